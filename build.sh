@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The one entry of the project: ./build.sh test | ./build.sh run
+# Installs the Debian packages it needs when missing, configures, builds, then
+# runs the tests or the batch calculation of the bundled example position.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+}
+
+configure_and_build() {
+  install_missing
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  test)
+    configure_and_build
+    ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)"
+    ;;
+  run)
+    configure_and_build
+    # Until the calculation is in place the program shows its command line.
+    "$BUILD/wqls"
+    ;;
+  *)
+    echo "usage: $0 test|run" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,45 @@
+# Build helpers shared by every folder of the project.
+
+# Warnings for our own code.
+set(WQLS_WARNINGS -Wall -Wextra)
+
+# C-style units hold German literals in code page 850: the source stays UTF-8
+# and the compiled strings become the bytes the documents and files carry.
+function(wqls_cp850 target)
+  target_compile_options(${target} PRIVATE -fexec-charset=IBM850)
+endfunction()
+
+# The same for single files of a target that mixes Qt code (UTF-8) with
+# C-style code.
+function(wqls_cp850_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -fexec-charset=IBM850)
+endfunction()
+
+# One library per folder, made of every .c/.cpp file in it (main.cpp is left
+# to the programs). Options:
+#   CP850      compile all its units with the code page 850 execution charset
+#   QT         run moc/uic/rcc and link Qt Widgets
+#   DEPS ...   libraries it calls (cycles between C-style folders are allowed)
+function(wqls_library name)
+  cmake_parse_arguments(W "CP850;QT" "" "DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.c" "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB _extra CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${_src} ${_extra} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${WQLS_WARNINGS})
+  if(W_CP850)
+    wqls_cp850(${name})
+  endif()
+  if(W_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    target_link_libraries(${name} PUBLIC Qt5::Widgets)
+  endif()
+  if(W_DEPS)
+    target_link_libraries(${name} PUBLIC ${W_DEPS})
+  endif()
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+endfunction()

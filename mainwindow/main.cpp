@@ -1,0 +1,11 @@
+// Entry of wqls: framework glue first, then the command line of the environment.
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc < 5) {
+        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+        return 0;
+    }
+    return 1;
+}
