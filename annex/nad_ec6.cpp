@@ -29,7 +29,7 @@ EC6_PARAMS *Set_GermanDefault_NAD_EC6_Params(EC6_PARAMS *block)
     return block;
 }
 
-int Write_NAD_EC6_Params(FILE *file, EC6_PARAMS *block)
+int Write_NAD_EC6_Params(FILE *file, const EC6_PARAMS *block)
 {
     if (!file || !block)
         return 0;
@@ -70,10 +70,11 @@ int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block)
     return n;
 }
 
-void Set_NationFlag_EC6(EC6_PARAMS *block, int flag)
+EC6_PARAMS *Set_NationFlag_EC6(EC6_PARAMS *block, int flag)
 {
     if (block)
         block->nation_flag = flag;
+    return block;
 }
 
 int Compare_NAD_EC6_Params(const EC6_PARAMS *a, const EC6_PARAMS *b)

@@ -20,10 +20,11 @@ typedef struct EC6_PARAMS {
 EC6_PARAMS *Set_Default_NAD_EC6_Params(EC6_PARAMS *block);
 EC6_PARAMS *Set_GermanDefault_NAD_EC6_Params(EC6_PARAMS *block);
 /* 0 when written, 1 when a write failed (the rest is then not written). */
-int Write_NAD_EC6_Params(FILE *file, EC6_PARAMS *block);
+int Write_NAD_EC6_Params(FILE *file, const EC6_PARAMS *block);
 /* Number of factors read (0 .. 4). */
 int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block);
-void Set_NationFlag_EC6(EC6_PARAMS *block, int flag);
+/* nation_flag = flag; returns the block. */
+EC6_PARAMS *Set_NationFlag_EC6(EC6_PARAMS *block, int flag);
 /* 1 when both blocks are there and EQUAL, else 0. */
 int Compare_NAD_EC6_Params(const EC6_PARAMS *a, const EC6_PARAMS *b);
 void Copy_NAD_EC6_Params(EC6_PARAMS *dst, const EC6_PARAMS *src);

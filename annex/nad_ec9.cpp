@@ -4,16 +4,27 @@
 #include "nad_numloc.h"
 
 #include <math.h>
+#include <stddef.h>
 
 enum { EC9_VERSION = 4, EC9_NDOUBLE = 10 };
 
 // The doubles in text order (= field order).
+static const size_t EC9_WERT_OFFSET[EC9_NDOUBLE] = {
+    offsetof(EC9_PARAMS, gamma_M0),     offsetof(EC9_PARAMS, gamma_M1),
+    offsetof(EC9_PARAMS, gamma_M2),     offsetof(EC9_PARAMS, gamma_Mp),
+    offsetof(EC9_PARAMS, gamma_Mw),     offsetof(EC9_PARAMS, gamma_Ms_ser),
+    offsetof(EC9_PARAMS, gamma_Ms_ult), offsetof(EC9_PARAMS, gamma_Ma),
+    offsetof(EC9_PARAMS, gamma_Mp_ser), offsetof(EC9_PARAMS, C_Gl_6_15),
+};
+
 static double *ec9_werte(EC9_PARAMS *b, int i)
 {
-    double *w[EC9_NDOUBLE] = { &b->gamma_M0, &b->gamma_M1, &b->gamma_M2, &b->gamma_Mp,
-                               &b->gamma_Mw, &b->gamma_Ms_ser, &b->gamma_Ms_ult, &b->gamma_Ma,
-                               &b->gamma_Mp_ser, &b->C_Gl_6_15 };
-    return w[i];
+    return (double *)((char *)b + EC9_WERT_OFFSET[i]);
+}
+
+static double ec9_wert(const EC9_PARAMS *b, int i)
+{
+    return *(const double *)((const char *)b + EC9_WERT_OFFSET[i]);
 }
 
 EC9_PARAMS *Set_Default_NAD_EC9_Params(EC9_PARAMS *block)
@@ -42,7 +53,7 @@ EC9_PARAMS *Set_GermanDefault_NAD_EC9_Params(EC9_PARAMS *block)
     return block;
 }
 
-int Write_NAD_EC9_Params(FILE *file, EC9_PARAMS *block)
+int Write_NAD_EC9_Params(FILE *file, const EC9_PARAMS *block)
 {
     if (!file || !block)
         return 0;
@@ -51,7 +62,7 @@ int Write_NAD_EC9_Params(FILE *file, EC9_PARAMS *block)
     int failed = fprintf(file, " %d\n", EC9_VERSION) < 0
         || fprintf(file, " %d\n", block->nation_flag) < 0;
     for (int i = 0; i < EC9_NDOUBLE && !failed; i++) {
-        failed = fprintf(file, " %lf", *ec9_werte(block, i)) < 0;
+        failed = fprintf(file, " %lf", ec9_wert(block, i)) < 0;
         if (!failed && i >= 8)  // line breaks after gamma_Mp_ser and C_Gl_6_15
             failed = fputc('\n', file) == EOF;
     }
@@ -98,19 +109,19 @@ int Read_NAD_EC9_Params(FILE *file, EC9_PARAMS *block)
     return r;
 }
 
-void Set_NationFlag_EC9(EC9_PARAMS *block, int flag)
+EC9_PARAMS *Set_NationFlag_EC9(EC9_PARAMS *block, int flag)
 {
     if (block)
         block->nation_flag = flag;
+    return block;
 }
 
 int Compare_NAD_EC9_Params(const EC9_PARAMS *a, const EC9_PARAMS *b)
 {
     if (!a || !b || a->nation_flag != b->nation_flag)
         return 0;
-    EC9_PARAMS *pa = (EC9_PARAMS *)a, *pb = (EC9_PARAMS *)b;
     for (int i = 0; i < EC9_NDOUBLE; i++)
-        if (fabs(*ec9_werte(pa, i) - *ec9_werte(pb, i)) > 0.0001)
+        if (fabs(ec9_wert(a, i) - ec9_wert(b, i)) > 0.0001)
             return 0;
     return 1;
 }
@@ -121,5 +132,5 @@ void Copy_NAD_EC9_Params(EC9_PARAMS *dst, const EC9_PARAMS *src)
         return;
     dst->nation_flag = src->nation_flag;
     for (int i = 0; i < EC9_NDOUBLE; i++)
-        *ec9_werte(dst, i) = *ec9_werte((EC9_PARAMS *)src, i);
+        *ec9_werte(dst, i) = ec9_wert(src, i);
 }

@@ -27,11 +27,12 @@ typedef struct EC9_PARAMS {
 EC9_PARAMS *Set_Default_NAD_EC9_Params(EC9_PARAMS *block);
 EC9_PARAMS *Set_GermanDefault_NAD_EC9_Params(EC9_PARAMS *block);
 /* 0 when written, 1 when a write failed (the rest is then not written). */
-int Write_NAD_EC9_Params(FILE *file, EC9_PARAMS *block);
+int Write_NAD_EC9_Params(FILE *file, const EC9_PARAMS *block);
 /* Reads a block of any text version; fields an older text lacks keep their
    defaults. Result: the count of the last scan. */
 int Read_NAD_EC9_Params(FILE *file, EC9_PARAMS *block);
-void Set_NationFlag_EC9(EC9_PARAMS *block, int flag);
+/* nation_flag = flag; returns the block. */
+EC9_PARAMS *Set_NationFlag_EC9(EC9_PARAMS *block, int flag);
 /* 1 when both blocks are there and EQUAL, else 0. */
 int Compare_NAD_EC9_Params(const EC9_PARAMS *a, const EC9_PARAMS *b);
 /* Everything but the version. */
