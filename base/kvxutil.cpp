@@ -1,0 +1,216 @@
+// Utility services: optional-FILE and console printing, the presence test of
+// the cross-section program, version texts, text replacement in a file and
+// the computing-time measurement.
+#include "kvxutil.h"
+
+#include "platform/kvxstdio.h"
+
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+extern "C" {
+
+int CONSOLEPRINTF = 1;
+
+int CFprintf(FILE *file, const char *format, ...)
+{
+    if (!file || !format)
+        return 0;
+    va_list ap;
+    va_start(ap, format);
+    int n = vfprintf(file, format, ap);
+    va_end(ap);
+    return n;
+}
+
+int consolePrintf(const char *format, ...)
+{
+    if (!CONSOLEPRINTF || !format)
+        return 0;
+    va_list ap;
+    va_start(ap, format);
+    int n = vprintf(format, ap);
+    va_end(ap);
+    fflush(stdout);
+    return n;
+}
+
+void setConsolePrintfOn(int on)
+{
+    CONSOLEPRINTF = on;
+}
+
+int SiebenK_Xsec_Vorhanden(void)
+{
+    static int first = 1;
+    static int present = 0;
+    if (!first)
+        return present;
+    first = 0;
+    const char *exec = getenv("EXEC");
+    if (!exec)
+        return present;
+    char path[1024];
+    int n = snprintf(path, sizeof path, "%s/7K-XSEC/X.exe", exec);
+    if (n > 0 && n < (int)sizeof path) {
+        kvx_path_slashes(path);
+        struct stat st;
+        present = stat(path, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    return present;
+}
+
+void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
+{
+    int a = 0, b = 0;
+    char sep1, sep2;
+    char suf[5] = "???";
+    if (text) {
+        int len = (int)strlen(text);
+        for (int i = len - 3; i >= 1; --i) {
+            if (text[i] != ' ')
+                continue;
+            char read[5] = "";
+            // The suffix is read bounded and then cut to the 3 characters
+            // that the caller's 4 bytes can hold.
+            if (sscanf(text + i + 1, "%d%c%d%c%4s", &a, &sep1, &b, &sep2, read) == 5)
+                snprintf(suf, 4, "%s", read);
+            break;
+        }
+    }
+    if (first)
+        *first = a;
+    if (second)
+        *second = b;
+    if (suffix)
+        snprintf(suffix, 4, "%s", suf);
+}
+
+int VrnsNrCmp(const char *a, const char *b)
+{
+    int a1, a2, b1, b2;
+    char as[4], bs[4];
+    VrnsNrAnalyse(a, &a1, &a2, as);
+    VrnsNrAnalyse(b, &b1, &b2, bs);
+    if (a2 != b2)
+        return a2 > b2 ? 1 : -1;
+    if (a1 != b1)
+        return a1 > b1 ? 1 : -1;
+    return strcmp(as, bs);
+}
+
+// Writes one line with its replacements; the count, -1 on a write error.
+static int replace_line(FILE *out, const char *line, const char *pattern, size_t plen,
+                        const char *replacement)
+{
+    int count = 0;
+    const char *p = line;
+    for (const char *hit; (hit = strstr(p, pattern)) != NULL; p = hit + plen) {
+        if (fwrite(p, 1, (size_t)(hit - p), out) != (size_t)(hit - p) || fputs(replacement, out) < 0)
+            return -1;
+        ++count;
+    }
+    if (fputs(p, out) < 0)
+        return -1;
+    return count;
+}
+
+int DateiReplace(const char *path, const char *pattern, const char *replacement)
+{
+    if (!path || !pattern || !*pattern)
+        return 0;
+    if (!replacement)
+        replacement = "";
+    FILE *in = kvx_fopen(path, "r");
+    if (!in)
+        return 0;
+    // The new text goes to "_" + the file's own name in the same folder, so
+    // that the final rename never crosses a file system.
+    char tmp[4096];
+    const char *slash = strrchr(path, '/');
+    const char *bslash = strrchr(path, '\\');
+    if (bslash && (!slash || bslash > slash))
+        slash = bslash;
+    int dirlen = slash ? (int)(slash - path + 1) : 0;
+    int n = snprintf(tmp, sizeof tmp, "%.*s_%s", dirlen, path, path + dirlen);
+    if (n < 0 || n >= (int)sizeof tmp) {
+        fclose(in);
+        return 0;
+    }
+    kvx_path_slashes(tmp);
+    FILE *out = kvx_fopen(tmp, "w");
+    if (!out) {
+        fclose(in);
+        return 0;
+    }
+    size_t plen = strlen(pattern);
+    char *line = NULL;
+    size_t cap = 0;
+    int total = 0, failed = 0;
+    while (getline(&line, &cap, in) >= 0) {
+        int c = replace_line(out, line, pattern, plen, replacement);
+        if (c < 0) {
+            failed = 1;
+            break;
+        }
+        total += c;
+    }
+    free(line);
+    if (ferror(in))
+        failed = 1;
+    fclose(in);
+    if (fclose(out) != 0)
+        failed = 1;
+    char target[4096];
+    snprintf(target, sizeof target, "%s", path);
+    kvx_path_slashes(target);
+    if (failed || total == 0 || rename(tmp, target) != 0) {
+        unlink(tmp);
+        return 0;
+    }
+    return total;
+}
+
+// Computing time: start and end readings of the processor clock per slot.
+enum { RZ_SLOTS = 100 };
+static int rz_on = 0;
+static int rz_first = 1;
+static clock_t rz_start[RZ_SLOTS], rz_end[RZ_SLOTS];
+
+void RechenzeitSetOn(int on)
+{
+    if (on)
+        consolePrintf("\n>> Rechenzeitmessung aktiviert\n");
+    else if (rz_on)
+        consolePrintf("\n>> Rechenzeitmessung deaktiviert\n");
+    rz_on = on;
+}
+
+void RechenzeitStart(int slot)
+{
+    if (!rz_on || slot < 0 || slot >= RZ_SLOTS)
+        return;
+    if (rz_first) {
+        memset(rz_start, 0, sizeof rz_start);
+        rz_first = 0;
+    }
+    rz_start[slot] = clock();
+}
+
+void RechenzeitEnde(int slot, const char *text)
+{
+    if (!rz_on || slot < 0 || slot >= RZ_SLOTS)
+        return;
+    rz_end[slot] = clock();
+    double sec = (double)(rz_end[slot] - rz_start[slot]) / CLOCKS_PER_SEC;
+    if (text)
+        consolePrintf(">> Rechenzeit %2d: %10.2f sec (%s)\n", slot, sec, text);
+    else
+        consolePrintf(">> Rechenzeit %2d: %10.2f sec\n", slot, sec);
+}
+
+} // extern "C"
