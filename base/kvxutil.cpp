@@ -68,7 +68,7 @@ void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
 {
     int a = 0, b = 0;
     char sep1, sep2;
-    char suf[5] = "???";
+    char suf[4] = "???";
     if (text) {
         int len = (int)strlen(text);
         for (int i = len - 3; i >= 1; --i) {
@@ -77,8 +77,11 @@ void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
             char read[5] = "";
             // The suffix is read bounded and then cut to the 3 characters
             // that the caller's 4 bytes can hold.
-            if (sscanf(text + i + 1, "%d%c%d%c%4s", &a, &sep1, &b, &sep2, read) == 5)
-                snprintf(suf, 4, "%s", read);
+            if (sscanf(text + i + 1, "%d%c%d%c%4s", &a, &sep1, &b, &sep2, read) == 5) {
+                size_t n = strnlen(read, sizeof suf - 1);
+                memcpy(suf, read, n);
+                suf[n] = '\0';
+            }
             break;
         }
     }
@@ -87,7 +90,7 @@ void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
     if (second)
         *second = b;
     if (suffix)
-        snprintf(suffix, 4, "%s", suf);
+        memcpy(suffix, suf, sizeof suf);
 }
 
 int VrnsNrCmp(const char *a, const char *b)
