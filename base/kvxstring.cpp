@@ -3,6 +3,8 @@
 #include "kvxstring.h"
 #include "kvxctype.h"
 
+#include "platform/velkgrft.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -271,6 +273,11 @@ void str_free(char *text)
             return;
         }
     }
+}
+
+int StringLaengeNetto(const char *text)
+{
+    return MT_String_Length(text);
 }
 
 } // extern "C"

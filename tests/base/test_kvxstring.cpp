@@ -167,3 +167,9 @@ TEST(StringPool, EightSlotsInTurnAndStrFree)
 }
 
 } // namespace
+
+TEST(StringPrintedLength, InlineCodesDoNotCount)
+{
+    EXPECT_EQ(StringLaengeNetto("M\xCE\\" "Ed\xCEr"), 3);
+    EXPECT_EQ(StringLaengeNetto(nullptr), 0);
+}
