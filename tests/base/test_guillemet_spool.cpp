@@ -8,6 +8,7 @@
 
 #include "base/guillemet.h"
 #include "base/spool.h"
+#include "platform/kvxstdio.h"
 #include "testutil.h"
 
 using testutil::TempDir;
@@ -66,6 +67,16 @@ TEST(Spool, ExchangeFileWithCrLfReadsWhole)
         EXPECT_EQ(SpoolFILE(f, "#NONE", 1), 0);
         fclose(f);
     }
+}
+
+TEST(Spool, ExchangeFileThroughTextModeOpen)
+{
+    FILE *f = kvx_fopen(fixture("base/fixtures/exchange_crlf.x").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::vector<Load> loads = readLoads(f);
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[1].name, "Wind y");
+    fclose(f);
 }
 
 TEST(Spool, SpoolFilePositionsAndEdges)
