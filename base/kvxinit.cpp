@@ -1,0 +1,55 @@
+// Start-up glue: library folder, working directory from the environment and
+// the hand-over of the program's stdio functions to the window library.
+#include "kvxinit.h"
+
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+const KVX_STDIO_FCT_TABLE _KVX_STDIO_FCT = {
+    18,
+    kvx_fopen,
+    fclose,
+    fread,
+    fwrite,
+    ferror,
+    fscanf,
+    fprintf,
+    fseek,
+    ftell,
+    fsetpos,
+    fgetpos,
+    fgets,
+    fgetc,
+    fputs,
+    fputc,
+    ungetc,
+    sscanf,
+    sprintf,
+};
+
+void KVXInitQT(void)
+{
+    SetKVXDllDirectory(NULL);
+    KVXCheckCWD();
+    KVXInitStdioFct();
+}
+
+void KVXCheckCWD(void)
+{
+    const char *cwd = KVXGetEnv("_KVX_CWD_");
+    if (!cwd)
+        return;
+    char path[4096];
+    snprintf(path, sizeof path, "%s", cwd);
+    kvx_path_slashes(path);
+    if (strlen(cwd) >= sizeof path || chdir(path) != 0) {
+        printf("KVXCheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
+        fflush(stdout);
+    }
+}
+
+void KVXInitStdioFct(void)
+{
+    KVXSetStdioFctPtr(&_KVX_STDIO_FCT);
+}

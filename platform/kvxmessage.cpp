@@ -1,0 +1,332 @@
+// Messages of the window library (message box built line by line, the
+// message output), help topics, the document viewer and printer, clipboard.
+// Texts arrive as code page 850 bytes and are converted for Qt here.
+#include "velkwin.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextCodec>
+#include <QUrl>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <climits>
+#include <unistd.h>
+
+namespace {
+
+int g_noWindows = 0;
+std::vector<std::string> g_lines;
+int g_symbol = 0;
+std::deque<int> g_answers;
+std::string g_last;
+int g_count = 0;
+QPointer<QMessageBox> g_shown;
+
+std::string g_helpFolder, g_helpFile;
+bool g_helpSet = false;
+
+std::string g_clipboard;
+
+QString fromCp850(const std::string &s)
+{
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    return c ? c->toUnicode(s.data(), (int)s.size()) : QString::fromLatin1(s.data(), (int)s.size());
+}
+
+std::string toCp850(const QString &s)
+{
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    QByteArray b = c ? c->fromUnicode(s) : s.toLatin1();
+    return std::string(b.constData(), (size_t)b.size());
+}
+
+// A window can be shown: a QApplication on a real display, and no batch run.
+bool haveDisplay()
+{
+    if (g_noWindows)
+        return false;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+FILE *textOut()
+{
+    return g_noWindows ? stderr : stdout;
+}
+
+void remember(const std::string &text)
+{
+    g_last = text;
+    ++g_count;
+}
+
+std::string joinedLines()
+{
+    std::string t;
+    for (size_t i = 0; i < g_lines.size(); ++i) {
+        if (i)
+            t += '\n';
+        t += g_lines[i];
+    }
+    return t;
+}
+
+void printText(const std::string &text)
+{
+    FILE *out = textOut();
+    fputs(text.c_str(), out);
+    if (text.empty() || text.back() != '\n')
+        fputc('\n', out);
+    fflush(out);
+}
+
+QMessageBox::Icon iconOf(int symbol)
+{
+    switch (symbol) {
+    case 1: return QMessageBox::Information;
+    case 2: return QMessageBox::Warning;
+    case 3: return QMessageBox::Critical;
+    case 4: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+std::string absolutePath(const char *file)
+{
+    std::string p(file ? file : "");
+    kvx_path_slashes(p.data());
+    char buf[PATH_MAX];
+    if (realpath(p.c_str(), buf))
+        return buf;
+    if (!p.empty() && p[0] != '/' && getcwd(buf, sizeof buf))
+        return std::string(buf) + "/" + p;
+    return p;
+}
+
+// Hands the document to the program named by envName, or announces it.
+int document(const char *envName, int mode, const char *announce, const char *olifile)
+{
+    if (!olifile || !*olifile)
+        return 0;
+    std::string path = absolutePath(olifile);
+    const char *prog = getenv(envName);
+    if (!prog || !*prog) {
+        printf("%s%s\n", announce, path.c_str());
+        fflush(stdout);
+        return 1;
+    }
+    std::string p(prog);
+    char *argv[] = {p.data(), path.data(), nullptr};
+    return KVXSpawnv(mode, p.c_str(), argv) < 0 ? 0 : 1;
+}
+
+} // namespace
+
+extern "C" {
+
+void PrintMessage(const char *format, ...)
+{
+    if (!format)
+        return;
+    va_list ap;
+    va_start(ap, format);
+    va_list ap2;
+    va_copy(ap2, ap);
+    int n = vsnprintf(nullptr, 0, format, ap);
+    va_end(ap);
+    std::string text;
+    if (n > 0) {
+        text.resize((size_t)n + 1);
+        vsnprintf(text.data(), text.size(), format, ap2);
+        text.resize((size_t)n);
+    }
+    va_end(ap2);
+    remember(text);
+    if (haveDisplay()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Meldung"), fromCp850(text),
+                        QMessageBox::Ok);
+        box.exec();
+    } else {
+        printText(text);
+    }
+}
+
+void Init_Message(void)
+{
+    g_lines.clear();
+    g_symbol = 0;
+}
+
+void Fill_Message(const char *line)
+{
+    g_lines.push_back(line ? line : "");
+}
+
+void Set_Message_Symbol(int symbol, int, int, int)
+{
+    g_symbol = symbol;
+}
+
+void Draw_Message(void)
+{
+    std::string text = joinedLines();
+    remember(text);
+    if (haveDisplay()) {
+        QMessageBox box(iconOf(g_symbol), QStringLiteral("Meldung"), fromCp850(text), QMessageBox::Ok);
+        box.exec();
+    } else {
+        printText(text);
+    }
+}
+
+void Show_Message(void)
+{
+    std::string text = joinedLines();
+    remember(text);
+    if (haveDisplay()) {
+        if (g_shown)
+            delete g_shown;
+        QMessageBox *box = new QMessageBox(iconOf(g_symbol), QStringLiteral("Meldung"),
+                                           fromCp850(text), QMessageBox::NoButton);
+        box->setModal(false);
+        box->show();
+        g_shown = box;
+        QCoreApplication::processEvents();
+    } else {
+        printText(text);
+    }
+}
+
+int Answer_is_Yes(int deflt)
+{
+    std::string text = joinedLines();
+    remember(text);
+    if (!g_answers.empty()) {
+        int a = g_answers.front();
+        g_answers.pop_front();
+        return a ? 1 : 0;
+    }
+    if (haveDisplay()) {
+        QMessageBox box(g_symbol ? iconOf(g_symbol) : QMessageBox::Question, QStringLiteral("Frage"),
+                        fromCp850(text), QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(deflt ? QMessageBox::Yes : QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? 1 : 0;
+    }
+    // Nobody can be asked: the default answer, said where the text went.
+    printText(text + (deflt ? "\n-> Ja" : "\n-> Nein"));
+    return deflt ? 1 : 0;
+}
+
+void Quit_Message(void)
+{
+    if (g_shown)
+        delete g_shown;
+    g_lines.clear();
+    g_symbol = 0;
+}
+
+int KVXSetNoWindows(int on)
+{
+    int old = g_noWindows;
+    g_noWindows = on ? 1 : 0;
+    return old;
+}
+
+void KVXMessageScriptAnswer(int yes)
+{
+    g_answers.push_back(yes);
+}
+
+void KVXMessageScriptClear(void)
+{
+    g_answers.clear();
+}
+
+const char *KVXMessageLast(void)
+{
+    return g_last.c_str();
+}
+
+int KVXMessageCount(void)
+{
+    return g_count;
+}
+
+int Init_Helpview(const char *folder, const char *file)
+{
+    if (!folder || !file)
+        return 0;
+    g_helpFolder = folder;
+    g_helpFile = file;
+    g_helpSet = true;
+    return 1;
+}
+
+int Helpview(const char *topic)
+{
+    if (!g_helpSet || !topic || !*topic)
+        return 0;
+    std::string base = g_helpFile;
+    kvx_path_slashes(base.data());
+    size_t dot = base.rfind('.');
+    if (dot != std::string::npos && base.find('/', dot) == std::string::npos)
+        base.resize(dot);
+    static const char *const exts[] = {".html", ".htm", ".txt"};
+    char path[4096];
+    for (const char *e : exts) {
+        std::string rel = base + "/" + topic + e;
+        if (!kvx_find_file(g_helpFolder.c_str(), rel.c_str(), path, sizeof path))
+            continue;
+        if (haveDisplay())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
+        else {
+            printf("Hilfe: %s\n", path);
+            fflush(stdout);
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int Quick_OLI_View(const char *, const char *olifile)
+{
+    return document("OLI_VIEWER", 1, "OLI-Dokument: ", olifile);
+}
+
+int Quick_OLI_Print(const char *, const char *olifile)
+{
+    return document("OLI_PRINTER", 0, "OLI-Dokument drucken: ", olifile);
+}
+
+int KVXSetClipboardText(const char *text)
+{
+    g_clipboard = text ? text : "";
+    if (haveDisplay())
+        QGuiApplication::clipboard()->setText(fromCp850(g_clipboard));
+    return 1;
+}
+
+int KVXGetClipboardText(char *buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    std::string t = haveDisplay() ? toCp850(QGuiApplication::clipboard()->text()) : g_clipboard;
+    size_t n = std::min(t.size(), (size_t)size - 1);
+    memcpy(buffer, t.data(), n);
+    buffer[n] = '\0';
+    return (int)n;
+}
+
+} // extern "C"

@@ -1,0 +1,156 @@
+// Programs and files of the window library: starting a program with an
+// argument list (never a shell), sleeping, copying and removing files.
+#include "velkwin.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+bool readWhole(int fd, std::string &out)
+{
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        out.append(buf, (size_t)n);
+    }
+}
+
+bool writeWhole(int fd, const std::string &data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+int KVXSpawnv(int mode, const char *path, char *const argv[])
+{
+    if (!path || !*path)
+        return -1;
+    std::string prog(path);
+    kvx_path_slashes(prog.data());
+    std::vector<char *> args;
+    if (argv && argv[0]) {
+        for (int i = 0; argv[i]; ++i)
+            args.push_back(argv[i]);
+    } else {
+        args.push_back(prog.data());
+    }
+    args.push_back(nullptr);
+
+    pid_t pid = 0;
+    int rc = prog.find('/') == std::string::npos
+                 ? posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ)
+                 : posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+    if (rc != 0)
+        return -1;
+
+    if (mode == 0) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0) {
+            if (errno != EINTR)
+                return -1;
+        }
+        // A program that could not be executed after the start ends with 127.
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (mode == 2)
+        return (int)pid;
+    // Nobody waits for it: reap it in the background so that it leaves no zombie.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return 0;
+}
+
+void KVXSleep(int ms)
+{
+    if (ms <= 0)
+        return;
+    struct timespec ts;
+    ts.tv_sec = ms / 1000;
+    ts.tv_nsec = (long)(ms % 1000) * 1000000L;
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+int KVXCopyFile(const char *a, const char *b, int flags)
+{
+    if (!a || !b)
+        return 0;
+    std::string from(a), to(b);
+    kvx_path_slashes(from.data());
+    kvx_path_slashes(to.data());
+    struct stat st;
+    if ((flags & 1) && stat(to.c_str(), &st) == 0)
+        return 0;
+
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return 0;
+    std::string data;
+    bool ok = readWhole(in, data);
+    struct stat sst;
+    mode_t perm = fstat(in, &sst) == 0 ? (sst.st_mode & 0777) : 0644;
+    close(in);
+    if (!ok)
+        return 0;
+
+    // Written beside the target and renamed over it: the old copy stays
+    // whole until the new one is complete.
+    size_t slash = to.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : to.substr(0, slash));
+    std::string tmpl = dir + "/.kvxcopy-XXXXXX";
+    int out = mkstemp(tmpl.data());
+    if (out < 0)
+        return 0;
+    ok = writeWhole(out, data) && fchmod(out, perm) == 0;
+    ok = (close(out) == 0) && ok;
+    if (ok && rename(tmpl.c_str(), to.c_str()) == 0)
+        return 1;
+    unlink(tmpl.c_str());
+    return 0;
+}
+
+int KVXRemoveFile(const char *path, int)
+{
+    if (!path)
+        return 0;
+    std::string p(path);
+    kvx_path_slashes(p.data());
+    return unlink(p.c_str()) == 0 ? 1 : 0;
+}
+
+} // extern "C"

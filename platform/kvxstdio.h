@@ -1,0 +1,44 @@
+/* Windows text-mode files on Linux, path spelling and the numeric locale:
+ * the one place where the C-style code's file input and output is adapted. */
+#ifndef KVXSTDIO_H
+#define KVXSTDIO_H
+
+#include <stddef.h>
+#include <stdio.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Opens a file the way the Windows C runtime does in text mode, so that files
+ * keep the bytes the Windows program wrote:
+ *  - a mode without 'b' is text mode: every "\n" written reaches the disk as
+ *    CR LF, and every CR LF read comes back as "\n" (a lone CR stays a CR);
+ *  - a mode with 'b' is a plain binary fopen;
+ *  - backslashes in the path are taken as '/'; a 't' in the mode is ignored.
+ * Positions (ftell, fseek, fgetpos, fsetpos) count the bytes as the program
+ * sees them (LF, not CR LF), so a reader that remembers a position and seeks
+ * back to it finds the same byte again. "r", "r+", "w+" and "a+" work on an
+ * image of the file in memory; "w" and "a" write through at once. Writes of an
+ * update mode reach the disk whenever the stream's buffer is flushed.
+ * Returns null with errno set when the file cannot be opened. */
+FILE *kvx_fopen(const char *path, const char *mode);
+
+/* Finds a data file in a folder: the exact name first, then a name that
+ * differs only in letter case. On success the full path (folder + '/' + the
+ * name on disk) is written to out (bounded by outsize) and 1 is returned;
+ * 0 when there is no such file or out is too small. Backslashes in folder
+ * and name count as '/'. */
+int kvx_find_file(const char *folder, const char *name, char *out, size_t outsize);
+
+/* Turns every backslash of a path into '/', in place (null is ignored). */
+void kvx_path_slashes(char *path);
+
+/* Numbers are always written and read in the C numeric locale. */
+void kvx_set_c_numeric(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

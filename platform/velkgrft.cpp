@@ -1,0 +1,161 @@
+// Page-layout record lines of an OLI document and the printed length of
+// marked-up text.
+#include "velkgrft.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+
+namespace {
+
+OLI_LAYOUT_HOOK g_hook = nullptr;
+
+// Centimetres without the locale's say: always a decimal point.
+std::string cmText(float cm)
+{
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, (double)cm, std::chars_format::general, 6);
+    std::string s(buf, r.ptr);
+    return s == "-0" ? "0" : s;
+}
+
+std::string hexText(int v)
+{
+    char buf[32];
+    snprintf(buf, sizeof buf, "0x%x", (unsigned)v);
+    return buf;
+}
+
+std::string intText(int v)
+{
+    return std::to_string(v);
+}
+
+int record(FILE *file, const char *call, std::initializer_list<std::string> args)
+{
+    std::string line = OLI_LAYOUT_RECORD_PREFIX;
+    line += call;
+    for (const std::string &a : args) {
+        line += ' ';
+        line += a;
+    }
+    if (g_hook)
+        g_hook(file, line.c_str());
+    if (!file)
+        return -1;
+    line += '\n';
+    return fputs(line.c_str(), file) < 0 ? -1 : 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int OLI_setFlags(FILE *file, int flags)
+{
+    return record(file, "setFlags", {hexText(flags)});
+}
+
+int OLI_setLayout(FILE *file, int layout)
+{
+    return record(file, "setLayout", {hexText(layout)});
+}
+
+int OLI_setYPositionCM(FILE *file, int mode, float cm)
+{
+    return record(file, "setYPositionCM", {intText(mode), cmText(cm)});
+}
+
+int OLI_setMarginsCM(FILE *file, int mode, float left, float right)
+{
+    return record(file, "setMarginsCM", {intText(mode), cmText(left), cmText(right)});
+}
+
+int OLI_reserveSpaceCM(FILE *file, float cm)
+{
+    return record(file, "reserveSpaceCM", {cmText(cm)});
+}
+
+int OLI_setBookmark(FILE *file, int mode, const char *text)
+{
+    if (!text)
+        return record(file, "setBookmark", {intText(mode)});
+    // The title is the rest of the line: a line break would end the record.
+    std::string t(text);
+    for (char &c : t)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return record(file, "setBookmark", {intText(mode), t});
+}
+
+int OLI_storeYPosition(FILE *file, int slot)
+{
+    return record(file, "storeYPosition", {intText(slot)});
+}
+
+int OLI_restoreYPosition(FILE *file, int slot)
+{
+    return record(file, "restoreYPosition", {intText(slot)});
+}
+
+int OLI_setConvertionFlags(FILE *file, int flags)
+{
+    return record(file, "setConvertionFlags", {hexText(flags)});
+}
+
+int OLI_pushMargins(FILE *file)
+{
+    return record(file, "pushMargins", {});
+}
+
+int OLI_popMargins(FILE *file)
+{
+    return record(file, "popMargins", {});
+}
+
+int OLI_resetMaxMargin(FILE *file)
+{
+    return record(file, "resetMaxMargin", {});
+}
+
+int OLI_isLayoutRecord(const char *line)
+{
+    return line && strncmp(line, OLI_LAYOUT_RECORD_PREFIX, strlen(OLI_LAYOUT_RECORD_PREFIX)) == 0;
+}
+
+OLI_LAYOUT_HOOK OLI_setLayoutHook(OLI_LAYOUT_HOOK hook)
+{
+    OLI_LAYOUT_HOOK old = g_hook;
+    g_hook = hook;
+    return old;
+}
+
+int MT_String_Length(const char *text)
+{
+    if (!text)
+        return 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
+    int n = 0;
+    while (*p) {
+        if (*p != 0xCE) {
+            ++n;
+            ++p;
+            continue;
+        }
+        ++p; // the code byte
+        if (!*p)
+            break;
+        if (*p == '{') {
+            // A drawing group shows nothing up to and including its "}".
+            while (*p && *p != '}')
+                ++p;
+            if (*p)
+                ++p;
+        } else {
+            ++p;
+        }
+    }
+    return n;
+}
+
+} // extern "C"

@@ -1,0 +1,74 @@
+/* The message router of the older code: printf-like messages sent, by one
+ * global output mode, to the message sheet, the console, a message buffer,
+ * nowhere, or a line of the current view area. */
+#ifndef MSG_H
+#define MSG_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define MSG_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#else
+#define MSG_PRINTF(f, a)
+#endif
+
+/* 0 message sheet, 1 console, 2 message buffer, 3 discard, 4 view area;
+ * any other value acts as 0. */
+extern int OUTPUT_MODE;
+/* While 0 every message call does nothing. */
+extern int MSG_ON;
+/* While set, messages for modes 0 and 4 go to the console (mode becomes 1). */
+extern int ONLY_QT_MSG;
+/* Text position of mode 4 in pixels of the view area (15, 20 whenever mode 4
+ * is chosen); y runs down line by line. */
+extern int MSG_VA_X;
+extern int MSG_VA_Y;
+
+/* Longest message text; longer ones are cut. */
+#define MSG_MAXLEN 500
+
+void Msg(const char *format, ...) MSG_PRINTF(1, 2);
+void MsgModeSet(int mode);
+void MsgM(int mode, const char *format, ...) MSG_PRINTF(2, 3);
+void MsgError(const char *format, ...) MSG_PRINTF(1, 2);
+void MsgWarning(const char *format, ...) MSG_PRINTF(1, 2);
+void MsgHinweis(const char *format, ...) MSG_PRINTF(1, 2);
+void MsgMError(int mode, const char *format, ...) MSG_PRINTF(2, 3);
+void MsgMWarning(int mode, const char *format, ...) MSG_PRINTF(2, 3);
+void MsgMHinweis(int mode, const char *format, ...) MSG_PRINTF(2, 3);
+void iMsgSetOff(void);
+void iMsgSetOn(void);
+void iMsgSetQt(int on);
+
+/* Routes an already formatted text (no second formatting) in the current
+ * mode; what Msg does after formatting. */
+void MsgText(const char *text);
+
+/* Mode 2: the message buffers hand their store here. The hook receives each
+ * message as routed (caret pairs kept, no line end added); without a hook a
+ * mode-2 message is dropped (no buffer open). Returns the previous hook. */
+typedef void (*MSG_BUFFER_HOOK)(const char *text);
+MSG_BUFFER_HOOK MsgSetBufferHook(MSG_BUFFER_HOOK hook);
+
+/* Mode 4: the view-area text tools hand their drawing operations here. The
+ * router parses the line prefixes and inline codes and calls: fnt (set the
+ * font), getFgc/fgc (read and set the foreground colour), text and textB
+ * (draw a text at x, y, plainly or bold; they return the width drawn in
+ * pixels). Without hooks (or with any of them null) a mode-4 message goes to
+ * the console as in mode 1. The record is copied; null clears it. */
+typedef struct MSG_VIEWAREA_HOOKS {
+    void (*fnt)(int font);
+    int (*getFgc)(void);
+    void (*fgc)(int colour);
+    int (*text)(int x, int y, const char *text);
+    int (*textB)(int x, int y, const char *text);
+} MSG_VIEWAREA_HOOKS;
+void MsgSetViewAreaHooks(const MSG_VIEWAREA_HOOKS *hooks);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,212 @@
+// Windows text mode of kvx_fopen, case-insensitive data file lookup, paths.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
+
+#include "platform/kvxstdio.h"
+#include "testutil.h"
+
+using testutil::readBytes;
+using testutil::TempDir;
+using testutil::writeBytes;
+
+static std::string readAll(FILE *f)
+{
+    std::string s;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        s += (char)c;
+    return s;
+}
+
+TEST(KvxFopen, TextWriteHasCrLfOnDiskAndReadsBackAsLines)
+{
+    TempDir d;
+    FILE *f = kvx_fopen(d.file("a.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fprintf(f, "Zeile 1\nZeile 2\n");
+    fputs("ohne Ende", f);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("a.txt")), "Zeile 1\r\nZeile 2\r\nohne Ende");
+
+    f = kvx_fopen(d.file("a.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[64];
+    ASSERT_TRUE(fgets(line, sizeof line, f));
+    EXPECT_STREQ(line, "Zeile 1\n");
+    ASSERT_TRUE(fgets(line, sizeof line, f));
+    EXPECT_STREQ(line, "Zeile 2\n");
+    ASSERT_TRUE(fgets(line, sizeof line, f));
+    EXPECT_STREQ(line, "ohne Ende");
+    EXPECT_EQ(fgets(line, sizeof line, f), nullptr);
+    fclose(f);
+}
+
+TEST(KvxFopen, ReaderKeepsBareLfAndLoneCr)
+{
+    TempDir d;
+    writeBytes(d.file("m.txt"), "a\r\nb\nc\rd\r\n\r\n");
+    FILE *f = kvx_fopen(d.file("m.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(readAll(f), "a\nb\nc\rd\n\n");
+    fclose(f);
+}
+
+TEST(KvxFopen, BinaryModeIsUntouched)
+{
+    TempDir d;
+    FILE *f = kvx_fopen(d.file("b.bin").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("x\ny\r\n", f);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("b.bin")), "x\ny\r\n");
+    f = kvx_fopen(d.file("b.bin").c_str(), "rb");
+    EXPECT_EQ(readAll(f), "x\ny\r\n");
+    fclose(f);
+}
+
+TEST(KvxFopen, PositionsSurviveSeekBack)
+{
+    // A reader remembers where a block starts and comes back to it later.
+    TempDir d;
+    writeBytes(d.file("k.txt"), "#A\r\n1 2\r\n#B\r\n3 4\r\n");
+    FILE *f = kvx_fopen(d.file("k.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[32];
+    fgets(line, sizeof line, f);
+    long pos = ftell(f);
+    EXPECT_EQ(pos, 3);
+    fpos_t fp;
+    fgetpos(f, &fp);
+    fgets(line, sizeof line, f);
+    fgets(line, sizeof line, f);
+    EXPECT_STREQ(line, "#B\n");
+    fseek(f, pos, SEEK_SET);
+    int a = 0, b = 0;
+    EXPECT_EQ(fscanf(f, "%d %d", &a, &b), 2);
+    EXPECT_EQ(a * 10 + b, 12);
+    fsetpos(f, &fp);
+    EXPECT_STREQ(fgets(line, sizeof line, f), "1 2\n");
+    rewind(f);
+    EXPECT_STREQ(fgets(line, sizeof line, f), "#A\n");
+    fseek(f, 0, SEEK_END);
+    EXPECT_EQ(ftell(f), 14);
+    fclose(f);
+}
+
+TEST(KvxFopen, UpdateAndAppendModesKeepCrLf)
+{
+    TempDir d;
+    writeBytes(d.file("u.txt"), "abc\r\ndef\r\n");
+    FILE *f = kvx_fopen(d.file("u.txt").c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fputs("ghi\n", f);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("u.txt")), "abc\r\ndef\r\nghi\r\n");
+
+    // Overwriting in place: the line ends stay CR LF around the change.
+    f = kvx_fopen(d.file("u.txt").c_str(), "r+");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 4, SEEK_SET);
+    fputs("D\nE", f);
+    fseek(f, 0, SEEK_SET);
+    EXPECT_EQ(readAll(f), "abc\nD\nE\nghi\n");
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("u.txt")), "abc\r\nD\r\nE\r\nghi\r\n");
+
+    f = kvx_fopen(d.file("w.txt").c_str(), "w+");
+    ASSERT_NE(f, nullptr);
+    fputs("eins\nzwei\n", f);
+    rewind(f);
+    char line[16];
+    EXPECT_STREQ(fgets(line, sizeof line, f), "eins\n");
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("w.txt")), "eins\r\nzwei\r\n");
+}
+
+TEST(KvxFopen, FlushedWritesAreOnDiskBeforeClose)
+{
+    TempDir d;
+    FILE *f = kvx_fopen(d.file("f.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("x\n", f);
+    fflush(f);
+    EXPECT_EQ(readBytes(d.file("f.txt")), "x\r\n");
+    fclose(f);
+}
+
+TEST(KvxFopen, BackslashPathsAndFailures)
+{
+    TempDir d;
+    std::string win = d.path();
+    for (char &c : win)
+        if (c == '/')
+            c = '\\';
+    FILE *f = kvx_fopen((win + "\\p.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("p.txt")), "");
+
+    EXPECT_EQ(kvx_fopen(d.file("missing.txt").c_str(), "r"), nullptr);
+    EXPECT_EQ(kvx_fopen(d.file("missing.txt").c_str(), "r+"), nullptr);
+    EXPECT_EQ(kvx_fopen(d.path().c_str(), "r"), nullptr);
+    EXPECT_EQ(kvx_fopen(nullptr, "r"), nullptr);
+    EXPECT_EQ(kvx_fopen(d.file("x").c_str(), "q"), nullptr);
+}
+
+TEST(KvxFopen, NumbersUnderGermanLocaleNeedTheCLocale)
+{
+    // Files always carry a decimal point; a German numeric locale must not leak in.
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "de_DE"))
+        GTEST_SKIP() << "no German locale installed";
+    kvx_set_c_numeric();
+    TempDir d;
+    FILE *f = kvx_fopen(d.file("n.txt").c_str(), "w");
+    fprintf(f, "%.2f\n", 2.5);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("n.txt")), "2.50\r\n");
+    f = kvx_fopen(d.file("n.txt").c_str(), "r");
+    double v = 0;
+    EXPECT_EQ(fscanf(f, "%lf", &v), 1);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    fclose(f);
+    setlocale(LC_NUMERIC, "C");
+}
+
+TEST(KvxFindFile, ExactFirstThenCaseInsensitive)
+{
+    TempDir d;
+    writeBytes(d.file("EC5_Nagel.DAT"), "x");
+    writeBytes(d.file("exact.dat"), "1");
+    writeBytes(d.file("EXACT.dat"), "2");
+    char out[512];
+    ASSERT_EQ(kvx_find_file(d.path().c_str(), "ec5_nagel.dat", out, sizeof out), 1);
+    EXPECT_EQ(std::string(out), d.file("EC5_Nagel.DAT"));
+    ASSERT_EQ(kvx_find_file(d.path().c_str(), "EXACT.dat", out, sizeof out), 1);
+    EXPECT_EQ(std::string(out), d.file("EXACT.dat"));
+    EXPECT_EQ(kvx_find_file(d.path().c_str(), "nothing.dat", out, sizeof out), 0);
+    // Too small a buffer is no result rather than a cut path.
+    EXPECT_EQ(kvx_find_file(d.path().c_str(), "ec5_nagel.dat", out, 5), 0);
+}
+
+TEST(KvxFindFile, SubFolderPartsAndBackslashes)
+{
+    TempDir d;
+    mkdir(d.file("NAD").c_str(), 0777);
+    writeBytes(d.file("NAD/Deutschland.NAD"), "x");
+    char out[512];
+    ASSERT_EQ(kvx_find_file(d.path().c_str(), "nad\\deutschland.nad", out, sizeof out), 1);
+    EXPECT_EQ(std::string(out), d.file("NAD/Deutschland.NAD"));
+    // A folder is not a data file.
+    EXPECT_EQ(kvx_find_file(d.path().c_str(), "nad", out, sizeof out), 0);
+}
+
+TEST(KvxPathSlashes, BackslashesBecomeSlashes)
+{
+    char p[] = "C:\\Daten\\Pos_01.inp";
+    kvx_path_slashes(p);
+    EXPECT_STREQ(p, "C:/Daten/Pos_01.inp");
+    kvx_path_slashes(nullptr);
+}
