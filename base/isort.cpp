@@ -76,24 +76,25 @@ int _cmp_index_int_ab(const void *a, const void *b)
     return -_cmp_index_int_auf(a, b);
 }
 
-static void fuelle_index(int *index, int n)
+/* Index sort over any key array. Equal keys keep their input order, so the
+ * result does not depend on the library's sort. */
+template <typename T, typename Vor>
+static void sortiereIndex(int n, const T *keys, int *index, Vor vor)
 {
     for (int i = 0; i < n; i++)
         index[i] = i;
+    std::stable_sort(index, index + n, [keys, vor](int a, int b) { return vor(keys[a], keys[b]); });
 }
 
 void SortIndex(int n, const double *values, int *index, int ascending)
 {
     if (n <= 0 || !values || !index)
         return;
-    fuelle_index(index, n);
     cmp_index_werte = values;
-    /* Equal values keep their input order, so the result does not depend on
-     * the library's sort. */
     if (ascending)
-        std::stable_sort(index, index + n, [values](int a, int b) { return vorDauf(values[a], values[b]); });
+        sortiereIndex(n, values, index, vorDauf);
     else
-        std::stable_sort(index, index + n, [values](int a, int b) { return vorDab(values[a], values[b]); });
+        sortiereIndex(n, values, index, vorDab);
 }
 
 void dindexsort(const double *values, int *index, int n)
@@ -101,16 +102,25 @@ void dindexsort(const double *values, int *index, int n)
     SortIndex(n, values, index, 1);
 }
 
+static bool vorIauf(int a, int b)
+{
+    return a < b;
+}
+
+static bool vorIab(int a, int b)
+{
+    return a > b;
+}
+
 void SortIndexInt(int n, const int *ints, int *index, int ascending)
 {
     if (n <= 0 || !ints || !index)
         return;
-    fuelle_index(index, n);
     cmp_index_int_werte = ints;
     if (ascending)
-        std::stable_sort(index, index + n, [ints](int a, int b) { return ints[a] < ints[b]; });
+        sortiereIndex(n, ints, index, vorIauf);
     else
-        std::stable_sort(index, index + n, [ints](int a, int b) { return ints[a] > ints[b]; });
+        sortiereIndex(n, ints, index, vorIab);
 }
 
 void QsortD(int n, double *values, int ascending)
