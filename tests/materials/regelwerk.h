@@ -1,7 +1,6 @@
 // Test helper: puts one of the three timber rule sets in force for a scope and
 // restores the program-wide EC5 pointer afterwards.
 #pragma once
-#include <cstring>
 #include "annex/nad_pointer.h"
 
 namespace testregel {
@@ -13,18 +12,15 @@ inline const char *name(Regel r)
     return r == DIN ? "DIN 1052" : (r == EC_EMPFOHLEN ? "EN 1995-1-1" : "EN 1995-1-1 + NA");
 }
 
-// Block fields the material lookups read, set as the recommended values (k_cr rule 1,
-// k_cr 0.67 / 1.0, na_tab_1_b clear) or as a German set (k_cr rule 2, na_tab_1_b set).
+// The block holds the recommended values (k_cr rule 1, k_cr 0.67 / 1.0, table NA.1 (b)
+// off) or, for the German annex, the nation flag with k_cr rule 2 and table NA.1 (b) on.
 class Regelwerk {
 public:
     explicit Regelwerk(Regel r) : alt_(NAD_EC5_PARAMS)
     {
-        std::memset(&block_, 0, sizeof block_);
-        block_.k_cr_modus = 1;
-        block_.k_cr_Vollholz_BSH = 0.67;
-        block_.k_cr_andere = 1.0;
+        Set_Default_NAD_EC5_Params(&block_);
         if (r == EC_DEUTSCHLAND) {
-            block_.nation_flag = 1;
+            Set_NationFlag_EC5(&block_, 1);
             block_.na_tab_1_b = 1;
             block_.k_cr_modus = 2;
         }
