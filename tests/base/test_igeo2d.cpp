@@ -130,6 +130,7 @@ TEST(DirectionAngle, QuadrantsAndVerticalLines)
         {0.000009, 1, PI / 2, PI / 2},         // x difference below 1e-5: vertical
         {-0.000009, -1, 3 * PI / 2, 3 * PI / 2},
         {-1, 0.000009, PI - 0.000009, PI},     // the full-circle form also has a horizontal rule
+        {1, -0.000009, -0.000009, 0},          // ... so it never comes out just below 2 pi
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(WinkelSteigungGerade(0, 0, c.x2, c.y2), c.a, 1e-12) << c.x2 << "," << c.y2;
