@@ -119,7 +119,56 @@ const double KMOD_MN[2][8] = {
     {0.6, 0.7, 0.8, 0.9, 1.1, 1.0, 1.1, 1.1},
 };
 
+// The picker list of a family: texts copied once from the product names; a
+// list that could not be made completely is dropped and tried again next time.
+STRINGLIST_EINTRAG *steico_liste(STRINGLIST_EINTRAG **liste, const STEICO_FAMILIE *fam, int *kind,
+                                 int *count, int colour)
+{
+    if (*liste == NULL && fam->produkte != NULL && fam->anzahl > 0) {
+        STRINGLIST_EINTRAG *l = (STRINGLIST_EINTRAG *)calloc((size_t)fam->anzahl, sizeof *l);
+        int ok = l != NULL;
+        for (int i = 0; ok && i < fam->anzahl; i++) {
+            l[i].text = strdup(fam->produkte[i].name);
+            ok = l[i].text != NULL;
+        }
+        if (ok) {
+            *liste = l;
+        } else if (l != NULL) {
+            for (int i = 0; i < fam->anzahl; i++)
+                free(l[i].text);
+            free(l);
+        }
+    }
+    if (kind)
+        *kind = 13;
+    if (*liste == NULL) {
+        if (count)
+            *count = 0;
+        return NULL;
+    }
+    for (int i = 0; i < fam->anzahl; i++)
+        (*liste)[i].colour = colour;
+    if (count)
+        *count = fam->anzahl;
+    return *liste;
+}
+
+STRINGLIST_EINTRAG *joist_liste = NULL;
+STRINGLIST_EINTRAG *wall_liste = NULL;
+
 } // namespace
+
+STRINGLIST_EINTRAG *Give_SteicoJoist_SCView_Stringlist(int *kind, int *count, int colour)
+{
+    Init_SteicoJoist(1000);
+    return steico_liste(&joist_liste, &SteicoJoist, kind, count, colour);
+}
+
+STRINGLIST_EINTRAG *Give_SteicoWall_SCView_Stringlist(int *kind, int *count, int colour)
+{
+    Init_SteicoWall(1000);
+    return steico_liste(&wall_liste, &SteicoWall, kind, count, colour);
+}
 
 int Init_SteicoJoist(int scale)
 {

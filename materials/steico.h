@@ -3,6 +3,8 @@
 #ifndef MATERIALS_STEICO_H
 #define MATERIALS_STEICO_H
 
+#include "materials/pickliste.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -60,6 +62,13 @@ int Init_SteicoWall(int scale);
 /* The family of material code -13 (joists) or -12 (wall studs), initialised with
    scale 1000 if needed; null for any other code. */
 STEICO_FAMILIE *Give_SteicoFamilie(int holztyp);
+
+/* The family's picker list, one entry per product with a copy of its name (made
+   once); every entry gets the given colour on each call. *kind receives 13, *count
+   the number of products (both may be null). The family is initialised with scale
+   1000 if needed. Null with a count of 0 when the list cannot be made. */
+STRINGLIST_EINTRAG *Give_SteicoJoist_SCView_Stringlist(int *kind, int *count, int colour);
+STRINGLIST_EINTRAG *Give_SteicoWall_SCView_Stringlist(int *kind, int *count, int colour);
 
 /* k_mod of the web in shear, of the flanges in bending and axial force, and in
    bearing; service classes 1 and 2, load-duration classes 0..7; 0 otherwise. */

@@ -143,3 +143,31 @@ TEST(Steico, ProductsOutsideTheListHaveNoValues)
     EXPECT_EQ(A1, -1);
     EXPECT_EQ(calSteicoAef(nullptr, 0), 0.0);
 }
+
+TEST(Steico, PickerListsCarryTheProductNames)
+{
+    int kind = -1, count = -1;
+    STRINGLIST_EINTRAG *j = Give_SteicoJoist_SCView_Stringlist(&kind, &count, 7);
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(kind, 13);
+    EXPECT_EQ(count, 18);
+    EXPECT_STREQ(j[0].text, "SJ LVL,HB 45/200");
+    EXPECT_STREQ(j[17].text, "SJ LVL,HB 90/400");
+    EXPECT_NE(j[0].text, SteicoJoist.produkte[0].name); // a copy of its own
+    for (int i = 0; i < count; i++)
+        EXPECT_EQ(j[i].colour, 7);
+
+    kind = count = -1;
+    STRINGLIST_EINTRAG *w = Give_SteicoWall_SCView_Stringlist(&kind, &count, 3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(kind, 13);
+    EXPECT_EQ(count, 8);
+    EXPECT_STREQ(w[4].text, "SW LVL,HB 60/160");
+    EXPECT_EQ(w[7].colour, 3);
+
+    // The same list again, recoloured; the texts are not copied again.
+    const char *text0 = j[0].text;
+    EXPECT_EQ(Give_SteicoJoist_SCView_Stringlist(nullptr, nullptr, 2), j);
+    EXPECT_EQ(j[0].text, text0);
+    EXPECT_EQ(j[17].colour, 2);
+}
