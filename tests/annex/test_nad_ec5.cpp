@@ -2,6 +2,7 @@
 // version with the values those versions lacked, the old definitions file,
 // compare and copy, and numbers in the C locale under a German process locale.
 #include "annex/nad_ec5.h"
+#include "base/spool.h"
 #include "nadtext.h"
 #include "testutil.h"
 
@@ -627,4 +628,22 @@ TEST(NadEC5, TextIsWrittenAndReadInTheCLocaleUnderAGermanLocale)
         EXPECT_STREQ(buf, "2,5");
     }
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+TEST(NadEC5, DiagnosticLinesWhenTheTraceSwitchIsOn)
+{
+    struct TraceOn {
+        int old = IODUMP;
+        TraceOn() { IODUMP = 1; }
+        ~TraceOn() { IODUMP = old; }
+    } on;
+    EC5_PARAMS d;
+    Set_Default_NAD_EC5_Params(&d);
+    const std::string text = textOf(d);
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    readText(text);
+    readText(" 17 0 0 x");
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " EC5: version=17  (ok)\n EC5:              (failed)");
 }
