@@ -37,6 +37,18 @@ static const unsigned char WIN_TO_OEM[][2] = {
     {196, 142}, {214, 153}, {220, 154}, {223, 225}, {228, 132}, {246, 148}, {252, 129},
 };
 
+// Replaces every from by to in place; the length.
+static int replace_char(char *text, char from, char to)
+{
+    if (!text)
+        return 0;
+    int n = 0;
+    for (; text[n]; ++n)
+        if (text[n] == from)
+            text[n] = to;
+    return n;
+}
+
 static void show_message(const char *const *lines, int n)
 {
     Init_Message();
@@ -195,24 +207,12 @@ char *FORTRAN_String(const char *text)
 
 int Pack_SendingString(char *text)
 {
-    if (!text)
-        return 0;
-    int n = 0;
-    for (; text[n]; ++n)
-        if (text[n] == ' ')
-            text[n] = '?';
-    return n;
+    return replace_char(text, ' ', '?');
 }
 
 int UnPack_SendingString(char *text)
 {
-    if (!text)
-        return 0;
-    int n = 0;
-    for (; text[n]; ++n)
-        if (text[n] == '?')
-            text[n] = ' ';
-    return n;
+    return replace_char(text, '?', ' ');
 }
 
 int ValidWinFileName(const char *name, int show)
