@@ -268,6 +268,32 @@ EC5_PARAMS *Set_NationFlag_EC5(EC5_PARAMS *b, int flag)
     return b;
 }
 
+// The fields that tell two blocks apart; version, option_v10 and gamma_M_Brand
+// do not (the arrays k_mod, k_def and w_grenz are compared on their own).
+static int EC5_PARAMS::*const EC5_VERGLEICH_INT[] = {
+    &EC5_PARAMS::nation_flag,       &EC5_PARAMS::na_tab_1,
+    &EC5_PARAMS::na_11,             &EC5_PARAMS::na_tab_4,
+    &EC5_PARAMS::na_tab_15,         &EC5_PARAMS::na_gewindestangen,
+    &EC5_PARAMS::na_kippen,         &EC5_PARAMS::na_vm_vereinfacht,
+    &EC5_PARAMS::na_tab_1_b,        &EC5_PARAMS::k_cr_modus,
+    &EC5_PARAMS::w_net_fin_modus,   &EC5_PARAMS::na_20,
+    &EC5_PARAMS::na_21,             &EC5_PARAMS::na_8_1_6,
+    &EC5_PARAMS::na_7,
+};
+
+static double EC5_PARAMS::*const EC5_VERGLEICH_DOUBLE[] = {
+    &EC5_PARAMS::gamma_M_LVL_Sperrholz_OSB, &EC5_PARAMS::gamma_M_Spanplatten,
+    &EC5_PARAMS::gamma_M_Faser_hart,        &EC5_PARAMS::gamma_M_Faser_mittelhart,
+    &EC5_PARAMS::gamma_M_MDF,               &EC5_PARAMS::gamma_M_Faser_weich,
+    &EC5_PARAMS::gamma_M_Verbindungen,      &EC5_PARAMS::gamma_M_Nagelplatten,
+    &EC5_PARAMS::gamma_M_Stahl,             &EC5_PARAMS::gamma_M_Gipskarton,
+    &EC5_PARAMS::gamma_M_Vollholz,          &EC5_PARAMS::gamma_M_Brettschichtholz,
+    &EC5_PARAMS::gamma_M_ausserg,           &EC5_PARAMS::gamma_M_Brettsperrholz,
+    &EC5_PARAMS::k_cr_Vollholz_BSH,         &EC5_PARAMS::k_cr_andere,
+    &EC5_PARAMS::k_shape_faktor,            &EC5_PARAMS::k_shape_max,
+    &EC5_PARAMS::kipp_faktor,
+};
+
 int Compare_NAD_EC5_Params(const EC5_PARAMS *a, const EC5_PARAMS *b)
 {
     if (a == NULL || b == NULL)
@@ -276,40 +302,12 @@ int Compare_NAD_EC5_Params(const EC5_PARAMS *a, const EC5_PARAMS *b)
     if (a->version < 10 || b->version < 10)
         return 0;
 
-    const int ia[] = {
-        a->nation_flag, a->na_tab_1, a->na_11, a->na_tab_4, a->na_tab_15, a->na_gewindestangen,
-        a->na_kippen, a->na_vm_vereinfacht, a->na_tab_1_b, a->k_cr_modus, a->w_net_fin_modus,
-        a->na_20, a->na_21, a->na_8_1_6, a->na_7,
-    };
-    const int ib[] = {
-        b->nation_flag, b->na_tab_1, b->na_11, b->na_tab_4, b->na_tab_15, b->na_gewindestangen,
-        b->na_kippen, b->na_vm_vereinfacht, b->na_tab_1_b, b->k_cr_modus, b->w_net_fin_modus,
-        b->na_20, b->na_21, b->na_8_1_6, b->na_7,
-    };
-    for (size_t i = 0; i < sizeof ia / sizeof ia[0]; i++)
-        if (ia[i] != ib[i])
+    for (int EC5_PARAMS::*m : EC5_VERGLEICH_INT)
+        if (a->*m != b->*m)
             return 1;
-
-    const double da[] = {
-        a->gamma_M_LVL_Sperrholz_OSB, a->gamma_M_Spanplatten, a->gamma_M_Faser_hart,
-        a->gamma_M_Faser_mittelhart, a->gamma_M_MDF, a->gamma_M_Faser_weich,
-        a->gamma_M_Verbindungen, a->gamma_M_Nagelplatten, a->gamma_M_Stahl,
-        a->gamma_M_Gipskarton, a->gamma_M_Vollholz, a->gamma_M_Brettschichtholz,
-        a->gamma_M_ausserg, a->gamma_M_Brettsperrholz, a->k_cr_Vollholz_BSH, a->k_cr_andere,
-        a->k_shape_faktor, a->k_shape_max, a->kipp_faktor,
-    };
-    const double db[] = {
-        b->gamma_M_LVL_Sperrholz_OSB, b->gamma_M_Spanplatten, b->gamma_M_Faser_hart,
-        b->gamma_M_Faser_mittelhart, b->gamma_M_MDF, b->gamma_M_Faser_weich,
-        b->gamma_M_Verbindungen, b->gamma_M_Nagelplatten, b->gamma_M_Stahl,
-        b->gamma_M_Gipskarton, b->gamma_M_Vollholz, b->gamma_M_Brettschichtholz,
-        b->gamma_M_ausserg, b->gamma_M_Brettsperrholz, b->k_cr_Vollholz_BSH, b->k_cr_andere,
-        b->k_shape_faktor, b->k_shape_max, b->kipp_faktor,
-    };
-    for (size_t i = 0; i < sizeof da / sizeof da[0]; i++)
-        if (da[i] != db[i])
+    for (double EC5_PARAMS::*m : EC5_VERGLEICH_DOUBLE)
+        if (a->*m != b->*m)
             return 1;
-
     for (int kled = 0; kled < 5; kled++)
         for (int nkl = 0; nkl < 3; nkl++)
             if (a->k_mod[kled][nkl] != b->k_mod[kled][nkl])
