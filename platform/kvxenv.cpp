@@ -203,10 +203,8 @@ char *CurOb_Privat_Datapath(void)
 
 int Set_CurOb_Privat_Datapath(const char *folder)
 {
-    if (!folder)
-        return 0;
-    g_privatePath = folder;
-    g_privateSet = true;
+    g_privatePath = folder ? folder : "";
+    g_privateSet = folder != nullptr;
     return 1;
 }
 

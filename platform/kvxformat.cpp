@@ -24,10 +24,6 @@ char *formatNumber(double value, int flags, int width, int, int decimals, char *
         decimals = 0;
     if (decimals > 15)
         decimals = 15;
-    if (flags & 16) {
-        value = std::round(value);
-        decimals = 0;
-    }
     char num[64];
     std::string s;
     if (!std::isfinite(value)) {

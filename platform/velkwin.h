@@ -133,6 +133,7 @@ void DOSFindClose(DOS_FIND_DATA *rec);
 
 /* The object's data folder: the one last set, else the DATA folder. */
 char *CurOb_Privat_Datapath(void);
+/* Sets it; null goes back to the default. 1. */
 int Set_CurOb_Privat_Datapath(const char *folder);
 /* The data path handed to the library at start-up (null until set). */
 int Set_KVX_Data_Path(const char *folder);
@@ -225,10 +226,11 @@ int KVXGetClipboardText(char *buffer, int size);
 
 /* ---- Number texts --------------------------------------------------------------- */
 
-/* Writes value with `decimals` decimals (C numeric locale) right-aligned in
- * `width` characters into out and returns out. flags: 16 round to a whole
- * number; 0x100 drop trailing zeros of the decimals (and a bare point);
- * 0x200 no padding (the text alone). `unused` is not read. Widths above 40
+/* Writes value rounded to `decimals` decimals (C numeric locale; no minus
+ * in front of a zero) right-aligned in `width` characters into out and
+ * returns out. flags: 0x100 drop trailing zeros of the decimals (and a bare
+ * point); 0x200 no padding (the text alone); other bits (16 for whole
+ * numbers) change nothing, the decimals decide. `unused` is not read. Widths above 40
  * count as 40, so out needs at most 41 bytes; a number that needs more than
  * 40 characters, or one that is not finite, is written as "*". */
 char *formatNumber(double value, int flags, int width, int unused, int decimals, char *out);

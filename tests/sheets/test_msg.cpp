@@ -1,0 +1,224 @@
+// Message router: output modes, caret prefixes, wrapped texts, the per-cent
+// sign, the 500-character cut, the buffer and view-area hooks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/velkwin.h"
+#include "sheets/msg.h"
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+std::vector<std::string> g_stored;
+void storeHook(const char *text) { g_stored.push_back(text); }
+
+struct Drawn {
+    int x, y, font, colour;
+    bool bold;
+    std::string text;
+};
+std::vector<Drawn> g_drawn;
+int g_font = 0, g_colour = 1;
+void vaFnt(int f) { g_font = f; }
+int vaGetFgc() { return g_colour; }
+void vaFgc(int c) { g_colour = c; }
+int vaText(int x, int y, const char *t)
+{
+    g_drawn.push_back({x, y, g_font, g_colour, false, t});
+    return 10 * (int)strlen(t);
+}
+int vaTextB(int x, int y, const char *t)
+{
+    g_drawn.push_back({x, y, g_font, g_colour, true, t});
+    return 10 * (int)strlen(t) + 5;
+}
+
+// Every test starts in mode 1 with messages on and leaves the router as found.
+class MsgRouter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mode = OUTPUT_MODE;
+        on = MSG_ON;
+        qt = ONLY_QT_MSG;
+        MsgModeSet(1);
+        iMsgSetOn();
+        iMsgSetQt(0);
+        g_stored.clear();
+        g_drawn.clear();
+        g_colour = 1;
+    }
+    void TearDown() override
+    {
+        MsgSetBufferHook(nullptr);
+        MsgSetViewAreaHooks(nullptr);
+        OUTPUT_MODE = mode;
+        MSG_ON = on;
+        ONLY_QT_MSG = qt;
+    }
+    static std::string console(void (*f)())
+    {
+        CaptureStdout();
+        f();
+        return GetCapturedStdout();
+    }
+    int mode = 0, on = 1, qt = 0;
+};
+
+} // namespace
+
+TEST_F(MsgRouter, ConsoleDropsLeadingCaretPairs)
+{
+    EXPECT_EQ(console([] { Msg("^b^2Wand %d", 3); }), "Wand 3\n");
+    EXPECT_EQ(console([] { Msg("a^b"); }), "a^b\n"); // only leading pairs
+    EXPECT_EQ(console([] { Msg("^-x"); }), "^-x\n"); // not a letter or digit
+    EXPECT_EQ(console([] { MsgError("Datei %s fehlt", "x.inp"); }), "FEHLER: Datei x.inp fehlt!\n");
+    EXPECT_EQ(console([] { MsgWarning("w"); }), "WARNUNG: w!\n");
+    EXPECT_EQ(console([] { MsgHinweis("h"); }), "HINWEIS: h.\n");
+}
+
+TEST_F(MsgRouter, NothingWhileOffOrForEmptyFormat)
+{
+    iMsgSetOff();
+    std::string out = console([] {
+        Msg("eins");
+        MsgM(0, "zwei");
+        MsgError("drei");
+        MsgModeSet(0);
+        Msg("vier");
+    });
+    EXPECT_EQ(out, "");
+    iMsgSetOn();
+    MsgModeSet(1);
+    static const char *empty = "";
+    EXPECT_EQ(console([] { Msg("%s", ""); Msg(empty); }), "");
+}
+
+TEST_F(MsgRouter, PercentInArgumentsIsShownUnchanged)
+{
+    // A formatted text is never formatted a second time.
+    EXPECT_EQ(console([] { Msg("%s", "100 %s %d %%"); }), "100 %s %d %%\n");
+    MsgModeSet(2);
+    EXPECT_EQ(console([] { MsgM(1, "%s", "50 %n%s"); }), "50 %n%s\n");
+    EXPECT_EQ(console([] { MsgMError(1, "%s", "5 %s"); }), "FEHLER: 5 %s!\n");
+    MsgModeSet(1);
+    EXPECT_EQ(console([] { MsgWarning("%s", "%d%%"); }), "WARNUNG: %d%%!\n");
+}
+
+TEST_F(MsgRouter, MsgMRoutesOnceAndRestoresMode)
+{
+    MsgSetBufferHook(storeHook);
+    MsgModeSet(2);
+    EXPECT_EQ(console([] { MsgM(1, "auf der Konsole"); }), "auf der Konsole\n");
+    EXPECT_EQ(OUTPUT_MODE, 2);
+    Msg("im Puffer");
+    ASSERT_EQ(g_stored.size(), 1u);
+    EXPECT_EQ(g_stored[0], "im Puffer");
+    // A negative mode of the wrapped variants means the current one.
+    MsgMHinweis(-1, "Hinweis");
+    ASSERT_EQ(g_stored.size(), 2u);
+    EXPECT_EQ(g_stored[1], "^bHINWEIS: Hinweis.");
+}
+
+TEST_F(MsgRouter, BufferModeWithoutHookAndDiscardMode)
+{
+    MsgModeSet(2);
+    EXPECT_EQ(console([] { Msg("verloren"); }), "");
+    MsgModeSet(3);
+    EXPECT_EQ(console([] { Msg("weg"); MsgError("weg"); }), "");
+}
+
+TEST_F(MsgRouter, LongMessagesAreCutTo500)
+{
+    std::string longText(700, 'x');
+    CaptureStdout();
+    Msg("%s", longText.c_str());
+    EXPECT_EQ(GetCapturedStdout(), std::string(500, 'x') + "\n");
+    MsgSetBufferHook(storeHook);
+    MsgModeSet(2);
+    MsgError("%s", longText.c_str());
+    ASSERT_EQ(g_stored.size(), 1u);
+    EXPECT_EQ(g_stored[0].size(), 500u);
+    EXPECT_EQ(g_stored[0].substr(0, 10), "^bFEHLER: ");
+}
+
+TEST_F(MsgRouter, OnlyQtSendsSheetMessagesToConsoleForGood)
+{
+    iMsgSetQt(1);
+    MsgModeSet(0);
+    EXPECT_EQ(console([] { Msg("^bnach Konsole"); }), "nach Konsole\n");
+    EXPECT_EQ(OUTPUT_MODE, 1);
+}
+
+TEST_F(MsgRouter, SheetModeUsesTheWindowLibraryMessage)
+{
+    // Under the offscreen platform the message output is standard output.
+    MsgModeSet(0);
+    int before = KVXMessageCount();
+    EXPECT_EQ(console([] { Msg("^bSpeicher %d%%", 5); }), "Speicher 5%\n");
+    EXPECT_EQ(KVXMessageCount(), before + 1);
+    EXPECT_STREQ(KVXMessageLast(), "Speicher 5%");
+    MsgModeSet(7); // unknown modes act as 0
+    EXPECT_EQ(console([] { Msg("x"); }), "x\n");
+    EXPECT_STREQ(KVXMessageLast(), "x");
+}
+
+TEST_F(MsgRouter, ViewAreaLinesApplyPrefixesAndInlineCodes)
+{
+    MSG_VIEWAREA_HOOKS h = {vaFnt, vaGetFgc, vaFgc, vaText, vaTextB};
+    MsgSetViewAreaHooks(&h);
+    MsgModeSet(4);
+    EXPECT_EQ(MSG_VA_X, 15);
+    EXPECT_EQ(MSG_VA_Y, 20);
+
+    Msg("^b^2fett\n");
+    ASSERT_EQ(g_drawn.size(), 1u);
+    EXPECT_EQ(g_drawn[0].text, "fett"); // line feed cut
+    EXPECT_EQ(g_drawn[0].font, 0x11000);
+    EXPECT_EQ(g_drawn[0].y, 20);
+    EXPECT_EQ(MSG_VA_Y, 28); // half line step
+
+    g_drawn.clear();
+    Msg("^pA\xCE" "C5 rot\xCE" "rB\xCE" "bfett\xCE" "rC");
+    ASSERT_EQ(g_drawn.size(), 5u);
+    EXPECT_EQ(g_font, 0x0000); // "^p" switched the regular bit off
+    EXPECT_EQ(g_drawn[0].text, "A");
+    EXPECT_EQ(g_drawn[0].x, 15);
+    EXPECT_EQ(g_drawn[1].text, "rot");
+    EXPECT_EQ(g_drawn[1].colour, 5);
+    EXPECT_EQ(g_drawn[1].x, 25);
+    EXPECT_EQ(g_drawn[2].text, "B");
+    EXPECT_EQ(g_drawn[2].colour, 1); // colour restored
+    EXPECT_EQ(g_drawn[2].x, 55);
+    EXPECT_TRUE(g_drawn[3].bold);
+    EXPECT_EQ(g_drawn[3].text, "fett");
+    EXPECT_EQ(g_drawn[3].x, 65);
+    EXPECT_EQ(g_drawn[4].text, "C"); // the rest after the last coded part
+    EXPECT_EQ(g_drawn[4].x, 110);
+    EXPECT_EQ(MSG_VA_Y, 44);
+
+    // A code byte at the very end ends the line; an unknown code hides its text.
+    g_drawn.clear();
+    Msg("x\xCE" "zgeheim\xCE" "ry\xCE");
+    ASSERT_EQ(g_drawn.size(), 2u);
+    EXPECT_EQ(g_drawn[0].text, "x");
+    EXPECT_EQ(g_drawn[1].text, "y");
+
+    // MsgM with mode 4 starts at the top again and restores the mode.
+    MsgModeSet(1);
+    g_drawn.clear();
+    MsgM(4, "oben");
+    ASSERT_EQ(g_drawn.size(), 1u);
+    EXPECT_EQ(g_drawn[0].y, 20);
+    EXPECT_EQ(OUTPUT_MODE, 1);
+}
+
+TEST_F(MsgRouter, ViewAreaWithoutHooksFallsBackToConsole)
+{
+    MsgModeSet(4);
+    EXPECT_EQ(console([] { Msg("^bohne Bereich"); }), "ohne Bereich\n");
+}
