@@ -18,4 +18,10 @@ static inline int kvx_isdigit(int c)
     return u >= '0' && u <= '9';
 }
 
+static inline int kvx_tolower(int c)
+{
+    unsigned char u = (unsigned char)c;
+    return (u >= 'A' && u <= 'Z') ? u + ('a' - 'A') : u;
+}
+
 #endif

@@ -1,11 +1,11 @@
 // Project name and folder, the names of the project's files and their
 // handling (open, test, remove, copy, rename, remove by pattern).
 #include "projfile.h"
+#include "kvxctype.h"
 
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
-#include <ctype.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -42,7 +42,7 @@ static int file_path(const char *suffix, char *out)
     return 1;
 }
 
-// '*' and '?' wildcards; letters compare without regard to case, as the
+// '*' and '?' wildcards; ASCII letters compare without regard to case, as the
 // suffixes of files written on Windows may be in either case.
 static int wild_match(const char *pattern, const char *name)
 {
@@ -60,7 +60,7 @@ static int wild_match(const char *pattern, const char *name)
         if (!*name)
             return 0;
         if (*pattern != '?' &&
-            tolower((unsigned char)*pattern) != tolower((unsigned char)*name))
+            kvx_tolower(*pattern) != kvx_tolower(*name))
             return 0;
     }
     return *name == '\0';
