@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -158,12 +159,24 @@ TEST(KvxFopen, BackslashPathsAndFailures)
 
 TEST(KvxFopen, NumbersUnderGermanLocaleNeedTheCLocale)
 {
-    // Files always carry a decimal point; a German numeric locale must not leak in.
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8") && !setlocale(LC_NUMERIC, "de_DE"))
-        GTEST_SKIP() << "no German locale installed";
-    kvx_set_c_numeric();
+    // Files always carry a decimal point; a German numeric locale must not
+    // leak in. Without an installed German locale one is compiled for the test.
     TempDir d;
+    testutil::ScopedEnv locpath("LOCPATH", getenv("LOCPATH"));
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        std::string cmd = "localedef -i de_DE -f UTF-8 '" + d.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+        if (system(cmd.c_str()) == 0)
+            setenv("LOCPATH", d.path().c_str(), 1);
+        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no German locale available";
+    }
+    char probe[16];
+    snprintf(probe, sizeof probe, "%.1f", 2.5);
+    EXPECT_STREQ(probe, "2,5"); // the locale is really German now
+
+    kvx_set_c_numeric();
     FILE *f = kvx_fopen(d.file("n.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
     fprintf(f, "%.2f\n", 2.5);
     fclose(f);
     EXPECT_EQ(readBytes(d.file("n.txt")), "2.50\r\n");
