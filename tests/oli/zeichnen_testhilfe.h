@@ -1,0 +1,110 @@
+// Shared by the drawing tests: documents and plan files in memory, and the
+// drawing state put back to its load values around every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "oli/olifarbe.h"
+#include "oli/olikreis.h"
+#include "oli/olilinie.h"
+#include "oli/olimasskette.h"
+#include "oli/oliplan.h"
+#include "oli/oliplot.h"
+#include "oli/olirechteck.h"
+#include "oli/olisymbol.h"
+#include "oli/olizeichentext.h"
+
+// A stream whose bytes can be read back at any time.
+class MemFile {
+public:
+    MemFile() { f_ = open_memstream(&buf_, &len_); }
+    ~MemFile() { close(); free(buf_); }
+    MemFile(const MemFile &) = delete;
+    MemFile &operator=(const MemFile &) = delete;
+    FILE *f() const { return f_; }
+    std::string text()
+    {
+        if (f_)
+            fflush(f_);
+        return std::string(buf_ ? buf_ : "", len_);
+    }
+    // The file is closed by someone else (the plan file's end).
+    void released() { f_ = nullptr; }
+    void close()
+    {
+        if (f_)
+            fclose(f_);
+        f_ = nullptr;
+    }
+private:
+    char *buf_ = nullptr;
+    size_t len_ = 0;
+    FILE *f_ = nullptr;
+};
+
+inline void ZeichenzustandLaden()
+{
+    OFP = nullptr;
+    PFP = nullptr;
+    MX = MY = MMAX = 0.0;
+    OLIALPHA = OLIALPHATEXT = 0.0;
+    OLIALPHATEXTVZ = 1.0;
+    XRICHTUNG = 1;
+    YRICHTUNG = 0;
+    MASSKETTE_TXT_SPIEGELN = 0;
+    Y0WIN = 0.0;
+    UP = 0;
+    IOLIFARBE = 1;
+    FILLING_ON = 1;
+    OliWkMinMaxReset();
+    FGC_RGB[0] = FGC_RGB[1] = FGC_RGB[2] = 0;
+    BGC_RGB[0] = BGC_RGB[1] = BGC_RGB[2] = 0;
+    FGC_HELL = BGC_HELL = 0.0;
+    NCOL = 5;
+    PEN = MUSTER = LINETYPE = FONT = 0;
+    ip = il = 1;
+    MASSKETTE_MODE = 0;
+}
+
+// Every test starts from the load values and leaves them behind.
+class Zeichnen : public ::testing::Test {
+protected:
+    void SetUp() override { ZeichenzustandLaden(); }
+    void TearDown() override { ZeichenzustandLaden(); }
+
+    // Opens a block (0, 0)-(10, 5) at scale 1 on doc and forgets its head, so
+    // that a test sees only the lines of the primitive under test.
+    std::string block(double mx = 1.0, double my = 1.0)
+    {
+        StartMasOliPlotMXY(doc.f(), 0.0, 0.0, 10.0, 5.0, mx, my, 0.0, nullptr);
+        return doc.text();
+    }
+    // The lines written since the given text.
+    std::string seit(const std::string &vorher) { return doc.text().substr(vorher.size()); }
+
+    MemFile doc;
+};
+
+inline int zeilen(const std::string &s, const std::string &anfang)
+{
+    int n = 0;
+    size_t p = 0;
+    while (p < s.size()) {
+        size_t e = s.find('\n', p);
+        if (e == std::string::npos)
+            e = s.size();
+        if (s.compare(p, anfang.size(), anfang) == 0)
+            n++;
+        p = e + 1;
+    }
+    return n;
+}
+
+inline bool ohne_inf_nan(const std::string &s)
+{
+    return s.find("inf") == std::string::npos && s.find("nan") == std::string::npos;
+}
