@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev)
+# locales: the sources from which a test compiles a German numeric locale.
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev locales)
 
 install_missing() {
   local missing=()

@@ -1,5 +1,4 @@
 // Entry of wqls: framework glue first, then the command line of the environment.
-#include <QApplication>
 #include <cstdio>
 
 #include "base/kvxinit.h"
