@@ -16,15 +16,20 @@ int ONLY_QT_MSG = 0;
 int MSG_VA_X = 15;
 int MSG_VA_Y = 20;
 
-static MSG_BUFFER_HOOK g_bufferHook = NULL;
+static MSG_BUFFER_HOOKS g_bufHooks;
+static int g_bufHooksSet = 0;
 static MSG_VIEWAREA_HOOKS g_vaHooks;
 static int g_vaHooksSet = 0;
 
-MSG_BUFFER_HOOK MsgSetBufferHook(MSG_BUFFER_HOOK hook)
+void MsgSetBufferHooks(const MSG_BUFFER_HOOKS *hooks)
 {
-    MSG_BUFFER_HOOK old = g_bufferHook;
-    g_bufferHook = hook;
-    return old;
+    if (hooks) {
+        g_bufHooks = *hooks;
+        g_bufHooksSet = hooks->lineCount && hooks->line && hooks->add;
+    } else {
+        memset(&g_bufHooks, 0, sizeof g_bufHooks);
+        g_bufHooksSet = 0;
+    }
 }
 
 void MsgSetViewAreaHooks(const MSG_VIEWAREA_HOOKS *hooks)
@@ -131,6 +136,28 @@ static void viewAreaLine(const char *msg)
     MSG_VA_Y += step;
 }
 
+/* Mode 2: into the current message buffer, once per text of more than two
+ * characters. */
+static void bufferLine(const char *msg)
+{
+    if (!g_bufHooksSet)
+        return;
+    int n = g_bufHooks.lineCount();
+    if (n < 0)
+        return;
+    size_t len = strlen(msg);
+    if (len > 2) {
+        for (int i = 0; i < n; ++i) {
+            const char *l = g_bufHooks.line(i);
+            if (l && strncmp(l, msg, len) == 0)
+                return;
+        }
+    }
+    char slot[MSG_MAXLEN];
+    snprintf(slot, sizeof slot, "%.*s\n", MSG_MAXLEN - 2, msg);
+    g_bufHooks.add(slot);
+}
+
 static void console(const char *text)
 {
     puts(skipPairs(text));
@@ -158,8 +185,7 @@ void MsgText(const char *text)
         console(msg);
         break;
     case 2:
-        if (g_bufferHook)
-            g_bufferHook(msg);
+        bufferLine(msg);
         break;
     case 3:
         break;

@@ -46,11 +46,21 @@ void iMsgSetQt(int on);
  * mode; what Msg does after formatting. */
 void MsgText(const char *text);
 
-/* Mode 2: the message buffers hand their store here. The hook receives each
- * message as routed (caret pairs kept, no line end added); without a hook a
- * mode-2 message is dropped (no buffer open). Returns the previous hook. */
-typedef void (*MSG_BUFFER_HOOK)(const char *text);
-MSG_BUFFER_HOOK MsgSetBufferHook(MSG_BUFFER_HOOK hook);
+/* Mode 2: the message buffers hand their store here; the router decides
+ * what is stored. lineCount gives the number of lines of the current buffer,
+ * or -1 when no buffer is open (the message is then dropped); line(i) gives
+ * stored line i; add stores one line, given in its stored form: the message
+ * followed by "\n", fitting a line slot of MSG_MAXLEN bytes (at most 498
+ * characters before the line end).
+ * A message longer than 2 characters is not stored again when a stored line
+ * already begins with it. Without hooks (or with any of them null) every
+ * mode-2 message is dropped. The record is copied; null clears it. */
+typedef struct MSG_BUFFER_HOOKS {
+    int (*lineCount)(void);
+    const char *(*line)(int i);
+    void (*add)(const char *line);
+} MSG_BUFFER_HOOKS;
+void MsgSetBufferHooks(const MSG_BUFFER_HOOKS *hooks);
 
 /* Mode 4: the view-area text tools hand their drawing operations here. The
  * router parses the line prefixes and inline codes and calls: fnt (set the

@@ -13,8 +13,13 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
+// A message buffer as the buffers keep it; open unless g_closed.
 std::vector<std::string> g_stored;
-void storeHook(const char *text) { g_stored.push_back(text); }
+bool g_closed = false;
+int bufCount() { return g_closed ? -1 : (int)g_stored.size(); }
+const char *bufLine(int i) { return g_stored[(size_t)i].c_str(); }
+void bufAdd(const char *line) { g_stored.push_back(line); }
+const MSG_BUFFER_HOOKS g_buffer = {bufCount, bufLine, bufAdd};
 
 struct Drawn {
     int x, y, font, colour;
@@ -49,12 +54,13 @@ protected:
         iMsgSetOn();
         iMsgSetQt(0);
         g_stored.clear();
+        g_closed = false;
         g_drawn.clear();
         g_colour = 1;
     }
     void TearDown() override
     {
-        MsgSetBufferHook(nullptr);
+        MsgSetBufferHooks(nullptr);
         MsgSetViewAreaHooks(nullptr);
         OUTPUT_MODE = mode;
         MSG_ON = on;
@@ -111,20 +117,35 @@ TEST_F(MsgRouter, PercentInArgumentsIsShownUnchanged)
 
 TEST_F(MsgRouter, MsgMRoutesOnceAndRestoresMode)
 {
-    MsgSetBufferHook(storeHook);
+    MsgSetBufferHooks(&g_buffer);
     MsgModeSet(2);
     EXPECT_EQ(console([] { MsgM(1, "auf der Konsole"); }), "auf der Konsole\n");
     EXPECT_EQ(OUTPUT_MODE, 2);
     Msg("im Puffer");
     ASSERT_EQ(g_stored.size(), 1u);
-    EXPECT_EQ(g_stored[0], "im Puffer");
+    EXPECT_EQ(g_stored[0], "im Puffer\n");
     // A negative mode of the wrapped variants means the current one.
     MsgMHinweis(-1, "Hinweis");
     ASSERT_EQ(g_stored.size(), 2u);
-    EXPECT_EQ(g_stored[1], "^bHINWEIS: Hinweis.");
+    EXPECT_EQ(g_stored[1], "^bHINWEIS: Hinweis.\n");
 }
 
-TEST_F(MsgRouter, BufferModeWithoutHookAndDiscardMode)
+TEST_F(MsgRouter, BufferModeStoresRepeatedTextsOnce)
+{
+    MsgSetBufferHooks(&g_buffer);
+    MsgModeSet(2);
+    Msg("Wand 1 zu kurz");
+    Msg("Wand 1 zu kurz");
+    Msg("Wand 1"); // the start of a stored line: not again
+    Msg("ok");
+    Msg("ok"); // two characters: stored each time
+    EXPECT_EQ(g_stored, (std::vector<std::string>{"Wand 1 zu kurz\n", "ok\n", "ok\n"}));
+    g_closed = true;
+    Msg("kein Puffer offen");
+    EXPECT_EQ(g_stored.size(), 3u);
+}
+
+TEST_F(MsgRouter, BufferModeWithoutHooksAndDiscardMode)
 {
     MsgModeSet(2);
     EXPECT_EQ(console([] { Msg("verloren"); }), "");
@@ -138,12 +159,14 @@ TEST_F(MsgRouter, LongMessagesAreCutTo500)
     CaptureStdout();
     Msg("%s", longText.c_str());
     EXPECT_EQ(GetCapturedStdout(), std::string(500, 'x') + "\n");
-    MsgSetBufferHook(storeHook);
+    MsgSetBufferHooks(&g_buffer);
     MsgModeSet(2);
     MsgError("%s", longText.c_str());
     ASSERT_EQ(g_stored.size(), 1u);
-    EXPECT_EQ(g_stored[0].size(), 500u);
+    // The line and its line end fit the buffer's slot of 500 bytes.
+    EXPECT_EQ(g_stored[0].size(), 499u);
     EXPECT_EQ(g_stored[0].substr(0, 10), "^bFEHLER: ");
+    EXPECT_EQ(g_stored[0].back(), '\n');
 }
 
 TEST_F(MsgRouter, OnlyQtSendsSheetMessagesToConsoleForGood)
