@@ -59,8 +59,9 @@ std::string dataFolder()
     if (!prog.empty()) {
         if (isDir(prog + "/data"))
             return prog + "/data";
-        if (isDir(prog + "/../share/wqls/data"))
-            return prog + "/../share/wqls/data";
+        char real[4096];
+        if (isDir(prog + "/../share/wqls/data") && realpath((prog + "/../share/wqls/data").c_str(), real))
+            return real;
     }
     return WQLS_BUILD_DATA_DIR;
 }
