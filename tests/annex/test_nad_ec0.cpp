@@ -80,6 +80,26 @@ TEST(NadEC0, WrittenTextAndReadBack)
     EXPECT_EQ(Compare_NAD_EC0_Params(&d, &r), 0);
 }
 
+TEST(NadEC0, LayoutFourHasAllBridgeRowsButNoPsi2E)
+{
+    EC0_PARAMS d, r;
+    Set_Default_NAD_EC0_Params(&d);
+    d.gamma_F_Bruecke[EC0_GEBRAUCH][7][0] = 1.75;
+    d.psi_Hochbau[0][3] = 0.9;
+    std::string text = nadtext::written([&](FILE *f) { Write_NAD_EC0_Params(f, &d); });
+    text.replace(text.find("\n 5\n"), 4, "\n 4\n");
+    text.resize(text.rfind('\n') + 1);  // the psi2E values came with layout 5
+    Set_Default_NAD_EC0_Params(&r);
+    FILE *f = nadtext::stream(text);
+    Read_NAD_EC0_Params(f, &r, 1);
+    fclose(f);
+    EXPECT_EQ(r.format, 4);
+    EXPECT_DOUBLE_EQ(r.gamma_F_Bruecke[EC0_GEBRAUCH][7][0], 1.75);
+    EXPECT_DOUBLE_EQ(r.psi_Hochbau[0][3], 0.3);
+    r.psi_Hochbau[0][3] = 0.9;
+    EXPECT_EQ(Compare_NAD_EC0_Params(&d, &r), 0);
+}
+
 TEST(NadEC0, LayoutThreeFillsPedestrianRowAndKeepsPsi2E)
 {
     // Each bridge situation of layout 3 has 14 rows: road traffic (row 6) 1.7/0.3.

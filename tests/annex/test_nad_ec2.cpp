@@ -48,6 +48,10 @@ std::string oldText(int v, int national)
     if (v >= 10) t += " 0.95\n";
     if (v >= 11) t += " 2 10.78\n";
     if (v >= 12) t += " 0.7\n";
+    if (v >= 15) t += " 0.9 1 0.2 0.04 0.1 1 2 1 0.7 0.9 0.2 0.004\n 1 1 2\n";
+    if (v >= 16) t += " 0.5  0.4  0.7  0.9 0.6\n";
+    if (v >= 17) t += " 1.4 1.1 1.4 1.1 1.4 1.1 1.1 1.0\n 1.02 0.97 1.08 0.92\n";
+    if (v >= 18) t += " 150\n";
     return t;
 }
 
@@ -155,6 +159,35 @@ TEST(NadEC2, GermanSetBeforeVersionFifteenGetsGermanBridgeValues)
     EXPECT_DOUBLE_EQ(r.k_m_hfb, 1.0);
     EXPECT_DOUBLE_EQ(r.gamma_c_GZG, 1.1);          // read from version 14 on
     EXPECT_DOUBLE_EQ(readText(oldText(13, 1)).gamma_c_GZG, 1.0);
+}
+
+// What each later version adds, read from a national set.
+TEST(NadEC2, BridgeItemsOfTheLaterVersions)
+{
+    struct Case { int v; double kk0, gcb0, psup, theta; double cotmax; int modeNu1; };
+    const Case cases[] = {
+        { 1, 0.6, 1.5, 1.05, 200, 2.5, 2 },    // oldest: nation flag unread (0), Eurocode fill-ins
+        { 15, 0.6, 1.5, 1.05, 200, 2.0, 2 },   // bridge values read, creep and prestress filled in
+        { 16, 0.5, 1.5, 1.05, 200, 2.0, 2 },   // creep read
+        { 17, 0.5, 1.4, 1.02, 200, 2.0, 2 },   // bridge gammas and prestress read
+        { 18, 0.5, 1.4, 1.02, 150, 2.0, 2 },
+    };
+    for (const Case &c : cases) {
+        EC2_PARAMS r = readText(oldText(c.v, 1));
+        EXPECT_EQ(r.version, c.v);
+        EXPECT_DOUBLE_EQ(r.k_kriechen[0], c.kk0) << c.v;
+        EXPECT_DOUBLE_EQ(r.gamma_c_bruecke[0], c.gcb0) << c.v;
+        EXPECT_DOUBLE_EQ(r.P_sup_sofort, c.v == 1 ? 1.0 : c.psup) << c.v;
+        EXPECT_DOUBLE_EQ(r.theta_0_nenner, c.theta) << c.v;
+        EXPECT_DOUBLE_EQ(r.cot_theta_max_br, c.cotmax) << c.v;
+        EXPECT_EQ(r.modus_nu_1_br, c.modeNu1) << c.v;
+    }
+    // version 1: nothing behind its item 8 line; v_min carries the old factor
+    EC2_PARAMS r = readText(oldText(1, 1));
+    EXPECT_EQ(r.nation_flag, 0);
+    EXPECT_EQ(r.modus_As_min_NEd, 2);
+    EXPECT_NEAR(r.v_min, 0.0525, 1e-12);
+    EXPECT_DOUBLE_EQ(r.gamma_c_bruecke[3], 1.2);
 }
 
 TEST(NadEC2, BrokenTextKeepsWhatWasReadWithVersionZero)
