@@ -1,0 +1,95 @@
+// Standards texts: the version text of an installed program and the
+// designations of the standards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "annex/normen.h"
+#include "testutil.h"
+
+namespace {
+
+class Versionstext : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(system(("mkdir -p " + dir.path() + "/prog").c_str()), 0); }
+    const char *read(const std::string &content)
+    {
+        testutil::writeBytes(dir.file("prog/VERSION"), content);
+        testutil::ScopedEnv exec("EXEC", dir.path().c_str());
+        return Versionsnummer("prog");
+    }
+    testutil::TempDir dir;
+};
+
+TEST_F(Versionstext, LaterLinesReplaceTheLastTwoCharacters)
+{
+    const char *cases[][2] = {
+        {"7K-TARV31 1.20a\n", "7K-TARV31 1.20a"},
+        {"V 3.10\r\nSP1 <11\r\nSP2 <12 <13\r\n", "V 3.13"},
+        {"V 3.10\nkein Zeichen\n", "V 3.10"},
+        {"V 3.10", "V 3.10"}, // no line end: nothing of the text is lost
+        {"", ""},
+        {"x\n<12\n", "x"},       // too short to take two characters
+        {"V 1.0\n<1\n", "V 1.0"}, // "<" without two characters behind it
+    };
+    for (auto &c : cases) {
+        const char *v = read(c[0]);
+        ASSERT_NE(v, nullptr) << c[0];
+        EXPECT_STREQ(v, c[1]) << c[0];
+    }
+}
+
+TEST_F(Versionstext, LongFirstLineIsCutAndItsRestIsNoFurtherLine)
+{
+    std::string first(300, 'a');
+    const char *v = read(first + "<zz\n");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(std::string(v), std::string(255, 'a'));
+}
+
+TEST_F(Versionstext, NoEnvironmentValueOrNoFileGivesNull)
+{
+    {
+        testutil::ScopedEnv exec("EXEC", nullptr);
+        EXPECT_EQ(Versionsnummer("prog"), nullptr);
+    }
+    testutil::ScopedEnv exec("EXEC", dir.path().c_str());
+    EXPECT_EQ(Versionsnummer("fehlt"), nullptr);
+}
+
+TEST(Normenbezeichnung, FormsAndDates)
+{
+    struct {
+        int code, date, kurz;
+        const char *text;
+    } cases[] = {
+        {4, 0, 0, "EN 1992-1-1 (EC 2, Hochbau)"},
+        {4, 1, 1, "EC 2 (1.11)"},
+        {4, 1, 0, "EN 1992-1-1 (EC 2, Hochbau, 1.11)"},
+        {1, 1, 0, "DIN 1045-1 (7.01) mit Ber.2 (6.05)"},
+        {1, 1, 1, "DIN 1045-1 (7.01)"},
+        {2, 1, 1, "DIN-Fb 102 (3.03)"},
+        {3, 0, 0, "\x99NORM B 4700"},
+        {13, 1, 0, "EN 1993-1-8 (EC 3, Anschl\x81sse, 12.10)"},
+        {25, 1, 0, "DIN 18800 (11.08)"},
+        {11, 1, 0, "EN 1990 (EC 0, 12.10)"},
+        {19, 0, 0, ""},
+        {19, 1, 0, ""},
+        {40, 1, 1, ""},
+        {-1, 0, 0, ""},
+    };
+    for (auto &c : cases)
+        EXPECT_STREQ(Normenbezeichnung(c.code, c.date, c.kurz), c.text) << c.code;
+
+    Set_DIN_7_01(0);
+    EXPECT_STREQ(Normenbezeichnung(1, 1, 0), "DIN 1045-1 (8.08)");
+    EXPECT_STREQ(Normenbezeichnung(5, 1, 0), "DIN-Fachbericht 101 (3.09)");
+    Set_DIN_7_01(1);
+    EXPECT_EQ(Get_DIN_7_01(), 1);
+    Set_ENV_1992_1_2(1);
+    EXPECT_EQ(Get_ENV_1992_1_2(), 1);
+    Set_ENV_1992_1_2(0);
+}
+
+} // namespace
