@@ -162,6 +162,17 @@ static int ec3_read_1(FILE *file, EC3_1_PARAMS *sub)
     return 0;
 }
 
+// Diagnostic line of a sub-record reader.
+static void ec3_melde(const char *teil, int r, int version)
+{
+    if (!IODUMP)
+        return;
+    if (r == 0)
+        printf(" %s: version=%2d  (ok)\n", teil, version);
+    else
+        printf(" %s:              (failed)", teil);
+}
+
 int Read_NAD_EC3_1_Params(FILE *file, EC3_1_PARAMS *sub)
 {
     if (!file || !sub)
@@ -170,12 +181,7 @@ int Read_NAD_EC3_1_Params(FILE *file, EC3_1_PARAMS *sub)
     NAD_CNumeric_Begin(&loc);
     int r = ec3_read_1(file, sub);
     NAD_CNumeric_End(&loc);
-    if (IODUMP) {
-        if (r == 0)
-            printf(" EC3_1: version=%2d  (ok)\n", sub->version);
-        else
-            printf(" EC3_1:              (failed)");
-    }
+    ec3_melde("EC3_1", r, sub->version);
     return r;
 }
 
@@ -210,12 +216,7 @@ int Read_NAD_EC3_8_Params(FILE *file, EC3_8_PARAMS *sub)
     NAD_CNumeric_Begin(&loc);
     int r = ec3_read_8(file, sub);
     NAD_CNumeric_End(&loc);
-    if (IODUMP) {
-        if (r == 0)
-            printf(" EC3_8: version=%2d  (ok)\n", sub->version);
-        else
-            printf(" EC3_8:              (failed)");
-    }
+    ec3_melde("EC3_8", r, sub->version);
     return r;
 }
 
