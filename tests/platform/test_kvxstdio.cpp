@@ -127,6 +127,25 @@ TEST(KvxFopen, UpdateAndAppendModesKeepCrLf)
     EXPECT_EQ(readBytes(d.file("w.txt")), "eins\r\nzwei\r\n");
 }
 
+TEST(KvxFopen, WriterPatchesAnEarlierPlace)
+{
+    // A writer keeps a place for a count, writes on, and fills it in later.
+    TempDir d;
+    FILE *f = kvx_fopen(d.file("c.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("#WAENDE\n", f);
+    long at = ftell(f);
+    EXPECT_EQ(at, 8);
+    fputs("  0\nA\nB\n", f);
+    long end = ftell(f);
+    fseek(f, at, SEEK_SET);
+    fputs("  2", f);
+    fseek(f, end, SEEK_SET);
+    fputs("C\n", f);
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("c.txt")), "#WAENDE\r\n  2\r\nA\r\nB\r\nC\r\n");
+}
+
 TEST(KvxFopen, FlushedWritesAreOnDiskBeforeClose)
 {
     TempDir d;

@@ -3,6 +3,8 @@
 // messages, clipboard, number texts and colour indices.
 #include <gtest/gtest.h>
 
+#include <QTextCodec>
+
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -294,6 +296,14 @@ TEST(KvxMessages, BoxWithoutDisplayWritesLinesAndTakesScriptedAnswers)
     EXPECT_EQ(Answer_is_Yes(0), 0);
     GetCapturedStdout();
     Quit_Message();
+}
+
+TEST(KvxMessages, CodePage850ReachesQtAsUmlauts)
+{
+    // Message boxes convert the library's texts with this codec.
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->toUnicode("\x84\x94\x81\xE1\x8E"), QString::fromUtf8("äöüßÄ"));
 }
 
 TEST(KvxMessages, BatchRunsWriteToStandardError)
