@@ -190,10 +190,8 @@ int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block)
             continue;
         NAD_CNUMERIC loc;
         NAD_CNumeric_Begin(&loc);
-        if (fscanf(f, "%d", &block->nation_flag) != 1) {
-            NAD_CNumeric_End(&loc);
-            continue;
-        }
+        if (fscanf(f, "%d", &block->nation_flag) != 1 && IODUMP)
+            printf(" EC1: no nation number for %s\n", name);
         NAD_CNumeric_End(&loc);
         Read_NAD_EC1_Data(f, block);
     }
