@@ -1,0 +1,336 @@
+/* National-annex set files: the set list, the NAD file text, loading and
+   saving one set, and the migration of the former single definitions file. */
+#include "annex/nad_files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/guillemet.h"
+#include "base/spool.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+#include "sheets/sheettools.h"
+
+enum { NAD_PATH = 1200 };
+
+// The migration record.
+static NAD_SET MYNAD;
+
+static char *files_strdup(const char *text)
+{
+    size_t n = strlen(text) + 1;
+    char *copy = (char *)malloc(n);
+    if (copy)
+        memcpy(copy, text, n);
+    return copy;
+}
+
+static int files_is_dir(const char *path)
+{
+    struct stat st;
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Path of a file in a folder: the name on disk when one matches (exact, then
+// without regard to case), else the name as given. 0 when it does not fit.
+static int files_path(const char *folder, const char *name, char *out, size_t size)
+{
+    if (kvx_find_file(folder, name, out, size))
+        return 1;
+    int n = snprintf(out, size, "%s/%s", folder, name);
+    if (n < 0 || (size_t)n >= size)
+        return 0;
+    kvx_path_slashes(out);
+    return 1;
+}
+
+// The user folder DRAM/NADS; 0 without DRAM.
+static int files_user_folder(const char *dram, char *out, size_t size)
+{
+    if (!dram)
+        return 0;
+    int n = snprintf(out, size, "%s/NADS", dram);
+    return n > 0 && (size_t)n < size;
+}
+
+static int files_user_path(const char *dram, int n, char *out, size_t size)
+{
+    char folder[NAD_PATH], name[32];
+    if (!files_user_folder(dram, folder, sizeof folder))
+        return 0;
+    snprintf(name, sizeof name, "%d.NAD", n);
+    return files_path(folder, name, out, size);
+}
+
+// A set name read from a file is cut to the record's field.
+static void files_set_name(NAD_SET *set, const char *name)
+{
+    size_t len = strnlen(name, NAD_NAME_LEN);
+    memcpy(set->name, name, len);
+    set->name[len] = '\0';
+}
+
+// Skips the rest of the current line, however long.
+static void files_skip_line(FILE *file)
+{
+    int c;
+    while ((c = fgetc(file)) != EOF && c != '\n')
+        ;
+}
+
+void Write_NAD(FILE *file, NAD_SET *set)
+{
+    if (!file || !set)
+        return;
+    fprintf(file, "NAD/Version 1\n\n");
+    fprintf(file, " %d «%s» %d\n", set->nad_symbol, set->name, set->nad_nation);
+    fprintf(file, "\n\n#EC0\n");
+    Write_NAD_EC0_Params(file, &set->EC0);
+    fprintf(file, "\n\n#EC2\n");
+    Write_NAD_EC2_Params(file, &set->EC2);
+    fprintf(file, "\n\n#EC3\n");
+    Write_NAD_EC3_Params(file, &set->EC3);
+    fprintf(file, "\n\n#EC5\n");
+    Write_NAD_EC5_Params(file, &set->EC5);
+    fprintf(file, "\n\n#EC6\n");
+    Write_NAD_EC6_Params(file, &set->EC6);
+    fprintf(file, "\n\n#EC9\n");
+    Write_NAD_EC9_Params(file, &set->EC9);
+}
+
+int Read_NAD(FILE *file, NAD_SET *set)
+{
+    if (!file || !set)
+        return 0;
+    int version;
+    if (fscanf(file, "NAD/Version %d", &version) != 1)
+        return 0;
+    char name[100];
+    // A damaged set line is taken as far as it can be read; the blocks are
+    // looked for all the same.
+    int got = fscanf(file, " %d", &set->nad_symbol);
+    Get_VELK_String(file, name);
+    files_set_name(set, name);
+    got += fscanf(file, " %d", &set->nad_nation);
+    if (IODUMP)
+        printf(" NAD: %s (%d of 2 numbers)\n", set->name, got);
+    // Each block is found by its key line from the top of the file, so the
+    // blocks may stand in any order; a missing key leaves the block as it was.
+    if (Spool_to_Keyword("#EC0", file, NULL))
+        Read_NAD_EC0_Params(file, &set->EC0, 1);
+    if (Spool_to_Keyword("#EC2", file, NULL))
+        Read_NAD_EC2_Params(file, &set->EC2);
+    if (Spool_to_Keyword("#EC3", file, NULL))
+        Read_NAD_EC3_Params(file, &set->EC3, 1);
+    if (Spool_to_Keyword("#EC5", file, NULL))
+        Read_NAD_EC5_Params(file, &set->EC5, 1);
+    if (Spool_to_Keyword("#EC6", file, NULL))
+        Read_NAD_EC6_Params(file, &set->EC6);
+    if (Spool_to_Keyword("#EC9", file, NULL))
+        Read_NAD_EC9_Params(file, &set->EC9);
+    return 1;
+}
+
+int Load_NAD(int n, char *builtin_name, NAD_SET *set)
+{
+    if (!set)
+        return 0;
+    char path[NAD_PATH];
+    if (n != 0) {
+        if (!files_user_path(KVXGetEnv("DRAM"), n, path, sizeof path))
+            return 0;
+    } else {
+        const char *data = KVXGetEnv("DATA");
+        char folder[NAD_PATH], name[128];
+        if (!data || !builtin_name) {
+            fprintf(stderr, "Nationaler Anhang: kein Datenordner (DATA) fuer den Satz %s\n",
+                    builtin_name ? builtin_name : "");
+            return 0;
+        }
+        snprintf(folder, sizeof folder, "%s/NAD", data);
+        snprintf(name, sizeof name, "%.100s.NAD", builtin_name);
+        if (!files_path(folder, name, path, sizeof path))
+            return 0;
+    }
+    FILE *file = kvx_fopen(path, "r");
+    if (!file) {
+        if (n == 0)
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden\n", path);
+        return 0;
+    }
+    if (!Read_NAD(file, set)) {
+        if (n == 0)
+            fprintf(stderr, "Nationaler Anhang: %s ist keine NAD-Datei\n", path);
+        fclose(file);
+        return 0;
+    }
+    set->user_flag = n > 0 ? 1 : 0;
+    Read_NAD_EC1_Params(n, set->name, &set->EC1);
+    Set_NationFlag_EC1(&set->EC1, set->nad_nation);
+    Set_NationFlag_EC2(&set->EC2, set->nad_nation);
+    Set_NationFlag_EC3(&set->EC3, set->nad_nation);
+    Set_NationFlag_EC5(&set->EC5, set->nad_nation);
+    Set_NationFlag_EC6(&set->EC6, set->nad_nation);
+    Set_NationFlag_EC9(&set->EC9, set->nad_nation);
+    fclose(file);
+    return 1;
+}
+
+// A set file holds the user's data: it is written under a new name in the same
+// folder and renamed over the old file only when every write succeeded.
+static int files_save_set(const char *path, NAD_SET *set)
+{
+    char tmp[NAD_PATH + 16];
+    int n = snprintf(tmp, sizeof tmp, "%s.XXXXXX", path);
+    if (n < 0 || (size_t)n >= sizeof tmp)
+        return 0;
+    int fd = mkstemp(tmp);
+    if (fd < 0)
+        return 0;
+    fchmod(fd, 0644);
+    close(fd);
+    FILE *file = kvx_fopen(tmp, "w");
+    if (!file) {
+        unlink(tmp);
+        return 0;
+    }
+    Write_NAD(file, set);
+    int ok = !ferror(file);
+    ok = fclose(file) == 0 && ok;
+    ok = ok && rename(tmp, path) == 0;
+    if (!ok)
+        unlink(tmp);
+    return ok;
+}
+
+void Save_NAD(int n, NAD_SET *set)
+{
+    char path[NAD_PATH];
+    if (!files_user_path(KVXGetEnv("DRAM"), n, path, sizeof path))
+        return;
+    if (set)
+        files_save_set(path, set);
+    else
+        remove(path);
+}
+
+// Reads the records of the former definitions file into DRAM/NADS/1.NAD, 2.NAD ...
+static void files_migrate(const char *dram, FILE *old)
+{
+    char line[300];
+    int k = 1;
+    while (fgets(line, sizeof line, old)) {
+        size_t len = strlen(line);
+        int whole = len > 0 && line[len - 1] == '\n';
+        if (!whole)
+            files_skip_line(old);
+        if (strncmp(line, "#NAD", 4) != 0)
+            continue;
+
+        memset(&MYNAD, 0, sizeof MYNAD);
+        Set_Default_NAD_EC0_Params(&MYNAD.EC0);
+        Set_Default_NAD_EC2_Params(&MYNAD.EC2);
+        Set_Default_NAD_EC3_Params(&MYNAD.EC3);
+        Set_Default_NAD_EC5_Params(&MYNAD.EC5);
+        Set_Default_NAD_EC6_Params(&MYNAD.EC6);
+        Set_Default_NAD_EC9_Params(&MYNAD.EC9);
+
+        int flag = 0;
+        char name[100];
+        if (fscanf(old, " %d", &flag) != 1)
+            flag = 0;
+        Get_VELK_String(old, name);
+        Read_NAD_EC2_Params(old, &MYNAD.EC2);
+        Read_NAD_EC3_Params(old, &MYNAD.EC3, 0);
+        Read_NAD_EC5_Params(old, &MYNAD.EC5, 0);
+        Read_NAD_EC0_Params(old, &MYNAD.EC0, 0);
+        MYNAD.nad_nation = 0;
+        MYNAD.nad_symbol = flag;
+        files_set_name(&MYNAD, name);
+
+        char path[NAD_PATH];
+        if (files_user_path(dram, k, path, sizeof path))
+            files_save_set(path, &MYNAD);
+        k++;
+    }
+}
+
+void Safeguard_Proper_Version(void)
+{
+    const char *dram = KVXGetEnv("DRAM");
+    if (!dram) {
+        printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+        return;
+    }
+    char folder[NAD_PATH];
+    if (!files_user_folder(dram, folder, sizeof folder) || files_is_dir(folder))
+        return;
+    if (mkdir(folder, 0755) != 0) {
+        printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        return;
+    }
+    if (!files_is_dir(folder)) {
+        printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        return;
+    }
+    char path[NAD_PATH];
+    if (!files_path(dram, "NADs-EC2.DEF", path, sizeof path))
+        return;
+    FILE *old = kvx_fopen(path, "r");
+    if (!old)
+        return;
+    files_migrate(dram, old);
+    fclose(old);
+}
+
+void Load_NADNames(void)
+{
+    Safeguard_Proper_Version();
+    if (N_NADNAMES == 0) {
+        NADNAME[0] = files_strdup(NAD_NAME_STANDARD);
+        NADNUMBER[0] = 0;
+        NADSYMBOL[0] = 19;
+        NADNAME[1] = files_strdup(NAD_NAME_DEUTSCHLAND);
+        NADNUMBER[1] = 0;
+        NADSYMBOL[1] = 18;
+    } else {
+        for (int i = 2; i < N_NADNAMES; i++) {
+            free(NADNAME[i]);
+            NADNAME[i] = NULL;
+        }
+    }
+    N_NADNAMES = 2;
+
+    const char *dram = getenv("DRAM");
+    if (!dram)
+        return;
+    // A gap in the numbering ends the list, and so does its capacity.
+    for (int n = 1; N_NADNAMES < NAD_MAX_SETS; n++) {
+        char path[NAD_PATH];
+        if (!files_user_path(dram, n, path, sizeof path))
+            break;
+        FILE *file = kvx_fopen(path, "r");
+        if (!file)
+            break;
+        files_skip_line(file);
+        int flag = 0;
+        char name[100];
+        if (fscanf(file, " %d", &flag) != 1)
+            flag = 0;
+        Get_VELK_String(file, name);
+        fclose(file);
+        char *copy = files_strdup(name);
+        if (!copy)
+            break;
+        NADSYMBOL[N_NADNAMES] = flag;
+        NADNUMBER[N_NADNAMES] = n;
+        NADNAME[N_NADNAMES] = copy;
+        N_NADNAMES++;
+    }
+    if (!ACTIV_NADNAME)
+        ACTIV_NADNAME = files_strdup(NAD_NAME_DEUTSCHLAND);
+}

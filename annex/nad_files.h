@@ -1,0 +1,42 @@
+/* National-annex set files: the set list from the built-in entries and the
+   user's numbered files, the NAD file text, loading and saving one set, and
+   the one-time migration of the former single definitions file. */
+#ifndef NAD_FILES_H
+#define NAD_FILES_H
+
+#include <stdio.h>
+
+#include "annex/nad_set.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Rebuilds the set list (NADNAME, NADNUMBER, NADSYMBOL, N_NADNAMES): the
+   migration check, the two built-in entries, then DRAM/NADS/1.NAD, 2.NAD ...
+   up to the first missing number or the list's capacity. Sets ACTIV_NADNAME
+   to "Deutschland" when it is null (not without DRAM). */
+void Load_NADNames(void);
+/* Writes the NAD file text of a set to an open file. */
+void Write_NAD(FILE *file, NAD_SET *set);
+/* Reads a NAD file into a set: 1 when the head line was read, else 0
+   (nothing read). A longer name is cut to the record's 27 characters. */
+int Read_NAD(FILE *file, NAD_SET *set);
+/* Loads set n into set (n > 0 the user file DRAM/NADS/n.NAD, n = 0 the
+   built-in file DATA/NAD/<builtin_name>.NAD); the caller fills the defaults
+   beforehand. 1 loaded, 0 not; a built-in file that cannot be read is
+   reported on standard error. */
+int Load_NAD(int n, char *builtin_name, NAD_SET *set);
+/* Writes set as the user file n (atomically: a new file in the same folder
+   renamed over the old one); a null set deletes the file. Nothing without
+   DRAM. */
+void Save_NAD(int n, NAD_SET *set);
+/* Creates DRAM/NADS once and splits the former DRAM/NADs-EC2.DEF into
+   numbered set files. */
+void Safeguard_Proper_Version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,173 @@
+/* Program filter: the table of installed programs and the parameter groups and
+   parts each uses, read once from their definition files below EXEC. */
+#include "annex/nad_filter.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include "base/guillemet.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+#include "sheets/sheettools.h"
+
+NAD_FILTER FILT[NAD_FILTER_MAX];
+int N_FILTER = 0;
+int SELECTIONCODE = NAD_SELECTION_ALL;
+int ACTIV_APPNUM = -1;
+int ALL_PROGS = 1;
+int BASE = 0;
+int APP = 0;
+
+static int filter_built = 0;
+
+static char *filter_strdup(const char *text)
+{
+    size_t n = strlen(text) + 1;
+    char *copy = (char *)malloc(n);
+    if (copy)
+        memcpy(copy, text, n);
+    return copy;
+}
+
+// Reads the guillemet text of the line behind key; empty when there is none.
+static void filter_text(FILE *file, const char *key, char *buffer)
+{
+    buffer[0] = '\0';
+    if (Spool_to_Keyword(key, file, NULL))
+        Get_VELK_String(file, buffer);
+}
+
+// Fills the next table entry from one definition file; 1 when an entry was made.
+static int filter_read_file(const char *path, const char *folder, int number)
+{
+    FILE *file = kvx_fopen(path, "r");
+    if (!file)
+        return 0;
+    int nads = 0;
+    if (!Spool_to_Keyword("#NADS", file, &nads) || nads == 0) {
+        fclose(file);
+        return 0;
+    }
+    NAD_FILTER *e = &FILT[N_FILTER];
+    memset(e, 0, sizeof *e);
+    if (nads < 0) {
+        // The ten masks follow the key line as words.
+        char word[64];
+        for (int g = 0; g < NAD_FILTER_GROUPS; g++) {
+            if (fscanf(file, "%63s", word) != 1)
+                break;
+            if (strlen(word) > 1 || word[0] == '1') {
+                e->bits |= 1 << g;
+                e->mask[g] = filter_strdup(word);
+            }
+        }
+        e->by_parts = 1;
+    } else {
+        e->bits = nads;
+        e->by_parts = 0;
+    }
+    char name[100], service[100], group[100];
+    filter_text(file, "#NAME", name);
+    filter_text(file, "#SERVICE", service);
+    filter_text(file, "#GROUP", group);
+    fclose(file);
+
+    e->name = filter_strdup(name[0] ? name : folder);
+    if (e->name)
+        for (char *c = e->name; *c; c++)
+            *c = (char)toupper((unsigned char)*c);
+    e->service = filter_strdup(group[0] ? group : service[0] ? service : "Bauteil");
+    e->number = number;
+    N_FILTER++;
+    return 1;
+}
+
+// Selects the entry of the running program, or none.
+static void filter_select_running(void)
+{
+    ACTIV_APPNUM = -1;
+    int number = CurOb_Application_Number();
+    for (int i = 0; number != 0 && i < N_FILTER; i++) {
+        if (FILT[i].number == number) {
+            BASE = 1;
+            APP = i;
+            ACTIV_APPNUM = number;
+            ALL_PROGS = 0;
+            SELECTIONCODE = FILT[i].bits;
+            return;
+        }
+    }
+    BASE = 0;
+    APP = 0;
+    ACTIV_APPNUM = 0;
+    SELECTIONCODE = NAD_SELECTION_ALL;
+    ALL_PROGS = 1;
+}
+
+void Prepare_Filter(void)
+{
+    if (filter_built)
+        return;
+    const char *exec = KVXGetEnv("EXEC");
+    struct stat st;
+    if (!exec || stat(exec, &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+
+    char pattern[1200];
+    snprintf(pattern, sizeof pattern, "%s/*.*", exec);
+    DOS_FIND_DATA dir;
+    int more = DOSFindFirstDirectory(pattern, &dir) == 0;
+    // The table has room for NAD_FILTER_MAX programs; further files are left out.
+    while (more && N_FILTER < NAD_FILTER_MAX) {
+        char folder[256];
+        snprintf(folder, sizeof folder, "%s", dir.name);
+        snprintf(pattern, sizeof pattern, "%s/%s/APP*.DEF", exec, folder);
+        DOS_FIND_DATA def;
+        int found = DOSFindFirstFile(pattern, &def) == 0;
+        while (found && N_FILTER < NAD_FILTER_MAX) {
+            int number = 0;
+            if (sscanf(def.name + 3, "%4d", &number) == 1 && number > 0) {
+                char path[1600];
+                snprintf(path, sizeof path, "%s/%s/%s", exec, folder, def.name);
+                filter_read_file(path, folder, number);
+            }
+            found = DOSFindNext(&def) == 0;
+        }
+        DOSFindClose(&def);
+        more = DOSFindNext(&dir) == 0;
+    }
+    DOSFindClose(&dir);
+
+    filter_select_running();
+    filter_built = 1;
+}
+
+int Wer_soll_ich_sein(void)
+{
+    if (ACTIV_APPNUM >= 0)
+        return ACTIV_APPNUM;
+    filter_select_running();
+    return ACTIV_APPNUM;
+}
+
+int ShowPart(int group, int position)
+{
+    if (BASE == 0 || group > 9)
+        return 1;
+    if (group < 0 || APP < 0 || APP >= N_FILTER)
+        return 1;
+    const char *mask = FILT[APP].mask[group];
+    if (!mask)
+        return 1;
+    return position >= 0 && position < (int)strlen(mask) && mask[position] != '0';
+}
+
+int ShowPartMethod(void)
+{
+    if (BASE == 0 || APP < 0 || APP >= N_FILTER)
+        return 1;
+    return FILT[APP].by_parts;
+}

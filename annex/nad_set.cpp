@@ -1,0 +1,171 @@
+/* The active national-annex set: the one static record whose blocks the checks
+   read, its name, the set list, and the preparation of a named set. */
+#include "annex/nad_set.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "annex/nad_files.h"
+#include "annex/nad_filter.h"
+#include "base/spool.h"
+
+NAD_SET ACTIV_NAD_DATA = {-1, -1, -1, {0}, {}, {}, {}, {}, {}, {}, {}};
+char *ACTIV_NADNAME = NULL;
+int ACTIV_NADSYMBOL = 0;
+char *NADNAME[NAD_MAX_SETS];
+int NADNUMBER[NAD_MAX_SETS];
+int NADSYMBOL[NAD_MAX_SETS];
+int N_NADNAMES = 0;
+
+// The empty wind and snow tables of the active record are built once.
+static int firsttime = 1;
+
+static char *nad_strdup(const char *text)
+{
+    size_t n = strlen(text) + 1;
+    char *copy = (char *)malloc(n);
+    if (copy)
+        memcpy(copy, text, n);
+    return copy;
+}
+
+// The new name is copied before the old one is freed: the caller may pass
+// the active name's own storage.
+static void nad_set_activ_name(const char *name)
+{
+    char *copy = nad_strdup(name ? name : NAD_NAME_DEUTSCHLAND);
+    if (!copy)
+        return;
+    free(ACTIV_NADNAME);
+    ACTIV_NADNAME = copy;
+}
+
+// The recommended values of every block, name "EC-Standard", flag 19.
+static void nad_default_fill(NAD_SET *set)
+{
+    if (firsttime)
+        Build_NAD_EC1_Empty_Tabs(&set->EC1);
+    set->nad_symbol = 19;
+    set->user_flag = 0;
+    set->nad_nation = 0;
+    snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+    Set_Default_NAD_EC0_Params(&set->EC0);
+    Set_Default_NAD_EC1_Params(&set->EC1);
+    Set_Default_NAD_EC2_Params(&set->EC2);
+    Set_Default_NAD_EC3_Params(&set->EC3);
+    Set_Default_NAD_EC5_Params(&set->EC5);
+    Set_Default_NAD_EC6_Params(&set->EC6);
+    Set_Default_NAD_EC9_Params(&set->EC9);
+    firsttime = 0;
+}
+
+// A set whose values could not be loaded must not be reported under its own
+// name: the record holds the recommended values, which is the built-in set
+// "EC-Standardparameter".
+static void nad_report_standard(void)
+{
+    nad_set_activ_name(NAD_NAME_STANDARD);
+    ACTIV_NADSYMBOL = N_NADNAMES > 0 ? NADSYMBOL[0] : 19;
+}
+
+int Prepare_Activ_NAD(void)
+{
+    int i = 0;
+    while (i < N_NADNAMES && !(ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0))
+        i++;
+    int number;
+    const char *builtin;
+    if (i < N_NADNAMES) {
+        number = NADNUMBER[i];
+        ACTIV_NADSYMBOL = NADSYMBOL[i];
+        builtin = i == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND;
+    } else {
+        if (IODUMP)
+            printf("Can't find %s, taking Deutschland instead\n", ACTIV_NADNAME ? ACTIV_NADNAME : "");
+        nad_set_activ_name(NAD_NAME_DEUTSCHLAND);
+        i = 1;
+        number = N_NADNAMES > 1 ? NADNUMBER[1] : 0;
+        ACTIV_NADSYMBOL = N_NADNAMES > 1 ? NADSYMBOL[1] : 18;
+        builtin = NAD_FILE_DEUTSCHLAND;
+    }
+
+    nad_default_fill(&ACTIV_NAD_DATA);
+    char file_name[32];
+    snprintf(file_name, sizeof file_name, "%s", builtin);
+    int loaded = Load_NAD(number, file_name, &ACTIV_NAD_DATA);
+    // The standard set's values are the defaults just filled in, so it keeps
+    // its name even when its file is missing.
+    if (!loaded && !(number == 0 && i == 0))
+        nad_report_standard();
+    return loaded;
+}
+
+int Prepare_Activ_NAD_Named(const char *name)
+{
+    nad_set_activ_name(name);
+    if (IODUMP)
+        printf("\nSET: Preparing %s ...\n", ACTIV_NADNAME ? ACTIV_NADNAME : "");
+    return Prepare_Activ_NAD();
+}
+
+// Every inquiry: the program filter, and "Deutschland" when no set has been
+// chosen yet.
+static void nad_first_use(void)
+{
+    Prepare_Filter();
+    if (!ACTIV_NADNAME) {
+        Load_NADNames();
+        Prepare_Activ_NAD_Named(NAD_NAME_DEUTSCHLAND);
+    }
+}
+
+// The block inquiries also refill a record that was never prepared.
+static NAD_SET *nad_ready(void)
+{
+    nad_first_use();
+    if (ACTIV_NAD_DATA.nad_symbol < 0) {
+        nad_default_fill(&ACTIV_NAD_DATA);
+        if (ACTIV_NADNAME && strcmp(ACTIV_NADNAME, NAD_NAME_STANDARD) != 0)
+            nad_report_standard();
+    }
+    return &ACTIV_NAD_DATA;
+}
+
+EC0_PARAMS *Inquire_ActivNadEC0Params(void) { return &nad_ready()->EC0; }
+EC1_TABS *Inquire_ActivNadEC1Params(void) { return &nad_ready()->EC1; }
+EC2_PARAMS *Inquire_ActivNadEC2Params(void) { return &nad_ready()->EC2; }
+EC3_PARAMS *Inquire_ActivNadEC3Params(void) { return &nad_ready()->EC3; }
+EC5_PARAMS *Inquire_ActivNadEC5Params(void) { return &nad_ready()->EC5; }
+EC6_PARAMS *Inquire_ActivNadEC6Params(void) { return &nad_ready()->EC6; }
+EC9_PARAMS *Inquire_ActivNadEC9Params(void) { return &nad_ready()->EC9; }
+
+int Inquire_Activ_GermanFlag(void)
+{
+    return nad_ready()->nad_nation;
+}
+
+char *Inquire_ActivNadName(void)
+{
+    nad_first_use();
+    return ACTIV_NADNAME;
+}
+
+char *Inquire_DetailedActivNadName(void)
+{
+    // Room for the longest list name (99 characters) with its suffix.
+    static char detailed[128];
+    nad_first_use();
+    if (!ACTIV_NADNAME)
+        return ACTIV_NADNAME;
+    if (strcmp(ACTIV_NADNAME, NAD_NAME_DEUTSCHLAND) == 0 || strcmp(ACTIV_NADNAME, NAD_NAME_STANDARD) == 0)
+        return ACTIV_NADNAME;
+    snprintf(detailed, sizeof detailed, "%.99s (benutzerdefiniert)", ACTIV_NADNAME);
+    return detailed;
+}
+
+int Inquire_ActivNadSymbol(void)
+{
+    nad_first_use();
+    return ACTIV_NADSYMBOL;
+}

@@ -1,0 +1,94 @@
+/* The national-annex set record and the one active set: the set list, the
+   inquiries that prepare the active set on first use and return its blocks,
+   and the preparation of a named set from its file. */
+#ifndef NAD_SET_H
+#define NAD_SET_H
+
+#include "annex/nad_ec0.h"
+#include "annex/nad_ec1.h"
+#include "annex/nad_ec2.h"
+#include "annex/nad_ec3.h"
+#include "annex/nad_ec5.h"
+#include "annex/nad_ec6.h"
+#include "annex/nad_ec9.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Room of the set list (built-in entries included). */
+#define NAD_MAX_SETS 300
+/* Characters of a set name inside a record (plus the terminating zero). */
+#define NAD_NAME_LEN 27
+/* The names of the two built-in sets in the list, and the file names of
+   their NAD files in DATA/NAD. */
+#define NAD_NAME_STANDARD "EC-Standardparameter"
+#define NAD_NAME_DEUTSCHLAND "Deutschland"
+#define NAD_FILE_STANDARD "Standard"
+#define NAD_FILE_DEUTSCHLAND "Deutschland"
+
+typedef struct NAD_SET {
+    int nad_symbol;            /* flag picture (row of the flag strip); < 0: not prepared */
+    int user_flag;             /* 1 loaded from a user file, 0 built-in */
+    int nad_nation;            /* 0 recommended values, nonzero national annex */
+    char name[NAD_NAME_LEN + 1];
+    EC0_PARAMS EC0;
+    EC1_TABS EC1;
+    EC2_PARAMS EC2;
+    EC3_PARAMS EC3;
+    EC5_PARAMS EC5;
+    EC6_PARAMS EC6;
+    EC9_PARAMS EC9;
+} NAD_SET;
+
+/* The active set. Its blocks never move, so pointers into it stay valid for
+   the whole run; only their contents change when a set is prepared. */
+extern NAD_SET ACTIV_NAD_DATA;
+/* Name of the active set as chosen (heap copy owned here; null at start). */
+extern char *ACTIV_NADNAME;
+/* Flag picture of the active set, from the set list. */
+extern int ACTIV_NADSYMBOL;
+
+/* The set list, built by Load_NADNames: name (heap copy), file number (0 for
+   a built-in set, n for the user file n) and flag picture. Entry 0 is
+   "EC-Standardparameter" (flag 19), entry 1 "Deutschland" (flag 18). */
+extern char *NADNAME[NAD_MAX_SETS];
+extern int NADNUMBER[NAD_MAX_SETS];
+extern int NADSYMBOL[NAD_MAX_SETS];
+extern int N_NADNAMES;
+
+/* Blocks of the active set, prepared on first use; never null. */
+EC0_PARAMS *Inquire_ActivNadEC0Params(void);
+EC1_TABS *Inquire_ActivNadEC1Params(void);
+EC2_PARAMS *Inquire_ActivNadEC2Params(void);
+EC3_PARAMS *Inquire_ActivNadEC3Params(void);
+EC5_PARAMS *Inquire_ActivNadEC5Params(void);
+EC6_PARAMS *Inquire_ActivNadEC6Params(void);
+EC9_PARAMS *Inquire_ActivNadEC9Params(void);
+/* The nation flag of the active set. */
+int Inquire_Activ_GermanFlag(void);
+/* The active set's name. */
+char *Inquire_ActivNadName(void);
+/* The same, a user set's name followed by " (benutzerdefiniert)" (static
+   buffer, valid until the next call). */
+char *Inquire_DetailedActivNadName(void);
+/* Flag picture of the active set. */
+int Inquire_ActivNadSymbol(void);
+
+/* Loads the set named by ACTIV_NADNAME into ACTIV_NAD_DATA: a name not in
+   the list becomes "Deutschland"; the record is filled with the defaults and
+   then read from the set's file. 1 loaded, 0 not. A set whose file cannot be
+   loaded is not reported under its own name: the record then holds the
+   recommended values and the active name becomes "EC-Standardparameter"
+   (the failure of a built-in file is reported on standard error). */
+int Prepare_Activ_NAD(void);
+/* Makes name the active name (the copy is made before the old name is
+   freed, so ACTIV_NADNAME itself may be passed; null gives "Deutschland")
+   and prepares it: the result of Prepare_Activ_NAD. No warning. */
+int Prepare_Activ_NAD_Named(const char *name);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
