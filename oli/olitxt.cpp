@@ -82,6 +82,13 @@ static void write_paragraph_line(FILE *file, int font, const char *line)
     OLI_PRINTF_TEXT_End_Paragraph(file);
 }
 
+/* First formatting step of a line: at most 254 characters. */
+static void zeile_formatieren(char *text, size_t size, const char *format, va_list ap)
+{
+    if (vsnprintf(text, size, format ? format : "", ap) < 0)
+        text[0] = 0;
+}
+
 /* The line of OliTxtZeile after its first formatting step. */
 static void txtzeile_text(FILE *file, const char *text)
 {
@@ -125,8 +132,7 @@ void OliTxtZeile(FILE *file, const char *format, ...)
     char text[OLITXT_ZEILE_MAX];
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(text, sizeof text, format, ap) < 0)
-        text[0] = 0;
+    zeile_formatieren(text, sizeof text, format, ap);
     va_end(ap);
     txtzeile_text(file, text);
 }
@@ -169,8 +175,7 @@ void OliTxtZeileS(FILE *file, const char *format, ...)
         return;
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(text, sizeof text, format, ap) < 0)
-        text[0] = 0;
+    zeile_formatieren(text, sizeof text, format, ap);
     va_end(ap);
     txtzeile_s(file, text);
 }
@@ -180,8 +185,7 @@ void OliTxtZeileSExplizit(FILE *file, const char *format, ...)
     char text[OLITXT_ZEILE_MAX];
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(text, sizeof text, format, ap) < 0)
-        text[0] = 0;
+    zeile_formatieren(text, sizeof text, format, ap);
     va_end(ap);
     int old = OLIWRT_TEXT_SMALL;
     OLIWRT_TEXT_SMALL = 1;
@@ -194,8 +198,7 @@ void OliTxtZeileB(FILE *file, const char *format, ...)
     char text[OLITXT_ZEILE_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(text, OLITXT_ZEILE_MAX, format, ap) < 0)
-        text[0] = 0;
+    zeile_formatieren(text, OLITXT_ZEILE_MAX, format, ap);
     va_end(ap);
     if (!ends_with_newline(text))
         strcat(text, "\n"); /* room kept: the text has at most 254 characters */
@@ -226,8 +229,7 @@ void OliTxtTabZeile(FILE *file, double tabCM, const char *format, ...)
     char text[OLITXT_ZEILE_MAX];
     va_list ap;
     va_start(ap, format);
-    if (vsnprintf(text, sizeof text, format, ap) < 0)
-        text[0] = 0;
+    zeile_formatieren(text, sizeof text, format, ap);
     va_end(ap);
     _OliTxtTabZeile(file, tabCM, text);
 }
