@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "annex/nad_set.h"
 #include "annex/normen.h"
 #include "testutil.h"
 
@@ -90,6 +91,66 @@ TEST(Normenbezeichnung, FormsAndDates)
     Set_ENV_1992_1_2(1);
     EXPECT_EQ(Get_ENV_1992_1_2(), 1);
     Set_ENV_1992_1_2(0);
+}
+
+// The active set's name for one case; the set itself is not loaded.
+class AktiverSatz {
+public:
+    explicit AktiverSatz(const char *name) : old_(ACTIV_NADNAME)
+    {
+        snprintf(name_, sizeof name_, "%s", name);
+        ACTIV_NADNAME = name_;
+    }
+    ~AktiverSatz() { ACTIV_NADNAME = old_; }
+
+private:
+    char name_[64];
+    char *old_;
+};
+
+TEST(Normenliteratur, NationalAnnexLinesOnlyForGermany)
+{
+    char *lines[10] = {};
+    {
+        AktiverSatz de("Deutschland");
+        ASSERT_EQ(Normenliteratur(19, lines), 6);
+        EXPECT_STREQ(lines[0], "EN 1995-1-1, Eurocode 5: Bemessung und Konstruktion von Holzbauten -");
+        EXPECT_STREQ(lines[1], "  Teil 1-1: Allgemeines - Allgemeine Regeln und Regeln f\x81r den Hochbau;");
+        EXPECT_STREQ(lines[3], "EN 1995-1-1/NA, Nationaler Anhang zur EN 1995-1-1, Ausgabe Dezember 2010");
+        EXPECT_STREQ(lines[5], "  Teil 10: Erg\x84nzende Bestimmungen, Ausgabe Mai 2012");
+        EXPECT_EQ(Normenliteratur(20, lines), 4);
+        EXPECT_EQ(Normenliteratur(12, lines), 5);
+        EXPECT_EQ(Normenliteratur(29, lines), 5);
+    }
+    {
+        AktiverSatz klein("deutschland");
+        EXPECT_EQ(Normenliteratur(19, lines), 3);
+        EXPECT_EQ(Normenliteratur(12, lines), 4);
+        EXPECT_EQ(Normenliteratur(0, lines), 3);
+        EXPECT_EQ(Normenliteratur(25, lines), 1);
+        EXPECT_STREQ(lines[0], "DIN 18800-1: Stahlbauten - Teil 1: Bemessung und Konstruktion, Ausgabe November 2008");
+    }
+}
+
+TEST(Normenliteratur, EditionSwitchAndCodesWithoutEntries)
+{
+    AktiverSatz de("Deutschland");
+    char *lines[10] = {};
+    EXPECT_EQ(Normenliteratur(1, lines), 4);
+    EXPECT_STREQ(lines[1], "  Ausgabe Juli 2001.  Berichtigung 2 zur DIN 1045-1 (7.01), Juni 2005");
+    Set_DIN_7_01(0);
+    EXPECT_EQ(Normenliteratur(1, lines), 3);
+    EXPECT_STREQ(lines[1], "  Ausgabe August 2008");
+    Set_DIN_7_01(1);
+
+    char marke[] = "unberuehrt";
+    lines[0] = marke;
+    EXPECT_EQ(Normenliteratur(6, lines), 0);
+    EXPECT_EQ(lines[0], marke);
+    EXPECT_EQ(Normenliteratur(40, lines), 1);
+    EXPECT_STREQ(lines[0], "");
+    EXPECT_EQ(Normenliteratur(2, lines), 1);
+    EXPECT_STREQ(lines[0], "DIN-Fachbericht 102: Betonbr\x81" "cken, M\x84rz 2009");
 }
 
 } // namespace
