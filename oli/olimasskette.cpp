@@ -354,6 +354,36 @@ static int punkte_vorne(const PtrArray *a)
     return m;
 }
 
+/* Dimensions every pair of neighbours of a sorted chain and frees the front
+ * point of each pair. Chains along an axis (art 0 along x, 1 along y) merge
+ * neighbours closer than 0.00001 and put the dimension on the line at pos;
+ * a chain along a line (art 2) dimensions the points where they are. */
+static double kette_bemassen(PtrArray *a, int art, double pos, const char *unit, double s, double u, int mode)
+{
+    int m = punkte_vorne(a);
+    double result = 0.0;
+    for (int i = 0; i + 1 < m; i++) {
+        MASSKETTE_PUNKT *p = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i);
+        MASSKETTE_PUNKT *q = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i + 1);
+        double v = 0.0;
+        if (art == 2) {
+            v = segment(p->x, p->y, q->x, q->y, unit, s, u, mode);
+        } else if (art == 0 && fabs(q->x - p->x) >= 0.00001) {
+            p->y = q->y = pos;
+            v = segment(p->x, pos, q->x, pos, unit, s, u, mode);
+        } else if (art == 1 && fabs(q->y - p->y) >= 0.00001) {
+            p->x = q->x = pos;
+            v = segment(pos, p->y, pos, q->y, unit, s, u, mode);
+        }
+        if (v > result)
+            result = v;
+        KVXFree(p);
+        SetPtrArrayElement(a, i, NULL);
+    }
+    kette_freigeben(a);
+    return result;
+}
+
 double Plot_Sorted_Masskette(PtrArray *a, const char *unit, int type, double pos, double s, double u,
                              int mode)
 {
@@ -372,28 +402,7 @@ double Plot_Sorted_Masskette(PtrArray *a, const char *unit, int type, double pos
         return 0.0;
     }
     SortPtrArray(a, cmp);
-    int m = punkte_vorne(a);
-    int waagrecht = type == 0 || type == 2;
-    double result = 0.0;
-    for (int i = 0; i + 1 < m; i++) {
-        MASSKETTE_PUNKT *p = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i);
-        MASSKETTE_PUNKT *q = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i + 1);
-        if (waagrecht && fabs(q->x - p->x) >= 0.00001) {
-            p->y = q->y = pos;
-            double v = segment(p->x, pos, q->x, pos, unit, s, u, mode);
-            if (v > result)
-                result = v;
-        } else if (!waagrecht && fabs(q->y - p->y) >= 0.00001) {
-            p->x = q->x = pos;
-            double v = segment(pos, p->y, pos, q->y, unit, s, u, mode);
-            if (v > result)
-                result = v;
-        }
-        KVXFree(p);
-        SetPtrArrayElement(a, i, NULL);
-    }
-    kette_freigeben(a);
-    return result;
+    return kette_bemassen(a, type == 0 || type == 2 ? 0 : 1, pos, unit, s, u, mode);
 }
 
 double Plot_Sorted_Masskette_diag(PtrArray *a, const char *unit, double xl, double yl, double angle,
@@ -415,17 +424,5 @@ double Plot_Sorted_Masskette_diag(PtrArray *a, const char *unit, double xl, doub
         TransformXYR(&p->x, &p->y, 1, 0.0, 0.0, angle, 1.0);
     }
     SortPtrArray(a, fct_sort_Masskette_H_Spiegel);
-    int m = punkte_vorne(a);
-    double result = 0.0;
-    for (int i = 0; i + 1 < m; i++) {
-        MASSKETTE_PUNKT *p = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i);
-        MASSKETTE_PUNKT *q = (MASSKETTE_PUNKT *)GetPtrArrayElement(a, i + 1);
-        double v = segment(p->x, p->y, q->x, q->y, unit, s, u, mode);
-        if (v > result)
-            result = v;
-        KVXFree(p);
-        SetPtrArrayElement(a, i, NULL);
-    }
-    kette_freigeben(a);
-    return result;
+    return kette_bemassen(a, 2, 0.0, unit, s, u, mode);
 }

@@ -187,6 +187,9 @@ int OliKonturauswahlView(void)
         return 0;
     OliKonturauswahl(f);
     fclose(f);
+    /* the chart's block made the closed file the drawing stream */
+    if (OFP == f)
+        OFP = NULL;
     const char *name = ProjectFileName(".TMP");
     if (!name)
         return 0;

@@ -63,16 +63,25 @@ void OliTextZentriert(double x, double y, const char *s)
     gedrehter_text(x, y, 210, 5, s);
 }
 
-void OliTextAlign(double x, double y, int vertical, int horizontal, const char *fmt, ...)
+/* The aligned variants format their text first; turned follows the drawing. */
+static void ausgerichtet(int turned, double x, double y, int vertical, int horizontal, const char *fmt, va_list ap)
 {
     char buf[256];
-    va_list ap;
-    va_start(ap, fmt);
     vsnprintf(buf, sizeof buf, text_oder_leer(fmt), ap);
-    va_end(ap);
     int anchor;
     int align = ausrichtung(vertical, horizontal, &anchor);
-    gedrehter_text(x, y, align, anchor, buf);
+    if (turned)
+        gedrehter_text(x, y, align, anchor, buf);
+    else
+        gerader_text(x, y, align, anchor, 0, buf);
+}
+
+void OliTextAlign(double x, double y, int vertical, int horizontal, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    ausgerichtet(1, x, y, vertical, horizontal, fmt, ap);
+    va_end(ap);
 }
 
 void OliRText(double x, double y, const char *s)
@@ -107,12 +116,8 @@ void OliRTextTop(double x, double y, const char *s)
 
 void OliRTextAlign(double x, double y, int vertical, int horizontal, const char *fmt, ...)
 {
-    char buf[256];
     va_list ap;
     va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, text_oder_leer(fmt), ap);
+    ausgerichtet(0, x, y, vertical, horizontal, fmt, ap);
     va_end(ap);
-    int anchor;
-    int align = ausrichtung(vertical, horizontal, &anchor);
-    gerader_text(x, y, align, anchor, 0, buf);
 }

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/projfile.h"
+#include "testutil.h"
+
 TEST_F(Zeichnen, LineTurnsPointsButWidensExtentUnturned)
 {
     std::string vor = block();
@@ -423,4 +426,24 @@ TEST_F(Zeichnen, ScaleZeroWritesNoInfiniteNumbers)
     EXPECT_TRUE(ohne_inf_nan(doc.text()));
     EXPECT_TRUE(ohne_inf_nan(plan.text()));
     PFP = nullptr;
+}
+
+TEST_F(Zeichnen, FillPatternChartShownFromAProjectFile)
+{
+    testutil::TempDir dir;
+    testutil::ScopedEnv viewer("OLI_VIEWER", nullptr);
+    std::string alt = ProjectName();
+    SetProjectName((dir.path() + "/projekt").c_str());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(OliKonturauswahlView(), 1);
+    std::string ausgabe = testing::internal::GetCapturedStdout();
+    SetProjectName(alt.c_str());
+    std::string chart = testutil::readBytes(dir.file("projekt.TMP"));
+    EXPECT_NE(chart.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(ausgabe.find("projekt.TMP"), std::string::npos);
+    EXPECT_EQ(OFP, nullptr); // the closed chart file is no longer the drawing stream
+
+    SetProjectName((dir.path() + "/fehlt/projekt").c_str()); // no such folder: nothing to show
+    EXPECT_EQ(OliKonturauswahlView(), 0);
+    SetProjectName(alt.c_str());
 }

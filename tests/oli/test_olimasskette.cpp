@@ -9,12 +9,13 @@
 
 namespace {
 
-// The texts of opcode 10 lines (the centred length texts), in order.
-std::string laengentexte(const std::string &d)
+// The quoted texts of the lines that begin with the given opcode, in order:
+// " 10 " the centred length texts, "\n 3 " the raised digits.
+std::string texte(const std::string &d, const char *opcode)
 {
     std::string out;
     size_t p = 0;
-    while ((p = d.find(" 10 ", p)) != std::string::npos) {
+    while ((p = d.find(opcode, p)) != std::string::npos) {
         size_t a = d.find('\xAE', p), e = d.find('\xAF', a);
         out += d.substr(a + 1, e - a - 1) + ";";
         p = e;
@@ -22,17 +23,14 @@ std::string laengentexte(const std::string &d)
     return out;
 }
 
-// The texts of opcode 3 lines (the raised digits), in order.
+std::string laengentexte(const std::string &d)
+{
+    return texte(d, " 10 ");
+}
+
 std::string exponenten(const std::string &d)
 {
-    std::string out;
-    size_t p = 0;
-    while ((p = d.find("\n 3 ", p)) != std::string::npos) {
-        size_t a = d.find('\xAE', p), e = d.find('\xAF', a);
-        out += d.substr(a + 1, e - a - 1) + ";";
-        p = e;
-    }
-    return out;
+    return texte(d, "\n 3 ");
 }
 
 PtrArray *kette(std::initializer_list<std::pair<double, double>> punkte)
