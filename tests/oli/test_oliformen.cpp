@@ -447,3 +447,22 @@ TEST_F(Zeichnen, FillPatternChartShownFromAProjectFile)
     EXPECT_EQ(OliKonturauswahlView(), 0);
     SetProjectName(alt.c_str());
 }
+
+TEST_F(Zeichnen, CirclesRoundOnPaperWithUnequalScales)
+{
+    MemFile plan;
+    std::string vor = block(2.0, 1.0);
+    PFP = plan.f();
+    OliKreisFillMX(0, 0, 2); // the radius is scaled by MX both ways
+    std::string d = seit(vor);
+    EXPECT_EQ(d.rfind(" 18 32 2.000000 0.000000 ", 0), 0u);
+    EXPECT_NE(d.find(" 0.000000 2.000000 "), std::string::npos);
+    vor = doc.text();
+    std::string pvor = plan.text();
+    OliKreisAusschnittMX(0, 0, 2, 0, 90);
+    d = seit(vor);
+    EXPECT_EQ(d.rfind(" 1  2.000000 0.000000 1.990369 0.196034\n", 0), 0u);
+    EXPECT_EQ(d.substr(d.size() - 18), "0.000000 2.000000\n");
+    EXPECT_EQ(plan.text().substr(pvor.size()), "-opengroup\n-closegroup\n"); // no chords in the plan
+    PFP = nullptr;
+}
