@@ -126,7 +126,7 @@ static void zelle_txt(const char *data, int row, int width, int slotLength, int 
         w = decimals;
         kuerzen = decimals - width;
     }
-    const char *text = data + (size_t)row * (size_t)(slotLength > 0 ? slotLength : 0);
+    const char *text = data ? data + (size_t)row * (size_t)(slotLength > 0 ? slotLength : 0) : "";
     if (strnlen(text, 1000) >= 1000)
         text = "?????";
     int p = begrenzt(w - 1);
@@ -145,13 +145,14 @@ static void zelle_char(const char *data, int row, int width, char *out)
     out[0] = ' ';
     memset(out + 1, ' ', (size_t)w);
     out[w + 1] = 0;
-    if (w > 0)
+    if (w > 0 && data)
         out[1 + w / 2] = data[row];
 }
 
 static void zelle_gew(const GEWAEHLTE_BEWEHRUNG *data, int row, int width, char *out)
 {
-    const GEWAEHLTE_BEWEHRUNG *g = &data[row];
+    static const GEWAEHLTE_BEWEHRUNG KEINE = {0, 1, 0};
+    const GEWAEHLTE_BEWEHRUNG *g = data ? &data[row] : &KEINE;
     char text[200];
     text[0] = 0;
     if (g->anzahl < 0) {
@@ -224,7 +225,7 @@ char *_OliTabZelleSchreiben(const char *kind, const void *data, int row, int wid
         formatNumber((double)(row + (decimals > 1 ? decimals : 1)), 16, begrenzt(width), 0, 0, n);
         zelle_rahmen(out, n, emphasis1, !emphasis1 && emphasis2, drop);
     } else {
-        double v = ((const double *)data)[row];
+        double v = data ? ((const double *)data)[row] : OLITAB_LEER;
         int w = begrenzt(width);
         char n[ZELLE_ZAHL_MAX + 1];
         const char *sonder = sonderwert_text(v);

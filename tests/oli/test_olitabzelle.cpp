@@ -114,6 +114,14 @@ TEST_F(OliZelle, RegisterGrowsAndClearsItsCountedBlocks)
     EXPECT_EQ(NALLOC, before);
 }
 
+TEST_F(OliZelle, ColumnWithoutDataPrintsBlankCells)
+{
+    EXPECT_EQ(cell("kN", nullptr, 3, 4, 1), "     ");
+    EXPECT_EQ(cell("TXT", nullptr, 3, 4), "     ");
+    EXPECT_EQ(cell("CHAR", nullptr, 3, 3), "    ");
+    EXPECT_EQ(cell("GEW", nullptr, 3, 3), "    ");
+}
+
 TEST_F(OliZelle, ColumnHelpers)
 {
     OLITABSPALTE c{};
