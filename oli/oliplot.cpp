@@ -39,6 +39,14 @@ double IOLIPLOT_MASSTAEBE[18] = {5,   10,  25,  50,  75,  100, 125, 150,  175,
 void StartMasOliPlotMXY(FILE *file, double x1, double y1, double x2, double y2, double mx, double my,
                         double alpha, OLIPLOTKOPF *head)
 {
+    /* A scale or turn that is not a number would carry into every written
+     * coordinate; such a scale counts as none, such a turn as no turn. */
+    if (!isfinite(mx))
+        mx = 0.0;
+    if (!isfinite(my))
+        my = 0.0;
+    if (!isfinite(alpha))
+        alpha = 0.0;
     UP = 0;
     OFP = file;
     MX = mx;

@@ -423,6 +423,10 @@ TEST_F(Zeichnen, ScaleZeroWritesNoInfiniteNumbers)
     OliCM2WK(1.0, &wx, &wy);
     EXPECT_EQ(wx, 0.0);
     EXPECT_EQ(wy, 0.0);
+    // a scale or turn that is not a number counts as none
+    StartMasOliPlot(doc.f(), 0, 0, 10, 5, INFINITY, NAN, nullptr);
+    OliLine(1, 1, 2, 2);
+    OliXYKos(0, 0, "y", "x", 1.1, 0);
     EXPECT_TRUE(ohne_inf_nan(doc.text()));
     EXPECT_TRUE(ohne_inf_nan(plan.text()));
     PFP = nullptr;

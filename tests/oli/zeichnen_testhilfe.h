@@ -8,15 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "oli/olifarbe.h"
-#include "oli/olikreis.h"
-#include "oli/olilinie.h"
-#include "oli/olimasskette.h"
-#include "oli/oliplan.h"
-#include "oli/oliplot.h"
-#include "oli/olirechteck.h"
-#include "oli/olisymbol.h"
-#include "oli/olizeichentext.h"
+#include "oli/olizeichnen.h"
 
 // A stream whose bytes can be read back at any time.
 class MemFile {
