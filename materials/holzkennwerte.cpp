@@ -4,7 +4,6 @@
 #include "materials/holzkennwerte.h"
 #include "materials/holzguete.h"
 #include "materials/steico.h"
-#include "materials/typcodes.h"
 #include "annex/nad_pointer.h"
 
 /* The user-defined material: code 14 or -999, or grade -999. A grade of 14 alone
@@ -215,15 +214,6 @@ static double kmod_aus_zeile(const double *zeile, int kled)
     return zeile[kled];
 }
 
-/* The k_mod lookup also takes a grade of 14 as the user-defined material (the
-   code of the user material passed as a grade). Steico joists and studs are the
-   exception: their grade is a product, and product 14 of the joist list is a
-   real joist that keeps its own factors. */
-static int kmod_frei_guete(int holztyp, int guete)
-{
-    return guete == 14 && !isSteicoTrager(holztyp);
-}
-
 int Give_Holz_k_mod(int holztyp, int guete, int nkl, int kled, double *k_mod, const MATFREI_DATA *frei)
 {
     double wert;
@@ -233,7 +223,7 @@ int Give_Holz_k_mod(int holztyp, int guete, int nkl, int kled, double *k_mod, co
     if (kled == 5 && NAD_EC5_PARAMS && !NAD_EC5_PARAMS->na_tab_1_b)
         kled = 3;
 
-    if (is_frei(holztyp, guete) || kmod_frei_guete(holztyp, guete)) {
+    if (is_frei(holztyp, guete)) {
         if (!frei) {
             wert = 0.2;
         } else {

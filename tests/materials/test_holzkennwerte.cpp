@@ -275,11 +275,8 @@ TEST(HolzKmod, SteicoKeepsItsOwnFactorWhateverItsProduct)
     EXPECT_EQ(kmod(-13, 14, 2, 5, &m), std::make_pair(1, 0.75));
     EXPECT_EQ(kmod(-12, 0, 1, 0), std::make_pair(1, 0.3));
     EXPECT_EQ(kmod(-12, 3, 2, 4), std::make_pair(1, 0.9));
-    // in every other group a grade of 14 names the user material: its record's
-    // entry, or 0.2 without a record
-    EXPECT_EQ(kmod(4, 14, 1, 2, &m), std::make_pair(1, 0.12));
-    EXPECT_EQ(kmod(0, 14, 2, 1, &m), std::make_pair(1, 0.21));
-    EXPECT_EQ(kmod(0, 14, 2, 1), std::make_pair(1, 0.2));
+    // a grade of 14 in any other built-in group is an ordinary (out of range) grade
+    EXPECT_EQ(kmod(4, 14, 1, 2, &m), std::make_pair(0, UNBERUEHRT));
     // the web factor's class 5 is plain short-term where the annex switch is off
     Regelwerk ec(EC_EMPFOHLEN);
     EXPECT_EQ(kmod(-13, 0, 1, 5), std::make_pair(1, 0.85));
