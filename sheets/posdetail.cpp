@@ -109,6 +109,37 @@ int WriteMessageFILE(FILE *f, int value, const char *text)
     return value;
 }
 
+void ShowMessageFILE(FILE *f)
+{
+    if (!f)
+        return;
+    fseek(f, 0, SEEK_END);
+    fputs(TABLE_END, f);
+    fflush(f);
+    rewind(f);
+    // The table sheet of the graphics library is not there yet: the message
+    // box shows the title and the messages of every table in the file.
+    Init_Message();
+    Fill_Message("Fehlermeldungen");
+    char line[200];
+    int head = 0;
+    while (read_line(f, line, (int)sizeof line - 1)) {
+        if (strcmp(line, "#SHOWTABLE") == 0) {
+            head = 2; // the two number lines of the table head follow
+            continue;
+        }
+        if (head > 0) {
+            --head;
+            continue;
+        }
+        if (line[0] == '#')
+            continue;
+        Fill_Message(line[0] == ' ' ? line + 1 : line);
+    }
+    Draw_Message();
+    rewind(f);
+}
+
 int InsertMessageFILE(FILE *dst, FILE *src)
 {
     if (!dst || !src)

@@ -36,6 +36,9 @@ int Lies_Pos_Text_File(const char *path);
 FILE *OpenMessageFILE(const char *suffix);
 /* Writes " text\n" when f is set; returns value unchanged. */
 int WriteMessageFILE(FILE *f, int value, const char *text);
+/* Ends the table, rewinds and shows the messages titled "Fehlermeldungen";
+ * the stream stays open. Nothing for a null stream. */
+void ShowMessageFILE(FILE *f);
 /* Copies src line by line into dst and ends the table: 0, 1 for a null one. */
 int InsertMessageFILE(FILE *dst, FILE *src);
 /* Writes the bold line that the check cannot be made, ends the table, then

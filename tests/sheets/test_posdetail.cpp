@@ -103,6 +103,25 @@ TEST(MessageFile, HeadLinesAndEnd)
               head + " Wand 3 fehlt\r\n#END_OF_TEXT\r\n");
 }
 
+TEST(MessageFile, ShownWithItsMessages)
+{
+    TempDir d;
+    ScopedProject keep(d.path() + "/HAUS_01");
+    FILE *f = OpenMessageFILE(".msg");
+    ASSERT_NE(f, nullptr);
+    WriteMessageFILE(f, 0, "Wand 3 fehlt");
+    WriteMessageFILE(f, 0, "Last 2 leer");
+    ShowMessageFILE(f);
+    ShowMessageFILE(nullptr);
+    EXPECT_STREQ(KVXMessageLast(), "Fehlermeldungen\nWand 3 fehlt\nLast 2 leer");
+    char first[16];
+    ASSERT_NE(fgets(first, sizeof first, f), nullptr); // rewound, still open
+    EXPECT_STREQ(first, "#SHOWTABLE\n");
+    fclose(f);
+    EXPECT_EQ(readBytes(d.file("HAUS_01.msg")),
+              "#SHOWTABLE\r\n0 0 0\r\n0 0 -1 -1\r\n Wand 3 fehlt\r\n Last 2 leer\r\n#END_OF_TEXT\r\n");
+}
+
 TEST(GuillemetText, ReadAndWrite)
 {
     TempDir d;
