@@ -150,6 +150,25 @@ TEST(Spool, ForwardUntilKeywordStopOrEnd)
     EXPECT_EQ(number, 3); // no number behind the keyword: left as it was
 }
 
+TEST(Spool, ForwardUntilReturnsOnTextModeFiles)
+{
+    TempDir d;
+    writeBytes(d.file("nad"), "#NAD A\r\n#EC0 3\r\nx\r\n#NAD B\r\n#EC5 4\r\n");
+    FILE *f = kvx_fopen(d.file("nad").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    int v = 0;
+    EXPECT_EQ(Spool_Forward_Until(f, "#EC0", "#XX", &v), 1);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(Spool_Forward_Until(f, "#EC5", "#NAD", &v), 2);
+    char line[16];
+    EXPECT_EQ(ReadLineFILE(f, line, sizeof line), 2);
+    EXPECT_STREQ(line, "x");
+    EXPECT_EQ(Spool_Forward_Until(f, "#EC9", "#XX", &v), 0);
+    EXPECT_EQ(ReadLineFILE(f, line, sizeof line), 7);
+    EXPECT_STREQ(line, "#NAD B");
+    fclose(f);
+}
+
 TEST(Guillemet, ReadStrings)
 {
     std::string long120(120, 'a');
