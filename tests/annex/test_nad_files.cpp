@@ -1,0 +1,315 @@
+// National-annex set files: the set list from the built-in entries and the
+// numbered user files, the NAD file text, loading and saving one set, and the
+// one-time migration of the former definitions file.
+#include "annex/nad_files.h"
+#include "annex/nad_set.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "nadfolders.h"
+#include "nadtext.h"
+#include "testutil.h"
+
+namespace fs = std::filesystem;
+using nadtest::Folders;
+using nadtest::userSetText;
+using testutil::readBytes;
+using testutil::writeBytes;
+
+namespace {
+
+// A set record with the defaults of every block stored in a set file.
+struct DefaultSet {
+    NAD_SET s;
+    DefaultSet()
+    {
+        std::memset(&s, 0, sizeof s);
+        s.nad_symbol = 19;
+        Set_Default_NAD_EC0_Params(&s.EC0);
+        Set_Default_NAD_EC2_Params(&s.EC2);
+        Set_Default_NAD_EC3_Params(&s.EC3);
+        Set_Default_NAD_EC5_Params(&s.EC5);
+        Set_Default_NAD_EC6_Params(&s.EC6);
+        Set_Default_NAD_EC9_Params(&s.EC9);
+    }
+};
+
+std::vector<std::string> listNames()
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < N_NADNAMES; i++)
+        v.push_back(NADNAME[i]);
+    return v;
+}
+
+// The blocks that a set file carries compare equal.
+void expectSameBlocks(const NAD_SET &a, const NAD_SET &b)
+{
+    EXPECT_EQ(Compare_NAD_EC0_Params(&a.EC0, &b.EC0), 0);
+    EXPECT_EQ(Compare_NAD_EC2_Params(&a.EC2, &b.EC2), 0);
+    EXPECT_EQ(Compare_NAD_EC3_Params(&a.EC3, &b.EC3), 0);
+    EXPECT_EQ(Compare_NAD_EC5_Params(&a.EC5, &b.EC5), 0);
+    EXPECT_EQ(Compare_NAD_EC6_Params(&a.EC6, &b.EC6), 1); // 1: equal
+    EXPECT_EQ(Compare_NAD_EC9_Params(&a.EC9, &b.EC9), 1);
+}
+
+std::string written(NAD_SET *set)
+{
+    FILE *f = std::tmpfile();
+    Write_NAD(f, set);
+    std::fflush(f);
+    std::rewind(f);
+    std::string out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        out += char(c);
+    std::fclose(f);
+    return out;
+}
+
+} // namespace
+
+TEST(NadFiles, WithoutDramTheListHoldsTheBuiltInsAndTheMigrationSaysSo)
+{
+    Folders dirs;
+    int old = KVXEnvDefaults(0);
+    testutil::ScopedEnv noDram("DRAM", nullptr);
+    testing::internal::CaptureStdout();
+    Load_NADNames();
+    std::string out = testing::internal::GetCapturedStdout();
+    KVXEnvDefaults(old);
+    EXPECT_NE(out.find("Safeguard_Proper_Version: ERROR 1\n"), std::string::npos) << out;
+    EXPECT_EQ(listNames(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland"}));
+    EXPECT_EQ(NADSYMBOL[0], 19);
+    EXPECT_EQ(NADSYMBOL[1], 18);
+    EXPECT_EQ(NADNUMBER[0], 0);
+    EXPECT_EQ(NADNUMBER[1], 0);
+}
+
+TEST(NadFiles, ListStopsAtTheFirstGapAndIsRebuiltInPlace)
+{
+    Folders dirs;
+    Load_NADNames(); // creates DRAM/NADS
+    ASSERT_TRUE(fs::is_directory(dirs.dram + "/NADS"));
+    writeBytes(dirs.user(1), userSetText(5, "\x99sterreich")); // code page 850 on disk
+    writeBytes(dirs.user(2), "NAD/Version 1\n\n 7 \xAESet zwei\xAF 1\n");
+    writeBytes(dirs.user(4), userSetText(3, "hinter der L\x81" "cke"));
+    Load_NADNames();
+    ASSERT_EQ(N_NADNAMES, 4);
+    EXPECT_STREQ(NADNAME[2], "\x99sterreich");
+    EXPECT_EQ(NADNUMBER[2], 1);
+    EXPECT_EQ(NADSYMBOL[2], 5);
+    EXPECT_STREQ(NADNAME[3], "Set zwei");
+    EXPECT_EQ(NADNUMBER[3], 2);
+    EXPECT_EQ(NADSYMBOL[3], 7);
+
+    // Deleting set 1 drops every set above it from the next list.
+    Save_NAD(1, nullptr);
+    EXPECT_FALSE(fs::exists(dirs.user(1)));
+    Load_NADNames();
+    EXPECT_EQ(N_NADNAMES, 2);
+}
+
+TEST(NadFiles, ListStopsAtItsCapacity)
+{
+    Folders dirs;
+    Load_NADNames();
+    for (int n = 1; n <= NAD_MAX_SETS + 5; n++)
+        writeBytes(dirs.user(n), userSetText(n % 20, "Satz " + std::to_string(n)));
+    Load_NADNames();
+    ASSERT_EQ(N_NADNAMES, NAD_MAX_SETS);
+    EXPECT_STREQ(NADNAME[NAD_MAX_SETS - 1], "Satz 298");
+    EXPECT_EQ(NADNUMBER[NAD_MAX_SETS - 1], 298);
+    Load_NADNames(); // the user entries are freed and read again
+    EXPECT_EQ(N_NADNAMES, NAD_MAX_SETS);
+}
+
+TEST(NadFiles, SaveAndLoadRoundTripAUserSetAtomically)
+{
+    Folders dirs;
+    Load_NADNames();
+    DefaultSet mine;
+    mine.s.nad_symbol = 5;
+    mine.s.nad_nation = 1;
+    std::snprintf(mine.s.name, sizeof mine.s.name, "%s", "Mein Satz");
+    mine.s.EC5.gamma_M_Vollholz = 1.25;
+    mine.s.EC5.k_mod[3][0] = 0.95;
+    mine.s.EC0.gamma_F_Hochbau[0][1][0] = 1.6;
+    mine.s.EC2.alpha_cc = 0.85;
+    mine.s.EC3.EC3_1_PARAMS.gamma_M0 = 1.1;
+    for (int *flag : {&mine.s.EC2.nation_flag, &mine.s.EC3.nation_flag, &mine.s.EC5.nation_flag,
+                      &mine.s.EC6.nation_flag, &mine.s.EC9.nation_flag})
+        *flag = 1;
+    mine.s.EC2.k_hfb = mine.s.EC2.k_m_hfb = 1.0; // always so in a national concrete block
+    Save_NAD(3, &mine.s);
+
+    // Only the set file is left in the folder: the new file was renamed over.
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dirs.dram + "/NADS"))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"3.NAD"});
+    std::string bytes = readBytes(dirs.user(3));
+    EXPECT_EQ(bytes.rfind("NAD/Version 1\r\n\r\n 5 \xAEMein Satz\xAF 1\r\n", 0), 0u) << bytes.substr(0, 60);
+    EXPECT_EQ(bytes.find("\n\n"), std::string::npos); // every line end is CR LF
+
+    DefaultSet back;
+    back.s.user_flag = 7;
+    ASSERT_EQ(Load_NAD(3, nullptr, &back.s), 1);
+    EXPECT_EQ(back.s.user_flag, 1);
+    EXPECT_EQ(back.s.nad_symbol, 5);
+    EXPECT_EQ(back.s.nad_nation, 1);
+    EXPECT_STREQ(back.s.name, "Mein Satz");
+    expectSameBlocks(mine.s, back.s);
+    // The set's nation flag is handed to the blocks on loading.
+    EXPECT_EQ(back.s.EC5.nation_flag, 1);
+    EXPECT_EQ(back.s.EC2.nation_flag, 1);
+    EXPECT_EQ(back.s.EC9.nation_flag, 1);
+
+    // Saving again replaces the file; a missing file or DRAM loads nothing.
+    mine.s.EC5.gamma_M_Vollholz = 1.3;
+    Save_NAD(3, &mine.s);
+    ASSERT_EQ(Load_NAD(3, nullptr, &back.s), 1);
+    EXPECT_DOUBLE_EQ(back.s.EC5.gamma_M_Vollholz, 1.3);
+    EXPECT_EQ(Load_NAD(4, nullptr, &back.s), 0);
+    int old = KVXEnvDefaults(0);
+    {
+        testutil::ScopedEnv noDram("DRAM", nullptr);
+        EXPECT_EQ(Load_NAD(3, nullptr, &back.s), 0);
+        Save_NAD(3, nullptr); // nothing without DRAM
+    }
+    KVXEnvDefaults(old);
+    EXPECT_TRUE(fs::exists(dirs.user(3)));
+}
+
+TEST(NadFiles, BlocksInAnyOrderAndAnyHeadVersionReadTheSame)
+{
+    DefaultSet set;
+    set.s.nad_symbol = 4;
+    set.s.nad_nation = 1;
+    std::snprintf(set.s.name, sizeof set.s.name, "%s", "Umgestellt");
+    set.s.EC5.kipp_faktor = 1.4;
+    set.s.EC6.gamma_M_staendig = 1.7;
+    set.s.EC9.gamma_M1 = 1.2;
+    std::string text = written(&set.s);
+
+    // Split at the block keys and put the blocks in reverse order.
+    std::vector<std::string> parts;
+    size_t pos = 0, next;
+    while ((next = text.find("\n\n#EC", pos + 1)) != std::string::npos) {
+        parts.push_back(text.substr(pos, next - pos));
+        pos = next;
+    }
+    parts.push_back(text.substr(pos));
+    ASSERT_EQ(parts.size(), 7u);
+    std::string reversed = parts[0];
+    for (size_t i = parts.size() - 1; i > 0; i--)
+        reversed += parts[i];
+    // Another head number is read like version 1.
+    reversed.replace(0, std::strlen("NAD/Version 1"), "NAD/Version 7");
+
+    FILE *f = std::tmpfile();
+    std::fputs(reversed.c_str(), f);
+    std::rewind(f);
+    DefaultSet back;
+    EXPECT_EQ(Read_NAD(f, &back.s), 1);
+    std::fclose(f);
+    EXPECT_STREQ(back.s.name, "Umgestellt");
+    EXPECT_EQ(back.s.nad_symbol, 4);
+    expectSameBlocks(set.s, back.s);
+}
+
+TEST(NadFiles, ANameLongerThanTheRecordIsCutAndNothingBehindItIsTouched)
+{
+    const std::string name60(60, 'N');
+    std::string text = "NAD/Version 1\n\n 6 \xAE" + name60 + "\xAF 1\n";
+    FILE *f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    DefaultSet back;
+    back.s.EC0.format = 4711; // the field right behind the name
+    EXPECT_EQ(Read_NAD(f, &back.s), 1);
+    std::fclose(f);
+    EXPECT_EQ(std::string(back.s.name), name60.substr(0, NAD_NAME_LEN));
+    EXPECT_EQ(back.s.nad_nation, 1);
+    EXPECT_EQ(back.s.EC0.format, 4711);
+}
+
+TEST(NadFiles, AFileWithoutTheHeadLoadsNothing)
+{
+    Folders dirs;
+    Load_NADNames();
+    DefaultSet set;
+    writeBytes(dirs.user(1), "\r\n" + userSetText(2, "Leerzeile zuerst", 1));
+    EXPECT_EQ(Load_NAD(1, nullptr, &set.s), 0);
+    EXPECT_EQ(set.s.nad_symbol, 19);
+    EXPECT_EQ(set.s.name[0], '\0');
+
+    // A built-in file that cannot be read is reported on standard error.
+    char missing[] = "Nirgendwo";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load_NAD(0, missing, &set.s), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Nirgendwo.NAD"), std::string::npos) << err;
+}
+
+TEST(NadFiles, TheOldDefinitionsFileIsMigratedOnceIntoNumberedSetFiles)
+{
+    Folders dirs;
+    // Three records of the former file: flag and name, the EC2 numbers, the
+    // EC3 parts, the EC5 block and the load factors, in this order.
+    std::string old;
+    const char *names[3] = {"Altes Set", "Zweites", "Ein Name, der viel zu lang f\x81r einen Satz ist"};
+    for (int k = 0; k < 3; k++) {
+        DefaultSet rec;
+        rec.s.EC2.alpha_cc = 0.8 + 0.01 * k;
+        rec.s.EC3.EC3_1_PARAMS.gamma_M0 = 1.0 + 0.05 * k;
+        rec.s.EC5.gamma_M_Verbindungen = 1.2 + 0.01 * k;
+        rec.s.EC0.psi_Hochbau[8][0] = 0.5 + 0.1 * k;
+        old += "#NAD\n " + std::to_string(10 + k) + " \xAE" + names[k] + "\xAF\n";
+        old += nadtext::written([&](FILE *f) { Write_NAD_EC2_Params(f, &rec.s.EC2); });
+        old += " EC3 Parameter\n 0\n";
+        old += nadtext::written([&](FILE *f) { Write_NAD_EC3_Params(f, &rec.s.EC3); });
+        old += " EC5 Parameter\n";
+        old += nadtext::written([&](FILE *f) { Write_NAD_EC5_Params(f, &rec.s.EC5); });
+        old += "\n Lastfaktoren 5\n";
+        old += nadtext::written([&](FILE *f) { Write_NAD_EC0_Params(f, &rec.s.EC0); });
+        old += "\n";
+    }
+    writeBytes(dirs.dram + "/NADs-EC2.DEF", old);
+
+    Load_NADNames();
+    ASSERT_EQ(N_NADNAMES, 5);
+    EXPECT_STREQ(NADNAME[2], "Altes Set");
+    EXPECT_EQ(NADSYMBOL[4], 12);
+    EXPECT_FALSE(fs::exists(dirs.user(4)));
+    EXPECT_EQ(readBytes(dirs.dram + "/NADs-EC2.DEF"), old); // left as it was
+
+    for (int k = 0; k < 3; k++) {
+        DefaultSet back;
+        back.s.nad_nation = 9;
+        ASSERT_EQ(Load_NAD(k + 1, nullptr, &back.s), 1) << k;
+        EXPECT_EQ(back.s.nad_nation, 0);
+        EXPECT_EQ(back.s.nad_symbol, 10 + k);
+        EXPECT_EQ(std::string(back.s.name), std::string(names[k]).substr(0, NAD_NAME_LEN));
+        EXPECT_NEAR(back.s.EC2.alpha_cc, 0.8 + 0.01 * k, 1e-9);
+        EXPECT_NEAR(back.s.EC3.EC3_1_PARAMS.gamma_M0, 1.0 + 0.05 * k, 1e-9);
+        EXPECT_NEAR(back.s.EC5.gamma_M_Verbindungen, 1.2 + 0.01 * k, 1e-9);
+        EXPECT_NEAR(back.s.EC0.psi_Hochbau[8][0], 0.5 + 0.1 * k, 1e-9);
+        DefaultSet fresh; // EC6 and EC9 hold their defaults
+        EXPECT_EQ(Compare_NAD_EC6_Params(&back.s.EC6, &fresh.s.EC6), 1);
+        EXPECT_EQ(Compare_NAD_EC9_Params(&back.s.EC9, &fresh.s.EC9), 1);
+    }
+
+    // The folder now exists: a changed old file is not migrated again.
+    writeBytes(dirs.dram + "/NADs-EC2.DEF", old + "#NAD\n 3 \xAEVierter\xAF\n");
+    Load_NADNames();
+    EXPECT_EQ(N_NADNAMES, 5);
+    EXPECT_FALSE(fs::exists(dirs.user(4)));
+}
