@@ -1,0 +1,244 @@
+// The active national-annex set: prepared on first use as "Deutschland",
+// stored with a position and restored from it, the fall-back with its warning,
+// and the three block pointers that follow the active set.
+#include "annex/nad_activ.h"
+#include "annex/nad_files.h"
+#include "annex/nad_pointer.h"
+#include "annex/nad_set.h"
+#include "platform/kvxstdio.h"
+#include "sheets/msg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "nadfolders.h"
+#include "testutil.h"
+
+namespace fs = std::filesystem;
+using nadtest::Folders;
+using nadtest::userSetText;
+using testutil::readBytes;
+using testutil::writeBytes;
+
+namespace {
+
+const char ID_DEUTSCHLAND[] = "\r\n\r\nACTIV_NADNAME\r\n\xAE"
+                              "Deutschland\xAF\r\n";
+
+// Writes the id entry through the text-mode open and returns the bytes on disk.
+std::string writtenId(const Folders &dirs)
+{
+    std::string path = dirs.tmp.file("pos_01.nad");
+    FILE *f = kvx_fopen(path.c_str(), "w");
+    Write_Activ_NAD_ID(f);
+    std::fclose(f);
+    return readBytes(path);
+}
+
+// Reads an id file written with the given bytes; returns what the message
+// router printed on the console meanwhile.
+std::string readId(const Folders &dirs, const std::string &bytes)
+{
+    std::string path = dirs.tmp.file("pos_02.nad");
+    writeBytes(path, bytes);
+    FILE *f = kvx_fopen(path.c_str(), "r");
+    int mode = OUTPUT_MODE;
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    Read_Activ_NAD_ID(f);
+    std::string out = testing::internal::GetCapturedStdout();
+    MsgModeSet(mode);
+    std::fclose(f);
+    return out;
+}
+
+struct RestorePointers {
+    EC5_PARAMS *ec5 = NAD_EC5_PARAMS;
+    EC3_PARAMS *ec3 = NAD_EC3_PARAMS;
+    EC9_PARAMS *ec9 = NAD_EC9_PARAMS;
+    ~RestorePointers()
+    {
+        NAD_EC5_PARAMS = ec5;
+        NAD_EC3_PARAMS = ec3;
+        NAD_EC9_PARAMS = ec9;
+    }
+};
+
+} // namespace
+
+// Runs first in this program: no set has been chosen yet.
+TEST(NadActiv, AFreshProcessWritesDeutschland)
+{
+    Folders dirs;
+    ASSERT_EQ(ACTIV_NADNAME, nullptr);
+    EXPECT_EQ(ACTIV_NAD_DATA.nad_symbol, -1);
+    EXPECT_EQ(writtenId(dirs), ID_DEUTSCHLAND);
+    EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
+    EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
+    EXPECT_EQ(Inquire_Activ_GermanFlag(), 1);
+    EXPECT_STREQ(ACTIV_NAD_DATA.name, "Deutschland");
+    EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 0);
+    EXPECT_STREQ(Inquire_DetailedActivNadName(), "Deutschland");
+}
+
+TEST(NadActiv, StoredSetsAreRestoredAndOldOrMissingIdsGiveDeutschland)
+{
+    Folders dirs;
+    Load_NADNames();
+    writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
+    struct Case {
+        const char *what;
+        std::string bytes;
+        const char *active;
+        bool warning;
+    } const cases[] = {
+        {"built-in", "Kopf\r\n\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\nmehr\r\n",
+         "EC-Standardparameter", false},
+        {"user set, bare LF", "\n\nACTIV_NADNAME\n\xAEMein Satz\xAF\n", "Mein Satz", false},
+        {"old id", "\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n", "Deutschland", false},
+        {"no entry", "nichts\r\n", "Deutschland", false},
+        {"empty name", "ACTIV_NADNAME\r\n\xAE\xAF\r\n", "Deutschland", false},
+        {"deleted set", "\n\nACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n", "Deutschland", true},
+    };
+    for (const Case &c : cases) {
+        std::string out = readId(dirs, c.bytes);
+        EXPECT_STREQ(ACTIV_NADNAME, c.active) << c.what;
+        EXPECT_EQ(out.find("kann nicht gefunden werden.") != std::string::npos, c.warning) << c.what << out;
+    }
+    // The warning names both sets, its texts in code page 850.
+    std::string out = readId(dirs, "ACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n");
+    EXPECT_NE(out.find("Das mit dem Programm verkn\x81pfte NAD\nGel\x94schter Satz\nkann nicht gefunden werden.\n"
+                       "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
+                       "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.\n"),
+              std::string::npos)
+        << out;
+
+    // A user set is active with its file's values and flag picture.
+    readId(dirs, "ACTIV_NADNAME\n\xAEMein Satz\xAF\n");
+    EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 1);
+    EXPECT_EQ(Inquire_ActivNadSymbol(), 5);
+    EXPECT_EQ(Inquire_Activ_GermanFlag(), 0);
+    EXPECT_STREQ(Inquire_DetailedActivNadName(), "Mein Satz (benutzerdefiniert)");
+    std::string path = dirs.tmp.file("pos_03.nad");
+    FILE *f = kvx_fopen(path.c_str(), "w");
+    Write_Activ_NAD_ID(f);
+    std::fclose(f);
+    EXPECT_EQ(readBytes(path), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n");
+}
+
+TEST(NadActiv, TheActiveNameItselfMayBePassedAndLongNamesKeepTheirSuffix)
+{
+    Folders dirs;
+    Load_NADNames();
+    const std::string name99(99, 'x');
+    writeBytes(dirs.user(1), userSetText(2, name99));
+    Set_Activ_NADName(name99.c_str());
+    ASSERT_EQ(std::string(ACTIV_NADNAME), name99);
+    EXPECT_EQ(std::string(Inquire_DetailedActivNadName()), name99 + " (benutzerdefiniert)");
+
+    int mode = OUTPUT_MODE;
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    Set_Activ_NADName(ACTIV_NADNAME);
+    std::string out = testing::internal::GetCapturedStdout();
+    MsgModeSet(mode);
+    EXPECT_EQ(std::string(ACTIV_NADNAME), name99);
+    EXPECT_EQ(out, "");
+}
+
+TEST(NadActiv, ThePointersFollowTheActiveSetBetweenTheThreeRuleSets)
+{
+    Folders dirs;
+    RestorePointers keep;
+    NAD_EC5_PARAMS = nullptr;
+    NAD_EC3_PARAMS = nullptr;
+    NAD_EC9_PARAMS = nullptr;
+    EXPECT_EQ(Inquire_NAD_Regelwerk(), NAD_REGELWERK_DIN1052);
+
+    Set_Activ_NADName("EC-Standardparameter");
+    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    NAD_EC3_PARAMS = Inquire_ActivNadEC3Params();
+    NAD_EC9_PARAMS = Inquire_ActivNadEC9Params();
+    EXPECT_EQ(Inquire_NAD_Regelwerk(), NAD_REGELWERK_EC5);
+    EXPECT_DOUBLE_EQ(NAD_EC5_PARAMS->gamma_M_LVL_Sperrholz_OSB, 1.2); // EN 1995-1-1 Tab. 2.3
+
+    // Another set prepared: the same pointers now read the German annex.
+    EC5_PARAMS *before = NAD_EC5_PARAMS;
+    Set_Activ_NADName("Deutschland");
+    EXPECT_EQ(Inquire_ActivNadEC5Params(), before);
+    EXPECT_EQ(Inquire_NAD_Regelwerk(), NAD_REGELWERK_EC5_NA_DE);
+    EXPECT_DOUBLE_EQ(NAD_EC5_PARAMS->gamma_M_LVL_Sperrholz_OSB, 1.3); // DIN EN 1995-1-1/NA Tab. NA.2
+    EXPECT_NE(NAD_EC3_PARAMS->nation_flag, 0);
+    EXPECT_NE(NAD_EC9_PARAMS->nation_flag, 0);
+
+    NAD_EC5_PARAMS = nullptr;
+    EXPECT_EQ(Inquire_NAD_Regelwerk(), NAD_REGELWERK_DIN1052);
+}
+
+TEST(NadActiv, AUserFileWithANegativeFlagIsResetToTheRecommendedValues)
+{
+    Folders dirs;
+    Load_NADNames();
+    NAD_SET mine;
+    std::memset(&mine, 0, sizeof mine);
+    mine.nad_symbol = -3;
+    std::snprintf(mine.name, sizeof mine.name, "%s", "Kaputt");
+    Set_Default_NAD_EC5_Params(&mine.EC5);
+    mine.EC5.gamma_M_Vollholz = 1.5;
+    Save_NAD(1, &mine);
+    Set_Activ_NADName("Kaputt");
+    EC5_PARAMS *ec5 = Inquire_ActivNadEC5Params();
+    EC5_PARAMS defaults;
+    Set_Default_NAD_EC5_Params(&defaults);
+    EXPECT_EQ(Compare_NAD_EC5_Params(ec5, &defaults), 0);
+    EXPECT_EQ(ACTIV_NAD_DATA.nad_symbol, 19);
+    // The record holds the recommended values: it is not reported as "Kaputt".
+    EXPECT_STREQ(Inquire_ActivNadName(), "EC-Standardparameter");
+}
+
+TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)
+{
+    Folders dirs(false);
+    Load_NADNames();
+    int mode = OUTPUT_MODE;
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Set_Activ_NADName("Deutschland");
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    MsgModeSet(mode);
+    EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
+    EXPECT_STREQ(Inquire_ActivNadName(), "EC-Standardparameter");
+    EXPECT_EQ(Inquire_ActivNadSymbol(), 19);
+    EXPECT_EQ(Inquire_Activ_GermanFlag(), 0);
+    EC5_PARAMS defaults;
+    Set_Default_NAD_EC5_Params(&defaults);
+    EXPECT_EQ(Compare_NAD_EC5_Params(Inquire_ActivNadEC5Params(), &defaults), 0);
+    // The user is told which set is used instead.
+    EXPECT_NE(out.find("Deutschland\nkann nicht gefunden werden."), std::string::npos) << out;
+    EXPECT_NE(out.find("NAD\nEC-Standardparameter\numgeschaltet."), std::string::npos) << out;
+}
+
+TEST(NadActiv, TheActiveSetIsWrittenAsASetFile)
+{
+    Folders dirs;
+    Set_Activ_NADName("Deutschland");
+    std::string base = dirs.tmp.file("pos_01");
+    EXPECT_EQ(Write_Activ_NAD_Params(base.c_str()), 0);
+    NAD_SET back;
+    std::memset(&back, 0, sizeof back);
+    FILE *f = kvx_fopen((base + "_EC2.NAD").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Read_NAD(f, &back), 1);
+    std::fclose(f);
+    EXPECT_STREQ(back.name, "Deutschland");
+    EXPECT_EQ(back.nad_nation, 1);
+    EXPECT_EQ(Compare_NAD_EC5_Params(&back.EC5, &ACTIV_NAD_DATA.EC5), 0);
+    EXPECT_EQ(Write_Activ_NAD_Params(dirs.tmp.file("no/such/folder/x").c_str()), 0);
+    EXPECT_FALSE(fs::exists(dirs.tmp.file("no")));
+}
