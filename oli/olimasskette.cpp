@@ -397,10 +397,13 @@ double Plot_Sorted_Masskette(PtrArray *a, const char *unit, int type, double pos
     case 3: cmp = fct_sort_Masskette_V_Spiegel; break;
     default: break;
     }
-    if (PtrArrayLength(a) < 2 || !cmp) {
+    if (PtrArrayLength(a) < 2) {
         kette_freigeben(a);
         return 0.0;
     }
+    /* A chain of an unknown kind is not drawn; its points stay with the caller. */
+    if (!cmp)
+        return 0.0;
     SortPtrArray(a, cmp);
     return kette_bemassen(a, type == 0 || type == 2 ? 0 : 1, pos, unit, s, u, mode);
 }

@@ -10,7 +10,8 @@
 extern "C" {
 #endif
 
-/* A point of a chain; made by Add_Point_to_Sorted_Masskette, freed by the plot. */
+/* A point of a chain; made by Add_Point_to_Sorted_Masskette, freed by the plot
+ * (a chain of an unknown kind leaves its points to the caller). */
 typedef struct {
     double x, y;
 } MASSKETTE_PUNKT;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/kvxalloc.h"
 #include "base/ptrarray.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST_F(Zeichnen, SortedChainUnitsAndResult)
     EXPECT_EQ(laengentexte(seit(vor)), "30;1.70;12;12;");
 }
 
-TEST_F(Zeichnen, ChainOwnsItsPointsInEveryCase)
+TEST_F(Zeichnen, ChainFreesItsPointsUnlessItsKindIsUnknown)
 {
     std::string vor = block();
     PtrArray *a = kette({{1, 1}});
@@ -249,7 +250,16 @@ TEST_F(Zeichnen, ChainOwnsItsPointsInEveryCase)
     DestroyPtrArray(a);
     a = kette({{0, 0}, {3, 0}});
     EXPECT_EQ(Plot_Sorted_Masskette(a, "m", 4, 0.0, 0.1, -1.0, 0), 0.0);
-    EXPECT_EQ(PtrArrayLength(a), 0);
+    // an unknown kind of chain leaves its points, unsorted, to the caller
+    ASSERT_EQ(PtrArrayLength(a), 2);
+    auto *p0 = static_cast<MASSKETTE_PUNKT *>(GetPtrArrayElement(a, 0));
+    auto *p1 = static_cast<MASSKETTE_PUNKT *>(GetPtrArrayElement(a, 1));
+    ASSERT_NE(p0, nullptr);
+    ASSERT_NE(p1, nullptr);
+    EXPECT_EQ(p0->x, 0.0);
+    EXPECT_EQ(p1->x, 3.0);
+    KVXFree(p0);
+    KVXFree(p1);
     DestroyPtrArray(a);
     a = kette({});
     EXPECT_EQ(Plot_Sorted_Masskette(a, "m", 2, 0.0, 0.1, -1.0, 0), 0.0);
