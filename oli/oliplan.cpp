@@ -133,22 +133,33 @@ static int plan_massstab_ok(FILE *f, double pm)
     return 0;
 }
 
-void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
-                      const char *title, OLIPLAN_KOPF head)
+/* Takes f as the plan file and works out the header values of the window
+ * turned by alpha; 0 when there is no plan to write. */
+static int plan_beginnen(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
+                         double kopf[4])
 {
     PFP = f;
     PM = pm;
     if (!f)
-        return;
+        return 0;
     if (!plan_massstab_ok(f, pm))
-        return;
+        return 0;
     double xs[4] = {x1, x2, x1, x2};
     double ys[4] = {y1, y1, y2, y2};
     TransformXYL(xs, ys, 4, 0.0, 0.0, alpha, 1.0);
     double xmin = xs[MinMax(4, xs, 0)], xmax = xs[MinMax(4, xs, 1)];
     double ymin = ys[MinMax(4, ys, 0)], ymax = ys[MinMax(4, ys, 1)];
-    if (head)
-        head(f, title, -xmin, -ymin, PM * (xmax - xmin), PM * (ymax - ymin));
+    kopf[0] = -xmin;
+    kopf[1] = -ymin;
+    kopf[2] = PM * (xmax - xmin);
+    kopf[3] = PM * (ymax - ymin);
+    return 1;
+}
+
+/* Opens the entity section; later entities start with the first pen, pattern,
+ * line type and font. */
+static void plan_eintraege(FILE *f)
+{
     CFprintf(f, "*ENTITIES\n");
     CFprintf(f, "-setcoorsys 0\n");
     CFprintf(f, "-setlayer %d\n", 0);
@@ -158,6 +169,17 @@ void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, doubl
     MUSTER = 0;
 }
 
+void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha, int title,
+                      void (*head)(FILE *, int, double, double, double, double))
+{
+    double k[4];
+    if (!plan_beginnen(f, x1, y1, x2, y2, pm, alpha, k))
+        return;
+    if (head)
+        head(f, title, k[0], k[1], k[2], k[3]);
+    plan_eintraege(f);
+}
+
 static void plan_start(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
                        OLIPLAN_KOPF head, const char *fmt, va_list ap)
 {
@@ -165,7 +187,11 @@ static void plan_start(FILE *f, double x1, double y1, double x2, double y2, doub
     title[0] = 0;
     if (f && fmt)
         vsnprintf(title, sizeof title, fmt, ap);
-    _StartMasOliPlan(f, x1, y1, x2, y2, pm, alpha, title, head);
+    double k[4];
+    if (!plan_beginnen(f, x1, y1, x2, y2, pm, alpha, k))
+        return;
+    head(f, title, k[0], k[1], k[2], k[3]);
+    plan_eintraege(f);
 }
 
 void StartMasOliPlanGrey(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,

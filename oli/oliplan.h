@@ -16,14 +16,17 @@ extern int PEN, MUSTER, LINETYPE, FONT;
 extern int ip, il;      /* next point id and next line id */
 extern int SIC_PEN, SIC_MUSTER, SIC_LINETYPE, SIC_FONT;
 
+/* the two header writers of the starts with a title text */
 typedef void (*OLIPLAN_KOPF)(FILE *f, const char *title, double ox, double oy, double w, double h);
 
 void StartMasOliPlanGrey(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
                          const char *fmt, ...);
 void StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
                      const char *fmt, ...);
-void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha,
-                      const char *title, OLIPLAN_KOPF head);
+/* The start with a header writer of the caller's, which gets f, the title
+ * value as given and the header values ox, oy, w, h. */
+void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha, int title,
+                      void (*head)(FILE *, int, double, double, double, double));
 void EndMasOliPlan(void);
 
 void SetzePenPlan(int p);

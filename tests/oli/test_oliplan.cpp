@@ -88,6 +88,47 @@ TEST_F(Zeichnen, ColourHeaderAndTurnedWindow)
     plan.released();
 }
 
+namespace {
+
+int kopf_titel;
+double kopf_werte[4];
+
+void eigener_kopf(FILE *f, int title, double ox, double oy, double w, double h)
+{
+    kopf_titel = title;
+    kopf_werte[0] = ox;
+    kopf_werte[1] = oy;
+    kopf_werte[2] = w;
+    kopf_werte[3] = h;
+    fputs("KOPF\n", f);
+}
+
+} // namespace
+
+TEST_F(Zeichnen, StartWithTheCallersHeaderWriter)
+{
+    MemFile plan;
+    SetzePenPlan(4);
+    // window (-1, -2)-(10, 5) at 2 cm per unit: ox 1, oy 2, w 22, h 14
+    _StartMasOliPlan(plan.f(), -1, -2, 10, 5, 2.0, 0.0, 17, eigener_kopf);
+    EXPECT_EQ(kopf_titel, 17);
+    EXPECT_EQ(kopf_werte[0], 1.0);
+    EXPECT_EQ(kopf_werte[1], 2.0);
+    EXPECT_EQ(kopf_werte[2], 22.0);
+    EXPECT_EQ(kopf_werte[3], 14.0);
+    EXPECT_EQ(plan.text(), "KOPF\n*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
+    EXPECT_EQ(PFP, plan.f());
+    EXPECT_EQ(PM, 2.0);
+    EXPECT_EQ(PEN, 0);
+    EndMasOliPlan();
+    plan.released();
+
+    kopf_titel = 0;
+    _StartMasOliPlan(nullptr, 0, 0, 1, 1, 1.0, 0.0, 5, eigener_kopf);
+    EXPECT_EQ(kopf_titel, 0); // no file: no header
+    EXPECT_EQ(PFP, nullptr);
+}
+
 TEST_F(Zeichnen, SettingsAreClamped)
 {
     struct Fall {
