@@ -1,0 +1,56 @@
+// Small fastener and member formulas: hole diameters, fasteners from both sides,
+// nail overlap, the angle factor k_alfa, the charring start t_a and k_shape.
+#include "materials/vmformeln.h"
+
+#include <math.h>
+
+double cal_d_loch_nicht_vorgebohrt(double d)
+{
+    if (d < 15.99)
+        return d + 1.0;
+    if (d < 24.001)
+        return d + 2.0;
+    return d + 3.0;
+}
+
+int verbindungsmittel_2seitig_ist_zulaessig(double d, double a, double b, double t)
+{
+    return 4.0 * d <= t - (a - b) ? 1 : 0;
+}
+
+int verbindungsmittel_uebergreifung(double t, double d, double t_2)
+{
+    return t - t_2 >= 4.0 * d ? 1 : 0;
+}
+
+double cal_k_alfa_NA59(double a, double b, double c, double alpha)
+{
+    if (fabs(b) < 1e-8 || fabs(c) < 1e-8)
+        return 1e-7;
+    double s = sin(alpha), k = cos(alpha);
+    return 1.0 / ((a / b) * s * s + (a / c) * s * k + k * k);
+}
+
+double cal_ta_brand(int fall, double t_f, double t_ch, double c, double beta_n, double k_2, double k_3)
+{
+    double k3b = k_3 * beta_n;
+    if (fall == 0) {
+        // Without a charring rate behind the cladding no time is added.
+        if (k3b == 0.0)
+            return t_f;
+        return t_f + (c - (t_f - t_ch) * k_2 * beta_n) / k3b;
+    }
+    if (k3b == 0.0)
+        return 2.0 * t_f;
+    return fmin(t_f + c / k3b, 2.0 * t_f);
+}
+
+double cal_k_shape_6_1_8(int kreis, double h, double b)
+{
+    if (kreis)
+        return 1.2;
+    double klein = fmin(h, b), gross = fmax(h, b);
+    if (klein <= 0.0)
+        return 2.0;
+    return fmin(1.0 + 0.15 * gross / klein, 2.0);
+}
