@@ -73,6 +73,9 @@ void Copy_NAD_EC1_Params(EC1_TABS *dst, const EC1_TABS *src);
 void Free_NAD_EC1_Tabs(EC1_TABS *block);
 /* Nothing to check: 0. */
 int Check_NAD_EC1_Params(void);
+/* Loads the tables of the set "DIN 1055-(4+5)" from the built-in values file
+   into the active set; result as Read_NAD_EC1_Params. */
+int Load_KALODIN_Special(void);
 
 #ifdef __cplusplus
 }

@@ -133,6 +133,9 @@ EC2_PARAMS *Set_Default_NAD_EC2_Params(EC2_PARAMS *block);
 /* The values of a standard: 4 and 21 the recommended values, any other
    number the DIN 1045-1 set (joint factors by the edition switch). */
 EC2_PARAMS *Set_NAD_EC2_Default_Params(int standard, EC2_PARAMS *block);
+/* The EC2 block of the built-in set "Deutschland" (its set file is read on
+   the first call; without it, the recommended values with the German flag). */
+EC2_PARAMS *Set_GermanDefault_NAD_EC2_Params(EC2_PARAMS *block);
 /* Text form of version 18 (C numeric locale). 0 when written, 1 when a write failed. */
 int Write_NAD_EC2_Params(FILE *file, const EC2_PARAMS *block);
 /* Reads a block of any version at the current position. */
