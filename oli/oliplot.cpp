@@ -116,11 +116,10 @@ int OliMasstabWaehlen(double a, double b, double c, double d)
 {
     double fy = b / (d * 100.0), fx = a / (c * 100.0);
     double f = fy < fx ? fy : fx;
-    /* A drawing of size 0 gives no ratio; it is reported like one that fits at no scale. */
-    if (isfinite(f))
-        for (int i = 0; i < 18; i++)
-            if (f > 1.0 / IOLIPLOT_MASSTAEBE[i])
-                return i;
+    /* A ratio that is not a number (0 over 0) fits at no scale and is reported. */
+    for (int i = 0; i < 18; i++)
+        if (f > 1.0 / IOLIPLOT_MASSTAEBE[i])
+            return i;
     MsgModeSet(0);
     Msg("%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
               "  -> Geometriedaten überprüfen und korrigieren.");

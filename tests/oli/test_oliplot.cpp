@@ -144,10 +144,12 @@ TEST_F(Zeichnen, ScaleChooser)
     EXPECT_EQ(KVXMessageCount(), n + 1);
     EXPECT_STREQ(KVXMessageLast(), "Ben\x94tigter Ma\xE1stab f\x81r Darstellung in der Druckliste zu klein!\n"
                                    "  -> Geometriedaten \x81""berpr\x81""fen und korrigieren.");
-    // a drawing of size 0 has no ratio and is reported the same way
+    // no ratio at all (0 over 0) is reported the same way; a drawing of
+    // size 0 fits at the first scale
     EXPECT_EQ(OliMasstabWaehlen(0, 0, 0, 0), -1);
-    EXPECT_EQ(OliMasstabWaehlen(1, 1, 0, 0), -1);
-    EXPECT_EQ(KVXMessageCount(), n + 3);
+    EXPECT_EQ(KVXMessageCount(), n + 2);
+    EXPECT_EQ(OliMasstabWaehlen(1, 1, 0, 0), 0);
+    EXPECT_EQ(KVXMessageCount(), n + 2);
     KVXSetNoWindows(alt);
 }
 
