@@ -27,6 +27,7 @@ namespace {
 int g_noWindows = 0;
 std::vector<std::string> g_lines;
 int g_symbol = 0;
+std::string g_title;
 std::deque<int> g_answers;
 std::string g_last;
 int g_count = 0;
@@ -61,9 +62,15 @@ bool haveDisplay()
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
+// What would have been a window is a diagnostic when no window can open.
 FILE *textOut()
 {
-    return g_noWindows ? stderr : stdout;
+    return stderr;
+}
+
+QString boxTitle()
+{
+    return g_title.empty() ? QStringLiteral("Meldung") : fromCp850(g_title);
 }
 
 void remember(const std::string &text)
@@ -167,6 +174,12 @@ void Init_Message(void)
 {
     g_lines.clear();
     g_symbol = 0;
+    g_title.clear();
+}
+
+void Set_Message_Title(const char *title)
+{
+    g_title = title ? title : "";
 }
 
 void Fill_Message(const char *line)
@@ -184,7 +197,7 @@ void Draw_Message(void)
     std::string text = joinedLines();
     remember(text);
     if (haveDisplay()) {
-        QMessageBox box(iconOf(g_symbol), QStringLiteral("Meldung"), fromCp850(text), QMessageBox::Ok);
+        QMessageBox box(iconOf(g_symbol), boxTitle(), fromCp850(text), QMessageBox::Ok);
         box.exec();
     } else {
         printText(text);
@@ -198,7 +211,7 @@ void Show_Message(void)
     if (haveDisplay()) {
         if (g_shown)
             delete g_shown;
-        QMessageBox *box = new QMessageBox(iconOf(g_symbol), QStringLiteral("Meldung"),
+        QMessageBox *box = new QMessageBox(iconOf(g_symbol), boxTitle(),
                                            fromCp850(text), QMessageBox::NoButton);
         box->setModal(false);
         box->show();
@@ -219,7 +232,8 @@ int Answer_is_Yes(int deflt)
         return a ? 1 : 0;
     }
     if (haveDisplay()) {
-        QMessageBox box(g_symbol ? iconOf(g_symbol) : QMessageBox::Question, QStringLiteral("Frage"),
+        QMessageBox box(g_symbol ? iconOf(g_symbol) : QMessageBox::Question,
+                        g_title.empty() ? QStringLiteral("Frage") : boxTitle(),
                         fromCp850(text), QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(deflt ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? 1 : 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,7 +54,7 @@ bool writeWhole(int fd, const std::string &data)
 
 extern "C" {
 
-int KVXSpawnv(int mode, const char *path, char *const argv[])
+int KVXSpawnv(int mode, const char *path, const char *const argv[])
 {
     if (!path || !*path)
         return -1;
@@ -61,8 +62,9 @@ int KVXSpawnv(int mode, const char *path, char *const argv[])
     kvx_path_slashes(prog.data());
     std::vector<char *> args;
     if (argv && argv[0]) {
+        // posix_spawn takes char *const[] but does not change the texts.
         for (int i = 0; argv[i]; ++i)
-            args.push_back(argv[i]);
+            args.push_back(const_cast<char *>(argv[i]));
     } else {
         args.push_back(prog.data());
     }
@@ -92,6 +94,31 @@ int KVXSpawnv(int mode, const char *path, char *const argv[])
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+    return 0;
+}
+
+int CheckKVXProcess(int pid, void *)
+{
+    if (pid <= 0)
+        return 1;
+    // A child of ours that has ended is reaped here; any other process is
+    // only asked whether it still exists.
+    int status = 0;
+    pid_t r = waitpid((pid_t)pid, &status, WNOHANG);
+    if (r == (pid_t)pid)
+        return 1;
+    if (r == 0)
+        return 0;
+    return kill((pid_t)pid, 0) == 0 || errno == EPERM ? 0 : 1;
+}
+
+int ShowKVXProcessWindow(int pid, int)
+{
+    return CheckKVXProcess(pid, nullptr) ? 0 : 1;
+}
+
+int FindKVXWindow(const char *, int)
+{
     return 0;
 }
 

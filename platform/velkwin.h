@@ -94,7 +94,18 @@ void KVXSetUserString(const char *key, const char *value);
  *           program is reaped in the background;
  *   mode 2: returns the process id at once (-1 on failure); the caller may
  *           wait for it with waitpid. */
-int KVXSpawnv(int mode, const char *path, char *const argv[]);
+int KVXSpawnv(int mode, const char *path, const char *const argv[]);
+
+/* 1 when the process pid (one started with mode 2) no longer runs, 0 while
+ * it runs. buffer (any record or null) is not written. */
+int CheckKVXProcess(int pid, void *buffer);
+/* Brings the window of process pid to the front (show code 4). Linux gives
+ * no such hold on another program's window: 1 while the process runs, else 0. */
+int ShowKVXProcessWindow(int pid, int show);
+/* Non-zero while a window of the environment with that title (its first
+ * length characters compared) is open; the environment's tools are not
+ * there on Linux, so 0. */
+int FindKVXWindow(const char *title, int length);
 
 void KVXSleep(int ms);
 
@@ -182,8 +193,8 @@ int Quick_OLI_Print(const char *project, const char *olifile);
 /* ---- Messages --------------------------------------------------------------- */
 
 /* A message of the library's message output (printf-like). Shown in a
- * message box where a display exists, else written to standard output
- * (standard error while KVXSetNoWindows is on). */
+ * message box where a display exists, else written to standard error (it
+ * stands for a window, not for console output). */
 void PrintMessage(const char *format, ...);
 
 /* The message box built line by line: Init_Message empties it, Fill_Message
@@ -191,19 +202,22 @@ void PrintMessage(const char *format, ...);
  * 2 warning, 3 error, 4 question; further arguments not used), Draw_Message
  * shows it and waits for OK, Show_Message shows it without waiting (until
  * Quit_Message), Answer_is_Yes asks Yes or No (default: the button taken by
- * Enter; non-zero for Yes). Without a display (no QApplication, or the
- * offscreen or minimal platform) or while KVXSetNoWindows is on, the lines go
- * to standard output (standard error) and Answer_is_Yes gives its default. */
+ * Enter; non-zero for Yes). Set_Message_Title names the box (until the
+ * next Init_Message, which goes back to "Meldung"). Without a
+ * display (no QApplication, or the offscreen or minimal platform) or while
+ * KVXSetNoWindows is on, the lines go to standard error and Answer_is_Yes
+ * gives its default. */
 void Init_Message(void);
 void Fill_Message(const char *line);
 void Set_Message_Symbol(int symbol, int a, int b, int c);
+void Set_Message_Title(const char *title);
 void Draw_Message(void);
 void Show_Message(void);
 int Answer_is_Yes(int deflt);
 void Quit_Message(void);
 
-/* Batch runs never wait for a person: while on, no message window opens and
- * message texts go to standard error. Returns the previous setting. */
+/* Batch runs never wait for a person: while on, no message window opens
+ * even where a display exists. Returns the previous setting. */
 int KVXSetNoWindows(int on);
 
 /* Test hooks. KVXMessageScriptAnswer queues an answer that the next

@@ -153,7 +153,8 @@ TEST(KvxSpawn, ArgumentsReachTheProgramUnchangedWithoutAShell)
 
 TEST(KvxSpawn, ModesWaitOrReturnAtOnce)
 {
-    char *exit3[] = {(char *)"sh", (char *)"-c", (char *)"exit 3", nullptr};
+    // Callers build their lists of constant texts.
+    const char *exit3[] = {"sh", "-c", "exit 3", nullptr};
     EXPECT_EQ(KVXSpawnv(0, "/bin/sh", exit3), 3);
 
     char *sleeper[] = {(char *)"sleep", (char *)"2", nullptr};
@@ -163,9 +164,18 @@ TEST(KvxSpawn, ModesWaitOrReturnAtOnce)
     auto took = std::chrono::steady_clock::now() - t0;
     EXPECT_LT(took, std::chrono::milliseconds(1500));
     ASSERT_GT(pid, 0);
+    EXPECT_EQ(CheckKVXProcess(pid, nullptr), 0);
+    EXPECT_EQ(ShowKVXProcessWindow(pid, 4), 1);
     kill(pid, SIGTERM);
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    int ended = 0;
+    for (int i = 0; i < 250 && !ended; ++i) {
+        ended = CheckKVXProcess(pid, nullptr);
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(CheckKVXProcess(pid, nullptr), 1);
+    EXPECT_EQ(FindKVXWindow("KVX - Bauteilauswahl", 20), 0);
 
     char *none[] = {(char *)"x", nullptr};
     EXPECT_EQ(KVXSpawnv(0, "/nicht/da/programm", none), -1);
@@ -275,26 +285,30 @@ TEST(KvxMessages, BoxWithoutDisplayWritesLinesAndTakesScriptedAnswers)
     Fill_Message("Gleiches Bauteil");
     Fill_Message("(Decke \x8E)");
     Set_Message_Symbol(4, 1, 0, 0);
+    Set_Message_Title("Nachfrage");
+    // Without a display the box is a diagnostic on standard error.
     CaptureStdout();
+    CaptureStderr();
     Draw_Message();
-    EXPECT_EQ(GetCapturedStdout(), "Gleiches Bauteil\n(Decke \x8E)\n");
+    EXPECT_EQ(GetCapturedStderr(), "Gleiches Bauteil\n(Decke \x8E)\n");
+    EXPECT_EQ(GetCapturedStdout(), "");
     EXPECT_STREQ(KVXMessageLast(), "Gleiches Bauteil\n(Decke \x8E)");
 
     KVXMessageScriptAnswer(0);
     KVXMessageScriptAnswer(1);
     EXPECT_EQ(Answer_is_Yes(1), 0);
     EXPECT_EQ(Answer_is_Yes(0), 1);
-    // Nobody to ask: the default, said on the console.
-    CaptureStdout();
+    // Nobody to ask: the default, said on standard error.
+    CaptureStderr();
     EXPECT_EQ(Answer_is_Yes(1), 1);
     EXPECT_EQ(Answer_is_Yes(0), 0);
-    EXPECT_EQ(GetCapturedStdout(),
+    EXPECT_EQ(GetCapturedStderr(),
               "Gleiches Bauteil\n(Decke \x8E)\n-> Ja\nGleiches Bauteil\n(Decke \x8E)\n-> Nein\n");
     KVXMessageScriptAnswer(1);
     KVXMessageScriptClear();
-    CaptureStdout();
+    CaptureStderr();
     EXPECT_EQ(Answer_is_Yes(0), 0);
-    GetCapturedStdout();
+    GetCapturedStderr();
     Quit_Message();
 }
 
