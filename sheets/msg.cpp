@@ -165,7 +165,9 @@ static void console(const char *text)
 
 void MsgText(const char *text)
 {
-    if (!MSG_ON || !text || !*text)
+    // Only an empty format is ignored (in Msg); a message that formats to
+    // nothing is routed like any other.
+    if (!MSG_ON || !text)
         return;
     char msg[MSG_MAXLEN + 1];
     snprintf(msg, sizeof msg, "%s", text);

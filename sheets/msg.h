@@ -43,7 +43,7 @@ void iMsgSetOn(void);
 void iMsgSetQt(int on);
 
 /* Routes an already formatted text (no second formatting) in the current
- * mode; what Msg does after formatting. */
+ * mode; what Msg does after formatting (an empty text is routed too). */
 void MsgText(const char *text);
 
 /* Mode 2: the message buffers hand their store here; the router decides

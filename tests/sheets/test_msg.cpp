@@ -101,7 +101,9 @@ TEST_F(MsgRouter, NothingWhileOffOrForEmptyFormat)
     iMsgSetOn();
     MsgModeSet(1);
     static const char *empty = "";
-    EXPECT_EQ(console([] { Msg("%s", ""); Msg(empty); }), "");
+    EXPECT_EQ(console([] { Msg(empty); MsgError(empty); MsgM(1, empty); }), "");
+    // Only the format counts: a message that formats to nothing is routed.
+    EXPECT_EQ(console([] { Msg("%s", ""); }), "\n");
 }
 
 TEST_F(MsgRouter, PercentInArgumentsIsShownUnchanged)
@@ -179,15 +181,21 @@ TEST_F(MsgRouter, OnlyQtSendsSheetMessagesToConsoleForGood)
 
 TEST_F(MsgRouter, SheetModeUsesTheWindowLibraryMessage)
 {
-    // Under the offscreen platform the message output is standard output.
+    // Under the offscreen platform the message sheet writes to standard
+    // error; the console (standard output) stays empty.
     MsgModeSet(0);
     int before = KVXMessageCount();
-    EXPECT_EQ(console([] { Msg("^bSpeicher %d%%", 5); }), "Speicher 5%\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(console([] { Msg("^bSpeicher %d%%", 5); }), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Speicher 5%\n");
     EXPECT_EQ(KVXMessageCount(), before + 1);
     EXPECT_STREQ(KVXMessageLast(), "Speicher 5%");
     MsgModeSet(7); // unknown modes act as 0
-    EXPECT_EQ(console([] { Msg("x"); }), "x\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(console([] { Msg("x"); }), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "x\n");
     EXPECT_STREQ(KVXMessageLast(), "x");
+    EXPECT_EQ(OUTPUT_MODE, 7);
 }
 
 TEST_F(MsgRouter, ViewAreaLinesApplyPrefixesAndInlineCodes)
@@ -238,6 +246,16 @@ TEST_F(MsgRouter, ViewAreaLinesApplyPrefixesAndInlineCodes)
     ASSERT_EQ(g_drawn.size(), 1u);
     EXPECT_EQ(g_drawn[0].y, 20);
     EXPECT_EQ(OUTPUT_MODE, 1);
+
+    // Back in mode 4 after MsgM, the text position starts at the top again.
+    MsgModeSet(4);
+    Msg("eins");
+    Msg("zwei");
+    EXPECT_EQ(MSG_VA_Y, 52);
+    EXPECT_EQ(console([] { MsgM(1, "Konsole"); }), "Konsole\n");
+    EXPECT_EQ(OUTPUT_MODE, 4);
+    EXPECT_EQ(MSG_VA_X, 15);
+    EXPECT_EQ(MSG_VA_Y, 20);
 }
 
 TEST_F(MsgRouter, ViewAreaWithoutHooksFallsBackToConsole)
