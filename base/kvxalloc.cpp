@@ -107,7 +107,7 @@ void *iCalloc_(size_t len)
     return q;
 }
 
-double **iRealloc2D(double **p, int rows, int cols)
+double **iRealloc2D(void *p, int rows, int cols)
 {
     if (rows <= 0 || cols <= 0)
         return NULL;

@@ -52,9 +52,10 @@ void *iRealloc_(void *p, size_t len, int zero);
 /* A new cleared block of len + REALLOCCHECKMEMADD bytes (size 0: null). */
 void *iCalloc_(size_t len);
 /* A rows x cols table of doubles in one block: the row pointers first, then
- * the data; row i points to data + i * cols. Rows or cols not positive: null,
+ * the data; row i points to data + i * cols. p is the table to resize (any
+ * pointer type; null for a new one). Rows or cols not positive: null,
  * nothing else happens. Data keeps its byte position when resized. */
-double **iRealloc2D(double **p, int rows, int cols);
+double **iRealloc2D(void *p, int rows, int cols);
 /* A counted copy of text; null when memory runs out or text is null. */
 char *iStrdup(const char *text);
 /* Makes *p a block of n doubles (+ spare bytes) holding values[0..n-1]

@@ -111,7 +111,8 @@ TEST_F(KvxAlloc, TwoDimensionalTableIsOneBlockWithRowPointers)
     double *data4 = reinterpret_cast<double *>(reinterpret_cast<char *>(t) + 4 * sizeof(double *));
     EXPECT_EQ(t[3], data4 + 6);
 
-    EXPECT_EQ(iRealloc2D(t, 0, 5), nullptr);
+    void *untyped = t; // callers may hold the table as a plain pointer
+    EXPECT_EQ(iRealloc2D(untyped, 0, 5), nullptr);
     EXPECT_EQ(iRealloc2D(t, 5, -1), nullptr);
     iFreeN_(&t);
     EXPECT_EQ(NALLOC, before);
@@ -175,6 +176,13 @@ TEST_F(KvxAllocDeathTest, OutOfMemoryStopsWithMessageAndExitCodeZero)
     EXPECT_EXIT((dup2(2, 1), MsgModeSet(1), iRealloc2D(nullptr, 1 << 30, 1 << 30)),
                 ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
     EXPECT_EXIT((dup2(2, 1), MsgModeSet(1), IfNULLErrExit(nullptr)), ::testing::ExitedWithCode(0),
+                "Speicher nicht aussreichend!");
+}
+
+TEST_F(KvxAllocDeathTest, OutOfMemoryInSheetModeIsSeenWithoutADisplay)
+{
+    // Mode 0 shows the message sheet; without a display it reaches stderr.
+    EXPECT_EXIT((MsgModeSet(0), iCalloc_(SIZE_MAX / 2)), ::testing::ExitedWithCode(0),
                 "Speicher nicht aussreichend!");
 }
 
