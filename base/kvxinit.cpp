@@ -2,9 +2,16 @@
 // the hand-over of the program's stdio functions to the window library.
 #include "kvxinit.h"
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
+
+// The library indexes the table like an array of pointer-sized slots: the
+// count takes slot 0 and fprintf must be slot 7.
+static_assert(offsetof(KVX_STDIO_FCT_TABLE, fopen) == sizeof(void *), "stdio table: fopen is slot 1");
+static_assert(offsetof(KVX_STDIO_FCT_TABLE, fprintf) == 7 * sizeof(void *), "stdio table: fprintf is slot 7");
+static_assert(offsetof(KVX_STDIO_FCT_TABLE, sprintf) == 18 * sizeof(void *), "stdio table: sprintf is slot 18");
 
 const KVX_STDIO_FCT_TABLE _KVX_STDIO_FCT = {
     18,

@@ -56,8 +56,12 @@ TEST(KvxInit, WriterThroughTheHandedOverTableWritesIntoTheFile)
     FILE *f = KVX_STDIO_FCT->fopen(d.file("p.oli").c_str(), "w");
     ASSERT_NE(f, nullptr);
     EXPECT_GT(KVX_STDIO_FCT->fprintf(f, "#SHOWPARA\n%d\n", 7), 0);
+    // The library reaches fprintf as slot 7 of the table.
+    typedef int (*FprintfEntry)(FILE *, const char *, ...);
+    FprintfEntry slot7 = reinterpret_cast<FprintfEntry>(reinterpret_cast<void *const *>(KVX_STDIO_FCT)[7]);
+    EXPECT_GT(slot7(f, "%s\n", "#END"), 0);
     KVX_STDIO_FCT->fclose(f);
-    EXPECT_EQ(testutil::readBytes(d.file("p.oli")), "#SHOWPARA\r\n7\r\n");
+    EXPECT_EQ(testutil::readBytes(d.file("p.oli")), "#SHOWPARA\r\n7\r\n#END\r\n");
     // A table with another count is not taken.
     KVX_STDIO_FCT_TABLE bad = _KVX_STDIO_FCT;
     bad.count = 17;
