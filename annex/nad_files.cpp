@@ -218,6 +218,19 @@ void Save_NAD(int n, NAD_SET *set)
         remove(path);
 }
 
+NAD_SET *Set_Default_NAD_File_Blocks(NAD_SET *set)
+{
+    if (!set)
+        return set;
+    Set_Default_NAD_EC0_Params(&set->EC0);
+    Set_Default_NAD_EC2_Params(&set->EC2);
+    Set_Default_NAD_EC3_Params(&set->EC3);
+    Set_Default_NAD_EC5_Params(&set->EC5);
+    Set_Default_NAD_EC6_Params(&set->EC6);
+    Set_Default_NAD_EC9_Params(&set->EC9);
+    return set;
+}
+
 // Reads the records of the former definitions file into DRAM/NADS/1.NAD, 2.NAD ...
 static void files_migrate(const char *dram, FILE *old)
 {
@@ -232,12 +245,7 @@ static void files_migrate(const char *dram, FILE *old)
             continue;
 
         memset(&MYNAD, 0, sizeof MYNAD);
-        Set_Default_NAD_EC0_Params(&MYNAD.EC0);
-        Set_Default_NAD_EC2_Params(&MYNAD.EC2);
-        Set_Default_NAD_EC3_Params(&MYNAD.EC3);
-        Set_Default_NAD_EC5_Params(&MYNAD.EC5);
-        Set_Default_NAD_EC6_Params(&MYNAD.EC6);
-        Set_Default_NAD_EC9_Params(&MYNAD.EC9);
+        Set_Default_NAD_File_Blocks(&MYNAD);
 
         int flag = 0;
         char name[100];

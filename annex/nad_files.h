@@ -31,6 +31,9 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set);
    renamed over the old one); a null set deletes the file. Nothing without
    DRAM. */
 void Save_NAD(int n, NAD_SET *set);
+/* The defaults of every block a set file carries (EC0, EC2, EC3, EC5, EC6,
+   EC9; the wind and snow tables are not part of a set file). Returns set. */
+NAD_SET *Set_Default_NAD_File_Blocks(NAD_SET *set);
 /* Creates DRAM/NADS once and splits the former DRAM/NADs-EC2.DEF into
    numbered set files. */
 void Safeguard_Proper_Version(void);

@@ -50,13 +50,8 @@ static void nad_default_fill(NAD_SET *set)
     set->user_flag = 0;
     set->nad_nation = 0;
     snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
-    Set_Default_NAD_EC0_Params(&set->EC0);
+    Set_Default_NAD_File_Blocks(set);
     Set_Default_NAD_EC1_Params(&set->EC1);
-    Set_Default_NAD_EC2_Params(&set->EC2);
-    Set_Default_NAD_EC3_Params(&set->EC3);
-    Set_Default_NAD_EC5_Params(&set->EC5);
-    Set_Default_NAD_EC6_Params(&set->EC6);
-    Set_Default_NAD_EC9_Params(&set->EC9);
     firsttime = 0;
 }
 

@@ -20,12 +20,7 @@ void defaults(NAD_SET *set, int symbol, int nation, const char *name)
     set->user_flag = 0;
     set->nad_nation = nation;
     snprintf(set->name, sizeof set->name, "%s", name);
-    Set_Default_NAD_EC0_Params(&set->EC0);
-    Set_Default_NAD_EC2_Params(&set->EC2);
-    Set_Default_NAD_EC3_Params(&set->EC3);
-    Set_Default_NAD_EC5_Params(&set->EC5);
-    Set_Default_NAD_EC6_Params(&set->EC6);
-    Set_Default_NAD_EC9_Params(&set->EC9);
+    Set_Default_NAD_File_Blocks(set);
 }
 
 // DIN EN 1990/NA:2010-12 for buildings.
@@ -144,24 +139,10 @@ void german_ec5(EC5_PARAMS *b)
     // NCI zu 8.5.3(2): threaded rods.
     b->na_gewindestangen = 1;
 
-    // Tabelle 3.1 and 3.2 of EN 1995-1-1, taken over unchanged by the annex.
-    static const double kmod[5][3] = {
-        {0.6, 0.6, 0.5}, {0.7, 0.7, 0.55}, {0.8, 0.8, 0.65}, {0.9, 0.9, 0.7}, {1.1, 1.1, 0.9}};
-    for (int k = 0; k < 5; k++)
-        for (int n = 0; n < 3; n++)
-            b->k_mod[k][n] = kmod[k][n];
-    b->k_def[0] = 0.6;
-    b->k_def[1] = 0.8;
-    b->k_def[2] = 2.0;
-
-    // NDP zu 7.2(2): w_inst l/300, w_fin l/200, w_net,fin l/300; cantilevers
-    // l/150, l/100, l/150.
-    b->w_grenz[0][0] = 300;
-    b->w_grenz[0][1] = 150;
-    b->w_grenz[1][0] = 200;
-    b->w_grenz[1][1] = 100;
-    b->w_grenz[2][0] = 300;
-    b->w_grenz[2][1] = 150;
+    // k_mod and k_def stay the block defaults: Tabelle 3.1 and 3.2 of
+    // EN 1995-1-1, which the annex takes over unchanged. So do the deflection
+    // limits, which equal NDP zu 7.2(2): w_inst l/300, w_fin l/200,
+    // w_net,fin l/300; cantilevers l/150, l/100, l/150.
     // NA.A1 (amendment A1 of the annex): w_net,fin from the quasi-permanent
     // combination.
     b->w_net_fin_modus = 2;

@@ -19,12 +19,7 @@ struct Loaded {
     {
         testutil::ScopedEnv data("DATA", WQLS_BUILD_DATA_DIR);
         std::memset(&s, 0, sizeof s);
-        Set_Default_NAD_EC0_Params(&s.EC0);
-        Set_Default_NAD_EC2_Params(&s.EC2);
-        Set_Default_NAD_EC3_Params(&s.EC3);
-        Set_Default_NAD_EC5_Params(&s.EC5);
-        Set_Default_NAD_EC6_Params(&s.EC6);
-        Set_Default_NAD_EC9_Params(&s.EC9);
+        Set_Default_NAD_File_Blocks(&s);
         char name[32];
         std::snprintf(name, sizeof name, "%s", file);
         ok = Load_NAD(0, name, &s);

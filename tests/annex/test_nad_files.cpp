@@ -32,12 +32,7 @@ struct DefaultSet {
     {
         std::memset(&s, 0, sizeof s);
         s.nad_symbol = 19;
-        Set_Default_NAD_EC0_Params(&s.EC0);
-        Set_Default_NAD_EC2_Params(&s.EC2);
-        Set_Default_NAD_EC3_Params(&s.EC3);
-        Set_Default_NAD_EC5_Params(&s.EC5);
-        Set_Default_NAD_EC6_Params(&s.EC6);
-        Set_Default_NAD_EC9_Params(&s.EC9);
+        Set_Default_NAD_File_Blocks(&s);
     }
 };
 
