@@ -146,10 +146,11 @@ int MT_String_Length(const char *text)
         if (!*p)
             break;
         if (*p == '{') {
-            // A drawing group shows nothing up to and including its "}".
-            while (*p && *p != '}')
+            // A drawing group shows nothing up to and including its "}"; a
+            // line feed ends an unclosed group and is part of the text again.
+            while (*p && *p != '}' && *p != '\n')
                 ++p;
-            if (*p)
+            if (*p == '}')
                 ++p;
         } else {
             ++p;

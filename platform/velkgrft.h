@@ -56,7 +56,9 @@ OLI_LAYOUT_HOOK OLI_setLayoutHook(OLI_LAYOUT_HOOK hook);
 
 /* The number of characters the text shows when printed: every 0xCE code
  * (0xCE and the byte after it) and every 0xCE "{" ... "}" drawing group is
- * left out; all other bytes count one. Null gives 0. */
+ * left out (a line feed ends a group that has no "}" before it, as the
+ * inline-code stripping of the string tools does); all other bytes count
+ * one. Null gives 0. */
 int MT_String_Length(const char *text);
 
 #ifdef __cplusplus

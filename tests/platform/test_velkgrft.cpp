@@ -94,6 +94,7 @@ TEST(MtStringLength, CountsPrintedCharactersOnly)
         {"a \xCE" "{\xCE" "R 3 -1 -1 -1 -1} b", 4},                  // box group
         {"x\xCE", 1},                                                // code byte at the end
         {"\xCE" "{open", 0},                                         // group never closed
+        {"\xCE" "{\xCE" "L 0\nab", 3},                                // a line feed ends it
         {"\x84" "nderung", 8},                                       // code page 850 umlaut
     };
     for (const Case &c : cases)
