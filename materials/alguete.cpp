@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "base/kvxalloc.h"
-#include "platform/velkwin.h"
+#include "materials/gueteliste.h"
 
 const char DEFAULT_ALGUETE_WERTE_TEXT[] = "?????";
 
@@ -123,14 +123,10 @@ namespace {
 
 int user_index(int id)
 {
-    int key = (id & 0x7fff) | ALGUETE_USER;
-    for (int i = 0; i < N_USER_ALGUETE_WERTE; ++i) {
-        if (_USER_ALGUETE_WERTE[i].id == key) {
-            LAST_USER_ALGUETE_WERTE = i;
-            return i;
-        }
-    }
-    return -1;
+    int i = Guete_Liste_Suche(_USER_ALGUETE_WERTE, N_USER_ALGUETE_WERTE, sizeof(ALGUETE_WERTE), id);
+    if (i >= 0)
+        LAST_USER_ALGUETE_WERTE = i;
+    return i;
 }
 
 // Null when the id names no grade.
@@ -206,16 +202,13 @@ int Set_User_AlGuete(const ALGUETE_WERTE *werte)
     if (i >= 0) {
         texte_freigeben(&_USER_ALGUETE_WERTE[i]);
     } else {
-        if (N_USER_ALGUETE_WERTE >= USER_ALGUETE_WERTE_SIZE) {
-            int groesse = USER_ALGUETE_WERTE_SIZE + 10;
-            void *p = KVXRealloc(_USER_ALGUETE_WERTE, (size_t)groesse * sizeof(ALGUETE_WERTE));
-            if (!p) {
-                texte_freigeben(&neu);
-                return 0;
-            }
-            _USER_ALGUETE_WERTE = (ALGUETE_WERTE *)p;
-            USER_ALGUETE_WERTE_SIZE = groesse;
+        void *p = Guete_Liste_Platz(_USER_ALGUETE_WERTE, N_USER_ALGUETE_WERTE, &USER_ALGUETE_WERTE_SIZE,
+                                    sizeof(ALGUETE_WERTE));
+        if (!p) {
+            texte_freigeben(&neu);
+            return 0;
         }
+        _USER_ALGUETE_WERTE = (ALGUETE_WERTE *)p;
         i = N_USER_ALGUETE_WERTE++;
     }
     _USER_ALGUETE_WERTE[i] = neu;
@@ -229,9 +222,7 @@ int Remove_User_AlGuete(int id)
     if (i < 0)
         return 0;
     texte_freigeben(&_USER_ALGUETE_WERTE[i]);
-    memmove(&_USER_ALGUETE_WERTE[i], &_USER_ALGUETE_WERTE[i + 1],
-            (size_t)(N_USER_ALGUETE_WERTE - i - 1) * sizeof(ALGUETE_WERTE));
-    --N_USER_ALGUETE_WERTE;
+    Guete_Liste_Entfernen(_USER_ALGUETE_WERTE, &N_USER_ALGUETE_WERTE, sizeof(ALGUETE_WERTE), i);
     LAST_USER_ALGUETE_WERTE = -1;
     return 1;
 }
@@ -257,23 +248,10 @@ const ALGUETE_WERTE *Get_Default_AlGuete_Werte(void) { return &DEFAULT_ALGUETE_W
 
 int Fill_AlGuete_Stringlist(STRINGLIST_EINTRAG *list, const int *ids, int n, int key)
 {
-    if (!ids || n <= 0)
-        return 0;
-    int pos = 0;
-    for (int k = 0; k < n; ++k) {
-        if (list) {
-            list[k].colour = BLACK_CI;
-            list[k].text = (char *)Get_AlGuete_Legierung(ids[k]);
-        }
-        if (ids[k] == key)
-            pos = k;
-    }
-    return pos;
+    return Guete_Stringlist_Fuellen(list, ids, n, key, Get_AlGuete_Legierung);
 }
 
 int Get_Stringlist_AlGuete(int position, const int *ids, int n)
 {
-    if (!ids || position < 0 || position >= n)
-        return 0;
-    return ids[position];
+    return Guete_Stringlist_Id(position, ids, n, 0);
 }

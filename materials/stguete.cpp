@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "base/kvxalloc.h"
-#include "platform/velkwin.h"
+#include "materials/gueteliste.h"
 
 const char DEFAULT_STGUETE_WERTE_TEXT[] = "?????";
 
@@ -122,14 +122,10 @@ const STGUETE_WERTE *vorgabe(int id) { return ist_ec3(id) ? &DEFAULT_STGUETE_WER
 
 int user_index(int id)
 {
-    int key = (id & 0x7fff) | STGUETE_USER;
-    for (int i = 0; i < N_USER_STGUETE_WERTE; ++i) {
-        if (_USER_STGUETE_WERTE[i].id == key) {
-            LAST_USER_STGUETE_WERTE = i;
-            return i;
-        }
-    }
-    return -1;
+    int i = Guete_Liste_Suche(_USER_STGUETE_WERTE, N_USER_STGUETE_WERTE, sizeof(STGUETE_WERTE), id);
+    if (i >= 0)
+        LAST_USER_STGUETE_WERTE = i;
+    return i;
 }
 
 // Names of user grades are heap copies, except the shared "?????".
@@ -211,16 +207,13 @@ int Set_User_StGuete(const STGUETE_WERTE *werte)
     if (i >= 0) {
         name_freigeben(&_USER_STGUETE_WERTE[i]);
     } else {
-        if (N_USER_STGUETE_WERTE >= USER_STGUETE_WERTE_SIZE) {
-            int groesse = USER_STGUETE_WERTE_SIZE + 10;
-            void *p = KVXRealloc(_USER_STGUETE_WERTE, (size_t)groesse * sizeof(STGUETE_WERTE));
-            if (!p) {
-                name_freigeben(&neu);
-                return 0;
-            }
-            _USER_STGUETE_WERTE = (STGUETE_WERTE *)p;
-            USER_STGUETE_WERTE_SIZE = groesse;
+        void *p = Guete_Liste_Platz(_USER_STGUETE_WERTE, N_USER_STGUETE_WERTE, &USER_STGUETE_WERTE_SIZE,
+                                    sizeof(STGUETE_WERTE));
+        if (!p) {
+            name_freigeben(&neu);
+            return 0;
         }
+        _USER_STGUETE_WERTE = (STGUETE_WERTE *)p;
         i = N_USER_STGUETE_WERTE++;
     }
     _USER_STGUETE_WERTE[i] = neu;
@@ -234,9 +227,7 @@ int Remove_User_StGuete(int id)
     if (i < 0)
         return 0;
     name_freigeben(&_USER_STGUETE_WERTE[i]);
-    memmove(&_USER_STGUETE_WERTE[i], &_USER_STGUETE_WERTE[i + 1],
-            (size_t)(N_USER_STGUETE_WERTE - i - 1) * sizeof(STGUETE_WERTE));
-    --N_USER_STGUETE_WERTE;
+    Guete_Liste_Entfernen(_USER_STGUETE_WERTE, &N_USER_STGUETE_WERTE, sizeof(STGUETE_WERTE), i);
     LAST_USER_STGUETE_WERTE = -1;
     return 1;
 }
@@ -265,23 +256,10 @@ const STGUETE_WERTE *Get_Default_StGuete_Werte(int flag)
 
 int Fill_StGuete_Stringlist(STRINGLIST_EINTRAG *list, const int *ids, int n, int key)
 {
-    if (!ids || n <= 0)
-        return 0;
-    int pos = 0;
-    for (int k = 0; k < n; ++k) {
-        if (list) {
-            list[k].colour = BLACK_CI;
-            list[k].text = (char *)Get_StGuete_Text(ids[k]);
-        }
-        if (ids[k] == key)
-            pos = k;
-    }
-    return pos;
+    return Guete_Stringlist_Fuellen(list, ids, n, key, Get_StGuete_Text);
 }
 
 int Get_Stringlist_StGuete(int position, const int *ids, int n)
 {
-    if (!ids || position < 0 || position >= n)
-        return 5;
-    return ids[position];
+    return Guete_Stringlist_Id(position, ids, n, 5);
 }

@@ -86,6 +86,20 @@ const SCHEIBENDUEBEL_LIB_ZEILE *sd_zeile(int typ, int i)
     return &lib->zeilen[i];
 }
 
+// A row value by its name in the file's layout; 0 for a name not listed.
+struct Feld {
+    const char *name;
+    double wert;
+};
+
+template <size_t N> double wert_nach_name(const Feld (&felder)[N], const char *name)
+{
+    for (const Feld &f : felder)
+        if (strcmp(name, f.name) == 0)
+            return f.wert;
+    return 0.0;
+}
+
 } // namespace
 
 int Verbindungsmittel_get_n_d(int typ)
@@ -163,17 +177,11 @@ double NagelSchraube_get_para(int typ, int i, const char *name)
     const VERBINDUNGSMITTEL_LIB_ZEILE *z = vm_zeile(typ, i);
     if (!z || !name)
         return 0.0;
-    const struct {
-        const char *name;
-        double wert;
-    } felder[] = {{"d", z->d},           {"d1", z->d1},         {"dk", z->dk},
+    const Feld felder[] = {{"d", z->d},           {"d1", z->d1},         {"dk", z->dk},
                   {"ds", z->ds},         {"fak_lef", z->fak_lef}, {"k", z->k},
                   {"xLE100", z->xLE100}, {"xLE200", z->xLE200}, {"xGT200", z->xGT200},
                   {"n_l", (double)z->n_l}};
-    for (const auto &f : felder)
-        if (strcmp(name, f.name) == 0)
-            return f.wert;
-    return 0.0;
+    return wert_nach_name(felder, name);
 }
 
 double Scheibenduebel_get_para(int typ, int i, const char *name)
@@ -181,17 +189,11 @@ double Scheibenduebel_get_para(int typ, int i, const char *name)
     const SCHEIBENDUEBEL_LIB_ZEILE *z = sd_zeile(typ, i);
     if (!z || !name)
         return 0.0;
-    const struct {
-        const char *name;
-        double wert;
-    } felder[] = {{"dc", z->dc}, {"hc", z->hc}, {"he", z->he}, {"t", z->t},   {"r", z->r},
+    const Feld felder[] = {{"dc", z->dc}, {"hc", z->hc}, {"he", z->he}, {"t", z->t},   {"r", z->r},
                   {"t1", z->t1}, {"a1", z->a1}, {"a2", z->a2}, {"d1", z->d1}, {"d2", z->d2},
                   {"d3", z->d3}, {"d4", z->d4}, {"d5", z->d5}, {"h1", z->h1}, {"h2", z->h2},
                   {"h3", z->h3}, {"db_min", z->db_min}, {"db_max", z->db_max}, {"F", z->F}};
-    for (const auto &f : felder)
-        if (strcmp(name, f.name) == 0)
-            return f.wert;
-    return 0.0;
+    return wert_nach_name(felder, name);
 }
 
 int give_equivalent_Stahl_zu_Holz_Duebel(int typ)
