@@ -64,34 +64,45 @@ static void nad_report_standard(void)
     ACTIV_NADSYMBOL = N_NADNAMES > 0 ? NADSYMBOL[0] : 19;
 }
 
+// Defaults, then the file of list entry i: the built-in file "Standard" for
+// entry 0, "Deutschland" for entry 1, the user file of its number otherwise.
+static int nad_load_entry(int i)
+{
+    int listed = i >= 0 && i < N_NADNAMES;
+    int number = listed ? NADNUMBER[i] : 0;
+    ACTIV_NADSYMBOL = listed ? NADSYMBOL[i] : i == 0 ? 19 : 18;
+    char builtin[32];
+    snprintf(builtin, sizeof builtin, "%s", i == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND);
+    nad_default_fill(&ACTIV_NAD_DATA);
+    return Load_NAD(number, builtin, &ACTIV_NAD_DATA);
+}
+
+// A set that cannot be used is replaced by "Deutschland".
+static int nad_take_deutschland(void)
+{
+    if (IODUMP)
+        printf("Can't find %s, taking Deutschland instead\n", ACTIV_NADNAME ? ACTIV_NADNAME : "");
+    nad_set_activ_name(NAD_NAME_DEUTSCHLAND);
+    return 1;
+}
+
 int Prepare_Activ_NAD(void)
 {
     int i = 0;
     while (i < N_NADNAMES && !(ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0))
         i++;
-    int number;
-    const char *builtin;
-    if (i < N_NADNAMES) {
-        number = NADNUMBER[i];
-        ACTIV_NADSYMBOL = NADSYMBOL[i];
-        builtin = i == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND;
-    } else {
-        if (IODUMP)
-            printf("Can't find %s, taking Deutschland instead\n", ACTIV_NADNAME ? ACTIV_NADNAME : "");
-        nad_set_activ_name(NAD_NAME_DEUTSCHLAND);
-        i = 1;
-        number = N_NADNAMES > 1 ? NADNUMBER[1] : 0;
-        ACTIV_NADSYMBOL = N_NADNAMES > 1 ? NADSYMBOL[1] : 18;
-        builtin = NAD_FILE_DEUTSCHLAND;
+    if (i >= N_NADNAMES)
+        i = nad_take_deutschland();
+    int loaded = nad_load_entry(i);
+    // A listed user set whose file cannot be read is treated like a missing
+    // one.
+    if (!loaded && i > 1) {
+        i = nad_take_deutschland();
+        loaded = nad_load_entry(i);
     }
-
-    nad_default_fill(&ACTIV_NAD_DATA);
-    char file_name[32];
-    snprintf(file_name, sizeof file_name, "%s", builtin);
-    int loaded = Load_NAD(number, file_name, &ACTIV_NAD_DATA);
     // The standard set's values are the defaults just filled in, so it keeps
-    // its name even when its file is missing.
-    if (!loaded && !(number == 0 && i == 0))
+    // its name even when its file is missing; any other set does not.
+    if (!loaded && i != 0)
         nad_report_standard();
     return loaded;
 }

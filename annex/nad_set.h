@@ -75,12 +75,13 @@ char *Inquire_DetailedActivNadName(void);
 /* Flag picture of the active set. */
 int Inquire_ActivNadSymbol(void);
 
-/* Loads the set named by ACTIV_NADNAME into ACTIV_NAD_DATA: a name not in
-   the list becomes "Deutschland"; the record is filled with the defaults and
-   then read from the set's file. 1 loaded, 0 not. A set whose file cannot be
-   loaded is not reported under its own name: the record then holds the
-   recommended values and the active name becomes "EC-Standardparameter"
-   (the failure of a built-in file is reported on standard error). */
+/* Loads the set named by ACTIV_NADNAME into ACTIV_NAD_DATA: the record is
+   filled with the defaults and then read from the set's file. A name not in
+   the list, and a listed user set whose file cannot be read, become
+   "Deutschland". 1 loaded, 0 not. A set whose file cannot be loaded is not
+   reported under its own name: the record then holds the recommended values
+   and the active name becomes "EC-Standardparameter" (the failure of a
+   built-in file is reported on standard error). */
 int Prepare_Activ_NAD(void);
 /* Makes name the active name (the copy is made before the old name is
    freed, so ACTIV_NADNAME itself may be passed; null gives "Deutschland")

@@ -200,6 +200,24 @@ TEST(NadActiv, AUserFileWithANegativeFlagIsResetToTheRecommendedValues)
     EXPECT_STREQ(Inquire_ActivNadName(), "EC-Standardparameter");
 }
 
+TEST(NadActiv, AListedSetWhoseFileCannotBeReadGivesDeutschlandWithTheWarning)
+{
+    Folders dirs;
+    Load_NADNames();
+    writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // listed, but no set file
+    int mode = OUTPUT_MODE;
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    Set_Activ_NADName("Ohne Kopf");
+    std::string out = testing::internal::GetCapturedStdout();
+    MsgModeSet(mode);
+    ASSERT_EQ(N_NADNAMES, 3);
+    EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
+    EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
+    EXPECT_EQ(Inquire_Activ_GermanFlag(), 1);
+    EXPECT_NE(out.find("Ohne Kopf\nkann nicht gefunden werden."), std::string::npos) << out;
+}
+
 TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)
 {
     Folders dirs(false);
