@@ -127,11 +127,11 @@ void german_ec5(EC5_PARAMS *b)
     b->na_tab_1_b = 1;
     // NCI zu 3.1.3, Tabelle NA.4: modification factors of the products named there.
     b->na_tab_4 = 1;
-    // NCI zu 6.3.3(7): lateral-torsional buckling check of the annex.
+    // Zu 6.3.3(7): lateral-torsional buckling check of the annex.
     b->na_kippen = 1;
-    // NCI NA.8.2.4: the simplified method for dowel-type fasteners.
+    // Zu 8.2.4(1): the annex's simplified method for dowel-type fasteners.
     b->na_vm_vereinfacht = 1;
-    // NDP zu 8.3.1.2(4), NA.11: penetration depths above 4 d in nailed
+    // Zu 8.3.1.2(2)P, NA.11: penetration depths above 4 d in nailed
     // timber-to-timber joints.
     b->na_11 = 1;
     // NCI zu 8.3.2, Tabelle NA.15: f_ax,k and f_head,k of profiled nails.
@@ -143,7 +143,7 @@ void german_ec5(EC5_PARAMS *b)
     // EN 1995-1-1, which the annex takes over unchanged. So do the deflection
     // limits, which equal NDP zu 7.2(2): w_inst l/300, w_fin l/200,
     // w_net,fin l/300; cantilevers l/150, l/100, l/150.
-    // NA.A1 (amendment A1 of the annex): w_net,fin from the quasi-permanent
+    // DIN EN 1995-1-1/NA/A1, NA.A1: w_net,fin from the quasi-permanent
     // combination.
     b->w_net_fin_modus = 2;
 
