@@ -1,10 +1,22 @@
 // Lines of default numbers and runs of numbers read from an open text file.
 #include "projfile.h"
 
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
 enum { DEFAULT_LINE = 200 };
+
+// The C library also reads "nan" and "inf"; a value that is no finite number
+// counts as the first item that is not a number, so no NaN reaches a caller.
+static bool finite_value(double v)
+{
+    return isfinite(v);
+}
+static bool finite_value(int)
+{
+    return true;
+}
 
 // Up to n numbers of one line with the scan format ("%lf%n" or "%i%n").
 template <typename T>
@@ -18,7 +30,8 @@ static int read_default_line(FILE *file, T *values, int n, const char *format)
     if (ok) {
         const char *p = line;
         int used = 0;
-        while (got < n && sscanf(p, format, &values[got], &used) == 1) {
+        while (got < n && sscanf(p, format, &values[got], &used) == 1 &&
+               finite_value(values[got])) {
             ++got;
             p += used;
         }
@@ -35,7 +48,7 @@ static int read_values(FILE *file, T *values, int n, const char *format)
     if (!file || !values || n <= 0)
         return 0;
     int got = 0;
-    while (got < n && fscanf(file, format, &values[got]) == 1)
+    while (got < n && fscanf(file, format, &values[got]) == 1 && finite_value(values[got]))
         ++got;
     for (int i = got; i < n; ++i)
         values[i] = 0;

@@ -198,6 +198,24 @@ TEST(DefaultValues, LinesOfNumbers)
     EXPECT_EQ(v[0], 0.0);
 }
 
+TEST(DefaultValues, NanAndInfinityAreNoNumbers)
+{
+    TempDir d;
+    writeBytes(d.file("v"), "2 nan 3\r\n1 inf\r\n");
+    FILE *f = fopen(d.file("v").c_str(), "rb");
+    double v[3] = {9, 9, 9};
+    EXPECT_EQ(ReadDefaultValues(f, v, 3), 1);
+    EXPECT_EQ(v[0], 2.0);
+    EXPECT_EQ(v[1], 0.0);
+    EXPECT_EQ(v[2], 0.0);
+    double w[3] = {9, 9, 9};
+    EXPECT_EQ(ReadValues(f, w, 3), 1);
+    EXPECT_EQ(w[0], 1.0);
+    EXPECT_EQ(w[1], 0.0);
+    EXPECT_EQ(w[2], 0.0);
+    fclose(f);
+}
+
 TEST(DefaultValues, RunsAcrossLines)
 {
     TempDir d;
