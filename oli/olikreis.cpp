@@ -31,8 +31,14 @@ static void bogen_winkel(double start, double sweep, double *a0, double *a1)
         *a0 = *a1 = 0.0;
         return;
     }
+    /* Whole turns are taken off huge angles at once: adding one turn at a
+     * time would never end where a turn is below their precision. */
+    if (*a0 < -1e6)
+        *a0 = fmod(*a0, ZWEI_PI);
     while (*a0 < 0.0)
         *a0 += ZWEI_PI;
+    if (*a1 < *a0 - 1e6)
+        *a1 = *a0 - fmod(*a0 - *a1, ZWEI_PI);
     while (*a1 < *a0)
         *a1 += ZWEI_PI;
 }

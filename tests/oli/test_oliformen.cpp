@@ -241,6 +241,17 @@ TEST_F(Zeichnen, ArcsAsChords)
     EXPECT_EQ(d.find(" 1  "), 0u);
     EXPECT_NE(d.find(" 1  0.995185 -0.098017 1.000000 "), std::string::npos);
     EXPECT_EQ(d.substr(d.size() - 18), "0.000000 1.000000\n");
+
+    // huge angles end like any other: at most two turns of chords
+    for (auto [start, sweep] : {std::pair<double, double>{-1e300, 90}, {0, -1e300}}) {
+        vor = doc.text();
+        OliKreisAusschnitt(0, 0, 2, start, sweep);
+        OliKreisAusschnittFill(0, 0, 2, start, sweep);
+        d = seit(vor);
+        EXPECT_LE(zeilen(d, " 1  "), 66) << start << " " << sweep;
+        EXPECT_EQ(zeilen(d, " 18 "), 1);
+        EXPECT_TRUE(ohne_inf_nan(d));
+    }
 }
 
 TEST_F(Zeichnen, SectorsCirclesAndRings)
