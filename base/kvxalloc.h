@@ -30,12 +30,6 @@ void _KVXAllocDumpGroup(void);
 void _KVXAllocDumpBlock(void);
 void KVXAllocExtraSpace(void);
 
-#define KVXMalloc(size) _KVXMalloc(__FILE__, __LINE__, "null", (size))
-#define KVXRealloc(p, size) _KVXRealloc(__FILE__, __LINE__, "null", (p), (size))
-#define KVXCalloc(n, size) _KVXCalloc(__FILE__, __LINE__, "null", (n), (size))
-#define KVXStrdup(text) _KVXStrdup(__FILE__, __LINE__, "null", (text))
-#define KVXFree(p) _KVXFree(__FILE__, __LINE__, "null", (p))
-
 /* Stops the program ("Speicher nicht aussreichend!" through Msg, exit code
  * 0) for a null pointer; returns at once for any other. */
 void IfNULLErrExit(const void *p);
@@ -69,6 +63,38 @@ void iFreeN_(void *pp);
 
 #ifdef __cplusplus
 }
+
+/* KVXMalloc, KVXRealloc, KVXCalloc, KVXStrdup and KVXFree: the tagged calls
+ * either with the caller's file, line and tag in front, or without them (the
+ * tag "null" is then passed). */
+inline void *KVXMalloc(size_t size) { return _KVXMalloc(__FILE__, __LINE__, "null", size); }
+inline void *KVXMalloc(const char *file, int line, const char *tag, size_t size)
+{
+    return _KVXMalloc(file, line, tag, size);
+}
+inline void *KVXRealloc(void *p, size_t size) { return _KVXRealloc(__FILE__, __LINE__, "null", p, size); }
+inline void *KVXRealloc(const char *file, int line, const char *tag, void *p, size_t size)
+{
+    return _KVXRealloc(file, line, tag, p, size);
+}
+inline void *KVXCalloc(size_t n, size_t size) { return _KVXCalloc(__FILE__, __LINE__, "null", n, size); }
+inline void *KVXCalloc(const char *file, int line, const char *tag, size_t n, size_t size)
+{
+    return _KVXCalloc(file, line, tag, n, size);
+}
+inline char *KVXStrdup(const char *text) { return _KVXStrdup(__FILE__, __LINE__, "null", text); }
+inline char *KVXStrdup(const char *file, int line, const char *tag, const char *text)
+{
+    return _KVXStrdup(file, line, tag, text);
+}
+inline void KVXFree(void *p) { _KVXFree(__FILE__, __LINE__, "null", p); }
+inline void KVXFree(const char *file, int line, const char *tag, void *p) { _KVXFree(file, line, tag, p); }
+#else
+#define KVXMalloc(size) _KVXMalloc(__FILE__, __LINE__, "null", (size))
+#define KVXRealloc(p, size) _KVXRealloc(__FILE__, __LINE__, "null", (p), (size))
+#define KVXCalloc(n, size) _KVXCalloc(__FILE__, __LINE__, "null", (n), (size))
+#define KVXStrdup(text) _KVXStrdup(__FILE__, __LINE__, "null", (text))
+#define KVXFree(p) _KVXFree(__FILE__, __LINE__, "null", (p))
 #endif
 
 #endif

@@ -152,6 +152,15 @@ TEST_F(KvxAlloc, TaggedLayerGoesStraightToTheHeap)
     EXPECT_TRUE(allZero(z, 16));
     char *d = KVXStrdup("x");
     EXPECT_STREQ(d, "x");
+    // The same calls with the caller's file, line and tag in front.
+    p = static_cast<char *>(KVXRealloc(__FILE__, __LINE__, "null", p, 32));
+    char *e = KVXStrdup(__FILE__, __LINE__, "null", "Stahl");
+    EXPECT_STREQ(e, "Stahl");
+    void *m = KVXMalloc(__FILE__, __LINE__, "null", 4);
+    void *c = KVXCalloc(__FILE__, __LINE__, "null", 2, 2);
+    KVXFree(__FILE__, __LINE__, "null", e);
+    KVXFree(__FILE__, __LINE__, "null", m);
+    KVXFree(__FILE__, __LINE__, "null", c);
     KVXFree(p);
     KVXFree(z);
     KVXFree(d);
