@@ -5,6 +5,7 @@
 
 #include "platform/velkgrft.h"
 
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -214,7 +215,14 @@ static char *pool_store(const char *src, size_t k)
 {
     int i = string_next;
     string_next = (string_next + 1) % POOL_SLOTS;
-    if (strings[i] && strlen(strings[i]) >= k + 1) {
+    // The source may be an earlier result held in this very slot (left of a
+    // left eight calls back): keep its place across the growth and copy with
+    // memmove.
+    size_t len = strings[i] ? strlen(strings[i]) : 0;
+    uintptr_t at = (uintptr_t)src, base = (uintptr_t)strings[i];
+    int inside = strings[i] && at >= base && at <= base + len;
+    size_t offset = inside ? (size_t)(src - strings[i]) : 0;
+    if (strings[i] && len >= k + 1) {
         string_tag[i] = 0;
     } else {
         char *grown = (char *)realloc(strings[i], k + 1);
@@ -224,8 +232,10 @@ static char *pool_store(const char *src, size_t k)
         }
         strings[i] = grown;
         string_tag[i] = -1;
+        if (inside)
+            src = grown + offset;
     }
-    memcpy(strings[i], src, k);
+    memmove(strings[i], src, k);
     strings[i][k] = '\0';
     return strings[i];
 }

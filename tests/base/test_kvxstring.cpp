@@ -166,6 +166,21 @@ TEST(StringPool, EightSlotsInTurnAndStrFree)
     EXPECT_STREQ(local, "x");
 }
 
+TEST(StringPool, ResultOfTheSameSlotAsSource)
+{
+    // Eight calls later the slot of p comes round again while p is the source.
+    char *p = left("abcdefgh", 8);
+    for (int i = 0; i < 7; ++i)
+        left("z", 1);
+    EXPECT_STREQ(right(p, 5), "defgh");
+    for (int i = 0; i < 7; ++i)
+        left("z", 1);
+    char *q = left("0123456789", 10);
+    for (int i = 0; i < 7; ++i)
+        left("z", 1);
+    EXPECT_STREQ(left(q, 10), "0123456789");
+}
+
 } // namespace
 
 TEST(StringPrintedLength, InlineCodesDoNotCount)
