@@ -26,22 +26,29 @@ const unsigned char _OemToAnsi[256] = {
     0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x5F, 0x20,  /* F0 */
 };
 
-const char *VELK_CMP_LT(float a, float b)
+// The signs are kept in arrays of their own, so that the plain char pointer
+// that callers of the C interface expect never points into a literal.
+static char sign_lt[] = "<";
+static char sign_gt[] = ">";
+static char sign_leq[] = VELK_LEQ;
+static char sign_geq[] = VELK_GEQ;
+
+char *VELK_CMP_LT(float a, float b)
 {
     if (a < b)
-        return "<";
+        return sign_lt;
     if (a > b)
-        return ">";
-    return VELK_LEQ;
+        return sign_gt;
+    return sign_leq;
 }
 
-const char *VELK_CMP_GT(float a, float b)
+char *VELK_CMP_GT(float a, float b)
 {
     if (a > b)
-        return ">";
+        return sign_gt;
     if (a < b)
-        return "<";
-    return VELK_GEQ;
+        return sign_lt;
+    return sign_geq;
 }
 
 char *VELK_PRINTF(const char *format, ...)

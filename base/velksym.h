@@ -180,9 +180,9 @@ extern const unsigned char _OemToAnsi[256];
 
 /* The sign to print between a and b of a check that asks for a <= b:
  * "<", ">" or VELK_LEQ when they are equal. */
-const char *VELK_CMP_LT(float a, float b);
+char *VELK_CMP_LT(float a, float b);
 /* The same for a check that asks for a >= b: ">", "<" or VELK_GEQ. */
-const char *VELK_CMP_GT(float a, float b);
+char *VELK_CMP_GT(float a, float b);
 
 /* Formatted text in one static buffer of 100 bytes, valid until the next
  * call; a text of 100 characters or more gives the empty text. */
