@@ -317,7 +317,8 @@ static void zelle_schreiben(FILE *file, char *cell)
 
 void OliTabelleSZUEK(FILE *file, int ncols, int nrows, const OLITABSPALTE *columns,
                      const int *rowSelect, const int *rowSeparator, int highlight, int flags,
-                     const int *headCounts, char **headTexts, int nLines, char **lines)
+                     const int *headCounts, const char *const *headTexts, int nLines,
+                     const char *const *lines)
 {
     if (!file || !OLIWRT_TABELLE || ncols < 1 || nrows < 1 || !columns) {
         if (flags & 0x40)

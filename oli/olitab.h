@@ -37,7 +37,8 @@ extern int *OLITAB_TRENNZEILE;
 OLITABSPALTE *InitAllocOLITABSPALTE(int n, OLITABSPALTE **columns);
 void OliTabelleSZUEK(FILE *file, int ncols, int nrows, const OLITABSPALTE *columns,
                      const int *rowSelect, const int *rowSeparator, int highlight, int flags,
-                     const int *headCounts, char **headTexts, int nLines, char **lines);
+                     const int *headCounts, const char *const *headTexts, int nLines,
+                     const char *const *lines);
 void OliTabelle_SetNZ_Mehrspaltig(int rows);
 
 #ifdef __cplusplus

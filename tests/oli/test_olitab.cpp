@@ -199,7 +199,7 @@ TEST_F(OliTab, HeadTextsAndLayoutFlags)
 {
     int counts[3] = {1, 0, 2};
     const char *texts[] = {"eins", "zwei", "drei"};
-    OliTabelleSZUEK(doc.f(), 1, 1, cols, nullptr, nullptr, 0, 0x40 | 0x4 | 0x1, counts, (char **)texts, 0,
+    OliTabelleSZUEK(doc.f(), 1, 1, cols, nullptr, nullptr, 0, 0x40 | 0x4 | 0x1, counts, texts, 0,
                     nullptr);
     std::string flags280 = Rec([](FILE *f) { OLI_setFlags(f, 0x280); });
     std::string flags380 = Rec([](FILE *f) { OLI_setFlags(f, 0x380); });
@@ -225,7 +225,7 @@ TEST_F(OliTab, FootnotesThatCellsReferToAndTrailingLines)
     OliTabelle_AddFussnote(2, "2)", "nicht verwendet");
     const char *lines[] = {"Zeile 10 %%%%"};
     LINKERRAND = 1.0f;
-    OliTabelleSZUEK(doc.f(), 2, 2, cols, nullptr, nullptr, 0, 0x4 | 0x1, nullptr, nullptr, 1, (char **)lines);
+    OliTabelleSZUEK(doc.f(), 2, 2, cols, nullptr, nullptr, 0, 0x4 | 0x1, nullptr, nullptr, 1, lines);
     EXPECT_EQ(rows(4), "    1    1\xCE/1)\xCEr\n    2    2\xCE/1)\xCEr\n");
     std::string s = doc.str();
     std::string after = s.substr(s.find("#END_OF_TEXT\n") + 13);
