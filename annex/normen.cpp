@@ -122,7 +122,7 @@ static NormText norm_text(NORM_TYP code)
     }
 }
 
-const char *Normenbezeichnung(NORM_TYP code, int withDate, int shortForm)
+char *Normenbezeichnung(NORM_TYP code, int withDate, int shortForm)
 {
     static char BEZEICHNUNG[NORMEN_BEZEICHNUNG_LAENGE];
     NormText t = norm_text(code);

@@ -31,13 +31,21 @@ const char *Versionsnummer(const char *program);
 
 /* Designation of a standard, long or short, with or without its edition
  * date; never null (empty for codes without one). Static text. */
-const char *Normenbezeichnung(NORM_TYP code, int withDate, int shortForm);
+char *Normenbezeichnung(NORM_TYP code, int withDate, int shortForm);
 
 /* Fills lines with pointers to the literature lines of a standard (static
  * texts) and returns their number. */
 int Normenliteratur(NORM_TYP code, char **lines);
 
 #ifdef __cplusplus
+}
+
+/* C++ callers may keep the line pointers in an array of const pointers. */
+template <typename T>
+inline int Normenliteratur(NORM_TYP code, T **lines)
+{
+    static_assert(sizeof(T) == 1, "an array of text pointers");
+    return Normenliteratur(code, (char **)lines);
 }
 #endif
 

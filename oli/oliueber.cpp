@@ -352,7 +352,7 @@ void OliUeberschrifteSetZiffernbreite(const int *digitsPerLevel)
         DHN[i] = ziffer_dhn(ZIFFERBREITE[i]);
 }
 
-const char *OliUberschrift_LetzteNummerierung(void)
+char *OliUberschrift_LetzteNummerierung(void)
 {
     return KEINENR ? NULL : LAST_UE_NUMMER;
 }

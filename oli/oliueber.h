@@ -39,7 +39,7 @@ int OliUeberschriftGetNr(int level);
 int OlieUberschriftSetNr(int level, int number);
 int OliUeberschriftInc(int level);
 void OliUeberschrifteSetZiffernbreite(const int *digitsPerLevel);
-const char *OliUberschrift_LetzteNummerierung(void);
+char *OliUberschrift_LetzteNummerierung(void);
 
 #ifdef __cplusplus
 }

@@ -125,6 +125,10 @@ TEST(Normenliteratur, NationalAnnexLinesOnlyForGermany)
     {
         AktiverSatz klein("deutschland");
         EXPECT_EQ(Normenliteratur(19, lines), 3);
+        // The lines may also be taken into an array of const pointers.
+        const char *fest[10] = {};
+        EXPECT_EQ(Normenliteratur(19, fest), 3);
+        EXPECT_STREQ(fest[2], "  Deutsche Fassung EN 1995-1-1:2004 + AC:2006 + A1:2008, Ausgabe Dezember 2010");
         EXPECT_EQ(Normenliteratur(12, lines), 4);
         EXPECT_EQ(Normenliteratur(0, lines), 3);
         EXPECT_EQ(Normenliteratur(25, lines), 1);
