@@ -297,6 +297,10 @@ int OliTxtPosAtribut(const char *text, const char *code, const char *position)
 {
     if (!text || !code || !position || position < text)
         return 0;
+    /* A position past the text's end means the whole text. */
+    size_t len = strlen(text);
+    if ((size_t)(position - text) > len)
+        position = text + len;
     const char *occ = last_code_before(text, position, code);
     if (!occ)
         return 0;

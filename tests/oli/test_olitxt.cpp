@@ -139,6 +139,10 @@ TEST_F(OliTxt, AttributeIsOnUntilTheNextReturnToRegular)
     EXPECT_EQ(OliTxtPosTief(t, t + 13), 0);
     EXPECT_EQ(OliTxtPosKlein(t, t + 13), 0);
     EXPECT_EQ(OliTxtPosFett(t, t), 0);
+    // A position behind the text's end stands for the whole text: bytes
+    // left behind the terminator are not read.
+    char puffer[32] = "\xCE" "bx\0\xCEr";
+    EXPECT_EQ(OliTxtPosFett(puffer, puffer + 20), 1);
 }
 
 TEST_F(OliTxt, StringReplaceKeepsCapacityAndCountsItsBlocks)
