@@ -20,15 +20,6 @@ enum { NAD_PATH = 1200 };
 // The migration record.
 static NAD_SET MYNAD;
 
-static char *files_strdup(const char *text)
-{
-    size_t n = strlen(text) + 1;
-    char *copy = (char *)malloc(n);
-    if (copy)
-        memcpy(copy, text, n);
-    return copy;
-}
-
 static int files_is_dir(const char *path)
 {
     struct stat st;
@@ -299,10 +290,10 @@ void Load_NADNames(void)
 {
     Safeguard_Proper_Version();
     if (N_NADNAMES == 0) {
-        NADNAME[0] = files_strdup(NAD_NAME_STANDARD);
+        NADNAME[0] = strdup(NAD_NAME_STANDARD);
         NADNUMBER[0] = 0;
         NADSYMBOL[0] = 19;
-        NADNAME[1] = files_strdup(NAD_NAME_DEUTSCHLAND);
+        NADNAME[1] = strdup(NAD_NAME_DEUTSCHLAND);
         NADNUMBER[1] = 0;
         NADSYMBOL[1] = 18;
     } else {
@@ -331,7 +322,7 @@ void Load_NADNames(void)
             flag = 0;
         Get_VELK_String(file, name);
         fclose(file);
-        char *copy = files_strdup(name);
+        char *copy = strdup(name);
         if (!copy)
             break;
         NADSYMBOL[N_NADNAMES] = flag;
@@ -340,5 +331,5 @@ void Load_NADNames(void)
         N_NADNAMES++;
     }
     if (!ACTIV_NADNAME)
-        ACTIV_NADNAME = files_strdup(NAD_NAME_DEUTSCHLAND);
+        ACTIV_NADNAME = strdup(NAD_NAME_DEUTSCHLAND);
 }

@@ -23,15 +23,6 @@ int APP = 0;
 
 static int filter_built = 0;
 
-static char *filter_strdup(const char *text)
-{
-    size_t n = strlen(text) + 1;
-    char *copy = (char *)malloc(n);
-    if (copy)
-        memcpy(copy, text, n);
-    return copy;
-}
-
 // Reads the guillemet text of the line behind key; empty when there is none.
 static void filter_text(FILE *file, const char *key, char *buffer)
 {
@@ -61,7 +52,7 @@ static int filter_read_file(const char *path, const char *folder, int number)
                 break;
             if (strlen(word) > 1 || word[0] == '1') {
                 e->bits |= 1 << g;
-                e->mask[g] = filter_strdup(word);
+                e->mask[g] = strdup(word);
             }
         }
         e->by_parts = 1;
@@ -75,11 +66,11 @@ static int filter_read_file(const char *path, const char *folder, int number)
     filter_text(file, "#GROUP", group);
     fclose(file);
 
-    e->name = filter_strdup(name[0] ? name : folder);
+    e->name = strdup(name[0] ? name : folder);
     if (e->name)
         for (char *c = e->name; *c; c++)
             *c = (char)toupper((unsigned char)*c);
-    e->service = filter_strdup(group[0] ? group : service[0] ? service : "Bauteil");
+    e->service = strdup(group[0] ? group : service[0] ? service : "Bauteil");
     e->number = number;
     N_FILTER++;
     return 1;

@@ -21,20 +21,11 @@ int N_NADNAMES = 0;
 // The empty wind and snow tables of the active record are built once.
 static int firsttime = 1;
 
-static char *nad_strdup(const char *text)
-{
-    size_t n = strlen(text) + 1;
-    char *copy = (char *)malloc(n);
-    if (copy)
-        memcpy(copy, text, n);
-    return copy;
-}
-
 // The new name is copied before the old one is freed: the caller may pass
 // the active name's own storage.
 static void nad_set_activ_name(const char *name)
 {
-    char *copy = nad_strdup(name ? name : NAD_NAME_DEUTSCHLAND);
+    char *copy = strdup(name ? name : NAD_NAME_DEUTSCHLAND);
     if (!copy)
         return;
     free(ACTIV_NADNAME);

@@ -39,19 +39,26 @@ std::string writtenId(const Folders &dirs)
     return readBytes(path);
 }
 
+// What the message router prints on the console while fn runs.
+template <class F> std::string console(F fn)
+{
+    int mode = OUTPUT_MODE;
+    MsgModeSet(1);
+    testing::internal::CaptureStdout();
+    fn();
+    std::string out = testing::internal::GetCapturedStdout();
+    MsgModeSet(mode);
+    return out;
+}
+
 // Reads an id file written with the given bytes; returns what the message
-// router printed on the console meanwhile.
+// router printed meanwhile.
 std::string readId(const Folders &dirs, const std::string &bytes)
 {
     std::string path = dirs.tmp.file("pos_02.nad");
     writeBytes(path, bytes);
     FILE *f = kvx_fopen(path.c_str(), "r");
-    int mode = OUTPUT_MODE;
-    MsgModeSet(1);
-    testing::internal::CaptureStdout();
-    Read_Activ_NAD_ID(f);
-    std::string out = testing::internal::GetCapturedStdout();
-    MsgModeSet(mode);
+    std::string out = console([&] { Read_Activ_NAD_ID(f); });
     std::fclose(f);
     return out;
 }
@@ -140,12 +147,7 @@ TEST(NadActiv, TheActiveNameItselfMayBePassedAndLongNamesKeepTheirSuffix)
     ASSERT_EQ(std::string(ACTIV_NADNAME), name99);
     EXPECT_EQ(std::string(Inquire_DetailedActivNadName()), name99 + " (benutzerdefiniert)");
 
-    int mode = OUTPUT_MODE;
-    MsgModeSet(1);
-    testing::internal::CaptureStdout();
-    Set_Activ_NADName(ACTIV_NADNAME);
-    std::string out = testing::internal::GetCapturedStdout();
-    MsgModeSet(mode);
+    std::string out = console([] { Set_Activ_NADName(ACTIV_NADNAME); });
     EXPECT_EQ(std::string(ACTIV_NADNAME), name99);
     EXPECT_EQ(out, "");
 }
@@ -205,12 +207,7 @@ TEST(NadActiv, AListedSetWhoseFileCannotBeReadGivesDeutschlandWithTheWarning)
     Folders dirs;
     Load_NADNames();
     writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // listed, but no set file
-    int mode = OUTPUT_MODE;
-    MsgModeSet(1);
-    testing::internal::CaptureStdout();
-    Set_Activ_NADName("Ohne Kopf");
-    std::string out = testing::internal::GetCapturedStdout();
-    MsgModeSet(mode);
+    std::string out = console([] { Set_Activ_NADName("Ohne Kopf"); });
     ASSERT_EQ(N_NADNAMES, 3);
     EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
     EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
@@ -222,14 +219,12 @@ TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)
 {
     Folders dirs(false);
     Load_NADNames();
-    int mode = OUTPUT_MODE;
-    MsgModeSet(1);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    Set_Activ_NADName("Deutschland");
-    std::string err = testing::internal::GetCapturedStderr();
-    std::string out = testing::internal::GetCapturedStdout();
-    MsgModeSet(mode);
+    std::string err;
+    std::string out = console([&] {
+        testing::internal::CaptureStderr();
+        Set_Activ_NADName("Deutschland");
+        err = testing::internal::GetCapturedStderr();
+    });
     EXPECT_NE(err.find("Deutschland.NAD"), std::string::npos) << err;
     EXPECT_STREQ(Inquire_ActivNadName(), "EC-Standardparameter");
     EXPECT_EQ(Inquire_ActivNadSymbol(), 19);
