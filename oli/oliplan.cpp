@@ -53,9 +53,13 @@ static void plan_stifte(FILE *f)
 
 static void plan_koordinaten_folien(FILE *f, double ox, double oy)
 {
+    /* A header written before any plan start has no scale yet: its ratio is
+     * written as 0 rather than as an infinite number. */
+    double n = 100.0 / PM;
+    if (!isfinite(n))
+        n = 0.0;
     CFprintf(f, "-coordinates 1\n");
-    CFprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / PM, 100.0 / PM, ox * PM,
-             oy * PM);
+    CFprintf(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", n, n, ox * PM, oy * PM);
     CFprintf(f, "-layers 5\n 0 «Folie 1» 1 1 «Schnitt»\n 1 «Folie 2» 1 1 «Bewehrung»\n"
                 " 2 «Folie 3» 1 1 «Vermaßung»\n 3 «Folie 4» 1 1 «Schraffur»\n"
                 " 4 «Folie 5» 1 1 «Texte»\n");

@@ -206,6 +206,17 @@ TEST_F(Zeichnen, NullFileLeavesPlanClosed)
     EndMasOliPlan();
 }
 
+TEST_F(Zeichnen, HeaderWrittenWithoutScaleHasNoInfiniteRatio)
+{
+    MemFile plan;
+    PM = 0.0;
+    Start_Spf_File_Grey(plan.f(), "t", 1, 2, 10, 5);
+    std::string p = plan.text();
+    EXPECT_NE(p.find("-coordinates 1\n 0 \xAE" "1:0\xAF 0 0 0.000000 0.000000 0 0.0 0.0 0 0.0 0.0\n"),
+              std::string::npos);
+    EXPECT_TRUE(ohne_inf_nan(p));
+}
+
 TEST_F(Zeichnen, ScaleZeroPlanIsRefusedAndClosed)
 {
     // the scale line would carry 100 / 0; the file is taken over and closed empty

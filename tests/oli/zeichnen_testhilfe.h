@@ -57,6 +57,7 @@ inline void ZeichenzustandLaden()
     BGC_RGB[0] = BGC_RGB[1] = BGC_RGB[2] = 0;
     FGC_HELL = BGC_HELL = 0.0;
     NCOL = 5;
+    PM = 0.0;
     PEN = MUSTER = LINETYPE = FONT = 0;
     ip = il = 1;
     MASSKETTE_MODE = 0;
