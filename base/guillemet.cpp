@@ -36,8 +36,8 @@ int Get_VELK_String(FILE *file, char *buffer)
         if (c == EOF || c == GUILLEMET_CLOSE)
             break;
         if (n == VELK_STRING_MAX) {
-            // Too long: keep the first 99 bytes, leave the rest unread.
-            ungetc(c, file);
+            // The 100th byte is not the closing one: the text is cut to 99
+            // bytes and the reader stops here, the rest of it unread.
             break;
         }
         buffer[n++] = (char)c;

@@ -13,8 +13,9 @@ extern "C" {
 /* The next byte after blanks, tabs, carriage returns and line feeds, or EOF. */
 int Get_Next_VELK_Character(FILE *file);
 /* Reads «text» into buffer (100 bytes): the text's length, at most 99; 0 with
- * an empty buffer when the next byte is no 0xAE (that byte is consumed). A
- * longer text is cut to 99 bytes and the rest stays unread. */
+ * an empty buffer when the next byte is no 0xAE (that byte is consumed). When
+ * the closing byte is not among the 100 bytes after the opening one, those
+ * are read, the text is cut to 99 bytes and the rest stays unread. */
 int Get_VELK_String(FILE *file, char *buffer);
 /* Writes «text» (null as empty); 0, or 1 when nothing could be written. */
 int Put_VELK_String(FILE *file, const char *text);

@@ -173,6 +173,7 @@ TEST(Guillemet, ReadStrings)
 {
     std::string long120(120, 'a');
     long120[99] = 'X';
+    long120[100] = 'Y';
     Bytes b(" \t\r\n\xAEHolz C24\xAF \xAE\xAF" "x\xAE" + long120 + "\xAF" "\xAEopen");
     char buf[100];
     EXPECT_EQ(Get_VELK_String(b.f, buf), 8);
@@ -182,8 +183,10 @@ TEST(Guillemet, ReadStrings)
     EXPECT_STREQ(buf, "");
     EXPECT_EQ(Get_VELK_String(b.f, buf), 99);
     EXPECT_EQ(std::string(buf), std::string(99, 'a'));
-    EXPECT_EQ(fgetc(b.f), 'X'); // the next read starts inside the string
-    for (int i = 0; i < 20; ++i)
+    // The 100 bytes after the opening one were read; the next read starts
+    // inside the string, behind them.
+    EXPECT_EQ(fgetc(b.f), 'Y');
+    for (int i = 0; i < 19; ++i)
         fgetc(b.f);
     EXPECT_EQ(fgetc(b.f), 0xAF);
     EXPECT_EQ(Get_VELK_String(b.f, buf), 4); // end of file ends the text
@@ -199,6 +202,12 @@ TEST(Guillemet, ExactlyNinetyNineBytesIsWhole)
     EXPECT_EQ(Get_VELK_String(b.f, buf), 99);
     EXPECT_EQ(Get_VELK_String(b.f, buf), 4);
     EXPECT_STREQ(buf, "next");
+
+    // One more byte and the closing one is the 101st: the text is cut.
+    Bytes c("\xAE" + t + "c\xAF");
+    EXPECT_EQ(Get_VELK_String(c.f, buf), 99);
+    EXPECT_EQ(std::string(buf), t);
+    EXPECT_EQ(fgetc(c.f), 0xAF);
 }
 
 TEST(Guillemet, WriteStrings)
