@@ -64,41 +64,55 @@ int SiebenK_Xsec_Vorhanden(void)
     return present;
 }
 
-void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
+} // extern "C"
+
+// Reads the version text into the two numbers and the suffix of up to four
+// characters (5 bytes, "???" when none was read).
+static void version_parts(const char *text, int *first, int *second, char suffix[5])
 {
     int a = 0, b = 0;
     char sep1, sep2;
-    char suf[4] = "???";
+    snprintf(suffix, 5, "???");
     if (text) {
         int len = (int)strlen(text);
         for (int i = len - 3; i >= 1; --i) {
             if (text[i] != ' ')
                 continue;
             char read[5] = "";
-            // The suffix is read bounded and then cut to the 3 characters
-            // that the caller's 4 bytes can hold.
-            if (sscanf(text + i + 1, "%d%c%d%c%4s", &a, &sep1, &b, &sep2, read) == 5) {
-                size_t n = strnlen(read, sizeof suf - 1);
-                memcpy(suf, read, n);
-                suf[n] = '\0';
-            }
+            if (sscanf(text + i + 1, "%d%c%d%c%4s", &a, &sep1, &b, &sep2, read) == 5)
+                memcpy(suffix, read, sizeof read);
             break;
         }
     }
+    *first = a;
+    *second = b;
+}
+
+extern "C" {
+
+void VrnsNrAnalyse(const char *text, int *first, int *second, char *suffix)
+{
+    int a, b;
+    char suf[5];
+    version_parts(text, &a, &b, suf);
     if (first)
         *first = a;
     if (second)
         *second = b;
-    if (suffix)
-        memcpy(suffix, suf, sizeof suf);
+    // The caller's suffix holds 4 bytes: a suffix of four characters is cut
+    // to the three that fit before the zero byte.
+    if (suffix) {
+        suf[3] = '\0';
+        memcpy(suffix, suf, 4);
+    }
 }
 
 int VrnsNrCmp(const char *a, const char *b)
 {
     int a1, a2, b1, b2;
-    char as[4], bs[4];
-    VrnsNrAnalyse(a, &a1, &a2, as);
-    VrnsNrAnalyse(b, &b1, &b2, bs);
+    char as[5], bs[5];
+    version_parts(a, &a1, &a2, as);
+    version_parts(b, &b1, &b2, bs);
     if (a2 != b2)
         return a2 > b2 ? 1 : -1;
     if (a1 != b1)

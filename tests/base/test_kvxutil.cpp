@@ -91,6 +91,7 @@ TEST(KvxUtil, VersionTexts)
     EXPECT_EQ(VrnsNrCmp("P 2.03.a", "P 1.03.a"), 1);
     EXPECT_LT(VrnsNrCmp("P 1.03.a", "P 1.03.b"), 0);
     EXPECT_EQ(VrnsNrCmp("P 1.03.a", "P 1.03.a"), 0);
+    EXPECT_LT(VrnsNrCmp("P 1.03.abcd", "P 1.03.abce"), 0); // all four suffix characters count
 }
 
 TEST(KvxUtil, SiebenKXsecLooksOnce)
