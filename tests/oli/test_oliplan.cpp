@@ -179,8 +179,8 @@ TEST_F(Zeichnen, LayersIdsAndEnd)
     OliLine(0, 0, 1, 0);
     EXPECT_EQ(zwei.text().substr(vor.size(), 14), "-line @1 ( @1 ");
     EndMasOliPlan();
-    std::string t = zwei.text();
     zwei.released();
+    std::string t = zwei.text();
     EXPECT_EQ(t.substr(t.size() - 6), "*EOI\n\n");
 }
 
