@@ -120,18 +120,23 @@ int VrnsNrCmp(const char *a, const char *b)
     return strcmp(as, bs);
 }
 
-// Writes one line with its replacements; the count, -1 on a write error.
-static int replace_line(FILE *out, const char *line, const char *pattern, size_t plen,
+// Writes one line of len bytes with its replacements; the count, -1 on a
+// write error. The line is taken by its length, so a zero byte in it is
+// copied like any other.
+static int replace_line(FILE *out, const char *line, size_t len, const char *pattern, size_t plen,
                         const char *replacement)
 {
     int count = 0;
-    const char *p = line;
-    for (const char *hit; (hit = strstr(p, pattern)) != NULL; p = hit + plen) {
-        if (fwrite(p, 1, (size_t)(hit - p), out) != (size_t)(hit - p) || fputs(replacement, out) < 0)
+    size_t rlen = strlen(replacement);
+    const char *p = line, *end = line + len;
+    for (const char *hit; (hit = (const char *)memmem(p, (size_t)(end - p), pattern, plen)) != NULL;
+         p = hit + plen) {
+        if (fwrite(p, 1, (size_t)(hit - p), out) != (size_t)(hit - p) ||
+            fwrite(replacement, 1, rlen, out) != rlen)
             return -1;
         ++count;
     }
-    if (fputs(p, out) < 0)
+    if (fwrite(p, 1, (size_t)(end - p), out) != (size_t)(end - p))
         return -1;
     return count;
 }
@@ -142,7 +147,9 @@ int DateiReplace(const char *path, const char *pattern, const char *replacement)
         return 0;
     if (!replacement)
         replacement = "";
-    FILE *in = kvx_fopen(path, "r");
+    // Bytes in and bytes out: the lines keep their own line ends, CR LF or
+    // LF, and only the replaced texts change.
+    FILE *in = kvx_fopen(path, "rb");
     if (!in)
         return 0;
     // The new text goes to "_" + the file's own name in the same folder, so
@@ -159,7 +166,7 @@ int DateiReplace(const char *path, const char *pattern, const char *replacement)
         return 0;
     }
     kvx_path_slashes(tmp);
-    FILE *out = kvx_fopen(tmp, "w");
+    FILE *out = kvx_fopen(tmp, "wb");
     if (!out) {
         fclose(in);
         return 0;
@@ -168,8 +175,9 @@ int DateiReplace(const char *path, const char *pattern, const char *replacement)
     char *line = NULL;
     size_t cap = 0;
     int total = 0, failed = 0;
-    while (getline(&line, &cap, in) >= 0) {
-        int c = replace_line(out, line, pattern, plen, replacement);
+    ssize_t got;
+    while ((got = getline(&line, &cap, in)) >= 0) {
+        int c = replace_line(out, line, (size_t)got, pattern, plen, replacement);
         if (c < 0) {
             failed = 1;
             break;

@@ -116,6 +116,16 @@ TEST(KvxUtil, DateiReplace)
     EXPECT_EQ(readBytes(d.file("_text.txt")), ""); // no temporary file left
     EXPECT_EQ(DateiReplace(d.file("missing").c_str(), "X", "Y"), 0);
     EXPECT_EQ(DateiReplace(path.c_str(), "Q", "Y"), 0);
+
+    // A file with bare line feeds keeps them.
+    writeBytes(path, "Holz X\nnone\nX");
+    EXPECT_EQ(DateiReplace(path.c_str(), "X", "C24"), 2);
+    EXPECT_EQ(readBytes(path), "Holz C24\nnone\nC24");
+
+    // A zero byte inside a line neither ends it nor hides what follows.
+    writeBytes(path, std::string("a\0X\n", 4));
+    EXPECT_EQ(DateiReplace(path.c_str(), "X", "Y"), 1);
+    EXPECT_EQ(readBytes(path), std::string("a\0Y\n", 4));
 }
 
 TEST(KvxUtil, DateiReplaceKeepsFileWhenNewOneCannotBeMade)
