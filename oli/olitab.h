@@ -17,14 +17,14 @@ typedef struct {
     char kind[45];      /* "TXT", "CHAR", "GEW", "ZZ" or the unit of numbers */
     int width;          /* characters; for "TXT" also the text slot */
     int decimals;       /* numbers; first number of "ZZ"; "TXT" slot if larger */
-    void *data;
+    const void *data;   /* per row, as the kind says; only read */
     int stride;         /* > 0: bytes from one row's entry to the next */
     double factor;      /* numbers are printed multiplied by it */
     int extreme1;       /* -2 min |x|, -1 min, 0 none, 1 max, 2 max |x|, 3 both |x| */
     int extreme2;
-    int *emphasis;      /* per row: non-zero prints bold */
+    const int *emphasis; /* per row: non-zero prints bold */
     int sum;            /* non-zero: the sum row shows this column's sum */
-    int *footnoteKeys;  /* per row: key of the footnote of the cell */
+    const int *footnoteKeys; /* per row: key of the footnote of the cell */
     int stop;           /* non-zero: a tab stop after this column */
 } OLITABSPALTE;
 

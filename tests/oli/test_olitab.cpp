@@ -31,7 +31,7 @@ protected:
         OLIWRT_TABELLE = 1;
         ResetOliWriters();
     }
-    void numeric(int c, const char *title, const char *unit, int width, int decimals, double *data)
+    void numeric(int c, const char *title, const char *unit, int width, int decimals, const double *data)
     {
         snprintf(cols[c].title, sizeof cols[c].title, "%s", title);
         snprintf(cols[c].kind, sizeof cols[c].kind, "%s", unit);
@@ -91,7 +91,7 @@ TEST_F(OliTab, OneColumnHasNoStopsLineAndEmptyTablesWriteNothing)
 
 TEST_F(OliTab, TextSlotsGroupsAndRightAndLeftTitles)
 {
-    char names[2][8] = {"Wand 1", "W 2 %%"};
+    const char names[2][8] = {"Wand 1", "W 2 %%"};
     snprintf(cols[0].group, sizeof cols[0].group, "Lage");
     snprintf(cols[0].title, sizeof cols[0].title, "-Name");
     snprintf(cols[0].kind, sizeof cols[0].kind, "TXT");
