@@ -97,7 +97,8 @@ char *del_whitespace_copy(const char *text)
     return del_whitespace_string(copy);
 }
 
-char *substitute_zeichen_string(char *text, const char *zeichen, const char *replacement, int *count)
+char *substitute_zeichen_string(const char *text, const char *zeichen, const char *replacement,
+                                int *count)
 {
     int found = 0;
     if (text && zeichen) {
@@ -108,7 +109,7 @@ char *substitute_zeichen_string(char *text, const char *zeichen, const char *rep
     if (count)
         *count = found;
     if (!text || found == 0)
-        return text;
+        return (char *)text; // the caller's own text, not a copy
     if (!replacement)
         replacement = "";
     size_t rlen = strlen(replacement);

@@ -28,7 +28,8 @@ char *del_whitespace_copy(const char *text);
 
 /* Counts the bytes equal to *zeichen into *count. None found: the text itself;
  * else a new heap copy (free) in which each is replaced by replacement. */
-char *substitute_zeichen_string(char *text, const char *zeichen, const char *replacement, int *count);
+char *substitute_zeichen_string(const char *text, const char *zeichen, const char *replacement,
+                                int *count);
 
 /* Pads with blanks or cuts to n characters; the buffer holds n + 1 bytes. */
 void set_string_constantsize(char *text, int n);
