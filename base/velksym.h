@@ -175,7 +175,7 @@ extern "C" {
 #endif
 
 /* Code page 850 byte -> Windows-1252 byte; characters Windows lacks become
- * the nearest plain sign (box drawing to '+', '-', '|', '_'). */
+ * the nearest plain sign (box drawing to '+', '-', the broken bar 0xA6 or '_'). */
 extern const unsigned char _OemToAnsi[256];
 
 /* The sign to print between a and b of a check that asks for a <= b:
