@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <deque>
 #include <string>
 #include <vector>
@@ -62,10 +63,14 @@ bool haveDisplay()
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
-// What would have been a window is a diagnostic when no window can open.
-FILE *textOut()
+// Whether standard output and standard error lead to the same file (a
+// terminal, say), so that a message written to both would show twice.
+bool sameStream()
 {
-    return stderr;
+    struct stat o, e;
+    if (fstat(fileno(stdout), &o) != 0 || fstat(fileno(stderr), &e) != 0)
+        return false;
+    return o.st_dev == e.st_dev && o.st_ino == e.st_ino;
 }
 
 QString boxTitle()
@@ -90,13 +95,21 @@ std::string joinedLines()
     return t;
 }
 
+// What would have been a window goes to standard output, where a person or a
+// calling script reads the program's texts, and also to standard error, the
+// diagnostic stream that a batch run is watched on; once where both are one.
 void printText(const std::string &text)
 {
-    FILE *out = textOut();
-    fputs(text.c_str(), out);
-    if (text.empty() || text.back() != '\n')
-        fputc('\n', out);
-    fflush(out);
+    FILE *outs[2] = {stdout, sameStream() ? nullptr : stderr};
+    for (FILE *out : outs) {
+        if (!out)
+            continue;
+        fflush(out == stderr ? stdout : stderr);
+        fputs(text.c_str(), out);
+        if (text.empty() || text.back() != '\n')
+            fputc('\n', out);
+        fflush(out);
+    }
 }
 
 QMessageBox::Icon iconOf(int symbol)

@@ -286,12 +286,13 @@ TEST(KvxMessages, BoxWithoutDisplayWritesLinesAndTakesScriptedAnswers)
     Fill_Message("(Decke \x8E)");
     Set_Message_Symbol(4, 1, 0, 0);
     Set_Message_Title("Nachfrage");
-    // Without a display the box is a diagnostic on standard error.
+    // Without a display the box is written on standard output and, for a
+    // batch run watched on its diagnostics, on standard error.
     CaptureStdout();
     CaptureStderr();
     Draw_Message();
     EXPECT_EQ(GetCapturedStderr(), "Gleiches Bauteil\n(Decke \x8E)\n");
-    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(GetCapturedStdout(), "Gleiches Bauteil\n(Decke \x8E)\n");
     EXPECT_STREQ(KVXMessageLast(), "Gleiches Bauteil\n(Decke \x8E)");
 
     KVXMessageScriptAnswer(0);
@@ -320,7 +321,7 @@ TEST(KvxMessages, CodePage850ReachesQtAsUmlauts)
     EXPECT_EQ(c->toUnicode("\x84\x94\x81\xE1\x8E"), QString::fromUtf8("äöüßÄ"));
 }
 
-TEST(KvxMessages, BatchRunsWriteToStandardError)
+TEST(KvxMessages, BatchRunsWriteToBothStreams)
 {
     int old = KVXSetNoWindows(1);
     CaptureStderr();
@@ -330,7 +331,7 @@ TEST(KvxMessages, BatchRunsWriteToStandardError)
     Fill_Message("Bitte etwas Geduld");
     Show_Message();
     Quit_Message();
-    EXPECT_EQ(GetCapturedStdout(), "");
+    EXPECT_EQ(GetCapturedStdout(), "Wand 2: zu kurz\nBitte etwas Geduld\n");
     EXPECT_EQ(GetCapturedStderr(), "Wand 2: zu kurz\nBitte etwas Geduld\n");
     KVXSetNoWindows(old);
 }

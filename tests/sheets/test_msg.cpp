@@ -181,18 +181,18 @@ TEST_F(MsgRouter, OnlyQtSendsSheetMessagesToConsoleForGood)
 
 TEST_F(MsgRouter, SheetModeUsesTheWindowLibraryMessage)
 {
-    // Under the offscreen platform the message sheet writes to standard
-    // error; the console (standard output) stays empty.
+    // Under the offscreen platform the message sheet is the window library's
+    // message, written on standard output and standard error alike.
     MsgModeSet(0);
     int before = KVXMessageCount();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(console([] { Msg("^bSpeicher %d%%", 5); }), "");
+    EXPECT_EQ(console([] { Msg("^bSpeicher %d%%", 5); }), "Speicher 5%\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Speicher 5%\n");
     EXPECT_EQ(KVXMessageCount(), before + 1);
     EXPECT_STREQ(KVXMessageLast(), "Speicher 5%");
     MsgModeSet(7); // unknown modes act as 0
     testing::internal::CaptureStderr();
-    EXPECT_EQ(console([] { Msg("x"); }), "");
+    EXPECT_EQ(console([] { Msg("x"); }), "x\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "x\n");
     EXPECT_STREQ(KVXMessageLast(), "x");
     EXPECT_EQ(OUTPUT_MODE, 7);
