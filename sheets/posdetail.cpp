@@ -1,5 +1,6 @@
-// Position texts, message files in the OLI table form, guillemet texts in
-// files, the start of a calculation document and the fixed error messages.
+// Position texts, message files in the OLI table form and their table sheet,
+// guillemet texts in files, the start of a calculation document, the fixed
+// error messages, the table sheet's colours and the main picture.
 #include "posdetail.h"
 
 #include "base/projfile.h"
@@ -15,6 +16,8 @@ POS_TEXT position;
 char TXT_FILE[261];
 char OLI_FILE[261];
 char PRIV_DIRECTORY[261];
+OLI_TABLE_VIEW VIEW;
+int VIEW_INIT;
 
 } // extern "C"
 
@@ -117,27 +120,23 @@ void ShowMessageFILE(FILE *f)
     fputs(TABLE_END, f);
     fflush(f);
     rewind(f);
-    // The table sheet of the graphics library is not there yet: the message
-    // box shows the title and the messages of every table in the file.
-    Init_Message();
-    Fill_Message("Fehlermeldungen");
-    char line[200];
-    int head = 0;
-    while (read_line(f, line, (int)sizeof line - 1)) {
-        if (strcmp(line, "#SHOWTABLE") == 0) {
-            head = 2; // the two number lines of the table head follow
-            continue;
-        }
-        if (head > 0) {
-            --head;
-            continue;
-        }
-        if (line[0] == '#')
-            continue;
-        Fill_Message(line[0] == ' ' ? line + 1 : line);
+    Tabellen_Farben();
+    if (!VIEW_INIT) {
+        memset(&VIEW, 0, sizeof VIEW);
+        VIEW.v[0] = 512;
+        VIEW.v[1] = 5;
+        VIEW.v[2] = 5;
+        VIEW.v[3] = NPIXEL_X - 12;
+        VIEW.v[4] = NPIXEL_Y - 12;
+        VIEW.v[5] = (NPIXEL_X - 7) / 2;
+        VIEW.v[6] = (NPIXEL_Y - 7) / 2;
+        VIEW_INIT = 1;
     }
-    Draw_Message();
-    rewind(f);
+    OLI_TABLE *table = readOLITableFromFILE(f);
+    OLITablePropSheet("Fehlermeldungen", 0, table, &VIEW);
+    deleteOLITable(table);
+    // Further messages go behind the shown ones, never over the head.
+    fseek(f, 0, SEEK_END);
 }
 
 int InsertMessageFILE(FILE *dst, FILE *src)
@@ -217,6 +216,47 @@ int Daten_Fehler(void)
 
 void Make_Beep(void)
 {
+}
+
+int Tabellen_Farben(void)
+{
+    static int _init = 0;
+    if (_init)
+        return 1;
+    int colours[OLI_TABLE_NCOLOURS];
+    int result = getOLITableColours(colours);
+    if (result) {
+        colours[0] = Nearest_Color_Index(240, 240, 240);
+        colours[1] = colours[0];
+        colours[4] = BUTTON_CI;
+        result = setOLITableColours(colours);
+    }
+    _init = 1;
+    return result;
+}
+
+void Draw_Main_Picture(const char *name, int a, int b)
+{
+    if (!name)
+        return;
+    // The picture is drawn from where it was found: a bare name would be
+    // looked for in the working folder, not in the pictures' folder. An
+    // empty folder means the working folder, not the root.
+    char file[300], picture[600];
+    const char *folder = PRIV_DIRECTORY[0] ? PRIV_DIRECTORY : ".";
+    int found = snprintf(file, sizeof file, "%s.BMP", name) < (int)sizeof file &&
+                kvx_find_file(folder, file, picture, sizeof picture);
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    if (found) {
+        pxDrawTransparentDIB(picture, 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    } else {
+        char drawing[300];
+        if (snprintf(drawing, sizeof drawing, "%s.RPC", name) < (int)sizeof drawing)
+            Draw_RPC_File(drawing, a, b);
+    }
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, (int)strlen(name));
 }
 
 } // extern "C"

@@ -1,11 +1,14 @@
 /* Small services shared by the programs of the product family: the position's
  * number and title from a text file, error messages collected in a file in
- * the OLI table form, guillemet texts in files, the opening of a calculation
- * document and the fixed read, write and data error messages. */
+ * the OLI table form and shown on the table sheet, guillemet texts in files,
+ * the opening of a calculation document, the fixed read, write and data
+ * error messages, the table sheet's colours and the main picture. */
 #ifndef POSDETAIL_H
 #define POSDETAIL_H
 
 #include <stdio.h>
+
+#include "platform/velkdraw.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -25,6 +28,11 @@ extern char TXT_FILE[261];
 extern char OLI_FILE[261];
 extern char PRIV_DIRECTORY[261];
 
+/* The parameter record of the table sheet that shows message files, set
+ * from the screen size the first time one is shown (VIEW_INIT then 1). */
+extern OLI_TABLE_VIEW VIEW;
+extern int VIEW_INIT;
+
 /* Reads the file named by the first four characters of project followed by
  * TXT_FILE into position: 0 when read, 1 when the file cannot be opened or a
  * needed line is missing. */
@@ -36,8 +44,9 @@ int Lies_Pos_Text_File(const char *path);
 FILE *OpenMessageFILE(const char *suffix);
 /* Writes " text\n" when f is set; returns value unchanged. */
 int WriteMessageFILE(FILE *f, int value, const char *text);
-/* Ends the table, rewinds and shows the messages titled "Fehlermeldungen";
- * the stream stays open. Nothing for a null stream. */
+/* Ends the table, rewinds and shows the messages on the table sheet titled
+ * "Fehlermeldungen" (table colours and VIEW set the first time); the stream
+ * stays open, positioned at its end. Nothing for a null stream. */
 void ShowMessageFILE(FILE *f);
 /* Copies src line by line into dst and ends the table: 0, 1 for a null one. */
 int InsertMessageFILE(FILE *dst, FILE *src);
@@ -62,6 +71,16 @@ int Lese_Fehler(void);
 int Schreib_Fehler(void);
 int Daten_Fehler(void);
 void Make_Beep(void);
+
+/* Sets the colours of the table sheet once: rows and head light grey, the
+ * sheet in the button colour. The first call returns whether they were
+ * stored, later calls 1. */
+int Tabellen_Farben(void);
+/* Fills the screen below the title bar and draws the program's main
+ * picture name.BMP from PRIV_DIRECTORY (the working folder while that is
+ * empty) or, without that picture, the drawing name.RPC with a and b; then
+ * the name in grey at the lower right corner. Nothing for a null name. */
+void Draw_Main_Picture(const char *name, int a, int b);
 
 #ifdef __cplusplus
 }

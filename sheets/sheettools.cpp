@@ -1,9 +1,10 @@
 // Text and file tools of the sheet code: keyword lines, guillemet texts,
-// name trimming, code page conversion of German letters, file-name checks
-// and the out-of-memory stop.
+// name trimming, text widths, code page conversion of German letters,
+// file-name checks and the out-of-memory stop.
 #include "sheettools.h"
 
 #include "base/guillemet.h"
+#include "platform/velkdraw.h"
 #include "platform/velkwin.h"
 
 #include <stdlib.h>
@@ -153,6 +154,25 @@ int Significant_Text_Length(const char *text)
     while (len > 0 && text[len - 1] == ' ')
         --len;
     return len;
+}
+
+int Get_TextLength(const char *text)
+{
+    if (!text)
+        return 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    pxQTxX(text, (int)strlen(text), &left, &top, &right, &bottom);
+    return right - left;
+}
+
+int Get_TextLength_Using_Font(const char *text, int font)
+{
+    // The library's naming: Pop selects a font and keeps the one before,
+    // Push brings that one back.
+    Pop_RFont(font);
+    int width = Get_TextLength(text);
+    Push_RFont();
+    return width;
 }
 
 char *VelkCharName(const char *text)

@@ -33,6 +33,11 @@ char *Expand_Name(const char *text, int length);
 /* Length without trailing blanks. */
 int Significant_Text_Length(const char *text);
 
+/* Width in pixels of text in the current sheet font (0 for null). */
+int Get_TextLength(const char *text);
+/* The same in the given font; the current font is selected again after. */
+int Get_TextLength_Using_Font(const char *text, int font);
+
 /* Windows-1252 German letters to code page 850 and back, and code page 850
  * letters as HTML entities; apostrophes as 0xB4 (each a static buffer). */
 char *VelkCharName(const char *text);

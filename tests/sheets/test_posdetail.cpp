@@ -1,13 +1,16 @@
-// Position texts, message files in the OLI table form, guillemet texts in
-// files, the start of a calculation document and the fixed error messages.
+// Position texts, message files in the OLI table form and their table sheet,
+// guillemet texts in files, the start of a calculation document, the fixed
+// error messages, the table colours and the main picture.
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
 
 #include "base/projfile.h"
 #include "platform/kvxstdio.h"
+#include "platform/velkdraw.h"
 #include "platform/velkwin.h"
 #include "sheets/posdetail.h"
 #include "testutil.h"
@@ -24,6 +27,31 @@ struct ScopedProject {
     explicit ScopedProject(const std::string &name) : old(ProjectName()) { SetProjectName(name.c_str()); }
     ~ScopedProject() { SetProjectName(old.c_str()); }
 };
+
+// First in the program, before any message file is shown: the first call
+// sets the colours.
+TEST(TableColours, SetOnceToLightGreyAndTheButtonColour)
+{
+    int saved[OLI_TABLE_NCOLOURS], pattern[OLI_TABLE_NCOLOURS], c[OLI_TABLE_NCOLOURS];
+    ASSERT_EQ(getOLITableColours(saved), 1);
+    for (int i = 0; i < OLI_TABLE_NCOLOURS; ++i)
+        pattern[i] = 0x111111 * (i + 1);
+    setOLITableColours(pattern);
+    EXPECT_EQ(Tabellen_Farben(), 1);
+    getOLITableColours(c);
+    EXPECT_EQ(c[0], 0xF0F0F0);
+    EXPECT_EQ(c[1], 0xF0F0F0);
+    EXPECT_EQ(c[4], BUTTON_CI);
+    EXPECT_EQ(c[2], pattern[2]);
+    EXPECT_EQ(c[3], pattern[3]);
+    EXPECT_EQ(c[5], pattern[5]);
+    // Later calls leave the colours alone.
+    setOLITableColours(pattern);
+    EXPECT_EQ(Tabellen_Farben(), 1);
+    getOLITableColours(c);
+    EXPECT_EQ(c[0], pattern[0]);
+    setOLITableColours(saved);
+}
 
 TEST(PositionText, FileForms)
 {
@@ -103,7 +131,7 @@ TEST(MessageFile, HeadLinesAndEnd)
               head + " Wand 3 fehlt\r\n#END_OF_TEXT\r\n");
 }
 
-TEST(MessageFile, ShownWithItsMessages)
+TEST(MessageFile, ShownOnTheTableSheet)
 {
     TempDir d;
     ScopedProject keep(d.path() + "/HAUS_01");
@@ -111,15 +139,141 @@ TEST(MessageFile, ShownWithItsMessages)
     ASSERT_NE(f, nullptr);
     WriteMessageFILE(f, 0, "Wand 3 fehlt");
     WriteMessageFILE(f, 0, "Last 2 leer");
+    int before = OLITableSheetCount();
     ShowMessageFILE(f);
     ShowMessageFILE(nullptr);
-    EXPECT_STREQ(KVXMessageLast(), "Fehlermeldungen\nWand 3 fehlt\nLast 2 leer");
-    char first[16];
-    ASSERT_NE(fgets(first, sizeof first, f), nullptr); // rewound, still open
-    EXPECT_STREQ(first, "#SHOWTABLE\n");
+    EXPECT_EQ(OLITableSheetCount(), before + 1);
+    EXPECT_STREQ(OLITableSheetLastText(), "Fehlermeldungen\nWand 3 fehlt\nLast 2 leer");
+    EXPECT_EQ(OLITableSheetLastFlags(), 0);
+    // The sheet's record from the 1024 x 768 screen: flags 512, corners
+    // (5, 5) and (1012, 756), centre ((1024 - 7) / 2, (768 - 7) / 2).
+    const int view[] = {512, 5, 5, 1012, 756, 508, 380, 0, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(OLITableSheetLastView().v[i], view[i]) << i;
+    EXPECT_EQ(VIEW_INIT, 1);
+
+    // Still open at its end: a further message follows the shown ones, and
+    // the record is set once only.
+    int oldX = NPIXEL_X;
+    NPIXEL_X = 800;
+    WriteMessageFILE(f, 0, "Dach fehlt");
+    ShowMessageFILE(f);
+    NPIXEL_X = oldX;
+    EXPECT_STREQ(OLITableSheetLastText(), "Fehlermeldungen\nWand 3 fehlt\nLast 2 leer\nDach fehlt");
+    EXPECT_EQ(OLITableSheetLastView().v[3], 1012);
     fclose(f);
     EXPECT_EQ(readBytes(d.file("HAUS_01.msg")),
-              "#SHOWTABLE\r\n0 0 0\r\n0 0 -1 -1\r\n Wand 3 fehlt\r\n Last 2 leer\r\n#END_OF_TEXT\r\n");
+              "#SHOWTABLE\r\n0 0 0\r\n0 0 -1 -1\r\n Wand 3 fehlt\r\n Last 2 leer\r\n#END_OF_TEXT\r\n"
+              " Dach fehlt\r\n#END_OF_TEXT\r\n");
+}
+
+// Death tests run first: the child starts with the colours never set.
+TEST(MessageFileDeathTest, FirstShowSetsTheTableColours)
+{
+    TempDir d;
+    ScopedProject keep(d.path() + "/HAUS_01");
+    EXPECT_EXIT(
+        {
+            FILE *f = OpenMessageFILE(".msg");
+            ShowMessageFILE(f);
+            int c[OLI_TABLE_NCOLOURS] = {};
+            getOLITableColours(c);
+            exit(f && c[0] == 0xF0F0F0 && c[1] == 0xF0F0F0 && c[4] == BUTTON_CI ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(MessageFile, ErrorAndInsertedMessagesShownTogether)
+{
+    TempDir d;
+    ScopedProject keep(d.path() + "/HAUS_01");
+    FILE *src = OpenMessageFILE(".m1");
+    FILE *dst = OpenMessageFILE(".m2");
+    ASSERT_NE(src, nullptr);
+    ASSERT_NE(dst, nullptr);
+    WriteMessageFILE(src, 0, "Wand 3 fehlt");
+    AddErrorFILE(dst, src);
+    ShowMessageFILE(dst);
+    EXPECT_STREQ(OLITableSheetLastText(),
+                 "Fehlermeldungen\n\xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr\nWand 3 fehlt");
+    fclose(src);
+    fclose(dst);
+}
+
+struct ScopedPictureFolder {
+    char old[sizeof PRIV_DIRECTORY];
+    explicit ScopedPictureFolder(const std::string &folder)
+    {
+        memcpy(old, PRIV_DIRECTORY, sizeof old);
+        snprintf(PRIV_DIRECTORY, sizeof PRIV_DIRECTORY, "%s", folder.c_str());
+    }
+    ~ScopedPictureFolder() { memcpy(PRIV_DIRECTORY, old, sizeof old); }
+};
+
+TEST(MainPicture, PictureFromItsFolderOrElseTheDrawing)
+{
+    TempDir d;
+    writeBytes(d.file("Dach.bmp"), "BM");
+    int colour = pxQFgc();
+    KVXDrawClear();
+    {
+        ScopedPictureFolder pictures(d.path());
+        Draw_Main_Picture("DACH", 3, 4);
+        Draw_Main_Picture("WAND", 3, 4);
+    }
+    ASSERT_EQ(KVXDrawCount(), 6);
+    // The background below the title bar, 1024 x 768 screen.
+    const PX_PRIMITIVE *p = KVXDrawAt(0);
+    EXPECT_EQ(p->kind, PX_PRIM_RECT);
+    EXPECT_EQ(p->colour, 0xEBF5E1);
+    EXPECT_EQ(p->x1, 7);
+    EXPECT_EQ(p->y1, 42);
+    EXPECT_EQ(p->x2, 1016);
+    EXPECT_EQ(p->y2, 760);
+    // The picture drawn from where it was found.
+    p = KVXDrawAt(1);
+    EXPECT_EQ(p->kind, PX_PRIM_DIB);
+    EXPECT_EQ(p->text, d.path() + "/Dach.bmp");
+    EXPECT_EQ(p->found, 1);
+    EXPECT_EQ(p->x1, 5);
+    EXPECT_EQ(p->y1, 40);
+    EXPECT_EQ(p->x2, 1018);
+    EXPECT_EQ(p->y2, 762);
+    EXPECT_EQ(p->mode, 210);
+    EXPECT_EQ(p->flag, -1);
+    EXPECT_EQ(p->r, -1);
+    EXPECT_EQ(p->g, -1);
+    EXPECT_EQ(p->b, -1);
+    p = KVXDrawAt(2);
+    EXPECT_EQ(p->kind, PX_PRIM_TEXT);
+    EXPECT_STREQ(p->text, "DACH");
+    EXPECT_EQ(p->x1, 953);
+    EXPECT_EQ(p->y1, 758);
+    EXPECT_EQ(p->colour, 0xAAAAAA);
+    // Without a picture: the drawing with its two parameters.
+    p = KVXDrawAt(4);
+    EXPECT_EQ(p->kind, PX_PRIM_RPC);
+    EXPECT_STREQ(p->text, "WAND.RPC");
+    EXPECT_EQ(p->x1, 3);
+    EXPECT_EQ(p->y1, 4);
+    EXPECT_STREQ(KVXDrawAt(5)->text, "WAND");
+
+    // Without a pictures' folder the working folder is searched, not the root.
+    KVXDrawClear();
+    char cwd[512];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(d.path().c_str()), 0);
+    {
+        ScopedPictureFolder none("");
+        Draw_Main_Picture("dach", 0, 0);
+        Draw_Main_Picture(nullptr, 0, 0);
+    }
+    ASSERT_EQ(chdir(cwd), 0);
+    ASSERT_EQ(KVXDrawCount(), 3);
+    EXPECT_EQ(KVXDrawAt(1)->kind, PX_PRIM_DIB);
+    EXPECT_STREQ(KVXDrawAt(1)->text, "./Dach.bmp");
+    KVXDrawClear();
+    pxFgc(colour);
 }
 
 TEST(GuillemetText, ReadAndWrite)

@@ -1,10 +1,12 @@
 // Text and file tools of the sheet code: keyword lines, guillemet texts,
-// trimming, German letters between code pages and HTML, file-name checks.
+// trimming, text widths, German letters between code pages and HTML,
+// file-name checks.
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/velkdraw.h"
 #include "platform/velkwin.h"
 #include "sheets/sheettools.h"
 #include "testutil.h"
@@ -98,6 +100,26 @@ TEST(SheetTools, NamesTrimmedAndPadded)
     EXPECT_EQ(strlen(Expand_Name("ab", 900)), 511u);
     EXPECT_EQ(Significant_Text_Length("ab  "), 2);
     EXPECT_EQ(Significant_Text_Length("  "), 0);
+}
+
+TEST(SheetTools, TextWidthsInTheCurrentOrAGivenFont)
+{
+    // Fixed metrics of the platform layer: 8 pixels per character, 7 in the
+    // small sheet fonts (0x1000), one more in bold.
+    int saved = pxQFnt();
+    pxSFnt(0);
+    EXPECT_EQ(Get_TextLength("Wand 3"), 48);
+    EXPECT_EQ(Get_TextLength(""), 0);
+    EXPECT_EQ(Get_TextLength(nullptr), 0);
+    EXPECT_EQ(Get_TextLength_Using_Font("Wand 3", 0x1000), 42);
+    EXPECT_EQ(Get_TextLength_Using_Font("Wand 3", 0x10000), 54);
+    EXPECT_EQ(pxQFnt(), 0); // the current font is back, also after a null text
+    EXPECT_EQ(Get_TextLength_Using_Font(nullptr, 0x1000), 0);
+    EXPECT_EQ(pxQFnt(), 0);
+    EXPECT_EQ(KVXFontStackDepth(), 0);
+    pxSFnt(0x1002);
+    EXPECT_EQ(Get_TextLength("ab"), 14);
+    pxSFnt(saved);
 }
 
 TEST(SheetTools, GermanLettersBetweenCodePages)

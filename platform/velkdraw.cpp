@@ -1,0 +1,437 @@
+// Headless drawing core of the window library (screen size, font stack,
+// text extents, colour, rectangles, texts, pictures, drawings, all recorded
+// as primitives) and the graphics library's OLI tables with their sheet.
+#include "velkdraw.h"
+
+#include "kvxstdio.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Fonts and colour --------------------------------------------------------
+
+enum { FONT_STACK = 32, KEEP_PRIMITIVES = 4096 };
+const int FONT_BOLD = 0x10000;
+const int FONT_SMALL = 0x1000;
+
+int g_font = 0;
+std::deque<int> g_fontStack;
+int g_colour = 0;
+
+int charWidth(int font)
+{
+    int w = (font & FONT_SMALL) ? 7 : 8;
+    return (font & FONT_BOLD) ? w + 1 : w;
+}
+
+int fontHeight(int font)
+{
+    return (font & FONT_SMALL) ? 13 : 16;
+}
+
+// Number of bytes of text that a length argument names.
+int textBytes(const char *text, int n)
+{
+    size_t len = strlen(text);
+    if (len > INT_MAX)
+        len = INT_MAX;
+    return (n < 0 || (size_t)n > len) ? (int)len : n;
+}
+
+// ---- Record of primitives ------------------------------------------------------
+
+std::mutex g_drawLock;
+std::deque<PX_PRIMITIVE> g_drawn;
+
+PX_PRIMITIVE newPrimitive(int kind, const char *text, int n)
+{
+    PX_PRIMITIVE p;
+    memset(&p, 0, sizeof p);
+    p.kind = kind;
+    p.colour = g_colour;
+    p.font = g_font;
+    if (text) {
+        size_t len = (size_t)textBytes(text, n);
+        if (len >= sizeof p.text)
+            len = sizeof p.text - 1;
+        memcpy(p.text, text, len);
+    }
+    return p;
+}
+
+void keep(const PX_PRIMITIVE &p)
+{
+    std::lock_guard<std::mutex> lock(g_drawLock);
+    g_drawn.push_back(p);
+    while (g_drawn.size() > KEEP_PRIMITIVES)
+        g_drawn.pop_front();
+}
+
+// A picture or drawing file given by the caller ('\' as '/'), found by its
+// exact name first, then without regard to case in its folder.
+int fileExists(const char *path)
+{
+    if (!path || !*path)
+        return 0;
+    std::string p(path);
+    kvx_path_slashes(&p[0]);
+    size_t slash = p.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+    std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    char found[4096];
+    return kvx_find_file(folder.c_str(), name.c_str(), found, sizeof found);
+}
+
+// ---- OLI tables --------------------------------------------------------------
+
+// Colours of the table sheet: white rows, light grey head, black text, grey
+// grid and sheet, dark red emphasis.
+int g_tableColours[OLI_TABLE_NCOLOURS] = {0xFFFFFF, 0xE0E0E0, 0x000000, 0xA0A0A0, 0xC0C0C0, 0x800000};
+
+int g_sheets = 0;
+std::string g_sheetText;
+int g_sheetFlags = 0;
+OLI_TABLE_VIEW g_sheetView;
+
+const size_t LINE_KEEP = 65535;
+
+// The next line without its line end (LF or CR LF); false at end of file.
+// Bytes beyond LINE_KEEP are read but not kept.
+bool readLine(FILE *f, std::string &line)
+{
+    line.clear();
+    int c = getc(f);
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = getc(f))
+        if (line.size() < LINE_KEEP)
+            line += (char)c;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+struct TableLine {
+    int kind;
+    std::string text;
+};
+
+// A text line of a block: its leading blank belongs to the form, not to
+// the text.
+std::string lineText(const std::string &line)
+{
+    return (!line.empty() && line[0] == ' ') ? line.substr(1) : line;
+}
+
+// Reads the head of a block after its "#SHOWTABLE" line: header text
+// groups, the count line and the stops line; header texts go to out.
+bool readHead(FILE *f, std::vector<TableLine> &out)
+{
+    std::string line;
+    int g1, g2, g3;
+    if (!readLine(f, line) || sscanf(line.c_str(), "%d %d %d", &g1, &g2, &g3) != 3)
+        return false;
+    if (g1 < 0 || g2 < 0 || g3 < 0)
+        return false;
+    long groups = (long)g1 + g2 + g3;
+    for (long i = 0; i < groups; ++i) {
+        if (!readLine(f, line))
+            return false;
+        out.push_back({OLI_TABLE_HEAD, lineText(line)});
+    }
+    int heads, units, a, b, stops = 0;
+    if (!readLine(f, line))
+        return false;
+    int got = sscanf(line.c_str(), "%d %d %d %d %d", &heads, &units, &a, &b, &stops);
+    if (got < 4 || heads < 0 || units < 0)
+        return false;
+    if (got < 5)
+        stops = 0;
+    // The stops line follows when there are stops; a table of several
+    // columns without any writes it empty.
+    if (stops > 0) {
+        if (!readLine(f, line))
+            return false;
+    } else {
+        // Peeked with one byte pushed back (a stray CR before it is white
+        // space and stays read).
+        int c = getc(f);
+        if (c == '\r')
+            c = getc(f);
+        if (c != '\n' && c != EOF)
+            ungetc(c, f);
+    }
+    for (long i = 0; i < (long)heads + units; ++i) {
+        if (!readLine(f, line))
+            return false;
+        out.push_back({OLI_TABLE_HEAD, lineText(line)});
+    }
+    return true;
+}
+
+OLI_TABLE *makeTable(int blocks, const std::vector<TableLine> &lines)
+{
+    OLI_TABLE *t = (OLI_TABLE *)calloc(1, sizeof *t);
+    if (!t)
+        return nullptr;
+    t->nblocks = blocks;
+    size_t n = lines.size() ? lines.size() : 1;
+    t->lines = (char **)calloc(n, sizeof *t->lines);
+    t->kinds = (int *)calloc(n, sizeof *t->kinds);
+    if (!t->lines || !t->kinds) {
+        deleteOLITable(t);
+        return nullptr;
+    }
+    for (const TableLine &l : lines) {
+        char *s = (char *)malloc(l.text.size() + 1);
+        if (!s) {
+            deleteOLITable(t);
+            return nullptr;
+        }
+        memcpy(s, l.text.c_str(), l.text.size() + 1);
+        t->lines[t->nlines] = s;
+        t->kinds[t->nlines] = l.kind;
+        ++t->nlines;
+    }
+    return t;
+}
+
+} // namespace
+
+extern "C" {
+
+int NPIXEL_X = 1024;
+int NPIXEL_Y = 768;
+
+void pxSFnt(int font)
+{
+    g_font = font;
+}
+
+int pxQFnt(void)
+{
+    return g_font;
+}
+
+void Pop_RFont(int font)
+{
+    g_fontStack.push_back(g_font);
+    while (g_fontStack.size() > FONT_STACK)
+        g_fontStack.pop_front();
+    g_font = font;
+}
+
+void Push_RFont(void)
+{
+    if (g_fontStack.empty())
+        return;
+    g_font = g_fontStack.back();
+    g_fontStack.pop_back();
+}
+
+int KVXFontStackDepth(void)
+{
+    return (int)g_fontStack.size();
+}
+
+int pxQTxX(const char *text, int n, int *left, int *top, int *right, int *bottom)
+{
+    int width = 0, height = 0;
+    if (text) {
+        // At most 32767 characters are measured: the width stays an int.
+        int chars = textBytes(text, n);
+        width = (chars > 32767 ? 32767 : chars) * charWidth(g_font);
+        height = fontHeight(g_font);
+    }
+    if (left)
+        *left = 0;
+    if (top)
+        *top = 0;
+    if (right)
+        *right = width;
+    if (bottom)
+        *bottom = height;
+    return width;
+}
+
+void pxFgc(int colour)
+{
+    g_colour = colour;
+}
+
+int pxQFgc(void)
+{
+    return g_colour;
+}
+
+void pxRect(int x1, int y1, int x2, int y2)
+{
+    PX_PRIMITIVE p = newPrimitive(PX_PRIM_RECT, nullptr, 0);
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    keep(p);
+}
+
+void pxText(int x, int y, const char *text, int n)
+{
+    if (!text)
+        return;
+    PX_PRIMITIVE p = newPrimitive(PX_PRIM_TEXT, text, n);
+    p.x1 = x;
+    p.y1 = y;
+    keep(p);
+}
+
+int pxDrawTransparentDIB(const char *picture, int x1, int y1, int x2, int y2,
+                         int mode, int flag, int r, int g, int b)
+{
+    PX_PRIMITIVE p = newPrimitive(PX_PRIM_DIB, picture, -1);
+    kvx_path_slashes(p.text);
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.mode = mode;
+    p.flag = flag;
+    p.r = r;
+    p.g = g;
+    p.b = b;
+    p.found = fileExists(picture);
+    keep(p);
+    return p.found;
+}
+
+int Draw_RPC_File(const char *drawing, int a, int b)
+{
+    PX_PRIMITIVE p = newPrimitive(PX_PRIM_RPC, drawing, -1);
+    kvx_path_slashes(p.text);
+    p.x1 = a;
+    p.y1 = b;
+    p.found = fileExists(drawing);
+    keep(p);
+    return p.found;
+}
+
+int KVXDrawCount(void)
+{
+    std::lock_guard<std::mutex> lock(g_drawLock);
+    return (int)g_drawn.size();
+}
+
+const PX_PRIMITIVE *KVXDrawAt(int i)
+{
+    std::lock_guard<std::mutex> lock(g_drawLock);
+    if (i < 0 || (size_t)i >= g_drawn.size())
+        return nullptr;
+    return &g_drawn[(size_t)i];
+}
+
+void KVXDrawClear(void)
+{
+    std::lock_guard<std::mutex> lock(g_drawLock);
+    g_drawn.clear();
+}
+
+OLI_TABLE *readOLITableFromFILE(FILE *f)
+{
+    if (!f)
+        return nullptr;
+    std::vector<TableLine> lines;
+    std::string line;
+    int blocks = 0;
+    while (readLine(f, line)) {
+        if (line == "#SHOWTABLE") {
+            if (!readHead(f, lines))
+                return nullptr;
+            ++blocks;
+        } else if (!line.empty() && line[0] == '#') {
+            continue; // "#END_OF_TEXT", layout records, other keywords
+        } else if (blocks > 0) {
+            lines.push_back({OLI_TABLE_ROW, lineText(line)});
+        }
+    }
+    return blocks > 0 ? makeTable(blocks, lines) : nullptr;
+}
+
+void deleteOLITable(OLI_TABLE *table)
+{
+    if (!table)
+        return;
+    if (table->lines)
+        for (int i = 0; i < table->nlines; ++i)
+            free(table->lines[i]);
+    free(table->lines);
+    free(table->kinds);
+    free(table);
+}
+
+int OLITablePropSheet(const char *title, int flags, OLI_TABLE *table, OLI_TABLE_VIEW *view)
+{
+    if (!table)
+        return -1;
+    std::string text = title ? title : "";
+    for (int i = 0; i < table->nlines; ++i) {
+        text += '\n';
+        text += table->lines[i];
+    }
+    // No window in this core: the sheet's content is a diagnostic.
+    fputs(text.c_str(), stderr);
+    fputc('\n', stderr);
+    fflush(stderr);
+    ++g_sheets;
+    g_sheetText = text;
+    g_sheetFlags = flags;
+    if (view)
+        g_sheetView = *view;
+    else
+        memset(&g_sheetView, 0, sizeof g_sheetView);
+    return 2;
+}
+
+int getOLITableColours(int *colours)
+{
+    if (!colours)
+        return 0;
+    memcpy(colours, g_tableColours, sizeof g_tableColours);
+    return 1;
+}
+
+int setOLITableColours(const int *colours)
+{
+    if (!colours)
+        return 0;
+    memcpy(g_tableColours, colours, sizeof g_tableColours);
+    return 1;
+}
+
+int OLITableSheetCount(void)
+{
+    return g_sheets;
+}
+
+const char *OLITableSheetLastText(void)
+{
+    return g_sheetText.c_str();
+}
+
+int OLITableSheetLastFlags(void)
+{
+    return g_sheetFlags;
+}
+
+OLI_TABLE_VIEW OLITableSheetLastView(void)
+{
+    return g_sheetView;
+}
+
+} // extern "C"
