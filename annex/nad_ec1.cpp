@@ -20,9 +20,9 @@ static const char EC1_VAL_FILE[] = "KALO-Tabs.val";
 static const char EC1_USER_FILE[] = "KALO-NADs.def";
 static const char EC1_KOPIE_TITEL[] = "benutzerdefiniert, editierbar";
 
-// Line lengths of the two files (definition lines up to 198 characters,
-// values lines up to 298).
-enum { EC1_DEF_ZEILE = 200, EC1_VAL_ZEILE = 300 };
+// Line buffers of the two files: definition lines hold up to 198
+// characters, values lines up to 298; the rest of a longer line is dropped.
+enum { EC1_DEF_ZEILE = 199, EC1_VAL_ZEILE = 299 };
 
 // Path of a file in the folder of an environment value (plus a sub-folder):
 // an existing file of that name in any letter case, else the exact name.
@@ -48,12 +48,27 @@ static void ec1_zeilenende_weg(char *line)
         line[--n] = '\0';
 }
 
+// One line of at most size - 1 bytes; the rest of a longer line is dropped,
+// so that it is never taken for the next line or for the numbers behind it.
+static char *ec1_zeile(char *line, int size, FILE *f)
+{
+    if (!fgets(line, size, f))
+        return 0;
+    size_t n = strlen(line);
+    if (n > 0 && line[n - 1] != '\n') {
+        int c;
+        while ((c = getc(f)) != EOF && c != '\n')
+            ;
+    }
+    return line;
+}
+
 // The next line as a heap text without its line end; 0 at end of file or
 // when the copy cannot be made.
 static int ec1_textzeile(FILE *f, char **out)
 {
     char line[EC1_DEF_ZEILE];
-    if (!fgets(line, sizeof line, f))
+    if (!ec1_zeile(line, sizeof line, f))
         return 0;
     ec1_zeilenende_weg(line);
     *out = strdup(line);
@@ -132,7 +147,7 @@ int Build_NAD_EC1_Empty_Tabs(EC1_TABS *block)
     NAD_CNumeric_Begin(&loc);
     int count = 0;
     char line[EC1_DEF_ZEILE];
-    while (fgets(line, sizeof line, f)) {
+    while (ec1_zeile(line, sizeof line, f)) {
         if (strncmp(line, "#TAB", 4) != 0)
             continue;
         int n = ec1_tabnummer(line);
@@ -181,10 +196,10 @@ int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block)
         printf(" EC1: searching %s\n", name);
     size_t len = strlen(name);
     char line[EC1_VAL_ZEILE];
-    while (fgets(line, sizeof line, f)) {
+    while (ec1_zeile(line, sizeof line, f)) {
         if (strncmp(line, "#NAD", 4) != 0)
             continue;
-        if (!fgets(line, sizeof line, f))
+        if (!ec1_zeile(line, sizeof line, f))
             break;
         if (strncmp(line, name, len) != 0)
             continue;
@@ -221,7 +236,7 @@ void Read_NAD_EC1_Data(FILE *file, EC1_TABS *block)
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
     char line[EC1_VAL_ZEILE];
-    while (fgets(line, sizeof line, file)) {
+    while (ec1_zeile(line, sizeof line, file)) {
         if (strncmp(line, "#NAD", 4) == 0)
             break;
         if (strncmp(line, "~DATA", 5) == 0) {
@@ -250,7 +265,7 @@ void Read_NAD_EC1_Data(FILE *file, EC1_TABS *block)
         }
         if (n < 1 || n > EC1_NTABS || !block->tabs[n - 1])
             continue;
-        if (!fgets(line, sizeof line, file))
+        if (!ec1_zeile(line, sizeof line, file))
             break;
         ec1_read_tab(file, block->tabs[n - 1], line);
         if (IODUMP)

@@ -159,6 +159,33 @@ TEST(NadEC1, EntriesOfARecord)
         EXPECT_EQ(t.b.tab99_werte[i], i + 1) << i;
 }
 
+TEST(NadEC1, OverlongLinesAreCutAndTheirRestDropped)
+{
+    // A title longer than a values line keeps its first 298 characters; the
+    // numbers behind it are still the table's values.
+    Tabs t;
+    t.b.tabs[0] = table(1, 2, 0.0, 0);
+    FILE *f = nadtext::stream("~TAB1\r\n" + std::string(400, 'T') + "\r\n 1.5 2.5\r\n\r\n~TAB99\r\n 1 0 7\r\n");
+    Read_NAD_EC1_Data(f, &t.b);
+    fclose(f);
+    EXPECT_EQ(std::string(t.b.tabs[0]->titel), std::string(298, 'T'));
+    EXPECT_DOUBLE_EQ(t.b.tabs[0]->werte[0], 1.5);
+    EXPECT_DOUBLE_EQ(t.b.tabs[0]->werte[1], 2.5);
+    EXPECT_EQ(t.b.tab99_werte[0], 7);
+
+    // the same for the text lines of a definition (198 characters)
+    TempDir data;
+    std::filesystem::create_directory(data.file("NAD"));
+    testutil::writeBytes(data.file("NAD/KALO-Tabs.def"), "#TAB 3\r\n" + std::string(250, 'a') + "\r\nzwei\r\n"
+                                                         " 1 2 3 4\r\n 5 6 7 8\r\n 2 1 W\r\n");
+    ScopedEnv env("DATA", data.path().c_str());
+    Tabs d;
+    ASSERT_EQ(Build_NAD_EC1_Empty_Tabs(&d.b), 1);
+    EXPECT_EQ(std::string(d.b.tabs[2]->zeile_1), std::string(198, 'a'));
+    EXPECT_STREQ(d.b.tabs[2]->zeile_2, "zwei");
+    EXPECT_EQ(d.b.tabs[2]->spalten, 2);
+}
+
 TEST(NadEC1, DefinitionFileCannotAskForHugeTables)
 {
     TempDir data;
