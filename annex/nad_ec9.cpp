@@ -79,10 +79,12 @@ int Read_NAD_EC9_Params(FILE *file, EC9_PARAMS *block)
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
     int v = 0, r = fscanf(file, "%d", &v);
-    if (r == 1)
-        r = fscanf(file, "%d", &block->nation_flag);
     if (r == 1) {
+        // The version counts as soon as it is read, even when the text ends there.
         block->version = v;
+        r = fscanf(file, "%d", &block->nation_flag);
+    }
+    if (r == 1) {
         if (v > 0) {
             // Before version 4 there was one factor for cross-section and
             // stability failure: gamma_M1 takes gamma_M0.

@@ -115,6 +115,14 @@ TEST(NadEC9, OlderVersionsFillIn)
         EXPECT_DOUBLE_EQ(r.gamma_Ma, c.Ma) << c.text;
         EXPECT_DOUBLE_EQ(r.C_Gl_6_15, c.C) << c.text;
     }
+    // a text that ends behind its version: the version is kept, the values are the defaults
+    EC9_PARAMS r;
+    FILE *f = nadtext::stream(" 2\n");
+    Read_NAD_EC9_Params(f, &r);
+    fclose(f);
+    EXPECT_EQ(r.version, 2);
+    EXPECT_EQ(r.nation_flag, 0);
+    EXPECT_DOUBLE_EQ(r.gamma_M0, 1.1);
 }
 
 TEST(NadEC9, CompareToleranceAndCopyKeepsVersion)
