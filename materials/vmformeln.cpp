@@ -1,8 +1,10 @@
 // Small fastener and member formulas: hole diameters, fasteners from both sides,
-// nail overlap, the angle factor k_alfa, the charring start t_a and k_shape.
+// nail overlap, the angle factor k_alfa, the charring start t_a and k_shape,
+// and the starting values of a user-defined approved screw.
 #include "materials/vmformeln.h"
 
 #include <math.h>
+#include <stdio.h>
 
 double cal_d_loch_nicht_vorgebohrt(double d)
 {
@@ -53,4 +55,32 @@ double cal_k_shape_6_1_8(int kreis, double h, double b)
     if (klein <= 0.0)
         return 2.0;
     return fmin(1.0 + 0.15 * gross / klein, 2.0);
+}
+
+int init_ETA_SCHRAUBE(int typ, ETA_SCHRAUBE *eta)
+{
+    if (!eta)
+        return 0;
+    eta->attribut4 = 1;
+    if (typ != 43 && typ != 44)
+        return 0;
+    int assy = typ == 43;
+    // The name is padded with blanks to 26 characters, as the product list shows it.
+    snprintf(eta->name, sizeof eta->name, "%-26s", assy ? "Assy" : "Spax");
+    eta->attribut1 = 1;
+    eta->kopfform = assy ? 6 : 1;
+    eta->gewinde = 2;
+    eta->spitze = 0;
+    eta->stahlart = 0;
+    eta->mit_unterleg = 0;
+    eta->attribut2 = assy ? 1 : 3;
+    eta->d = 8.0;
+    eta->dk = 10.0;
+    eta->d1 = 5.0;
+    eta->l = 100.0;
+    eta->l_gew2 = 20.0;
+    eta->l_ef = 20.0;
+    eta->d_unterleg = 28.0;
+    eta->epsilon = 90.0;
+    return 1;
 }

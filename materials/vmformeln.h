@@ -1,9 +1,11 @@
 /* Small fastener and member formulas of the check library: hole diameters, use
    from both sides and overlap of nails, an angle factor, the start of charring
    behind a cladding, the torsion shape factor. Lengths in mm, times in minutes,
-   angles in radians. */
+   angles in radians. Also the starting values of a user-defined approved screw. */
 #ifndef MATERIALS_VMFORMELN_H
 #define MATERIALS_VMFORMELN_H
+
+#include "materials/etaschraube.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -23,6 +25,9 @@ double cal_k_alfa_NA59(double a, double b, double c, double alpha);
 double cal_ta_brand(int fall, double t_f, double t_ch, double c, double beta_n, double k_2, double k_3);
 /* 1.2 for a circular section, else min(1 + 0.15 max(h, b) / min(h, b), 2). */
 double cal_k_shape_6_1_8(int kreis, double h, double b);
+/* Starting values of a new product record for code 43 (ASSY) or 44 (SPAX); 1.
+   Any other code: only attribut4 is set (to 1); 0. */
+int init_ETA_SCHRAUBE(int typ, ETA_SCHRAUBE *eta);
 
 #ifdef __cplusplus
 }

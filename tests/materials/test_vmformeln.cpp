@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 TEST(VmFormeln, HoleDiameters)
 {
@@ -51,4 +52,41 @@ TEST(VmFormeln, ShapeFactor)
     EXPECT_DOUBLE_EQ(cal_k_shape_6_1_8(0, 100, 1000), 2.0);
     EXPECT_DOUBLE_EQ(cal_k_shape_6_1_8(0, 0, 100), 2.0);
     EXPECT_DOUBLE_EQ(cal_k_shape_6_1_8(0, 0, 0), 2.0);
+}
+
+TEST(VmFormeln, StartingValuesOfApprovedScrews)
+{
+    ETA_SCHRAUBE eta;
+    memset(&eta, 0x55, sizeof eta);
+    const int unberuehrt = eta.attribut3;
+    ASSERT_EQ(init_ETA_SCHRAUBE(43, &eta), 1);
+    EXPECT_STREQ(eta.name, "Assy                      ");
+    EXPECT_EQ(strlen(eta.name), 26u);
+    EXPECT_EQ(eta.attribut1, 1);
+    EXPECT_EQ(eta.kopfform, 6);
+    EXPECT_EQ(eta.gewinde, 2);
+    EXPECT_EQ(eta.spitze, 0);
+    EXPECT_EQ(eta.stahlart, 0);
+    EXPECT_EQ(eta.mit_unterleg, 0);
+    EXPECT_EQ(eta.attribut2, 1);
+    EXPECT_EQ(eta.attribut3, unberuehrt);
+    EXPECT_EQ(eta.attribut4, 1);
+    const double werte[] = {eta.d, eta.dk, eta.d1, eta.l, eta.l_gew2, eta.l_ef, eta.d_unterleg, eta.epsilon};
+    const double erwartet[] = {8.0, 10.0, 5.0, 100.0, 20.0, 20.0, 28.0, 90.0};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_DOUBLE_EQ(werte[k], erwartet[k]) << k;
+
+    ASSERT_EQ(init_ETA_SCHRAUBE(44, &eta), 1);
+    EXPECT_STREQ(eta.name, "Spax                      ");
+    EXPECT_EQ(eta.kopfform, 1);
+    EXPECT_EQ(eta.attribut2, 3);
+
+    ETA_SCHRAUBE andere;
+    memset(&andere, 0x55, sizeof andere);
+    ETA_SCHRAUBE vorher = andere;
+    EXPECT_EQ(init_ETA_SCHRAUBE(13, &andere), 0);
+    EXPECT_EQ(andere.attribut4, 1);
+    andere.attribut4 = vorher.attribut4;
+    EXPECT_EQ(memcmp(&andere, &vorher, sizeof andere), 0); // nothing else changed
+    EXPECT_EQ(init_ETA_SCHRAUBE(43, nullptr), 0);
 }
