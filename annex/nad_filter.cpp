@@ -11,7 +11,6 @@
 #include "base/guillemet.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
-#include "sheets/sheettools.h"
 
 NAD_FILTER FILT[NAD_FILTER_MAX];
 int N_FILTER = 0;
@@ -23,12 +22,68 @@ int APP = 0;
 
 static int filter_built = 0;
 
-// Reads the guillemet text of the line behind key; empty when there is none.
+enum { FILTER_LINE = 512, FILTER_TEXT = 100 };
+
+// The first line that begins with key, searched from the file's top: 1 with
+// the line (cut to size - 1 bytes, the rest of a longer line passed over) and
+// the read position at the start of the next line; 0 when no line does.
+static int filter_key_line(FILE *file, const char *key, char *line, int size)
+{
+    size_t klen = strlen(key);
+    rewind(file);
+    while (fgets(line, size, file)) {
+        size_t len = strlen(line);
+        if (len > 0 && line[len - 1] != '\n') {
+            int c;
+            while ((c = fgetc(file)) != EOF && c != '\n')
+                ;
+        }
+        if (strncmp(line, key, klen) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+// The guillemet text behind key: on the key line itself when it carries one,
+// else the next one that follows the line. Empty when there is none.
 static void filter_text(FILE *file, const char *key, char *buffer)
 {
+    char line[FILTER_LINE];
     buffer[0] = '\0';
-    if (Spool_to_Keyword(key, file, NULL))
+    if (!filter_key_line(file, key, line, sizeof line))
+        return;
+    const char *open = strchr(line + strlen(key), '\xAE');
+    if (!open) {
         Get_VELK_String(file, buffer);
+        return;
+    }
+    int n = 0;
+    for (const char *c = open + 1; *c && *c != '\xAF' && *c != '\n' && n < FILTER_TEXT - 1; c++)
+        buffer[n++] = *c;
+    buffer[n] = '\0';
+}
+
+// The "#GROUP" text: the rest of the key line is passed over, the guillemet
+// text that follows it is taken.
+static void filter_group_text(FILE *file, char *buffer)
+{
+    char line[FILTER_LINE];
+    buffer[0] = '\0';
+    if (filter_key_line(file, "#GROUP", line, sizeof line))
+        Get_VELK_String(file, buffer);
+}
+
+// The next word of the masks: first from the rest of the "#NADS" line, then
+// from the lines that follow it. 1 when a word was read.
+static int filter_word(FILE *file, const char **rest, char *word)
+{
+    int used = 0;
+    if (*rest && sscanf(*rest, "%63s%n", word, &used) == 1) {
+        *rest += used;
+        return 1;
+    }
+    *rest = NULL;
+    return fscanf(file, "%63s", word) == 1;
 }
 
 // Fills the next table entry from one definition file; 1 when an entry was made.
@@ -37,18 +92,22 @@ static int filter_read_file(const char *path, const char *folder, int number)
     FILE *file = kvx_fopen(path, "r");
     if (!file)
         return 0;
-    int nads = 0;
-    if (!Spool_to_Keyword("#NADS", file, &nads) || nads == 0) {
+    char line[FILTER_LINE];
+    int nads = 0, used = 0;
+    const char *rest = NULL;
+    if (filter_key_line(file, "#NADS", line, sizeof line) && sscanf(line + 5, "%d%n", &nads, &used) == 1)
+        rest = line + 5 + used;
+    if (nads == 0) {
         fclose(file);
         return 0;
     }
     NAD_FILTER *e = &FILT[N_FILTER];
     memset(e, 0, sizeof *e);
     if (nads < 0) {
-        // The ten masks follow the key line as words.
+        // The ten masks follow the number as words, on its line or below it.
         char word[64];
         for (int g = 0; g < NAD_FILTER_GROUPS; g++) {
-            if (fscanf(file, "%63s", word) != 1)
+            if (!filter_word(file, &rest, word))
                 break;
             if (strlen(word) > 1 || word[0] == '1') {
                 e->bits |= 1 << g;
@@ -60,10 +119,10 @@ static int filter_read_file(const char *path, const char *folder, int number)
         e->bits = nads;
         e->by_parts = 0;
     }
-    char name[100], service[100], group[100];
+    char name[FILTER_TEXT], service[FILTER_TEXT], group[FILTER_TEXT];
     filter_text(file, "#NAME", name);
     filter_text(file, "#SERVICE", service);
-    filter_text(file, "#GROUP", group);
+    filter_group_text(file, group);
     fclose(file);
 
     e->name = strdup(name[0] ? name : folder);

@@ -29,6 +29,9 @@ TEST(NadFilter, DefinitionFilesGiveGroupsAndPartsOfTheRunningProgram)
     writeBytes(dir("B_stahl") + "APP0008.DEF", "#NADS 0\n#NAME\n\xAEX\xAF\n"); // ignored
     writeBytes(dir("B_stahl") + "APP0000.DEF", "#NADS 3\n");                // number 0: ignored
     writeBytes(dir("B_stahl") + "README.DEF", "#NADS 3\n");
+    // The masks on the "#NADS" line itself, the texts on their key lines.
+    writeBytes(dir("C_zeile") + "APP0043.DEF",
+               "#NADS -1 0 1 0 0 0 10\n0 0 0 0\n#NAME \xAEzeile\xAF\n#SERVICE \xAE" "Dach\xAF\n");
     // More programs than the table holds.
     std::string many = dir("Z_viele");
     for (int n = 1000; n < 1000 + NAD_FILTER_MAX; n++)
@@ -46,7 +49,12 @@ TEST(NadFilter, DefinitionFilesGiveGroupsAndPartsOfTheRunningProgram)
     EXPECT_STREQ(FILT[1].service, "Bauteil");
     EXPECT_EQ(FILT[1].bits, 9);
     EXPECT_EQ(FILT[1].by_parts, 0);
-    EXPECT_EQ(FILT[2].number, 1000);
+    EXPECT_STREQ(FILT[2].name, "ZEILE");
+    EXPECT_STREQ(FILT[2].service, "Dach");
+    EXPECT_EQ(FILT[2].bits, 2 + 32);
+    EXPECT_STREQ(FILT[2].mask[5], "10");
+    EXPECT_EQ(FILT[2].mask[6], nullptr);
+    EXPECT_EQ(FILT[3].number, 1000);
 
     // Groups 0, 2, 4, 5 and 9 with their masks.
     EXPECT_EQ(Wer_soll_ich_sein(), 42);
