@@ -103,12 +103,12 @@ int Read_NAD(FILE *file, NAD_SET *set)
     char name[100];
     // A damaged set line is taken as far as it can be read; the blocks are
     // looked for all the same.
-    int got = fscanf(file, " %d", &set->nad_symbol);
+    if (fscanf(file, " %d", &set->nad_symbol) != 1)
+        clearerr(file);
     Get_VELK_String(file, name);
     files_set_name(set, name);
-    got += fscanf(file, " %d", &set->nad_nation);
-    if (IODUMP)
-        printf(" NAD: %s (%d of 2 numbers)\n", set->name, got);
+    if (fscanf(file, " %d", &set->nad_nation) != 1)
+        clearerr(file);
     // Each block is found by its key line from the top of the file, so the
     // blocks may stand in any order; a missing key leaves the block as it was.
     if (Spool_to_Keyword("#EC0", file, NULL))
