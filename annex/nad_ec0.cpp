@@ -5,7 +5,6 @@
 #include "nad_numloc.h"
 #include "base/spool.h"
 
-#include <math.h>
 #include <stddef.h>
 #include <string.h>
 
@@ -225,7 +224,7 @@ int Compare_NAD_EC0_Params(const EC0_PARAMS *a, const EC0_PARAMS *b)
     if (!a || !b)
         return a != b;
     for (int i = 1; i < EC0_SLOTS; i++)
-        if (fabs(ec0_slot(a, i) - ec0_slot(b, i)) > 0.0001)
+        if (NAD_Differ(ec0_slot(a, i), ec0_slot(b, i)))
             return 1;
     return 0;
 }

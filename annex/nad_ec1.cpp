@@ -13,8 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <math.h>
-
 static const char EC1_DEF_FILE[] = "KALO-Tabs.def";
 static const char EC1_VAL_FILE[] = "KALO-Tabs.val";
 static const char EC1_USER_FILE[] = "KALO-NADs.def";
@@ -400,7 +398,7 @@ static int ec1_tab_differ(const EC1_TAB *a, const EC1_TAB *b)
     int spalten = a->spalten < b->spalten ? a->spalten : b->spalten;
     for (int r = 0; r < zeilen; r++)
         for (int c = 0; c < spalten; c++)
-            if (fabs(a->werte[r * a->spalten + c] - b->werte[r * b->spalten + c]) > 0.0001)
+            if (NAD_Differ(a->werte[r * a->spalten + c], b->werte[r * b->spalten + c]))
                 return 1;
     return 0;
 }

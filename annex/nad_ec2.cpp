@@ -7,7 +7,6 @@
 #include "annex/normen.h"
 #include "base/spool.h"
 
-#include <math.h>
 #include <stddef.h>
 #include <stdlib.h>
 #include <string.h>
@@ -692,7 +691,7 @@ int Compare_NAD_EC2_Params(const EC2_PARAMS *a, const EC2_PARAMS *b)
         if (ec2_flagwert(a, i) != ec2_flagwert(b, i))
             return 1;
     for (size_t off = EC2_DOUBLE_VON; off < EC2_DOUBLE_BIS; off += sizeof(double))
-        if (fabs(ec2_double(a, off) - ec2_double(b, off)) > 0.0001)
+        if (NAD_Differ(ec2_double(a, off), ec2_double(b, off)))
             return 1;
     return 0;
 }

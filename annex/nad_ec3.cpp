@@ -5,8 +5,6 @@
 #include "nad_numloc.h"
 #include "base/spool.h"
 
-#include <math.h>
-
 EC3_1_PARAMS *Set_NAD_EC3_1_Default_Params(EC3_1_PARAMS *sub)
 {
     if (!sub)
@@ -277,24 +275,19 @@ EC3_PARAMS *Set_NationFlag_EC3(EC3_PARAMS *block, int flag)
     return block;
 }
 
-static int ec3_differ(double a, double b)
-{
-    return fabs(a - b) > 0.0001;
-}
-
 int Compare_NAD_EC3_1_Params(const EC3_1_PARAMS *a, const EC3_1_PARAMS *b)
 {
     if (!a || !b)
         return a != b;
     if (a->version < 2 || b->version < 2)
         return 0;
-    return ec3_differ(a->gamma_M0, b->gamma_M0) || ec3_differ(a->gamma_M1, b->gamma_M1)
-        || ec3_differ(a->gamma_M2, b->gamma_M2) || ec3_differ(a->gamma_M0_ausserg, b->gamma_M0_ausserg)
-        || ec3_differ(a->gamma_M1_ausserg, b->gamma_M1_ausserg)
-        || ec3_differ(a->gamma_M2_ausserg, b->gamma_M2_ausserg) || a->f_chi_LT != b->f_chi_LT
-        || ec3_differ(a->gamma_M_fi, b->gamma_M_fi) || ec3_differ(a->lambda_LT_0, b->lambda_LT_0)
-        || ec3_differ(a->beta_LT, b->beta_LT) || a->f_vorgegeben != b->f_vorgegeben
-        || ec3_differ(a->f_LT, b->f_LT) || a->k_c_Tab_6_6 != b->k_c_Tab_6_6 || ec3_differ(a->k_c, b->k_c);
+    return NAD_Differ(a->gamma_M0, b->gamma_M0) || NAD_Differ(a->gamma_M1, b->gamma_M1)
+        || NAD_Differ(a->gamma_M2, b->gamma_M2) || NAD_Differ(a->gamma_M0_ausserg, b->gamma_M0_ausserg)
+        || NAD_Differ(a->gamma_M1_ausserg, b->gamma_M1_ausserg)
+        || NAD_Differ(a->gamma_M2_ausserg, b->gamma_M2_ausserg) || a->f_chi_LT != b->f_chi_LT
+        || NAD_Differ(a->gamma_M_fi, b->gamma_M_fi) || NAD_Differ(a->lambda_LT_0, b->lambda_LT_0)
+        || NAD_Differ(a->beta_LT, b->beta_LT) || a->f_vorgegeben != b->f_vorgegeben
+        || NAD_Differ(a->f_LT, b->f_LT) || a->k_c_Tab_6_6 != b->k_c_Tab_6_6 || NAD_Differ(a->k_c, b->k_c);
 }
 
 int Compare_NAD_EC3_8_Params(const EC3_8_PARAMS *a, const EC3_8_PARAMS *b)
@@ -303,13 +296,13 @@ int Compare_NAD_EC3_8_Params(const EC3_8_PARAMS *a, const EC3_8_PARAMS *b)
         return 1;
     if (a->version <= 0 || b->version <= 0)
         return 0;
-    return ec3_differ(a->gamma_M3, b->gamma_M3) || ec3_differ(a->gamma_M4, b->gamma_M4)
-        || ec3_differ(a->gamma_M5, b->gamma_M5) || ec3_differ(a->gamma_M6_ser, b->gamma_M6_ser)
-        || ec3_differ(a->gamma_M7, b->gamma_M7) || ec3_differ(a->gamma_M3_ser, b->gamma_M3_ser)
-        || a->anmerkung_3_1 != b->anmerkung_3_1 || ec3_differ(a->eta, b->eta)
-        || ec3_differ(a->gamma_Mf[0][0], b->gamma_Mf[0][0]) || ec3_differ(a->gamma_Mf[0][1], b->gamma_Mf[0][1])
-        || ec3_differ(a->gamma_Mf[1][0], b->gamma_Mf[1][0]) || ec3_differ(a->gamma_Mf[1][1], b->gamma_Mf[1][1])
-        || ec3_differ(a->gamma_M_ser, b->gamma_M_ser);
+    return NAD_Differ(a->gamma_M3, b->gamma_M3) || NAD_Differ(a->gamma_M4, b->gamma_M4)
+        || NAD_Differ(a->gamma_M5, b->gamma_M5) || NAD_Differ(a->gamma_M6_ser, b->gamma_M6_ser)
+        || NAD_Differ(a->gamma_M7, b->gamma_M7) || NAD_Differ(a->gamma_M3_ser, b->gamma_M3_ser)
+        || a->anmerkung_3_1 != b->anmerkung_3_1 || NAD_Differ(a->eta, b->eta)
+        || NAD_Differ(a->gamma_Mf[0][0], b->gamma_Mf[0][0]) || NAD_Differ(a->gamma_Mf[0][1], b->gamma_Mf[0][1])
+        || NAD_Differ(a->gamma_Mf[1][0], b->gamma_Mf[1][0]) || NAD_Differ(a->gamma_Mf[1][1], b->gamma_Mf[1][1])
+        || NAD_Differ(a->gamma_M_ser, b->gamma_M_ser);
 }
 
 int Compare_NAD_EC3_Params(const EC3_PARAMS *a, const EC3_PARAMS *b)

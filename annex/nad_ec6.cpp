@@ -3,8 +3,6 @@
 #include "nad_ec6.h"
 #include "nad_numloc.h"
 
-#include <math.h>
-
 EC6_PARAMS *Set_Default_NAD_EC6_Params(EC6_PARAMS *block)
 {
     if (!block)
@@ -81,10 +79,10 @@ int Compare_NAD_EC6_Params(const EC6_PARAMS *a, const EC6_PARAMS *b)
 {
     if (!a || !b || a->nation_flag != b->nation_flag)
         return 0;
-    return fabs(a->gamma_M_staendig - b->gamma_M_staendig) <= 0.0001
-        && fabs(a->gamma_M_ausserg - b->gamma_M_ausserg) <= 0.0001
-        && fabs(a->gamma_M_Erdbeben - b->gamma_M_Erdbeben) <= 0.0001
-        && fabs(a->gamma_M_GZG - b->gamma_M_GZG) <= 0.0001;
+    return !NAD_Differ(a->gamma_M_staendig, b->gamma_M_staendig)
+        && !NAD_Differ(a->gamma_M_ausserg, b->gamma_M_ausserg)
+        && !NAD_Differ(a->gamma_M_Erdbeben, b->gamma_M_Erdbeben)
+        && !NAD_Differ(a->gamma_M_GZG, b->gamma_M_GZG);
 }
 
 void Copy_NAD_EC6_Params(EC6_PARAMS *dst, const EC6_PARAMS *src)

@@ -3,7 +3,6 @@
 #include "nad_ec9.h"
 #include "nad_numloc.h"
 
-#include <math.h>
 #include <stddef.h>
 
 enum { EC9_VERSION = 4, EC9_NDOUBLE = 10 };
@@ -123,7 +122,7 @@ int Compare_NAD_EC9_Params(const EC9_PARAMS *a, const EC9_PARAMS *b)
     if (!a || !b || a->nation_flag != b->nation_flag)
         return 0;
     for (int i = 0; i < EC9_NDOUBLE; i++)
-        if (fabs(ec9_wert(a, i) - ec9_wert(b, i)) > 0.0001)
+        if (NAD_Differ(ec9_wert(a, i), ec9_wert(b, i)))
             return 0;
     return 1;
 }

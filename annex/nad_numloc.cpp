@@ -1,6 +1,9 @@
-// C numeric locale for the texts of the national-annex blocks (thread-local
-// switch, so a German process locale never turns "1.35" into "1,35").
+// Numbers of the national-annex blocks: the C numeric locale for their texts
+// (a thread-local switch, so a German process locale never turns "1.35" into
+// "1,35") and the tolerance of the block compares.
 #include "nad_numloc.h"
+
+#include <math.h>
 
 static locale_t nad_c_locale(void)
 {
@@ -23,4 +26,11 @@ void NAD_CNumeric_End(NAD_CNUMERIC *s)
     if (s->alt != (locale_t)0)
         uselocale(s->alt);
     s->alt = (locale_t)0;
+}
+
+int NAD_Differ(double a, double b)
+{
+    // The slack is far below any digit a set file holds and far above the
+    // rounding of values of this size.
+    return fabs(a - b) > 0.0001 + 1e-9;
 }

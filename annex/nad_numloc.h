@@ -1,6 +1,6 @@
-/* C numeric locale for the texts of the national-annex blocks: numbers in the
-   set files are always written and read with a decimal point, whatever locale
-   the process runs in. */
+/* Numbers of the national-annex blocks: the C numeric locale for their texts
+   (numbers in the set files are always written and read with a decimal point,
+   whatever locale the process runs in) and the tolerance of their compares. */
 #ifndef NAD_NUMLOC_H
 #define NAD_NUMLOC_H
 
@@ -19,6 +19,11 @@ typedef struct NAD_CNUMERIC {
    process keeps its own); NAD_CNumeric_End restores what was before. */
 void NAD_CNumeric_Begin(NAD_CNUMERIC *s);
 void NAD_CNumeric_End(NAD_CNUMERIC *s);
+
+/* 1 when two block values lie more than 0.0001 apart, else 0. A difference
+   of exactly 0.0001 stays within the tolerance, also where binary rounding
+   makes it a little larger (2.5 + 0.0001 - 2.5 > 0.0001 in doubles). */
+int NAD_Differ(double a, double b);
 
 #ifdef __cplusplus
 }

@@ -156,6 +156,10 @@ TEST(NadEC0, CompareToleranceAndCopy)
     b.format = 5;
     b.a_Gleise[2] += 0.0001;
     EXPECT_EQ(Compare_NAD_EC0_Params(&a, &b), 0);
+    // exactly 0.0001 apart also where binary rounding makes the difference larger
+    a.psi_Hochbau[11][0] = 2.5;
+    b.psi_Hochbau[11][0] = 2.5001;
+    EXPECT_EQ(Compare_NAD_EC0_Params(&a, &b), 0);
     b.a_Gleise[2] += 0.001;
     EXPECT_EQ(Compare_NAD_EC0_Params(&a, &b), 1);
     b.gamma_F_Hochbau[0][0][0] = 1.5;

@@ -267,6 +267,9 @@ TEST(NadEC2, CompareAndCopy)
     b.zusatz_nu_1l = 5;
     std::strcpy(b.expo_klasse[0], "XX");
     EXPECT_EQ(Compare_NAD_EC2_Params(&a, &b), 0);
+    b.cot_theta_max = 2.5 + 0.0001;  // within the tolerance, despite rounding
+    b.theta_0_nenner = 200.0001;
+    EXPECT_EQ(Compare_NAD_EC2_Params(&a, &b), 0);
     b.theta_0_nenner = 200.001;
     EXPECT_EQ(Compare_NAD_EC2_Params(&a, &b), 1);
     b.theta_0_nenner = 200.0;

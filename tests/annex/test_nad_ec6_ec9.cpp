@@ -132,6 +132,8 @@ TEST(NadEC9, CompareToleranceAndCopyKeepsVersion)
     Set_Default_NAD_EC9_Params(&b);
     b.gamma_Ma += 0.00005;
     EXPECT_EQ(Compare_NAD_EC9_Params(&a, &b), 1);
+    b.gamma_Ma = 3.0001;  // exactly 0.0001 apart: still equal, despite rounding
+    EXPECT_EQ(Compare_NAD_EC9_Params(&a, &b), 1);
     b.gamma_Ma += 0.0002;
     EXPECT_EQ(Compare_NAD_EC9_Params(&a, &b), 0);
     a.version = 2;
