@@ -14,7 +14,8 @@
 #include "platform/kvxstdio.h"
 #include "sheets/sheettools.h"
 
-// The old id of the former single definitions file.
+// The old id of the former single definitions file; positions of the old
+// versions may carry more behind it.
 static const char OLD_ID[] = "lokale Definitionen";
 
 // "Deutschland" when no set has been chosen yet (without the program filter).
@@ -48,7 +49,7 @@ void Read_Activ_NAD_ID(FILE *file)
 void Set_Activ_NADName(const char *name)
 {
     Load_NADNames();
-    if (!name || strcmp(name, OLD_ID) == 0) {
+    if (!name || strncmp(name, OLD_ID, sizeof OLD_ID - 1) == 0) {
         Prepare_Activ_NAD_Named(NAD_NAME_DEUTSCHLAND);
         return;
     }

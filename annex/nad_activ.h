@@ -17,8 +17,9 @@ void Write_Activ_NAD_ID(FILE *file);
    named behind it; without one (or with an empty name) "Deutschland". */
 void Read_Activ_NAD_ID(FILE *file);
 /* Makes name the active set and prepares it ("Deutschland" for null and for
-   the old id "lokale Definitionen"). When the set made active is another
-   one, the missing-set warning is shown. name may be ACTIV_NADNAME itself. */
+   a name beginning with the old id "lokale Definitionen"). When the set made
+   active is another one, the missing-set warning is shown. name may be
+   ACTIV_NADNAME itself. */
 void Set_Activ_NADName(const char *name);
 /* Writes the active set as a NAD file to path_base + "_EC2.NAD": 0 when the
    file cannot be created, else the result of closing it. */

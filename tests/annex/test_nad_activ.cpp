@@ -107,6 +107,7 @@ TEST(NadActiv, StoredSetsAreRestoredAndOldOrMissingIdsGiveDeutschland)
          "EC-Standardparameter", false},
         {"user set, bare LF", "\n\nACTIV_NADNAME\n\xAEMein Satz\xAF\n", "Mein Satz", false},
         {"old id", "\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n", "Deutschland", false},
+        {"old id with more", "ACTIV_NADNAME\n\xAElokale Definitionen (EC2)\xAF\n", "Deutschland", false},
         {"no entry", "nichts\r\n", "Deutschland", false},
         {"empty name", "ACTIV_NADNAME\r\n\xAE\xAF\r\n", "Deutschland", false},
         {"deleted set", "\n\nACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n", "Deutschland", true},
