@@ -179,17 +179,17 @@ int Read_NAD_EC1_Params(int n, const char *name, EC1_TABS *block)
     int ok = n ? ec1_pfad("DRAM", "", EC1_USER_FILE, path, sizeof path)
                : ec1_pfad("DATA", "/NAD", EC1_VAL_FILE, path, sizeof path);
     if (!ok)
-        return 0;
+        return -1;
     return Load_EC1_Data_From_File(path, name, block);
 }
 
 int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block)
 {
     if (!path || !name || !block)
-        return 0;
+        return -1;
     FILE *f = kvx_fopen(path, "r");
     if (!f)
-        return 0;
+        return -1;
     if (IODUMP)
         printf(" EC1: searching %s\n", name);
     size_t len = strlen(name);
@@ -209,7 +209,7 @@ int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block)
         Read_NAD_EC1_Data(f, block);
     }
     int ok = !ferror(f);
-    return fclose(f) == 0 && ok;
+    return fclose(f) == 0 && ok ? 0 : -1;
 }
 
 static void ec1_read_tab(FILE *f, EC1_TAB *t, char *line)
@@ -320,14 +320,14 @@ int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block)
 {
     char path[1100];
     if (!name || !block || !ec1_pfad("DRAM", "", EC1_USER_FILE, path, sizeof path))
-        return 0;
+        return -1;
 
     // The record in memory, then with the CR LF line ends of the file.
     char *text = 0;
     size_t len = 0;
     FILE *mem = open_memstream(&text, &len);
     if (!mem)
-        return 0;
+        return -1;
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
     int failed = fprintf(mem, "#NAD\n%s\n%d\n\n", name, block->nation_flag) < 0;
@@ -343,7 +343,7 @@ int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block)
     }
     free(text);
     if (!crlf)
-        return 0;
+        return -1;
 
     char tmp[1200];
     snprintf(tmp, sizeof tmp, "%s.XXXXXX", path);
@@ -369,7 +369,7 @@ int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block)
     ok = ok && rename(tmp, path) == 0;
     if (!ok && fd >= 0)
         unlink(tmp);
-    return ok;
+    return ok ? 0 : -1;
 }
 
 EC1_TABS *Set_NationFlag_EC1(EC1_TABS *block, int flag)

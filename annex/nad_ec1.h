@@ -50,13 +50,15 @@ EC1_TABS *Set_Default_NAD_EC1_Params(EC1_TABS *block);
    from the built-in values file. Result as Load_EC1_Data_From_File. */
 int Read_NAD_EC1_Params(int n, const char *name, EC1_TABS *block);
 /* Reads every record of the values file whose name begins with name.
-   1 when the file was read, 0 when it could not be opened or read. */
+   0 when the file was read and closed (the result of closing it), -1 when
+   it could not be opened or read, so a failure never looks like success. */
 int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block);
 /* One record's entries up to and including the next "#NAD" line. */
 void Read_NAD_EC1_Data(FILE *file, EC1_TABS *block);
 /* Writes the record of set name into the user values file (appended when
    append is nonzero, else the file is replaced), atomically.
-   1 when written, 0 when DRAM is unset or writing failed. */
+   0 when written (the result of closing), -1 when DRAM is unset or writing
+   failed. */
 int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block);
 /* The "~DATA", "~TAB<n>" (valid tables) and "~TAB99" entries. 0 when
    written, 1 when a write failed. */

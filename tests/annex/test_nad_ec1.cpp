@@ -68,7 +68,7 @@ TEST(NadEC1, ShippedTablesAndSets)
     EXPECT_DOUBLE_EQ(wand->werte[13], 0.7);      // h/d = 0.25, zone D
     EXPECT_DOUBLE_EQ(t.b.tabs[8]->werte[2], 0.2);  // K
 
-    EXPECT_EQ(Read_NAD_EC1_Params(0, "Deutschland", &t.b), 1);
+    EXPECT_EQ(Read_NAD_EC1_Params(0, "Deutschland", &t.b), 0);
     EXPECT_EQ(t.b.nation_flag, 2);
     ASSERT_TRUE(t.b.tabs[7]->gueltig);
     EXPECT_DOUBLE_EQ(t.b.tabs[7]->werte[6], 30.0);  // zone 4, vb,0
@@ -97,7 +97,7 @@ TEST(NadEC1, UserFileWrittenAtomicallyAndReadBack)
     a.b.tab99_werte[3] = 7;
     a.b.tabs[0]->werte[1] = 1.25;
 
-    ASSERT_EQ(Write_NAD_EC1_Params(0, "Meine Werte", &a.b), 1);
+    ASSERT_EQ(Write_NAD_EC1_Params(0, "Meine Werte", &a.b), 0);
     std::string bytes = testutil::readBytes(dram.file("KALO-NADs.def"));
     const std::string head = "#NAD\r\nMeine Werte\r\n2\r\n\r\n~DATA\r\n1 2 2\r\n\r\n~TAB1\r\n";
     EXPECT_EQ(bytes.substr(0, head.size()), head);
@@ -107,14 +107,14 @@ TEST(NadEC1, UserFileWrittenAtomicallyAndReadBack)
 
     // a second record appended; the first stays
     a.b.data_2 = 5;
-    ASSERT_EQ(Write_NAD_EC1_Params(1, "Zweite", &a.b), 1);
+    ASSERT_EQ(Write_NAD_EC1_Params(1, "Zweite", &a.b), 0);
     EXPECT_EQ(testutil::readBytes(dram.file("KALO-NADs.def")).substr(0, bytes.size()), bytes);
     int files = 0;
     for (auto &e : std::filesystem::directory_iterator(dram.path()))
         files += e.is_regular_file();
     EXPECT_EQ(files, 1);  // no temporary left behind
 
-    EXPECT_EQ(Read_NAD_EC1_Params(1, "Meine Werte", &b.b), 1);
+    EXPECT_EQ(Read_NAD_EC1_Params(1, "Meine Werte", &b.b), 0);
     a.b.data_2 = 2;
     EXPECT_EQ(Compare_NAD_EC1_Params(&a.b, &b.b), 0);
     EXPECT_DOUBLE_EQ(b.b.tabs[0]->werte[1], 1.25);
@@ -134,11 +134,11 @@ TEST(NadEC1, NamesMatchByPrefixAndTheRecordAfterAMatchIsSkipped)
                                                  + record("Deutschland Neu", "5"));
     Tabs t;
     t.b.tabs[0] = table(1, 1, 0.0, 0);
-    EXPECT_EQ(Load_EC1_Data_From_File(dir.file("v.val").c_str(), "Deutschland", &t.b), 1);
+    EXPECT_EQ(Load_EC1_Data_From_File(dir.file("v.val").c_str(), "Deutschland", &t.b), 0);
     // 1 read, 2 skipped, 4 read, 5 skipped: the last one read wins
     EXPECT_DOUBLE_EQ(t.b.tabs[0]->werte[0], 4.0);
     EXPECT_STREQ(t.b.tabs[0]->titel, "Titel 4");
-    EXPECT_EQ(Load_EC1_Data_From_File(dir.file("fehlt.val").c_str(), "Deutschland", &t.b), 0);
+    EXPECT_EQ(Load_EC1_Data_From_File(dir.file("fehlt.val").c_str(), "Deutschland", &t.b), -1);
 }
 
 TEST(NadEC1, EntriesOfARecord)
@@ -233,9 +233,9 @@ TEST(NadEC1, MissingFilesOrFoldersLoadNothing)
         ScopedEnv data("DATA", nullptr);
         ScopedEnv dram("DRAM", nullptr);
         EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(&t.b), 0);
-        EXPECT_EQ(Read_NAD_EC1_Params(0, "Deutschland", &t.b), 0);
-        EXPECT_EQ(Read_NAD_EC1_Params(1, "Deutschland", &t.b), 0);
-        EXPECT_EQ(Write_NAD_EC1_Params(0, "X", &t.b), 0);
+        EXPECT_EQ(Read_NAD_EC1_Params(0, "Deutschland", &t.b), -1);
+        EXPECT_EQ(Read_NAD_EC1_Params(1, "Deutschland", &t.b), -1);
+        EXPECT_EQ(Write_NAD_EC1_Params(0, "X", &t.b), -1);
     }
     KVXEnvDefaults(old);
     for (int i = 0; i < EC1_NTABS; i++)

@@ -51,7 +51,7 @@ TEST(NadEC1Special, FormerGermanTablesIntoTheActiveSet)
     testutil::ScopedEnv user("DRAM", dram.path().c_str());
     EC1_TABS *aktiv = Inquire_ActivNadEC1Params();
     ASSERT_NE(aktiv->tabs[7], nullptr);
-    EXPECT_EQ(Load_KALODIN_Special(), 1);
+    EXPECT_EQ(Load_KALODIN_Special(), 0);
     ASSERT_TRUE(aktiv->tabs[7]->gueltig);
     EXPECT_STREQ(aktiv->tabs[7]->titel, "Windzonen nach DIN 1055-4, Tabelle 1");
     EXPECT_DOUBLE_EQ(aktiv->tabs[7]->werte[0], 22.5);
