@@ -260,7 +260,10 @@ static void files_migrate(const char *dram, FILE *old)
 
 void Safeguard_Proper_Version(void)
 {
-    const char *dram = KVXGetEnv("DRAM");
+    // The sets are migrated where the set list looks for them: without DRAM
+    // in the process environment the list holds no user sets, so nothing is
+    // created under a default folder that the list never reads.
+    const char *dram = getenv("DRAM") ? KVXGetEnv("DRAM") : NULL;
     if (!dram) {
         printf("Safeguard_Proper_Version: ERROR %d\n", 1);
         return;

@@ -74,13 +74,14 @@ std::string written(NAD_SET *set)
 TEST(NadFiles, WithoutDramTheListHoldsTheBuiltInsAndTheMigrationSaysSo)
 {
     Folders dirs;
-    int old = KVXEnvDefaults(0);
+    // The user-folder default of the window library is not taken for it.
+    testutil::ScopedEnv xdg("XDG_DATA_HOME", dirs.tmp.file("xdg").c_str());
     testutil::ScopedEnv noDram("DRAM", nullptr);
     testing::internal::CaptureStdout();
     Load_NADNames();
     std::string out = testing::internal::GetCapturedStdout();
-    KVXEnvDefaults(old);
     EXPECT_NE(out.find("Safeguard_Proper_Version: ERROR 1\n"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dirs.tmp.file("xdg/wqls/NADS")));
     EXPECT_EQ(listNames(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland"}));
     EXPECT_EQ(NADSYMBOL[0], 19);
     EXPECT_EQ(NADSYMBOL[1], 18);
