@@ -468,3 +468,24 @@ TEST_F(VmLib, DowelAndBoltDiameters)
     for (int i = 0; i < 8; ++i)
         EXPECT_DOUBLE_EQ(lib_bolzen.d[i], bolzen[i]);
 }
+
+TEST_F(VmLib, LongLinesAreReadInPiecesOf499Characters)
+{
+    // A nail row that runs on without a line end after 499 characters: the
+    // piece after them counts as the next line, that is the next row.
+    std::string zeile = "3.1 6.2";
+    while (zeile.size() + 3 <= 499)
+        zeile += " 50";
+    zeile.resize(499, ' ');
+    testutil::TempDir dir;
+    datei(dir, "ec5_nagel.dat", "1\n2\n" + zeile + "4.2 8.4 100 110\n");
+    ordner(dir.path());
+    testing::internal::CaptureStderr(); // the first row has more than 30 lengths
+    ASSERT_EQ(Lies_lib_nagel(), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lib_nagel.zeilen[0].n_l, 30);
+    EXPECT_DOUBLE_EQ(lib_nagel.zeilen[0].l[29], 50);
+    EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].d, 4.2);
+    EXPECT_EQ(lib_nagel.zeilen[1].n_l, 2);
+    EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].l[1], 110);
+}
