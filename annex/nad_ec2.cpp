@@ -406,9 +406,11 @@ static int ec2_zahl(const char *wort, double *v)
     return 1;
 }
 
-static void ec2_fill_ins(EC2_PARAMS *b, int v)
+// The values that a text of version v lacks: a national block gets the
+// German bridge, creep, partial and prestress factors, any other block the
+// recommended bridge partial factors and prestress factors.
+static void ec2_fill_ins(EC2_PARAMS *b, int v, int national)
 {
-    int national = b->nation_flag != 0;
     if (v <= 14 && national) {
         b->modus_As_min_br = 2;
         b->modus_v_min_br = 2;
@@ -581,8 +583,17 @@ static int ec2_read(FILE *file, EC2_PARAMS *b, int *version)
         ec2_rd(&in, &b->theta_0_nenner);
     if (!in.ok)
         return 0;
-    ec2_fill_ins(b, v);
+    ec2_fill_ins(b, v, b->nation_flag != 0);
     return 1;
+}
+
+EC2_PARAMS *Set_National_NAD_EC2_Params(EC2_PARAMS *b)
+{
+    if (!b)
+        return b;
+    ec2_fill_ins(b, 0, 1);
+    b->k_hfb = b->k_m_hfb = 1.0;
+    return b;
 }
 
 void Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *b)

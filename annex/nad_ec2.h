@@ -136,6 +136,12 @@ EC2_PARAMS *Set_NAD_EC2_Default_Params(int standard, EC2_PARAMS *block);
 /* The EC2 block of the built-in set "Deutschland" (its set file is read on
    the first call; without it, the recommended values with the German flag). */
 EC2_PARAMS *Set_GermanDefault_NAD_EC2_Params(EC2_PARAMS *block);
+/* The national values beyond the recommended ones that a German set holds:
+   those the reader fills in for a national block of an older text (bridge
+   values, creep, bridge partial and prestress factors of DIN EN 1992-2/NA)
+   and k_hfb = k_m_hfb = 1 (DIN EN 1992-1-2/NA); the rest of the block stays
+   as it is. Returns the block. */
+EC2_PARAMS *Set_National_NAD_EC2_Params(EC2_PARAMS *block);
 /* Text form of version 18 (C numeric locale). 0 when written, 1 when a write failed. */
 int Write_NAD_EC2_Params(FILE *file, const EC2_PARAMS *block);
 /* Reads a block of any version at the current position. */

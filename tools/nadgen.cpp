@@ -56,46 +56,6 @@ void german_ec0(EC0_PARAMS *b)
             b->psi_Hochbau[r][k] = psi[r][k];
 }
 
-// The national values of the concrete block that a German set holds beyond
-// the recommended ones: those the block reader fills in for a national set
-// written before the bridge values existed (DIN EN 1992-2/NA: bridges,
-// creep factors, partial factors and prestress factors), and the factors
-// k_hfb, k_m_hfb of high-strength concrete in fire (DIN EN 1992-1-2/NA),
-// which a national set always has at 1.0. The other values of the block stay
-// the recommended ones.
-void german_ec2(EC2_PARAMS *b)
-{
-    b->modus_As_min_br = 2;
-    b->modus_v_min_br = 2;
-    b->modus_nu_1_br = 1;
-    b->alpha_cc_br = 0.85;
-    b->alpha_ct_br = 1.0;
-    b->C_Rd_c_br = 0.15;
-    b->v_min_br = 0.0525;
-    b->k1_br = 0.12;
-    b->cot_theta_min_br = 1.0;
-    b->cot_theta_max_br = 1.75;
-    b->alpha_cw_br = 1.0;
-    b->nu_1_br = 0.75;
-    b->k1_ermuedung_br = 1.0;
-    b->As_min_NEd_br = 0.15;
-    b->As_min_Ac_br = 0.003;
-    static const double kriechen[5] = {0.6, 0.45, 0.8, 1.0, 0.65};
-    for (int i = 0; i < 5; i++)
-        b->k_kriechen[i] = kriechen[i];
-    static const double gc[4] = {1.5, 1.5, 1.5, 1.3}, gs[4] = {1.15, 1.15, 1.15, 1.0};
-    for (int i = 0; i < 4; i++) {
-        b->gamma_c_bruecke[i] = gc[i];
-        b->gamma_s_bruecke[i] = gs[i];
-    }
-    b->P_sup_sofort = 1.05;
-    b->P_sup_nachtr = 1.1;
-    b->P_inf_sofort = 0.95;
-    b->P_inf_nachtr = 0.9;
-    b->k_hfb = 1.0;
-    b->k_m_hfb = 1.0;
-}
-
 // DIN EN 1995-1-1/NA:2013-08 (with DIN EN 1995-1-2/NA:2010-12 for fire).
 void german_ec5(EC5_PARAMS *b)
 {
@@ -211,7 +171,8 @@ int main(int argc, char **argv)
     // The German annexes: flag picture 18, nation flag 1.
     defaults(&german_set, 18, 1, NAD_NAME_DEUTSCHLAND);
     german_ec0(&german_set.EC0);
-    german_ec2(&german_set.EC2);
+    // The concrete block: the recommended values with the German fill-ins.
+    Set_National_NAD_EC2_Params(&german_set.EC2);
     Set_GermanDefault_NAD_EC3_Params(&german_set.EC3);
     german_ec5(&german_set.EC5);
     Set_GermanDefault_NAD_EC6_Params(&german_set.EC6);
