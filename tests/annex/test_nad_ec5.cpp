@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -565,42 +564,6 @@ TEST(NadEC5, CopyTakesEverythingButTheVersion)
 }
 
 // A German process locale writes "1,3"; the block text must not follow it.
-namespace {
-class GermanNumbers {
-public:
-    GermanNumbers()
-    {
-        const char *names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro"};
-        for (const char *n : names)
-            if (std::setlocale(LC_NUMERIC, n)) {
-                active_ = true;
-                return;
-            }
-        // Not installed: build one in a scratch folder for this process.
-        std::string cmd = "localedef -i de_DE -f UTF-8 '" + dir_.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) {
-            env_.reset(new testutil::ScopedEnv("LOCPATH", dir_.path().c_str()));
-            active_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-        }
-    }
-    ~GermanNumbers()
-    {
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    bool active() const
-    {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-        return active_ && std::strcmp(buf, "1,5") == 0;
-    }
-
-private:
-    testutil::TempDir dir_;
-    std::unique_ptr<testutil::ScopedEnv> env_;
-    bool active_ = false;
-};
-} // namespace
-
 TEST(NadEC5, TextIsWrittenAndReadInTheCLocaleUnderAGermanLocale)
 {
     EC5_PARAMS def;
@@ -609,7 +572,7 @@ TEST(NadEC5, TextIsWrittenAndReadInTheCLocaleUnderAGermanLocale)
     std::string inC = textOf(src);
     std::string defInC = textOf(def);
     {
-        GermanNumbers de;
+        testutil::GermanNumericLocale de;
         if (!de.active())
             GTEST_SKIP() << "no German locale can be made here";
         std::string inDe = textOf(src);

@@ -181,14 +181,9 @@ TEST(KvxFopen, NumbersUnderGermanLocaleNeedTheCLocale)
     // Files always carry a decimal point; a German numeric locale must not
     // leak in. Without an installed German locale one is compiled for the test.
     TempDir d;
-    testutil::ScopedEnv locpath("LOCPATH", getenv("LOCPATH"));
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        std::string cmd = "localedef -i de_DE -f UTF-8 '" + d.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
-        if (system(cmd.c_str()) == 0)
-            setenv("LOCPATH", d.path().c_str(), 1);
-        if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-            GTEST_SKIP() << "no German locale available";
-    }
+    testutil::GermanNumericLocale de;
+    if (!de.active())
+        GTEST_SKIP() << "no German locale available";
     char probe[16];
     snprintf(probe, sizeof probe, "%.1f", 2.5);
     EXPECT_STREQ(probe, "2,5"); // the locale is really German now

@@ -1,7 +1,11 @@
-// Small helpers shared by the tests: scratch folders, whole-file reads and writes.
+// Small helpers shared by the tests: scratch folders, whole-file reads and
+// writes, environment values, a German numeric locale.
 #include "testutil.h"
 
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +62,34 @@ ScopedEnv::~ScopedEnv()
         setenv(name_.c_str(), old_.c_str(), 1);
     else
         unsetenv(name_.c_str());
+}
+
+GermanNumericLocale::GermanNumericLocale()
+{
+    static const char *const names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_DE@euro"};
+    for (const char *n : names)
+        if (setlocale(LC_NUMERIC, n)) {
+            set_ = true;
+            return;
+        }
+    // Not installed: build one in the scratch folder for this process.
+    std::string cmd = "localedef -i de_DE -f UTF-8 '" + dir_.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+    if (system(cmd.c_str()) == 0) {
+        locpath_.reset(new ScopedEnv("LOCPATH", dir_.path().c_str()));
+        set_ = setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+}
+
+GermanNumericLocale::~GermanNumericLocale()
+{
+    setlocale(LC_NUMERIC, "C");
+}
+
+bool GermanNumericLocale::active() const
+{
+    char buf[16];
+    snprintf(buf, sizeof buf, "%.1f", 1.5);
+    return set_ && strcmp(buf, "1,5") == 0;
 }
 
 } // namespace testutil

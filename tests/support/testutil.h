@@ -1,5 +1,7 @@
-// Small helpers shared by the tests: scratch folders, whole-file reads and writes.
+// Small helpers shared by the tests: scratch folders, whole-file reads and
+// writes, environment values, a German numeric locale.
 #pragma once
+#include <memory>
 #include <string>
 
 namespace testutil {
@@ -34,6 +36,25 @@ public:
 private:
     std::string name_, old_;
     bool had_;
+};
+
+// Switches LC_NUMERIC to a German locale for the lifetime of the object: an
+// installed one, or else one compiled with localedef into a scratch folder
+// that LOCPATH names meanwhile. The destructor sets LC_NUMERIC back to "C"
+// (what the test main set) and LOCPATH back to its old value. A test asks
+// active() and skips when no German locale can be had on this machine.
+class GermanNumericLocale {
+public:
+    GermanNumericLocale();
+    ~GermanNumericLocale();
+    GermanNumericLocale(const GermanNumericLocale &) = delete;
+    GermanNumericLocale &operator=(const GermanNumericLocale &) = delete;
+    // The locale is set and numbers really come out with a decimal comma.
+    bool active() const;
+private:
+    TempDir dir_;
+    std::unique_ptr<ScopedEnv> locpath_;
+    bool set_ = false;
 };
 
 } // namespace testutil
