@@ -64,6 +64,12 @@ DURCHMESSER_LISTE *liste(int typ)
     return nullptr;
 }
 
+// Search tolerances (strictly less than 0.001 mm for diameters, 0.01 mm for
+// lengths) hold for the decimal values as written: 3.101 is 0.001 away from 3.1
+// and must not match, though its binary difference falls a hair short of 0.001.
+const double D_TOLERANZ = 0.001 - 1e-9;
+const double L_TOLERANZ = 0.01 - 1e-9;
+
 bool zeile_ok(int i) { return i >= 0 && i < VMLIB_MAX_D; }
 bool laenge_ok(int j) { return j >= 0 && j < VMLIB_MAX_L; }
 
@@ -149,11 +155,11 @@ int Verbindungsmittel_get_id(int typ, double d)
     int treffer = 0;
     if (VERBINDUNGSMITTEL_LIB *lib = vm_tabelle(typ)) {
         for (int i = 0; i < zeilen_in_gebrauch(lib->n_d); ++i)
-            if (fabs(lib->zeilen[i].d - d) < 0.001)
+            if (fabs(lib->zeilen[i].d - d) < D_TOLERANZ)
                 treffer = i;
     } else if (DURCHMESSER_LISTE *l = liste(typ)) {
         for (int i = 0; i < zeilen_in_gebrauch(l->n_d); ++i)
-            if (fabs(l->d[i] - d) < 0.001)
+            if (fabs(l->d[i] - d) < D_TOLERANZ)
                 treffer = i;
     }
     return treffer;
@@ -167,7 +173,7 @@ int Verbindungsmittel_get_il(int typ, int i, double l)
     int n = z->n_l < 0 ? 0 : z->n_l > VMLIB_MAX_L ? VMLIB_MAX_L : z->n_l;
     int treffer = 0;
     for (int j = 0; j < n; ++j)
-        if (fabs(z->l[j] - l) < 0.01)
+        if (fabs(z->l[j] - l) < L_TOLERANZ)
             treffer = j;
     return treffer;
 }

@@ -111,6 +111,11 @@ TEST_F(VmLibGet, DiameterSearchTakesTheLastRowWithinTheTolerance)
     lib_nagel.zeilen[0].d = 2.0;
     EXPECT_EQ(Verbindungsmittel_get_id(0, 3.1 + 0.0005), 2);
     EXPECT_EQ(Verbindungsmittel_get_id(0, 3.1 + 0.0011), 0);
+    // Exactly 0.001 away as written does not match, on either side, although
+    // 3.101 - 3.1 comes out a hair below 0.001 in binary.
+    EXPECT_EQ(Verbindungsmittel_get_id(0, 3.101), 0);
+    EXPECT_EQ(Verbindungsmittel_get_id(0, 3.099), 0);
+    EXPECT_EQ(Verbindungsmittel_get_id(0, 3.1009), 2);
     lib_nagel.zeilen[2].d = 0.0;
     EXPECT_EQ(Verbindungsmittel_get_id(0, 3.1 - 0.0009), 1);
     // A row beyond the count is not searched.
@@ -136,6 +141,8 @@ TEST_F(VmLibGet, LengthSearchTakesTheLastLengthWithinTheTolerance)
     EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 60.009), 3);
     EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 60.011), 0);
     EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 59.991), 3);
+    EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 60.01), 0); // 0.01 away as written
+    EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 59.99), 0);
     z.l[4] = 70; // beyond n_l
     EXPECT_EQ(Verbindungsmittel_get_il(1, 1, 70.0), 0);
 }
