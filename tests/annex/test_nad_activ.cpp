@@ -16,10 +16,12 @@
 #include <string>
 
 #include "nadfolders.h"
+#include "nadpointers.h"
 #include "testutil.h"
 
 namespace fs = std::filesystem;
 using nadtest::Folders;
+using nadtest::RestorePointers;
 using nadtest::userSetText;
 using testutil::readBytes;
 using testutil::writeBytes;
@@ -62,18 +64,6 @@ std::string readId(const Folders &dirs, const std::string &bytes)
     std::fclose(f);
     return out;
 }
-
-struct RestorePointers {
-    EC5_PARAMS *ec5 = NAD_EC5_PARAMS;
-    EC3_PARAMS *ec3 = NAD_EC3_PARAMS;
-    EC9_PARAMS *ec9 = NAD_EC9_PARAMS;
-    ~RestorePointers()
-    {
-        NAD_EC5_PARAMS = ec5;
-        NAD_EC3_PARAMS = ec3;
-        NAD_EC9_PARAMS = ec9;
-    }
-};
 
 } // namespace
 

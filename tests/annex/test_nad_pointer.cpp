@@ -4,20 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-// Puts the three pointers back to what the test found.
-struct RestorePointers {
-    EC5_PARAMS *ec5 = NAD_EC5_PARAMS;
-    EC3_PARAMS *ec3 = NAD_EC3_PARAMS;
-    EC9_PARAMS *ec9 = NAD_EC9_PARAMS;
-    ~RestorePointers()
-    {
-        NAD_EC5_PARAMS = ec5;
-        NAD_EC3_PARAMS = ec3;
-        NAD_EC9_PARAMS = ec9;
-    }
-};
-} // namespace
+#include "nadpointers.h"
+
+using nadtest::RestorePointers;
 
 // Runs first in this program: nothing has set a pointer yet.
 TEST(NadPointer, AllNullAtStartSelectDin1052)
