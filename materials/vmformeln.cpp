@@ -15,14 +15,18 @@ double cal_d_loch_nicht_vorgebohrt(double d)
     return d + 3.0;
 }
 
+// Thicknesses that meet a limit exactly as written (12.6 - 4.2 against 4 x 2.1)
+// count as meeting it, though binary rounding may leave them a hair short.
+static const double TOLERANZ = 1e-9;
+
 int verbindungsmittel_2seitig_ist_zulaessig(double d, double a, double b, double t)
 {
-    return 4.0 * d <= t - (a - b) ? 1 : 0;
+    return 4.0 * d <= t - (a - b) + TOLERANZ ? 1 : 0;
 }
 
 int verbindungsmittel_uebergreifung(double t, double d, double t_2)
 {
-    return t - t_2 >= 4.0 * d ? 1 : 0;
+    return t - t_2 + TOLERANZ >= 4.0 * d ? 1 : 0;
 }
 
 double cal_k_alfa_NA59(double a, double b, double c, double alpha)

@@ -21,6 +21,12 @@ TEST(VmFormeln, BothSidesAndOverlap)
     EXPECT_EQ(verbindungsmittel_2seitig_ist_zulaessig(2, 10, 4, 13.9), 0);
     EXPECT_EQ(verbindungsmittel_uebergreifung(20, 4, 4), 1);
     EXPECT_EQ(verbindungsmittel_uebergreifung(19.9, 4, 4), 0);
+    // Exactly at the limit with decimal values: 12.6 - 4.2 = 4 x 2.1 and
+    // 24.4 - (20.1 - 8.1) = 4 x 3.1, whatever the binary rounding does.
+    EXPECT_EQ(verbindungsmittel_uebergreifung(12.6, 2.1, 4.2), 1);
+    EXPECT_EQ(verbindungsmittel_uebergreifung(12.59, 2.1, 4.2), 0);
+    EXPECT_EQ(verbindungsmittel_2seitig_ist_zulaessig(3.1, 20.1, 8.1, 24.4), 1);
+    EXPECT_EQ(verbindungsmittel_2seitig_ist_zulaessig(3.1, 20.1, 8.1, 24.39), 0);
 }
 
 TEST(VmFormeln, AngleFactor)
