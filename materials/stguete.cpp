@@ -159,7 +159,9 @@ const STGUETE_WERTE *Get_StGuete_Werte(int id)
 double Get_StGuete_fyk(int id, double t)
 {
     const STGUETE_WERTE *w = Get_StGuete_Werte(id);
-    return t > w->t1 ? w->fyk_t2 : w->fyk_t1;
+    // A thickness of exactly t1 that arrives as a sum of layers (13.3 x 3 + 0.1)
+    // may exceed t1 by a rounding hair; it still takes the value up to t1.
+    return t > w->t1 + 1e-9 ? w->fyk_t2 : w->fyk_t1;
 }
 
 double Get_StGuete_Emod(int id, double *G)

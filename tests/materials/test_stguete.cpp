@@ -78,6 +78,7 @@ TEST_F(StGuete, YieldStrengthByThickness)
     EXPECT_DOUBLE_EQ(Get_StGuete_fyk(0x10007, 40), 355);
     EXPECT_DOUBLE_EQ(Get_StGuete_fyk(0x10007, 40.5), 335);
     EXPECT_DOUBLE_EQ(Get_StGuete_fyk(7, 20), 360);
+    EXPECT_DOUBLE_EQ(Get_StGuete_fyk(0x10007, 13.3 * 3 + 0.1), 355); // 40 with a rounding hair above
     EXPECT_DOUBLE_EQ(Get_StGuete_fyk(27, 80), 640); // t1 80 for the bolt classes
     // An unknown grade takes the default record of its table (t1 = 40).
     EXPECT_DOUBLE_EQ(Get_StGuete_fyk(0x1002C, 10), 235);
