@@ -15,15 +15,15 @@ EC6_PARAMS *Set_Default_NAD_EC6_Params(EC6_PARAMS *block)
     return block;
 }
 
+// The German annex differs from the recommended values only in the
+// accidental and the seismic situation.
 EC6_PARAMS *Set_GermanDefault_NAD_EC6_Params(EC6_PARAMS *block)
 {
-    if (!block)
+    if (!Set_Default_NAD_EC6_Params(block))
         return 0;
     block->nation_flag = 1;
-    block->gamma_M_staendig = 1.5;
     block->gamma_M_ausserg = 1.3;
     block->gamma_M_Erdbeben = 1.2;
-    block->gamma_M_GZG = 1.0;
     return block;
 }
 
