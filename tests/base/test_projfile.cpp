@@ -11,18 +11,12 @@
 #include "testutil.h"
 
 using testutil::ScopedEnv;
+using testutil::ScopedProject;
 using testutil::TempDir;
 using testutil::readBytes;
 using testutil::writeBytes;
 
 namespace {
-
-// Sets the project name for one test and restores the old one.
-struct ScopedProject {
-    std::string old;
-    explicit ScopedProject(const std::string &name) : old(ProjectName()) { SetProjectName(name.c_str()); }
-    ~ScopedProject() { SetProjectName(old.c_str()); }
-};
 
 bool exists(const std::string &p) { return access(p.c_str(), F_OK) == 0; }
 

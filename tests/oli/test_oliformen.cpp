@@ -447,12 +447,10 @@ TEST_F(Zeichnen, FillPatternChartShownFromAProjectFile)
 {
     testutil::TempDir dir;
     testutil::ScopedEnv viewer("OLI_VIEWER", nullptr);
-    std::string alt = ProjectName();
-    SetProjectName((dir.path() + "/projekt").c_str());
+    testutil::ScopedProject projekt(dir.path() + "/projekt");
     testing::internal::CaptureStdout();
     EXPECT_EQ(OliKonturauswahlView(), 1);
     std::string ausgabe = testing::internal::GetCapturedStdout();
-    SetProjectName(alt.c_str());
     std::string chart = testutil::readBytes(dir.file("projekt.TMP"));
     EXPECT_NE(chart.find("#SHOWGRAFIC"), std::string::npos);
     EXPECT_NE(ausgabe.find("projekt.TMP"), std::string::npos);
@@ -460,7 +458,6 @@ TEST_F(Zeichnen, FillPatternChartShownFromAProjectFile)
 
     SetProjectName((dir.path() + "/fehlt/projekt").c_str()); // no such folder: nothing to show
     EXPECT_EQ(OliKonturauswahlView(), 0);
-    SetProjectName(alt.c_str());
 }
 
 TEST_F(Zeichnen, CirclesRoundOnPaperWithUnequalScales)

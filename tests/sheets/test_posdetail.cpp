@@ -15,18 +15,13 @@
 #include "sheets/posdetail.h"
 #include "testutil.h"
 
+using testutil::ScopedProject;
 using testutil::TempDir;
 using testutil::fixture;
 using testutil::readBytes;
 using testutil::writeBytes;
 
 namespace {
-
-struct ScopedProject {
-    std::string old;
-    explicit ScopedProject(const std::string &name) : old(ProjectName()) { SetProjectName(name.c_str()); }
-    ~ScopedProject() { SetProjectName(old.c_str()); }
-};
 
 // First in the program, before any message file is shown: the first call
 // sets the colours.

@@ -1,6 +1,7 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
-// writes, environment values, a German numeric locale.
+// writes, environment values, the project name, a German numeric locale.
 #include "testutil.h"
+#include "base/projfile.h"
 
 #include <clocale>
 #include <cstdio>
@@ -62,6 +63,16 @@ ScopedEnv::~ScopedEnv()
         setenv(name_.c_str(), old_.c_str(), 1);
     else
         unsetenv(name_.c_str());
+}
+
+ScopedProject::ScopedProject(const std::string &name) : old_(ProjectName())
+{
+    SetProjectName(name.c_str());
+}
+
+ScopedProject::~ScopedProject()
+{
+    SetProjectName(old_.c_str());
 }
 
 GermanNumericLocale::GermanNumericLocale()

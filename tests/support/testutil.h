@@ -1,5 +1,5 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
-// writes, environment values, a German numeric locale.
+// writes, environment values, the project name, a German numeric locale.
 #pragma once
 #include <memory>
 #include <string>
@@ -36,6 +36,17 @@ public:
 private:
     std::string name_, old_;
     bool had_;
+};
+
+// Sets the project name for the lifetime of the object and restores the old one.
+class ScopedProject {
+public:
+    explicit ScopedProject(const std::string &name);
+    ~ScopedProject();
+    ScopedProject(const ScopedProject &) = delete;
+    ScopedProject &operator=(const ScopedProject &) = delete;
+private:
+    std::string old_;
 };
 
 // Switches LC_NUMERIC to a German locale for the lifetime of the object: an
