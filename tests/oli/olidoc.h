@@ -1,6 +1,8 @@
-// A document in memory for the OLI writer tests, and the reset of the
-// writers' program-wide state between cases.
+// A document in memory for the OLI writer tests, the reset of the writers'
+// program-wide state between cases, and the fixture that does both.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -59,6 +61,15 @@ inline void ResetOliWriters()
     RECHTERRAND = 0.0f;
     OliClrAllYpos();
 }
+
+// Fixture of the writer tests: the writers start and end each case reset,
+// and the case writes into a document in memory.
+class OliWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetOliWriters(); }
+    void TearDown() override { ResetOliWriters(); }
+    MemDoc doc;
+};
 
 // The record line(s) that layout calls write, as the graphics library
 // formats them, so expectations do not restate its number format.

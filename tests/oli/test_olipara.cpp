@@ -10,12 +10,7 @@
 
 namespace {
 
-class OliPara : public ::testing::Test {
-protected:
-    void SetUp() override { ResetOliWriters(); }
-    void TearDown() override { ResetOliWriters(); }
-    MemDoc doc;
-};
+class OliPara : public OliWriterTest {};
 
 TEST_F(OliPara, FontTextLineEndAndEndGiveOneParagraph)
 {

@@ -8,12 +8,7 @@
 
 namespace {
 
-class OliPos : public ::testing::Test {
-protected:
-    void SetUp() override { ResetOliWriters(); }
-    void TearDown() override { ResetOliWriters(); }
-    MemDoc doc;
-};
+class OliPos : public OliWriterTest {};
 
 TEST_F(OliPos, ElevenStoresWithoutRestoreTheLastFails)
 {

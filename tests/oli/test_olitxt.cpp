@@ -13,12 +13,7 @@
 
 namespace {
 
-class OliTxt : public ::testing::Test {
-protected:
-    void SetUp() override { ResetOliWriters(); }
-    void TearDown() override { ResetOliWriters(); }
-    MemDoc doc;
-};
+class OliTxt : public OliWriterTest {};
 
 const std::string P7 = "\n#SHOWPARA\n0x0\n7\n-1\n";
 const std::string P3 = "\n#SHOWPARA\n0x0\n3\n-1\n";

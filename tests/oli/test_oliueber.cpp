@@ -8,11 +8,11 @@
 
 namespace {
 
-class OliUeber : public ::testing::Test {
+class OliUeber : public OliWriterTest {
 protected:
     void SetUp() override
     {
-        ResetOliWriters();
+        OliWriterTest::SetUp();
         OliUeberschriftStart(3, 2, 1);
         MAXEBOOK = 2;
         MAXEBLOCK = 3;
@@ -20,10 +20,9 @@ protected:
     }
     void TearDown() override
     {
-        ResetOliWriters();
+        OliWriterTest::TearDown();
         OliUeberschriftStart(3, 1, 0);
     }
-    MemDoc doc;
 };
 
 TEST_F(OliUeber, NumbersFollowTheLevels)
