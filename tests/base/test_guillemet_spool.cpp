@@ -11,24 +11,13 @@
 #include "platform/kvxstdio.h"
 #include "testutil.h"
 
+using testutil::BytesFile;
 using testutil::TempDir;
 using testutil::fixture;
 using testutil::readBytes;
 using testutil::writeBytes;
 
 namespace {
-
-// An open binary stream over the given bytes, closed by the guard.
-struct Bytes {
-    TempDir dir;
-    FILE *f = nullptr;
-    explicit Bytes(const std::string &content, const char *mode = "rb")
-    {
-        writeBytes(dir.file("f"), content);
-        f = fopen(dir.file("f").c_str(), mode);
-    }
-    ~Bytes() { if (f) fclose(f); }
-};
 
 struct Load { std::string name; double value; };
 
@@ -82,7 +71,7 @@ TEST(Spool, ExchangeFileThroughTextModeOpen)
 TEST(Spool, SpoolFilePositionsAndEdges)
 {
     // The line before the keyword is one byte shorter than the keyword.
-    Bytes b("#KE\n#KEY 5\nnext\n#KEYWORD\nlast\n");
+    BytesFile b("#KE\n#KEY 5\nnext\n#KEYWORD\nlast\n");
     char line[32];
     ASSERT_EQ(SpoolFILE(b.f, "#KEY", 1), 1);
     EXPECT_EQ(ReadLineFILE(b.f, line, sizeof line), 5);
@@ -100,7 +89,7 @@ TEST(Spool, SpoolFilePositionsAndEdges)
 TEST(Spool, LongKeywordComparedOnFirst100)
 {
     std::string key100(100, 'k');
-    Bytes b("x\n" + key100 + "DIFFERENT\nafter\n");
+    BytesFile b("x\n" + key100 + "DIFFERENT\nafter\n");
     std::string longKey = key100 + "OTHER";
     ASSERT_EQ(SpoolFILE(b.f, longKey.c_str(), 1), 1);
     char line[16];
@@ -110,7 +99,7 @@ TEST(Spool, LongKeywordComparedOnFirst100)
 
 TEST(Spool, ReadAndSkipLines)
 {
-    Bytes b("abcdef\r\nxy\rz\n\nlast");
+    BytesFile b("abcdef\r\nxy\rz\n\nlast");
     char line[4];
     EXPECT_EQ(ReadLineFILE(b.f, line, 4), 4); // cut to 3, rest of the line dropped
     EXPECT_STREQ(line, "abc");
@@ -126,7 +115,7 @@ TEST(Spool, ReadAndSkipLines)
     EXPECT_EQ(ReadLineFILE(b.f, big, 0), -1);
     EXPECT_EQ(ReadLineFILE(nullptr, big, 5), 1);
 
-    Bytes s("one\ntwo\n");
+    BytesFile s("one\ntwo\n");
     char one[1];
     EXPECT_EQ(ReadLineFILE(s.f, one, 1), 1); // size 1 stores nothing, drops the line
     EXPECT_STREQ(one, "");
@@ -136,7 +125,7 @@ TEST(Spool, ReadAndSkipLines)
 
 TEST(Spool, ForwardUntilKeywordStopOrEnd)
 {
-    Bytes b("head\n#EC5 7\nv\n#NAD next\n#EC3 x\n");
+    BytesFile b("head\n#EC5 7\nv\n#NAD next\n#EC3 x\n");
     int number = -1;
     EXPECT_EQ(Spool_Forward_Until(b.f, "#EC5", "#NAD", &number), 1);
     EXPECT_EQ(number, 7);
@@ -174,7 +163,7 @@ TEST(Guillemet, ReadStrings)
     std::string long120(120, 'a');
     long120[99] = 'X';
     long120[100] = 'Y';
-    Bytes b(" \t\r\n\xAEHolz C24\xAF \xAE\xAF" "x\xAE" + long120 + "\xAF" "\xAEopen");
+    BytesFile b(" \t\r\n\xAEHolz C24\xAF \xAE\xAF" "x\xAE" + long120 + "\xAF" "\xAEopen");
     char buf[100];
     EXPECT_EQ(Get_VELK_String(b.f, buf), 8);
     EXPECT_STREQ(buf, "Holz C24");
@@ -197,14 +186,14 @@ TEST(Guillemet, ReadStrings)
 TEST(Guillemet, ExactlyNinetyNineBytesIsWhole)
 {
     std::string t(99, 'b');
-    Bytes b("\xAE" + t + "\xAF" "\xAEnext\xAF");
+    BytesFile b("\xAE" + t + "\xAF" "\xAEnext\xAF");
     char buf[100];
     EXPECT_EQ(Get_VELK_String(b.f, buf), 99);
     EXPECT_EQ(Get_VELK_String(b.f, buf), 4);
     EXPECT_STREQ(buf, "next");
 
     // One more byte and the closing one is the 101st: the text is cut.
-    Bytes c("\xAE" + t + "c\xAF");
+    BytesFile c("\xAE" + t + "c\xAF");
     EXPECT_EQ(Get_VELK_String(c.f, buf), 99);
     EXPECT_EQ(std::string(buf), t);
     EXPECT_EQ(fgetc(c.f), 0xAF);
@@ -226,7 +215,7 @@ TEST(Guillemet, WriteStrings)
 
 TEST(Guillemet, QuotedStrings)
 {
-    Bytes b("\r\n <abcdef> \xAE\xC7\xAF x<ab");
+    BytesFile b("\r\n <abcdef> \xAE\xC7\xAF x<ab");
     char buf[4];
     EXPECT_EQ(Get_Quoted_String(b.f, buf, 4, '<', '>'), 3); // rest up to '>' dropped
     EXPECT_STREQ(buf, "abc");

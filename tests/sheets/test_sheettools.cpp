@@ -11,22 +11,10 @@
 #include "sheets/sheettools.h"
 #include "testutil.h"
 
-using testutil::TempDir;
+using testutil::BytesFile;
 using testutil::fixture;
-using testutil::writeBytes;
 
 namespace {
-
-struct Bytes {
-    TempDir dir;
-    FILE *f = nullptr;
-    explicit Bytes(const std::string &content)
-    {
-        writeBytes(dir.file("f"), content);
-        f = fopen(dir.file("f").c_str(), "rb");
-    }
-    ~Bytes() { if (f) fclose(f); }
-};
 
 TEST(SheetTools, SpoolToKeywordAlwaysFromTheTop)
 {
@@ -50,7 +38,7 @@ TEST(SheetTools, SpoolToKeywordAlwaysFromTheTop)
 
 TEST(SheetTools, FgetsNl)
 {
-    Bytes b("eins\r\nzwei\nlang-zeile\n");
+    BytesFile b("eins\r\nzwei\nlang-zeile\n");
     char line[8];
     EXPECT_STREQ(fgets_nl(line, sizeof line, b.f), "eins");
     EXPECT_STREQ(fgets_nl(line, sizeof line, b.f), "zwei");
@@ -65,7 +53,7 @@ TEST(SheetTools, FgetsNl)
 TEST(SheetTools, SpecialStrings)
 {
     std::string t300(300, 's');
-    Bytes b("  \r\n\xAEHolz\xAF Holz");
+    BytesFile b("  \r\n\xAEHolz\xAF Holz");
     char buf[256] = "unchanged";
     EXPECT_EQ(Get_Special_String(b.f, buf), 4);
     EXPECT_STREQ(buf, "Holz");
@@ -73,16 +61,16 @@ TEST(SheetTools, SpecialStrings)
     EXPECT_EQ(Get_Special_String(b.f, buf), -1);
     EXPECT_STREQ(buf, "unchanged");
 
-    Bytes lone("\xAE");
+    BytesFile lone("\xAE");
     EXPECT_EQ(Get_Special_String(lone.f, buf), 0);
     EXPECT_STREQ(buf, "");
 
-    Bytes longText("\xAE" + t300 + "\xAF");
+    BytesFile longText("\xAE" + t300 + "\xAF");
     EXPECT_EQ(Get_Special_String(longText.f, buf), 255);
     EXPECT_EQ(std::string(buf), std::string(255, 's'));
     EXPECT_EQ(fgetc(longText.f), 's'); // the rest stays unread
 
-    Bytes exact("\xAE" + std::string(255, 'e') + "\xAF\xAEnext\xAF");
+    BytesFile exact("\xAE" + std::string(255, 'e') + "\xAF\xAEnext\xAF");
     EXPECT_EQ(Get_Special_String(exact.f, buf), 255);
     EXPECT_EQ(Get_Special_String(exact.f, buf), 4);
     EXPECT_EQ(Get_Next_Special_Character(exact.f), EOF);

@@ -1,5 +1,6 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
-// writes, environment values, the project name, a German numeric locale.
+// writes, streams over given bytes, environment values, the project name, a
+// German numeric locale.
 #include "testutil.h"
 #include "base/projfile.h"
 
@@ -43,6 +44,18 @@ void writeBytes(const std::string &path, const std::string &bytes)
 std::string fixture(const std::string &rel)
 {
     return std::string(WQLS_TESTS_DIR) + "/" + rel;
+}
+
+BytesFile::BytesFile(const std::string &bytes)
+{
+    writeBytes(dir.file("f"), bytes);
+    f = fopen(dir.file("f").c_str(), "rb");
+}
+
+BytesFile::~BytesFile()
+{
+    if (f)
+        fclose(f);
 }
 
 ScopedEnv::ScopedEnv(const char *name, const char *value) : name_(name)

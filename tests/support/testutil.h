@@ -1,6 +1,8 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
-// writes, environment values, the project name, a German numeric locale.
+// writes, streams over given bytes, environment values, the project name, a
+// German numeric locale.
 #pragma once
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,17 @@ std::string readBytes(const std::string &path);
 void writeBytes(const std::string &path, const std::string &bytes);
 // Path of a fixture beside the tests: tests/<rel>.
 std::string fixture(const std::string &rel);
+
+// A scratch file holding the given bytes, open for binary reading at its
+// start; closed and removed when the object dies.
+struct BytesFile {
+    explicit BytesFile(const std::string &bytes);
+    ~BytesFile();
+    BytesFile(const BytesFile &) = delete;
+    BytesFile &operator=(const BytesFile &) = delete;
+    TempDir dir;
+    FILE *f = nullptr;
+};
 
 // Sets an environment value for the lifetime of the object and restores the old one.
 class ScopedEnv {
