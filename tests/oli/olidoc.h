@@ -1,51 +1,19 @@
-// A document in memory for the OLI writer tests, the reset of the writers'
-// program-wide state between cases, and the fixture that does both.
+// Shared by the OLI writer tests: the reset of the writers' program-wide
+// state between cases, the fixture that writes into a document in memory,
+// and the record lines of layout calls.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
+
+#include "memfile.h"
 
 #include "oli/olipara.h"
 #include "oli/olipos.h"
 #include "oli/olitxt.h"
 #include "oli/oliversion.h"
-
-// The written bytes exactly as given: no line-end translation, so expected
-// strings stay short.
-class MemDoc {
-public:
-    MemDoc() { f_ = open_memstream(&buf_, &len_); }
-    ~MemDoc()
-    {
-        if (f_)
-            fclose(f_);
-        free(buf_);
-    }
-    MemDoc(const MemDoc &) = delete;
-    MemDoc &operator=(const MemDoc &) = delete;
-    FILE *f() const { return f_; }
-    std::string str()
-    {
-        fflush(f_);
-        return std::string(buf_, len_);
-    }
-    // Everything written so far is dropped.
-    void clear()
-    {
-        fflush(f_);
-        fseek(f_, 0, SEEK_SET);
-        fflush(f_);
-        len_ = 0;
-    }
-
-private:
-    char *buf_ = nullptr;
-    size_t len_ = 0;
-    FILE *f_ = nullptr;
-};
 
 // Program-wide state of the text writers back to the start of a run.
 inline void ResetOliWriters()
@@ -68,14 +36,14 @@ class OliWriterTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetOliWriters(); }
     void TearDown() override { ResetOliWriters(); }
-    MemDoc doc;
+    MemFile doc;
 };
 
 // The record line(s) that layout calls write, as the graphics library
 // formats them, so expectations do not restate its number format.
 inline std::string Rec(const std::function<void(FILE *)> &calls)
 {
-    MemDoc d;
+    MemFile d;
     calls(d.f());
-    return d.str();
+    return d.text();
 }

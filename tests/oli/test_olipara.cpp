@@ -18,7 +18,7 @@ TEST_F(OliPara, FontTextLineEndAndEndGiveOneParagraph)
     EXPECT_EQ(OLI_PRINTF_TEXT(doc.f(), "Hallo"), 0);
     EXPECT_EQ(OLI_PRINTF_TEXT(doc.f(), "\n"), 0);
     EXPECT_EQ(OLI_PRINTF_TEXT_End_Paragraph(doc.f()), 0);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n7\n-1\n Hallo\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n7\n-1\n Hallo\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(OLI_PRINTF_TEXT_STATE, 1);
 }
 
@@ -28,9 +28,9 @@ TEST_F(OliPara, EveryLineStartsWithABlankAndATextWithoutLineEndContinuesTheLine)
     EXPECT_EQ(OLI_PRINTF_TEXT_STATE, 3);
     OLI_PRINTF_TEXT(doc.f(), "c%d\n", 5);
     EXPECT_EQ(OLI_PRINTF_TEXT_STATE, 2);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n \n bc5\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n \n bc5\n");
     EXPECT_EQ(OLI_PRINTF_TEXT(doc.f(), "%s", ""), 0);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n \n bc5\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n \n bc5\n");
 }
 
 TEST_F(OliPara, SpaceBeforeTheParagraphGoesIntoTheHeadAndWhileOpenIntoTheTrailer)
@@ -38,13 +38,13 @@ TEST_F(OliPara, SpaceBeforeTheParagraphGoesIntoTheHeadAndWhileOpenIntoTheTrailer
     OLI_PRINTF_TEXT_SpaceCM(0.5);
     OLI_PRINTF_TEXT(doc.f(), "x\n");
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x10\n4\n2 0.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x10\n4\n2 0.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n");
 
     doc.clear();
     OLI_PRINTF_TEXT(doc.f(), "y\n");
     OLI_PRINTF_TEXT_SpaceCM(0.5);
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n y\n#END_OF_TEXT\n0x1000\n2 0.5\n-1\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n y\n#END_OF_TEXT\n0x1000\n2 0.5\n-1\n");
 }
 
 TEST_F(OliPara, ChangedArgumentsContinueTheParagraphWithANewHead)
@@ -53,7 +53,7 @@ TEST_F(OliPara, ChangedArgumentsContinueTheParagraphWithANewHead)
     OLI_PRINTF_TEXT_Font(5);
     OLI_PRINTF_TEXT(doc.f(), "b\n");
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n5\n-1\n b\n"
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n5\n-1\n b\n"
                          "#END_OF_TEXT\n0x0\n-1\n");
 }
 
@@ -64,7 +64,7 @@ TEST_F(OliPara, StandardSpaceMarksTheOpenParagraphsTrailer)
     OLI_PRINTF_TEXT(doc.f(), "b\n");
     OLI_PRINTF_TEXT_StdSpace();
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x2004\n0x0\n4\n-1\n b\n"
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x2004\n0x0\n4\n-1\n b\n"
                          "#END_OF_TEXT\n0x2000\n-1\n");
 }
 
@@ -76,7 +76,7 @@ TEST_F(OliPara, HeadCarriesIndentsLineSpaceFactorAndCallerFlags)
     OLI_PRINTF_TEXT_LineSpaceCM(0.4);
     EXPECT_EQ(OLI_PRINTF_TEXT_GetIndentLeftCM(), 1.25);
     OLI_PRINTF_TEXT(doc.f(), "t\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0xda8\n4\n2 1.25 2 0\n1.5\n2 0.4\n-1\n t\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0xda8\n4\n2 1.25 2 0\n1.5\n2 0.4\n-1\n t\n");
 }
 
 TEST_F(OliPara, TabSetterBeforeTheFirstUseIsOverwrittenByTheInitialisation)
@@ -84,7 +84,7 @@ TEST_F(OliPara, TabSetterBeforeTheFirstUseIsOverwrittenByTheInitialisation)
     double pos = 3.0;
     OLI_PRINTF_TEXT_Tabulator_List(2, nullptr, &pos, 1);
     OLI_PRINTF_TEXT(doc.f(), "t\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n t\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n t\n");
 }
 
 TEST_F(OliPara, TabListsInTheHead)
@@ -95,12 +95,12 @@ TEST_F(OliPara, TabListsInTheHead)
     OLI_PRINTF_TEXT_Tabulator_List(0, units, pos, 2);
     OLI_PRINTF_TEXT(doc.f(), "t\n");
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 2.5\n1 7\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x40\n4\n0x0 2\n2 2.5\n1 7\n-1\n t\n#END_OF_TEXT\n0x0\n-1\n");
 
     doc.clear();
     OLI_PRINTF_TEXT_Equidistant_Tabulator_List(2, 1.5);
     OLI_PRINTF_TEXT(doc.f(), "u\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x40\n4\n0x2\n2 1.5\n-1\n u\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x40\n4\n0x2\n2 1.5\n-1\n u\n");
     OLI_PRINTF_TEXT_End_Paragraph(doc.f());
 
     // A cleared list keeps its writer: the head still announces an empty list.
@@ -108,7 +108,7 @@ TEST_F(OliPara, TabListsInTheHead)
     OLI_PRINTF_TEXT_Tabulator_List(2, nullptr, pos, 1);
     OLI_PRINTF_TEXT_No_Tabulator_List();
     OLI_PRINTF_TEXT(doc.f(), "v\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x40\n4\n0x0 0\n-1\n v\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x40\n4\n0x0 0\n-1\n v\n");
 }
 
 TEST_F(OliPara, MoreThanAHundredStopsAreCut)
@@ -120,8 +120,8 @@ TEST_F(OliPara, MoreThanAHundredStopsAreCut)
     OLI_PRINTF_TEXT_Tabulator_List(2, nullptr, pos, 120);
     EXPECT_EQ(N_OLI_PRINTF_TEXT_TABS, 100);
     OLI_PRINTF_TEXT(doc.f(), "t\n");
-    EXPECT_NE(doc.str().find("0x0 100\n"), std::string::npos);
-    EXPECT_NE(doc.str().find("\n2 99\n-1\n"), std::string::npos);
+    EXPECT_NE(doc.text().find("0x0 100\n"), std::string::npos);
+    EXPECT_NE(doc.text().find("\n2 99\n-1\n"), std::string::npos);
 }
 
 TEST_F(OliPara, EndWithoutOpenParagraphOrFileFails)
@@ -129,14 +129,14 @@ TEST_F(OliPara, EndWithoutOpenParagraphOrFileFails)
     EXPECT_EQ(OLI_PRINTF_TEXT_End_Paragraph(doc.f()), -1);
     EXPECT_EQ(OLI_PRINTF_TEXT_End_Paragraph(doc.f()), -1);
     EXPECT_EQ(OLI_PRINTF_TEXT(nullptr, "x"), -1);
-    EXPECT_EQ(doc.str(), "");
+    EXPECT_EQ(doc.text(), "");
 }
 
 TEST_F(OliPara, TextOfAThousandCharactersFailsBeforeWriting)
 {
     std::string big(1000, 'x');
     EXPECT_EQ(OLI_PRINTF_TEXT(doc.f(), "%s", big.c_str()), -1);
-    EXPECT_EQ(doc.str(), "");
+    EXPECT_EQ(doc.text(), "");
     EXPECT_EQ(OLI_PRINTF_TEXT(doc.f(), "%s", big.c_str() + 1), 0);
 }
 
@@ -166,13 +166,13 @@ TEST_F(OliPara, ArgumentsEqualInEveryFieldDoNotContinueWhatEverTheirPadding)
     a.userData = o.userData;
     memcpy(&OLI_PRINTF_TEXT_beginParagraph_Args, &a, sizeof a);
     OLI_PRINTF_TEXT(doc.f(), "b\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n b\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n b\n");
 }
 
 TEST_F(OliPara, AFormattedLineOnlyLosesTheDoublingOfPerCentSigns)
 {
     EXPECT_EQ(OLI_PRINTF_TEXT_Line(doc.f(), "10 %% von %d %s\n"), 0);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n 10 % von %d %s\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n 10 % von %d %s\n");
     char t[] = "a %%%% b %% c % d";
     EXPECT_STREQ(OliProzentEinfach(t), "a %% b % c % d");
 }
@@ -184,7 +184,7 @@ TEST_F(OliPara, ResetBringsBackTheDefaultsButLeavesTheParagraphOpen)
     OLI_PRINTF_TEXT_Reset_State();
     EXPECT_EQ(OLI_PRINTF_TEXT_GetFont(), 4);
     OLI_PRINTF_TEXT(doc.f(), "b\n");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n5\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n5\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
 
     OLI_PRINTF_TEXT_STATE = 0;
     OLI_PRINTF_TEXT_Reset_State();
@@ -217,7 +217,7 @@ TEST_F(OliPara, RecordDrivenLayerWritesWhatItsRecordsSay)
     EXPECT_EQ(OLI_TEXT_Paragraph_next(doc.f(), &e, nullptr), 0);
     EXPECT_EQ(OLI_TEXT_Paragraph_End_Of_Text(doc.f()), 0);
     EXPECT_EQ(OLI_TEXT_Paragraph_end(doc.f(), &e), 0);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x211\nH kopf\n4\n1 0.3\n3 0\n-1\n#END_OF_TEXT\n"
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x211\nH kopf\n4\n1 0.3\n3 0\n-1\n#END_OF_TEXT\n"
                          "0x100c\n4 0.2\n0x0\n4\n#END_OF_TEXT\n0x1008\n4 0.2\n-1\n");
 
     doc.clear();
@@ -227,7 +227,7 @@ TEST_F(OliPara, RecordDrivenLayerWritesWhatItsRecordsSay)
     OLI_TEXT_Paragraph_next(doc.f(), &e, nullptr);
     OLI_TEXT_Paragraph_end(doc.f(), &e);
     OLI_TEXT_Paragraph_end(doc.f(), nullptr);
-    EXPECT_EQ(doc.str(), "0x4\n0x0\n4\n0xc\n0x0\n4\n0x8\n-1\n0x0\n-1\n");
+    EXPECT_EQ(doc.text(), "0x4\n0x0\n4\n0xc\n0x0\n4\n0x8\n-1\n0x0\n-1\n");
 
     a.headWriter1 = failingWriter;
     EXPECT_EQ(OLI_TEXT_Paragraph_begin(doc.f(), &a), -1);
@@ -258,7 +258,7 @@ TEST_F(OliPara, LinesGoThroughTheHandedOverStdioTableWhenThereIsOne)
     OLI_PRINTF_TEXT(doc.f(), "a\n");
     KVX_STDIO_FCT = old;
     EXPECT_GT(tableCalls, 0);
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n");
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(OliPos, RestoreFreesTheSlotRestore2KeepsIt)
         OliStoreYPos(doc.f());
     doc.clear();
     OliRestoreYPos(doc.f(), 3);
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) { OLI_restoreYPosition(f, 3); }));
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) { OLI_restoreYPosition(f, 3); }));
     EXPECT_EQ(OliStoreYPos(doc.f()), 3);
     OliRestoreYPos2(doc.f(), 3);
     EXPECT_EQ(OliStoreYPos(doc.f()), 5);
@@ -36,7 +36,7 @@ TEST_F(OliPos, RestoreFreesTheSlotRestore2KeepsIt)
     OliRestoreYPos(doc.f(), 7);
     OliRestoreYPos(doc.f(), 12);
     OliClrYpos(-1);
-    EXPECT_EQ(doc.str(), "");
+    EXPECT_EQ(doc.text(), "");
 }
 
 TEST_F(OliPos, MarginsAreStoredAndMovesCountInLines)
@@ -50,7 +50,7 @@ TEST_F(OliPos, MarginsAreStoredAndMovesCountInLines)
     OliSetMaxYPos(doc.f());
     EXPECT_EQ(OliGetLinkenRand(), 2.5);
     EXPECT_EQ(OliGetRechtenRand(), 1.0);
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) {
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) {
                   OLI_setMarginsCM(f, 1, 2.5f, 0.0f);
                   OLI_setMarginsCM(f, 1, 2.5f, 1.0f);
                   OLI_setYPositionCM(f, 1, 0.76f);

@@ -46,14 +46,14 @@ protected:
     // The block's lines after its first `skip` lines, up to its end.
     std::string rows(int skip)
     {
-        std::string s = doc.str();
+        std::string s = doc.text();
         size_t p = s.find("#SHOWTABLE\n");
         for (int i = 0; i < 1 + skip && p != std::string::npos; i++)
             p = s.find('\n', p) + 1;
         return s.substr(p, s.find("#END_OF_TEXT\n") - p);
     }
     OLITABSPALTE *cols = nullptr;
-    MemDoc doc;
+    MemFile doc;
 };
 
 TEST_F(OliTab, RunningNumbersAndSpecialValues)
@@ -61,7 +61,7 @@ TEST_F(OliTab, RunningNumbersAndSpecialValues)
     double f[] = {1.5, -2e100, 3e100, 1e100, -1e100, 2e100, -3e100};
     numeric(1, "F", "kN", 6, 2, f);
     OliTabelleSZUEK(doc.f(), 2, 7, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(doc.str(), y(0.1f) +
+    EXPECT_EQ(doc.text(), y(0.1f) +
                              "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 5.000000\n"
                              "  \xCErNr     \xCErF   \n"
                              "        \xCErkN   \n"
@@ -79,14 +79,14 @@ TEST_F(OliTab, RunningNumbersAndSpecialValues)
 TEST_F(OliTab, OneColumnHasNoStopsLineAndEmptyTablesWriteNothing)
 {
     OliTabelleSZUEK(doc.f(), 1, 2, cols, nullptr, nullptr, 0, 0x1 | 0x4, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(doc.str(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n  \xCErNr  \n    1\n    2\n#END_OF_TEXT\n");
+    EXPECT_EQ(doc.text(), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n  \xCErNr  \n    1\n    2\n#END_OF_TEXT\n");
     doc.clear();
     OliTabelleSZUEK(doc.f(), 0, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     OliTabelleSZUEK(doc.f(), 1, 0, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     OliTabelleSZUEK(nullptr, 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     OLIWRT_TABELLE = 0;
     OliTabelleSZUEK(doc.f(), 1, 2, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(doc.str(), "");
+    EXPECT_EQ(doc.text(), "");
 }
 
 TEST_F(OliTab, TextSlotsGroupsAndRightAndLeftTitles)
@@ -102,7 +102,7 @@ TEST_F(OliTab, TextSlotsGroupsAndRightAndLeftTitles)
     snprintf(cols[1].group, sizeof cols[1].group, "=");
     OliTabelleSZUEK(doc.f(), 2, 2, cols, nullptr, nullptr, 0, 0x4, nullptr, nullptr, 0, nullptr);
     // "%%" in a text slot prints one "%" (and the cell one character less).
-    EXPECT_EQ(doc.str(), "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 1\n 9.000000\n"
+    EXPECT_EQ(doc.text(), "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 1\n 9.000000\n"
                          "      \xCErLage      \n"
                          "  \xCErName         \xCErl\n"
                          "            \xCErm   \n"
@@ -172,7 +172,7 @@ TEST_F(OliTab, SumRowLeavesOutPlaceholdersAndNotApplicableMakesItNe)
     cols[2].sum = 1;
     cols[2].factor = 2.0;
     OliTabelleSZUEK(doc.f(), 3, 4, cols, nullptr, nullptr, 0, 0x4 | 0x1, nullptr, nullptr, 0, nullptr);
-    std::string s = doc.str();
+    std::string s = doc.text();
     EXPECT_NE(s.find("\n    \xB2   3.75   n.e. \xCE{\xCEL 0 -1 -1 0.000000 0.000000 }\n#END_OF_TEXT\n"),
               std::string::npos)
         << s;
@@ -187,7 +187,7 @@ TEST_F(OliTab, SeparatorLinesAndStops)
     cols[0].stop = 0;
     OLITAB_TRENNZEILE = trenn;
     OliTabelleSZUEK(doc.f(), 2, 3, cols, nullptr, sep, 0, 0x4 | 0x1 | 0x8, nullptr, nullptr, 0, nullptr);
-    std::string s = doc.str();
+    std::string s = doc.text();
     EXPECT_EQ(s.substr(0, 47), "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0 0 0 0 0 0 0 0 2\n");
     EXPECT_EQ(rows(2), "\n  \xCErNr    \xCErv  \n"
                        "    1    1\n \xCE{\xCEL 0 -1 -1 0.500000 0.500000 }\n"
@@ -203,16 +203,16 @@ TEST_F(OliTab, HeadTextsAndLayoutFlags)
                     nullptr);
     std::string flags280 = Rec([](FILE *f) { OLI_setFlags(f, 0x280); });
     std::string flags380 = Rec([](FILE *f) { OLI_setFlags(f, 0x380); });
-    EXPECT_EQ(doc.str(), flags280 + "#SHOWTABLE\n 1 0 2\n eins\n zwei\n drei\n 1 0 -1 -1 0\n  \xCErNr  \n    1\n"
+    EXPECT_EQ(doc.text(), flags280 + "#SHOWTABLE\n 1 0 2\n eins\n zwei\n drei\n 1 0 -1 -1 0\n  \xCErNr  \n    1\n"
                                     "#END_OF_TEXT\n" +
                              flags380);
     doc.clear();
     ANZ_ZEILEN_MEHRSPALTIG = 2;
     OliTabelleSZUEK(doc.f(), 1, 2, cols, nullptr, nullptr, 0, 0x4 | 0x1, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(doc.str().substr(0, flags280.size()), flags280);
+    EXPECT_EQ(doc.text().substr(0, flags280.size()), flags280);
     doc.clear();
     OliTabelleSZUEK(doc.f(), 1, 2, cols, nullptr, nullptr, 0, 0x400 | 0x4 | 0x1, nullptr, nullptr, 0, nullptr);
-    EXPECT_EQ(doc.str().substr(0, flags380.size()), flags380);
+    EXPECT_EQ(doc.text().substr(0, flags380.size()), flags380);
 }
 
 TEST_F(OliTab, FootnotesThatCellsReferToAndTrailingLines)
@@ -227,7 +227,7 @@ TEST_F(OliTab, FootnotesThatCellsReferToAndTrailingLines)
     LINKERRAND = 1.0f;
     OliTabelleSZUEK(doc.f(), 2, 2, cols, nullptr, nullptr, 0, 0x4 | 0x1, nullptr, nullptr, 1, lines);
     EXPECT_EQ(rows(4), "    1    1\xCE/1)\xCEr\n    2    2\xCE/1)\xCEr\n");
-    std::string s = doc.str();
+    std::string s = doc.text();
     std::string after = s.substr(s.find("#END_OF_TEXT\n") + 13);
     EXPECT_EQ(after, Rec([](FILE *f) {
                          OLI_reserveSpaceCM(f, 0.572f);

@@ -22,26 +22,26 @@ const std::string END = "#END_OF_TEXT\n0x0\n-1\n";
 TEST_F(OliTxt, LineIsOneParagraphInTheTextLineFont)
 {
     OliTxtZeile(doc.f(), "Hallo");
-    EXPECT_EQ(doc.str(), P7 + " Hallo\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " Hallo\n" + END);
     doc.clear();
     OliTxtZeile(doc.f(), "%s = %d\n", "n", 3);
-    EXPECT_EQ(doc.str(), P7 + " n = 3\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " n = 3\n" + END);
 }
 
 TEST_F(OliTxt, PerCentSignNeedsFourInTheCallersFormatAndOtherBytesStay)
 {
     OliTxtZeile(doc.f(), "x = 10 %%%%");
-    EXPECT_EQ(doc.str(), P7 + " x = 10 %\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " x = 10 %\n" + END);
     // A user's text with a lone per-cent sign and a conversion stays as it is.
     doc.clear();
     OliTxtZeile(doc.f(), "%s", "Name %d %");
-    EXPECT_EQ(doc.str(), P7 + " Name %d %\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " Name %d %\n" + END);
 }
 
 TEST_F(OliTxt, SuperscriptBytesBecomeCodesAndTheAttributesOnComeBack)
 {
     OliTxtZeile(doc.f(), "\xCE" "bA = 3 m\xFD\xCE" "r, V = 2 m\xFA");
-    EXPECT_EQ(doc.str(), P7 + " \xCE" "bA = 3 m\xCE/2\xCEr\xCE" "b\xCEr, V = 2 m\xCE/3\xCEr\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " \xCE" "bA = 3 m\xCE/2\xCEr\xCE" "b\xCEr, V = 2 m\xCE/3\xCEr\n" + END);
 }
 
 TEST_F(OliTxt, ManySuperscriptBytesAreNeverCut)
@@ -51,18 +51,18 @@ TEST_F(OliTxt, ManySuperscriptBytesAreNeverCut)
     std::string expected;
     for (int i = 0; i < 254; i++)
         expected += "\xCE/2\xCEr";
-    EXPECT_EQ(doc.str(), P7 + " " + expected + "\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " " + expected + "\n" + END);
 }
 
 TEST_F(OliTxt, FailedCheckGetsTheBoldMarkAtTheRightEdge)
 {
     OliTxtZeileCheck(doc.f(), "Nachweis 80 %% erf.", 1);
-    EXPECT_EQ(doc.str(), P7 + " Nachweis 80 % erf.\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " Nachweis 80 % erf.\n" + END);
     doc.clear();
     LINKERRAND = 1.5f;
     RECHTERRAND = 0.5f;
     OliTxtZeileCheck(doc.f(), "Nachweis", 0);
-    EXPECT_EQ(doc.str(), P7 + " Nachweis\n" + END + Rec([](FILE *f) {
+    EXPECT_EQ(doc.text(), P7 + " Nachweis\n" + END + Rec([](FILE *f) {
                              OLI_setYPositionCM(f, 1, -0.38f);
                              OLI_setMarginsCM(f, 1, 17.0f, 0.5f);
                          }) + P7 + " \xCE" "b!!\n" + END +
@@ -76,13 +76,13 @@ TEST_F(OliTxt, SwitchesStopTheLinesAndTheExplicitSmallLineWritesAnyway)
     OliTxtZeile(doc.f(), "weg");
     OLIWRT_TEXT_SMALL = 0;
     OliTxtZeileS(doc.f(), "weg");
-    EXPECT_EQ(doc.str(), "");
+    EXPECT_EQ(doc.text(), "");
     OliTxtZeileSExplizit(doc.f(), "klein %d", 1);
-    EXPECT_EQ(doc.str(), P3 + " klein 1\n" + END);
+    EXPECT_EQ(doc.text(), P3 + " klein 1\n" + END);
     EXPECT_EQ(OLIWRT_TEXT_SMALL, 0);
     doc.clear();
     OliTxtZeileB(doc.f(), "fett");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x0\n5\n-1\n fett\n" + END);
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n5\n-1\n fett\n" + END);
     OliTxtZeile(nullptr, "nichts");
 }
 
@@ -95,7 +95,7 @@ TEST_F(OliTxt, ValueSpaceOptimisationDropsTrailingZerosOfDecimals)
     for (auto &c : cases) {
         doc.clear();
         OliTxtZeile(doc.f(), "%s", c[0]);
-        EXPECT_EQ(doc.str(), P7 + " " + c[1] + "\n" + END) << c[0];
+        EXPECT_EQ(doc.text(), P7 + " " + c[1] + "\n" + END) << c[0];
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(OliTxt, VersionUpTo334WritesTheOlderOneLineForm)
 {
     OliSetKVXVersion(335);
     OliTxtZeile(doc.f(), "a");
-    EXPECT_EQ(doc.str(), P7 + " a\n" + END);
+    EXPECT_EQ(doc.text(), P7 + " a\n" + END);
     doc.clear();
     OliSetKVXVersion(334);
     OliTxtZeile(doc.f(), "a");
@@ -111,7 +111,7 @@ TEST_F(OliTxt, VersionUpTo334WritesTheOlderOneLineForm)
     OliTxtZeileS(doc.f(), "s");
     OliTxtZeileB(doc.f(), "b");
     auto y = [](float cm) { return Rec([cm](FILE *f) { OLI_setYPositionCM(f, 1, cm); }); };
-    EXPECT_EQ(doc.str(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a\n#END_OF_TEXT\n" + y(-0.6011333f) +
+    EXPECT_EQ(doc.text(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a\n#END_OF_TEXT\n" + y(-0.6011333f) +
                              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n \xCE_u\n \n#END_OF_TEXT\n" + y(-0.38f) +
                              y(-0.6011333f) + "#SHOWTABLE\n 0 0 1\n s\n 0 0 0 0\n" + y(-0.85f) +
                              "#SHOWTABLE\n 1 0 0\n b\n 0 0 0 0\n" + y(-0.9f));
@@ -120,7 +120,7 @@ TEST_F(OliTxt, VersionUpTo334WritesTheOlderOneLineForm)
 TEST_F(OliTxt, TabLineHasOneStop)
 {
     OliTxtTabZeile(doc.f(), 4.5, "a%sb", "\xCEt");
-    EXPECT_EQ(doc.str(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4.5\n-1\n a\xCEtb\n" + END);
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4.5\n-1\n a\xCEtb\n" + END);
 }
 
 TEST_F(OliTxt, AttributeIsOnUntilTheNextReturnToRegular)
@@ -158,13 +158,13 @@ TEST_F(OliTxt, VersionLineEndsRightOfTheTextWidth)
     LINKERRAND = 1.0f;
     OliVersionsnummer(doc.f(), "prog");
     // 1.0 - 0.13333 * 9 + 17 + 1
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) { OLI_setMarginsCM(f, 1, 17.8f, 0.0f); }) + P3 + " PROG 2.45\n" +
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) { OLI_setMarginsCM(f, 1, 17.8f, 0.0f); }) + P3 + " PROG 2.45\n" +
                              END + Rec([](FILE *f) { OLI_setMarginsCM(f, 1, 1.0f, 0.0f); }));
 
     doc.clear();
     testutil::ScopedEnv noExec("EXEC", nullptr);
     OliVersionsnummer(doc.f(), "wqls");
-    EXPECT_NE(doc.str().find(" WQLS Version: ???\n"), std::string::npos);
+    EXPECT_NE(doc.text().find(" WQLS Version: ???\n"), std::string::npos);
 }
 
 } // namespace

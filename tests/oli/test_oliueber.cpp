@@ -62,7 +62,7 @@ TEST_F(OliUeber, LevelOneAndTwoHeadingsAsTheReportWritesThem)
         }) +
         "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@1.1. Wand\xCEr\n#END_OF_TEXT\n0x0\n-1\n" +
         rec([](FILE *f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); });
-    EXPECT_EQ(doc.str(), expected);
+    EXPECT_EQ(doc.text(), expected);
 }
 
 TEST_F(OliUeber, NumberFollowedByATabHangsTheTextUnderTheTitle)
@@ -70,7 +70,7 @@ TEST_F(OliUeber, NumberFollowedByATabHangsTheTextUnderTheTitle)
     OliUeberschriftStart(3, 1, 0);
     OliUeberschrift_No_Bookmark(doc.f(), 2, "Last");
     // Number column: 3 x 0.28 + 0.3.
-    std::string s = doc.str();
+    std::string s = doc.text();
     EXPECT_NE(s.find("\n#SHOWPARA\n0x40\n4\n0x0 1\n1 1.14\n-1\n \xCEH\xCE@0.1.\xCEtLast\xCEr\n"),
               std::string::npos)
         << s;
@@ -84,12 +84,12 @@ TEST_F(OliUeber, LevelOneBlocksCloseAndTheEndClosesTheLast)
     OliUeberschrift(doc.f(), 1, "B");
     doc.clear();
     OliUeberschrift(doc.f(), 1, "C");
-    std::string s = doc.str();
+    std::string s = doc.text();
     EXPECT_EQ(s.find(Rec([](FILE *f) { OLI_setBookmark(f, 17, nullptr); })), 0u);
     EXPECT_NE(s.find(Rec([](FILE *f) { OLI_setBookmark(f, 16, "\xCE@3. C"); })), std::string::npos);
     doc.clear();
     OliUeberschriftEnde(doc.f());
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) { OLI_setBookmark(f, 17, nullptr); }));
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) { OLI_setBookmark(f, 17, nullptr); }));
     EXPECT_EQ(LAST_BOOKMARK_E, 1);
 }
 
@@ -107,19 +107,19 @@ TEST_F(OliUeber, WithoutNumbersThereIsNoNumberCode)
     OliUeberschriftSetNummerierungOff();
     OliUeberschrift(doc.f(), 2, "Frei");
     EXPECT_EQ(OliUberschrift_LetzteNummerierung(), nullptr);
-    EXPECT_EQ(doc.str().find("\xCE@"), std::string::npos);
-    EXPECT_NE(doc.str().find(" \xCEHFrei\xCEr\n"), std::string::npos);
+    EXPECT_EQ(doc.text().find("\xCE@"), std::string::npos);
+    EXPECT_NE(doc.text().find(" \xCEHFrei\xCEr\n"), std::string::npos);
     OliUeberschriftSetNummerierungOn();
 }
 
 TEST_F(OliUeber, BookmarkOnlyCountsWithoutPrinting)
 {
     OliBookmarkOnly(doc.f(), 2, "Nur %d %%", 5);
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) { OLI_setBookmark(f, 0, "\xCE@0.1. Nur 5 %"); }));
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) { OLI_setBookmark(f, 0, "\xCE@0.1. Nur 5 %"); }));
     EXPECT_EQ(UEBERSCHRIFT_ON, 1);
     doc.clear();
     OliUeberschrift(doc.f(), 0, "Ohne");
-    EXPECT_EQ(doc.str(), Rec([](FILE *f) { OLI_setYPositionCM(f, 1, 0.114f); }) +
+    EXPECT_EQ(doc.text(), Rec([](FILE *f) { OLI_setYPositionCM(f, 1, 0.114f); }) +
                              "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHOhne\xCEr\n#END_OF_TEXT\n0x0\n-1\n");
     EXPECT_EQ(OliUeberschrift(nullptr, 1, "x"), 0);
     EXPECT_EQ(OliUeberschrift(doc.f(), -1, "x"), 0);
@@ -143,7 +143,7 @@ TEST_F(OliUeber, OlderVersionDrawsTheHeading)
     OliSetKVXVersion(334);
     OliUeberschriftStart(3, 1, 0);
     OliUeberschrift_No_Bookmark(doc.f(), 1, "Titel");
-    std::string s = doc.str();
+    std::string s = doc.text();
     EXPECT_NE(s.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
                      " 2 0.000000 0.200000 \xAE" "1.\xAF\n 2 1.140000 0.200000 \xAETitel\xAF\n -1\n"),
               std::string::npos)

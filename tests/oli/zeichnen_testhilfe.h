@@ -8,35 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "memfile.h"
 #include "oli/olizeichnen.h"
-
-// A stream whose bytes can be read back at any time.
-class MemFile {
-public:
-    MemFile() { f_ = open_memstream(&buf_, &len_); }
-    ~MemFile() { close(); free(buf_); }
-    MemFile(const MemFile &) = delete;
-    MemFile &operator=(const MemFile &) = delete;
-    FILE *f() const { return f_; }
-    std::string text()
-    {
-        if (f_)
-            fflush(f_);
-        return std::string(buf_ ? buf_ : "", len_);
-    }
-    // The file is closed by someone else (the plan file's end).
-    void released() { f_ = nullptr; }
-    void close()
-    {
-        if (f_)
-            fclose(f_);
-        f_ = nullptr;
-    }
-private:
-    char *buf_ = nullptr;
-    size_t len_ = 0;
-    FILE *f_ = nullptr;
-};
 
 inline void ZeichenzustandLaden()
 {
