@@ -10,7 +10,7 @@ namespace {
 
 OLI_LAYOUT_HOOK g_hook = nullptr;
 
-// Centimetres without the locale's say: always a decimal point.
+// Centimetres in the shortest form, '.' as separator whatever the locale.
 std::string cmText(float cm)
 {
     char buf[64];

@@ -14,8 +14,9 @@
  * "#~GRFT restoreYPosition 2", "#~GRFT setConvertionFlags 0x1",
  * "#~GRFT pushMargins", "#~GRFT popMargins", "#~GRFT resetMaxMargin".
  * Integers of flags and layouts are written as hexadecimal "0x%x", other
- * integers as "%d", centimetres with up to six significant digits, always
- * with a decimal point (C numeric locale). A bookmark title is the rest of
+ * integers as "%d", centimetres in the shortest form of up to six
+ * significant digits ("17", "-0.38"), with '.' as the decimal separator
+ * whatever the locale. A bookmark title is the rest of
  * the line, its line breaks turned into blanks. No other line of an OLI
  * document begins with "#~": keyword lines begin with '#' and a capital
  * letter, text lines with a blank. */
