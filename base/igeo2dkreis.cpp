@@ -5,31 +5,13 @@
 #include "igeo2d.h"
 #include "igeo2dgerade.h"
 #include "igeo2dproj.h"
+#include "igeo2drahmen.h"
 #include "iround.h"
 
 #include <math.h>
 
 static const double PI = 3.141592653589793;
 
-// The frame of a directed line: along u, across v.
-namespace {
-struct Rahmen {
-    double c, s;
-    Rahmen(double x1, double y1, double x2, double y2)
-    {
-        double a = WinkelSteigungGerade(x1, y1, x2, y2);
-        c = cos(a);
-        s = sin(a);
-    }
-    double u(double x, double y) const { return x * c + y * s; }
-    double v(double x, double y) const { return y * c - x * s; }
-    void zurueck(double u, double v, double *x, double *y) const
-    {
-        *x = u * c - v * s;
-        *y = u * s + v * c;
-    }
-};
-} // namespace
 
 // The two points of the segment's line that lie on the segment, with or
 // without those on its end points.
@@ -90,7 +72,7 @@ int SchnittpunktKreisGerade(double xc, double yc, double r, const double *lx, co
 {
     if (!lx || !ly || !ox || !oy)
         return 0;
-    Rahmen f(lx[0], ly[0], lx[1], ly[1]);
+    IGeoRahmen f(lx[0], ly[0], lx[1], ly[1]);
     double uc = f.u(xc, yc), vc = f.v(xc, yc);
     double ua = f.u(lx[0], ly[0]), va = f.v(lx[0], ly[0]);
     double ub = f.u(lx[1], ly[1]), vb = f.v(lx[1], ly[1]);

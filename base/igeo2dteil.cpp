@@ -10,9 +10,17 @@
 #include <math.h>
 #include <string.h>
 
-// Writes the kept points (keep[i] set) to the front of the arrays.
-static int behalte(int n, double *x, double *y, const char *keep)
+// Keeps the points for which bleibt() holds, decided on the polygon as
+// passed in, and writes them to the front of the arrays; the count kept.
+// When none is kept the arrays stay as they were.
+static int behalte(int n, double *x, double *y,
+                   int (*bleibt)(int n, const double *x, const double *y, int i))
 {
+    if (n < 1 || !x || !y)
+        return 0;
+    char *keep = (char *)iRealloc_(NULL, (size_t)n, 1);
+    for (int i = 0; i < n; i++)
+        keep[i] = (char)bleibt(n, x, y, i);
     double *wx = (double *)iRealloc_(NULL, (size_t)n * sizeof(double), 0);
     double *wy = (double *)iRealloc_(NULL, (size_t)n * sizeof(double), 0);
     int k = 0;
@@ -27,9 +35,24 @@ static int behalte(int n, double *x, double *y, const char *keep)
         memcpy(x, wx, (size_t)k * sizeof(double));
         memcpy(y, wy, (size_t)k * sizeof(double));
     }
+    iFreeN_(&keep);
     iFreeN_(&wx);
     iFreeN_(&wy);
     return k;
+}
+
+// A corner that turns left or goes straight on (counter-clockwise).
+static int linksOderGerade(int n, const double *x, const double *y, int k)
+{
+    int v = k == 0 ? n - 1 : k - 1, w = k == n - 1 ? 0 : k + 1;
+    return (x[k] - x[v]) * (y[w] - y[k]) - (y[k] - y[v]) * (x[w] - x[k]) >= 0.0;
+}
+
+// A point apart from its successor (5 decimals).
+static int nichtWieNaechster(int n, const double *x, const double *y, int j)
+{
+    int w = j == n - 1 ? 0 : j + 1;
+    return !iGeoGleich(x[j], y[j], x[w], y[w], 5);
 }
 
 extern "C" {
@@ -73,31 +96,12 @@ int TeilPolygon(int n, const double *x, const double *y, const double *lx, const
 
 int MakePolygonKonvex(int n, double *x, double *y)
 {
-    if (n < 1 || !x || !y)
-        return 0;
-    char *keep = (char *)iRealloc_(NULL, (size_t)n, 1);
-    for (int k = 0; k < n; k++) {
-        int v = k == 0 ? n - 1 : k - 1, w = k == n - 1 ? 0 : k + 1;
-        double c = (x[k] - x[v]) * (y[w] - y[k]) - (y[k] - y[v]) * (x[w] - x[k]);
-        keep[k] = c >= 0.0;
-    }
-    int m = behalte(n, x, y, keep);
-    iFreeN_(&keep);
-    return m;
+    return behalte(n, x, y, linksOderGerade);
 }
 
 int PolygonNulllinenRed(int n, double *x, double *y)
 {
-    if (n < 1 || !x || !y)
-        return 0;
-    char *keep = (char *)iRealloc_(NULL, (size_t)n, 1);
-    for (int j = 0; j < n; j++) {
-        int w = j == n - 1 ? 0 : j + 1;
-        keep[j] = !iGeoGleich(x[j], y[j], x[w], y[w], 5);
-    }
-    int m = behalte(n, x, y, keep);
-    iFreeN_(&keep);
-    return m;
+    return behalte(n, x, y, nichtWieNaechster);
 }
 
 int PolygonUeberschneidungCheck(int n, const double *x, const double *y, int closed)

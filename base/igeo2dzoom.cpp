@@ -44,6 +44,20 @@ static void eckpunkt(double a1x, double a1y, double a2x, double a2y, double b1x,
     }
 }
 
+// 1 with the centroid when there are points to move; else 0 with the
+// result in *rc: 0 for no points, -1 for a polygon without area.
+static int mitSchwerpunkt(int n, const double *x, const double *y, double *cx, double *cy, int *rc)
+{
+    *rc = 0;
+    if (n <= 0 || !x || !y)
+        return 0;
+    if (Polygon_Schwerpunkt(n, x, y, cx, cy) != 0) {
+        *rc = -1;
+        return 0;
+    }
+    return 1;
+}
+
 extern "C" {
 
 int GetPolygonKreis(double r, double xc, double yc, int n, double *x, double *y)
@@ -98,11 +112,10 @@ int GetPolygonMinMax(int n, const double *x, const double *y, double *xmin, doub
 
 int PolygonZoom(int n, double *x, double *y, double factor)
 {
-    if (n <= 0 || !x || !y)
-        return 0;
     double cx, cy;
-    if (Polygon_Schwerpunkt(n, x, y, &cx, &cy) != 0)
-        return -1;
+    int rc;
+    if (!mitSchwerpunkt(n, x, y, &cx, &cy, &rc))
+        return rc;
     for (int i = 0; i < n; i++) {
         x[i] = cx + factor * (x[i] - cx);
         y[i] = cy + factor * (y[i] - cy);
@@ -123,11 +136,10 @@ static double wegVonNull(double v, double d)
 
 int PolygonZoomDXDY(int n, double *x, double *y, double dx, double dy)
 {
-    if (n <= 0 || !x || !y)
-        return 0;
     double cx, cy;
-    if (Polygon_Schwerpunkt(n, x, y, &cx, &cy) != 0)
-        return -1;
+    int rc;
+    if (!mitSchwerpunkt(n, x, y, &cx, &cy, &rc))
+        return rc;
     for (int i = 0; i < n; i++) {
         x[i] = cx + wegVonNull(x[i] - cx, dx);
         y[i] = cy + wegVonNull(y[i] - cy, dy);
@@ -137,11 +149,10 @@ int PolygonZoomDXDY(int n, double *x, double *y, double dx, double dy)
 
 int PolygonZoomDL(int n, double *x, double *y, double dl)
 {
-    if (n <= 0 || !x || !y)
-        return 0;
     double cx, cy;
-    if (Polygon_Schwerpunkt(n, x, y, &cx, &cy) != 0)
-        return -1;
+    int rc;
+    if (!mitSchwerpunkt(n, x, y, &cx, &cy, &rc))
+        return rc;
     double *wx = (double *)iRealloc_(NULL, (size_t)n * sizeof(double), 0);
     double *wy = (double *)iRealloc_(NULL, (size_t)n * sizeof(double), 0);
     for (int i = 0; i < n; i++) {

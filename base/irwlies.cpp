@@ -41,6 +41,12 @@ static int ueberspringen(void)
     return 1;
 }
 
+// The next int: 0 when read, 1 when none can be.
+static int leseInt(int *v)
+{
+    return ueberspringen() || fscanf(fpIn, "%d", v) != 1;
+}
+
 // Half away from zero, held inside the int range.
 static int rundeInt(double v)
 {
@@ -126,7 +132,7 @@ static int lies(void *target, int type, int vorhanden, double deflt)
     }
     case 'i': {
         int v;
-        if (ueberspringen() || fscanf(fpIn, "%d", &v) != 1)
+        if (leseInt(&v))
             return 1;
         if (target)
             *(int *)target = v;
@@ -227,7 +233,7 @@ int LiesTextReallocV(char **text, double sinceVersion, const char *deflt)
         return 0;
     }
     int len;
-    if (ueberspringen() || fscanf(fpIn, "%d", &len) != 1)
+    if (leseInt(&len))
         return 1;
     if (len <= 0) {
         iFreeN_(text);
@@ -272,9 +278,7 @@ int LiesTextReallocV(char **text, double sinceVersion, const char *deflt)
 int LiesEnum(void)
 {
     int v;
-    if (ueberspringen() || fscanf(fpIn, "%d", &v) != 1)
-        return 1;
-    return v;
+    return leseInt(&v) ? 1 : v;
 }
 
 int LiesEnumV(double sinceVersion, double deflt)

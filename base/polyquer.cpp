@@ -4,26 +4,30 @@
 
 #include <math.h>
 
-static inline double kante_c(const double *y, const double *z, int i, int j)
-{
-    return y[i] * z[j] - y[j] * z[i];
-}
-
 static int gueltig(int n, const double *y, const double *z)
 {
     return n >= 1 && y && z;
+}
+
+// Σ c(i)·g(edge i) over all edges, closing edge included; 0 for no points.
+static double kantenSumme(int n, const double *y, const double *z,
+                          double (*g)(double yi, double zi, double yj, double zj))
+{
+    if (!gueltig(n, y, z))
+        return 0.0;
+    double s = 0.0;
+    for (int i = 0; i < n; i++) {
+        int j = (i + 1) % n;
+        s += (y[i] * z[j] - y[j] * z[i]) * g(y[i], z[i], y[j], z[j]);
+    }
+    return s;
 }
 
 extern "C" {
 
 double Polygon_A(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++)
-        s += kante_c(y, z, i, (i + 1) % n);
-    return fabs(s / 2.0);
+    return fabs(kantenSumme(n, y, z, [](double, double, double, double) { return 1.0; }) / 2.0);
 }
 
 double Polygon_U(int n, const double *y, const double *z)
@@ -40,63 +44,33 @@ double Polygon_U(int n, const double *y, const double *z)
 
 double Polygon_Sy(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1) % n;
-        s += kante_c(y, z, i, j) * (z[i] + z[j]);
-    }
-    return s / 6.0;
+    return kantenSumme(n, y, z, [](double, double zi, double, double zj) { return zi + zj; }) / 6.0;
 }
 
 double Polygon_Sz(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1) % n;
-        s += kante_c(y, z, i, j) * (y[i] + y[j]);
-    }
-    return s / 6.0;
+    return kantenSumme(n, y, z, [](double yi, double, double yj, double) { return yi + yj; }) / 6.0;
 }
 
 double Polygon_Iy(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1) % n;
-        s += kante_c(y, z, i, j) * (z[i] * z[i] + z[i] * z[j] + z[j] * z[j]);
-    }
-    return s / 12.0;
+    return kantenSumme(n, y, z, [](double, double zi, double, double zj) {
+               return zi * zi + zi * zj + zj * zj;
+           }) / 12.0;
 }
 
 double Polygon_Iz(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1) % n;
-        s += kante_c(y, z, i, j) * (y[i] * y[i] + y[i] * y[j] + y[j] * y[j]);
-    }
-    return s / 12.0;
+    return kantenSumme(n, y, z, [](double yi, double, double yj, double) {
+               return yi * yi + yi * yj + yj * yj;
+           }) / 12.0;
 }
 
 double Polygon_Iyz(int n, const double *y, const double *z)
 {
-    if (!gueltig(n, y, z))
-        return 0.0;
-    double s = 0.0;
-    for (int i = 0; i < n; i++) {
-        int j = (i + 1) % n;
-        s += kante_c(y, z, i, j) *
-             (2.0 * y[i] * z[i] + y[i] * z[j] + y[j] * z[i] + 2.0 * y[j] * z[j]);
-    }
-    return s / 24.0;
+    return kantenSumme(n, y, z, [](double yi, double zi, double yj, double zj) {
+               return 2.0 * yi * zi + yi * zj + yj * zi + 2.0 * yj * zj;
+           }) / 24.0;
 }
 
 int Polygon_Schwerpunkt(int n, const double *y, const double *z, double *yc, double *zc)

@@ -39,6 +39,14 @@ int Polygon_ErsatzRechteck(int n, double *y, double *z, double *b, double *h, do
 
 #ifdef __cplusplus
 }
+
+/* The same for a pair held as an array of two. */
+inline double (*Polygon_SchwerpunktXY(double (*pair)[2], int n, const double *y,
+                                      const double *z))[2]
+{
+    Polygon_SchwerpunktXY(pair ? *pair : (double *)0, n, y, z);
+    return pair;
+}
 #endif
 
 #endif

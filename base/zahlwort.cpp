@@ -29,6 +29,25 @@ static char *setze(char *buf, const char *a, const char *b, const char *c)
     return buf;
 }
 
+// A step of a million or a milliard: "eine" + singular for one of them,
+// else the count's word and the plural; the rest through the next smaller
+// step, which also takes numbers below this one.
+static char *gross(char *buf, unsigned int n, unsigned int stufe, const char *einzahl,
+                   const char *mehrzahl, char *(*kleiner)(unsigned int))
+{
+    if (n < stufe)
+        return setze(buf, kleiner(n), "", "");
+    unsigned int m = n / stufe;
+    char vorn[WORT_MAX];
+    if (m == 1)
+        snprintf(vorn, sizeof vorn, "eine%s", einzahl);
+    else
+        snprintf(vorn, sizeof vorn, "%s%s", unter1000((int)m, 0), mehrzahl);
+    if (n % stufe == 0)
+        return setze(buf, vorn, "", "");
+    return setze(buf, vorn, kleiner(n % stufe), "");
+}
+
 extern "C" {
 
 const char *unter20(int n, int final)
@@ -85,32 +104,12 @@ char *tausend(unsigned int n)
 
 char *million(unsigned int n)
 {
-    if (n < 1000000u)
-        return setze(bufMillion, tausend(n), "", "");
-    unsigned int m = n / 1000000u;
-    char vorn[WORT_MAX];
-    if (m == 1)
-        snprintf(vorn, sizeof vorn, "einemillion");
-    else
-        snprintf(vorn, sizeof vorn, "%smillionen", unter1000((int)m, 0));
-    if (n % 1000000u == 0)
-        return setze(bufMillion, vorn, "", "");
-    return setze(bufMillion, vorn, tausend(n % 1000000u), "");
+    return gross(bufMillion, n, 1000000u, "million", "millionen", tausend);
 }
 
 char *milliarde(unsigned int n)
 {
-    if (n < 1000000000u)
-        return setze(bufMilliarde, million(n), "", "");
-    unsigned int m = n / 1000000000u;
-    char vorn[WORT_MAX];
-    if (m == 1)
-        snprintf(vorn, sizeof vorn, "einemilliarde");
-    else
-        snprintf(vorn, sizeof vorn, "%smilliarden", unter1000((int)m, 0));
-    if (n % 1000000000u == 0)
-        return setze(bufMilliarde, vorn, "", "");
-    return setze(bufMilliarde, vorn, million(n % 1000000000u), "");
+    return gross(bufMilliarde, n, 1000000000u, "milliarde", "milliarden", million);
 }
 
 char *Zahlwort(unsigned int n)

@@ -31,6 +31,9 @@ TEST(PolygonQuerschnitt, UnitSquareBothWays)
     EXPECT_EQ(Polygon_SchwerpunktXY(pair, 4, yr, zr), pair);
     EXPECT_DOUBLE_EQ(pair[0], 0.5);
     EXPECT_DOUBLE_EQ(pair[1], 0.5);
+    double paar[2];
+    EXPECT_EQ(Polygon_SchwerpunktXY(&paar, 4, y, z), &paar);
+    EXPECT_DOUBLE_EQ(paar[1], 0.5);
 }
 
 TEST(PolygonQuerschnitt, LSectionAndTriangle)
