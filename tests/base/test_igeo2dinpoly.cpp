@@ -53,6 +53,25 @@ TEST(PunktInPolygon, RaysThroughVerticesAndConcavePolygons)
     EXPECT_EQ(PunktInPolygon(3, tx, ty, -6, -10), 2);
 }
 
+// The square 0..10 with the hole 4..6 as one ring: the outline, a bridge
+// along y = 5 to the hole, the hole the other way round, and back.
+const double LX[] = {0, 0, 10, 10, 0, 0, 4, 4, 6, 6, 4, 4};
+const double LY[] = {5, 0, 0, 10, 10, 5, 5, 6, 6, 4, 4, 5};
+
+TEST(PunktInPolygon, PolygonWithAHole)
+{
+    struct Fall {
+        double x, y;
+        int rc;
+    } faelle[] = {
+        {5, 5, 0}, {4.5, 5.5, 0}, {2, 2, 1}, {8, 5, 1}, {5, 7, 1},
+        {2, 5, 2}, // on the bridge
+        {5, 4, 2}, {6, 6, 2}, {11, 5, 0},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(PunktInPolygon(12, LX, LY, f.x, f.y), f.rc) << f.x << " " << f.y;
+}
+
 TEST(PunktInPolygon, DegeneratePolygonsEndWithAnAnswer)
 {
     // A polygon with a repeated point and a zero-length edge, a point on
@@ -111,6 +130,9 @@ TEST(SchnittflaechePolygon, RasterEstimate)
     EXPECT_EQ(w, -2e100);
     EXPECT_EQ(h, -2e100);
     EXPECT_EQ(SchnittflaechePolygonPolygon(4, EX, EY, 4, fx, EY), 0);
+    // The ring with a hole against itself: 100 − 4 on cells of 0.1 x 0.1,
+    // whose edges meet the hole's.
+    EXPECT_NEAR(SchnittflaechePolygonPolygon(12, LX, LY, 12, LX, LY), 96, 1e-9);
     // Touching along an edge: at most a row of boundary cells.
     double tx[] = {1, 2, 2, 1};
     EXPECT_LT(SchnittflaechePolygonPolygon(4, EX, EY, 4, tx, EY), 0.02);
