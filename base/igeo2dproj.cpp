@@ -3,45 +3,23 @@
 #include "igeo2dproj.h"
 
 #include "igeo2d.h"
+#include "igeo2drahmen.h"
 #include "iround.h"
 
 #include <math.h>
 
-/* The frame of the directed line 1->2: along coordinate u, across
- * coordinate v (positive to the left). A vertical line takes the cosine and
- * sine of pi/2 or 3pi/2 as the double values they are, not 0 and +-1. */
-namespace {
-struct Rahmen {
-    double c, s;
-    Rahmen(double x1, double y1, double x2, double y2)
-    {
-        double a = WinkelSteigungGerade(x1, y1, x2, y2);
-        c = cos(a);
-        s = sin(a);
-    }
-    double u(double x, double y) const { return x * c + y * s; }
-    double v(double x, double y) const { return y * c - x * s; }
-    void zurueck(double u, double v, double *x, double *y) const
-    {
-        if (x)
-            *x = u * c - v * s;
-        if (y)
-            *y = u * s + v * c;
-    }
-};
-} // namespace
 
 void PunktAufGerade(double x1, double y1, double x2, double y2, double d, int fromEnd,
                     double *x, double *y)
 {
-    Rahmen r(x1, y1, x2, y2);
+    IGeoRahmen r(x1, y1, x2, y2);
     double u = fromEnd ? r.u(x2, y2) : r.u(x1, y1);
     r.zurueck(u + d, r.v(x1, y1), x, y);
 }
 
 int PunktAufStrecke(double x1, double y1, double x2, double y2, double d, double *x, double *y)
 {
-    Rahmen r(x1, y1, x2, y2);
+    IGeoRahmen r(x1, y1, x2, y2);
     double u = d > 0.0 ? r.u(x1, y1) : r.u(x2, y2);
     r.zurueck(u + d, r.v(x1, y1), x, y);
     double laenge = sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
@@ -71,7 +49,7 @@ void ParallelverschiebungStrecke(double *x1, double *y1, double *x2, double *y2,
 {
     if (!x1 || !y1 || !x2 || !y2)
         return;
-    Rahmen r(*x1, *y1, *x2, *y2);
+    IGeoRahmen r(*x1, *y1, *x2, *y2);
     double ua = r.u(*x1, *y1), va = r.v(*x1, *y1);
     double ub = r.u(*x2, *y2), vb = r.v(*x2, *y2);
     r.zurueck(ua, va + d, x1, y1);
@@ -99,7 +77,7 @@ void ProjektionPolygonGeradeKoord(int n, double *x, double *y, double x1, double
 {
     if (n < 1 || !x || !y)
         return;
-    Rahmen r(x1, y1, x2, y2);
+    IGeoRahmen r(x1, y1, x2, y2);
     double v1 = r.v(x1, y1);
     for (int i = 0; i < n; i++)
         r.zurueck(r.u(x[i], y[i]), v1, &x[i], &y[i]);
@@ -107,6 +85,6 @@ void ProjektionPolygonGeradeKoord(int n, double *x, double *y, double x1, double
 
 double AbstandPunktGerade(double px, double py, double x1, double y1, double x2, double y2)
 {
-    Rahmen r(x1, y1, x2, y2);
+    IGeoRahmen r(x1, y1, x2, y2);
     return fabs((py - y2) * r.c - (px - x2) * r.s);
 }

@@ -1,0 +1,261 @@
+// Input backups and whole-file tools: writing, restoring and comparing the
+// backups, the start-up check after an irregular end, and text copies.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+
+#include "base/ibak.h"
+#include "base/ifile.h"
+#include "base/irw.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+#include "testutil.h"
+
+using testutil::ScopedProject;
+using testutil::TempDir;
+using testutil::readBytes;
+using testutil::writeBytes;
+
+namespace {
+
+// The program's data as the read and write functions see them.
+struct Daten {
+    int zahl;
+    double wert;
+    char name[IRW_TEXTMAX + 1];
+};
+Daten daten;
+// Set to make the next write stop half-way with an error.
+bool schreibFehler = false;
+
+int schreibAlles(FILE *f)
+{
+    if (SchreibStart(f, 1.0))
+        return 1;
+    _Schreib(&daten.zahl, 'i');
+    if (schreibFehler)
+        return 1;
+    _Schreib(&daten.wert, 'd');
+    _Schreib(daten.name, 't');
+    return SchreibLEnd();
+}
+
+// Reads field by field into the data, as a program does: a damaged file
+// leaves them half changed.
+int liesAlles(FILE *f)
+{
+    if (LiesStart(f, 1.0))
+        return 1;
+    if (_Lies(&daten.zahl, 'i', 0, 0) || _Lies(&daten.wert, 'd', 0, 0) ||
+        _Lies(daten.name, 't', 0, 0))
+        return 1;
+    return 0;
+}
+
+void setze(int z, double w, const char *n)
+{
+    daten.zahl = z;
+    daten.wert = w;
+    snprintf(daten.name, sizeof daten.name, "%s", n);
+}
+
+int dateien(const std::string &ordner)
+{
+    int n = 0;
+    DIR *d = opendir(ordner.c_str());
+    while (dirent *e = readdir(d))
+        n += e->d_name[0] != '.';
+    closedir(d);
+    return n;
+}
+
+class Ibak : public testing::Test {
+protected:
+    TempDir dir;
+    void SetUp() override
+    {
+        IBAK_Einschalten();
+        schreibFehler = false;
+        KVXMessageScriptClear();
+        setze(7, 2.5, "Decke EG");
+        std::string ordner = dir.path() + "/";
+        IBAK_Init2(liesAlles, schreibAlles, ordner.c_str(), "PROJ_01", "PROJ_01.inp",
+                   "PROJ_01.oli");
+    }
+    void TearDown() override
+    {
+        IBAK_Einschalten();
+        KVXMessageScriptClear();
+    }
+};
+
+TEST_F(Ibak, NamesOfTheBackups)
+{
+    EXPECT_EQ(std::string(BACKUP_DAT), dir.file("PROJ_01.bak"));
+    EXPECT_EQ(std::string(CLC_BACKUP_DAT), dir.file("PROJ_01.clcbak"));
+    EXPECT_EQ(std::string(CMP_DAT), dir.file("PROJ_01.cmp"));
+    EXPECT_EQ(std::string(INP_DAT), dir.file("PROJ_01.inp"));
+    EXPECT_EQ(std::string(OLI_DAT), dir.file("PROJ_01.oli"));
+    IBAK_Init(liesAlles, schreibAlles, "/a/", "B", "/x/B.inp", nullptr);
+    EXPECT_STREQ(BACKUP_DAT, "/a/B.bak");
+    EXPECT_STREQ(INP_DAT, "/x/B.inp");
+    EXPECT_EQ(std::string(OLI_DAT), dir.file("PROJ_01.oli")); // null keeps it
+    // A name that does not fit names no file at all.
+    std::string lang(300, 'n');
+    IBAK_Init(liesAlles, schreibAlles, "/a/", lang.c_str(), nullptr, nullptr);
+    EXPECT_STREQ(BACKUP_DAT, "");
+    EXPECT_EQ(IBAK_Schreib(), 1);
+}
+
+TEST_F(Ibak, BackupRestoresTheInputByteForByte)
+{
+    // The position's input as the program saved it.
+    ASSERT_EQ(IFILE_SchreibAtomar(INP_DAT, [](FILE *f, void *) { return schreibAlles(f); },
+                                  nullptr),
+              0);
+    EXPECT_EQ(IBAK_DatenaenderungInp(), 0);
+    ASSERT_EQ(IBAK_Schreib(), 0);
+    EXPECT_TRUE(IBAK_BackupExistiert());
+    EXPECT_EQ(readBytes(BACKUP_DAT), readBytes(INP_DAT));
+    EXPECT_EQ(readBytes(BACKUP_DAT), " 1.000000  # Datenversionsnummer\r\n"
+                                     " 7  2.500000e+00  Decke\x8C" "EG \r\n");
+    EXPECT_EQ(IBAK_Datenaenderung(), 0);
+
+    setze(8, -1.0, "anders");
+    EXPECT_EQ(IBAK_Datenaenderung(), 1);
+    EXPECT_EQ(IBAK_DatenaenderungInp(), 1);
+    EXPECT_EQ(IBAK_Restore(liesAlles), 0);
+    EXPECT_EQ(daten.zahl, 7);
+    EXPECT_EQ(daten.wert, 2.5);
+    EXPECT_STREQ(daten.name, "Decke EG");
+    EXPECT_EQ(IBAK_DatenaenderungInp(), 0);
+
+    FILE *f = IBAK_oeffnen_zum_lesen();
+    ASSERT_TRUE(f);
+    fclose(f);
+}
+
+TEST_F(Ibak, SwitchedOffBackupsWriteAndCompareNothing)
+{
+    IBAK_Ausschalten();
+    EXPECT_EQ(IBAK_Schreib(), 1);
+    EXPECT_FALSE(IBAK_BackupExistiert());
+    EXPECT_EQ(IBAK_Datenaenderung(), 1);
+    EXPECT_EQ(IBAK_DatenaenderungClc(), 1);
+    EXPECT_EQ(IBAK_oeffnen_zum_lesen(), nullptr);
+    IBAK_Einschalten();
+    EXPECT_EQ(IBAK_Schreib(), 0);
+    EXPECT_TRUE(IBAK_BackupExistiert());
+    IBAK_Ausschalten();
+    EXPECT_EQ(IBAK_oeffnen_zum_lesen(), nullptr);
+    IBAK_LoescheBackup(); // off: stays
+    EXPECT_TRUE(IBAK_BackupExistiert());
+    IBAK_LoescheAlleBackups();
+    EXPECT_FALSE(IBAK_BackupExistiert());
+}
+
+TEST_F(Ibak, CalculationBackupNeedsItsDocument)
+{
+    EXPECT_EQ(IBAK_SchreibClc(), 0);
+    EXPECT_EQ(IBAK_DatenaenderungClc(), 1); // the named document is missing
+    writeBytes(OLI_DAT, "doc");
+    EXPECT_EQ(IBAK_DatenaenderungClc(), 0);
+    setze(1, 1, "x");
+    EXPECT_EQ(IBAK_DatenaenderungClc(), 1);
+    EXPECT_EQ(IBAK_RestoreClc(liesAlles), 0);
+    EXPECT_EQ(daten.zahl, 7);
+    IBAK_LoescheBackupClc();
+    EXPECT_FALSE(IFILE_Existiert(CLC_BACKUP_DAT));
+    EXPECT_EQ(IBAK_RestoreClc(liesAlles), 1);
+}
+
+TEST_F(Ibak, FailedWriteLeavesTheOldBackup)
+{
+    ASSERT_EQ(IBAK_Schreib(), 0);
+    std::string alt = readBytes(BACKUP_DAT);
+    setze(99, 0, "neu");
+    schreibFehler = true;
+    EXPECT_EQ(IBAK_Schreib(), 1);
+    EXPECT_EQ(readBytes(BACKUP_DAT), alt);
+    EXPECT_EQ(dateien(dir.path()), 1); // no half-written file left behind
+}
+
+TEST_F(Ibak, DamagedBackupLeavesTheLoadedData)
+{
+    writeBytes(BACKUP_DAT, " 1.0 42 ");
+    EXPECT_EQ(IBAK_Restore(liesAlles), 1);
+    EXPECT_EQ(daten.zahl, 7);
+    EXPECT_EQ(daten.wert, 2.5);
+    EXPECT_STREQ(daten.name, "Decke EG");
+}
+
+TEST_F(Ibak, StartWithoutOrWithAnEqualBackupAsksNothing)
+{
+    int gezeigt = KVXMessageCount();
+    EXPECT_EQ(IBAK_ProgrammstartCheck(), 0);
+    ASSERT_EQ(IBAK_Schreib(), 0);
+    ASSERT_EQ(IBAK_SchreibClc(), 0);
+    EXPECT_EQ(IBAK_ProgrammstartCheck(), 0);
+    EXPECT_EQ(KVXMessageCount(), gezeigt);
+    EXPECT_EQ(dateien(dir.path()), 0);
+}
+
+TEST_F(Ibak, StartWithADifferingBackupAsksTheUser)
+{
+    struct Fall {
+        int ja;
+        int zahl;
+    } faelle[] = {{0, 7}, {1, 3}};
+    for (const Fall &f : faelle) {
+        setze(3, 0.5, "Sicherung");
+        ASSERT_EQ(IBAK_Schreib(), 0);
+        setze(7, 2.5, "Decke EG");
+        KVXMessageScriptAnswer(f.ja);
+        int gezeigt = KVXMessageCount();
+        EXPECT_EQ(IBAK_ProgrammstartCheck(), 0);
+        EXPECT_EQ(KVXMessageCount(), gezeigt + 1);
+        EXPECT_STREQ(KVXMessageLast(),
+                     "Es existiert noch eine tempor\x84re Sicherung, die w\x84hrend\n"
+                     "der letzten Bearbeitung der Position angelegt wurde.\n"
+                     "Dies l\x84\xE1t auf einen irregul\x84ren Abbruch schlie\xE1" "en.\n"
+                     "\n"
+                     "Soll die tempor\x84re Sicherung anstelle der\n"
+                     "\x84lteren regul\x84ren Sicherung geladen werden?");
+        EXPECT_EQ(daten.zahl, f.zahl);
+        EXPECT_EQ(dateien(dir.path()), 0);
+    }
+}
+
+TEST_F(Ibak, StartWithAnUnreadableBackupKeepsTheLoadedData)
+{
+    writeBytes(BACKUP_DAT, " 1.0 3 kaputt");
+    KVXMessageScriptAnswer(1);
+    EXPECT_EQ(IBAK_ProgrammstartCheck(), 1);
+    EXPECT_NE(strstr(KVXMessageLast(), "Datensatz der tempor\x84ren Sicherung nicht lesbar!"),
+              nullptr);
+    EXPECT_EQ(daten.zahl, 7);
+    EXPECT_STREQ(daten.name, "Decke EG");
+    EXPECT_EQ(dateien(dir.path()), 0);
+}
+
+TEST(IFile, CopiesAsTextAndReportsMissingFiles)
+{
+    TempDir d;
+    EXPECT_EQ(IFILE_Copy(d.file("ziel").c_str(), d.file("fehlt").c_str()), 1);
+    EXPECT_FALSE(IFILE_Existiert(d.file("ziel").c_str()));
+    writeBytes(d.file("quelle"), "a\r\nb\nc");
+    EXPECT_EQ(IFILE_Copy(d.file("ziel").c_str(), d.file("quelle").c_str()), 0);
+    EXPECT_EQ(readBytes(d.file("ziel")), "a\r\nb\r\nc");
+    EXPECT_EQ(IFILE_Copy((d.path() + "/nicht/da").c_str(), d.file("quelle").c_str()), 1);
+    EXPECT_EQ(IFILE_Existiert(nullptr), 0);
+
+    ScopedProject p(d.file("PROJ"));
+    writeBytes(d.file("PROJ_01.inp"), "eingabe\r\n");
+    EXPECT_EQ(IFILE_CopyProjectFile("_01.sic", "_01.inp"), 0);
+    EXPECT_EQ(readBytes(d.file("PROJ_01.sic")), "eingabe\r\n");
+    EXPECT_EQ(IFILE_CopyProjectFile("_02.sic", "_02.inp"), 1);
+}
+
+} // namespace
