@@ -37,6 +37,9 @@ void OliTxtZeile(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileS(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileSExplizit(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileB(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
+/* A small line (as OliTxtZeileS) of an already formatted text of any length:
+ * only its "%%" pairs still become "%". */
+void _OliTxtZeileS(FILE *file, const char *text);
 void _OliTxtTabZeile(FILE *file, double tabCM, const char *text);
 void OliTxtTabZeile(FILE *file, double tabCM, const char *format, ...) OLI_PRINTF_FORMAT(3, 4);
 /* Writes an already formatted text as a line; ok 0 adds the bold "!!" at the
@@ -54,6 +57,10 @@ int OliTxtPosHoch(const char *text, const char *position);
 int OliTxtPosUnterstreichen(const char *text, const char *position);
 int OliTxtPosFett(const char *text, const char *position);
 int OliTxtPosKlein(const char *text, const char *position);
+
+/* Cuts text in place to at most maxLen bytes, further back where the cut
+ * would split an inline code or a drawing group; returns text. */
+char *OliTxtKuerzen(char *text, int maxLen);
 
 /* Replaces every search in text in place, keeping at most capacity - 1
  * characters and the terminator; returns text. */
