@@ -10,6 +10,7 @@
 #include "base/iround.h"
 #include "oli/olipara.h"
 #include "oli/olitxt.h"
+#include "sheets/sheettools.h"
 
 /* Room of the comparison texts built here. */
 #define CMP_TXT_LEN 200
@@ -152,10 +153,5 @@ int OliTxtZeileCmp(FILE *file, const char *label, double a, const char *relation
 
 int StrLenOB(const char *text)
 {
-    if (!text)
-        return 0;
-    int n = (int)strlen(text);
-    while (n > 0 && text[n - 1] == ' ')
-        n--;
-    return n;
+    return Significant_Text_Length(text);
 }

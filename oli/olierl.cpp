@@ -47,28 +47,11 @@ static void slot_copy(char *slot, size_t size, const char *text)
     free(copy);
 }
 
-/* A counted copy of format applied to the arguments, of any length. */
-static char *format_neu(const char *format, va_list ap)
-{
-    va_list aq;
-    va_copy(aq, ap);
-    int n = vsnprintf(NULL, 0, format, aq);
-    va_end(aq);
-    if (n < 0)
-        n = 0;
-    char *text = (char *)iRealloc_(NULL, (size_t)n + 1, 1);
-    va_copy(aq, ap);
-    if (n > 0)
-        vsnprintf(text, (size_t)n + 1, format, aq);
-    va_end(aq);
-    return text;
-}
-
 static char *format_neu_args(const char *format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    char *text = format_neu(format, ap);
+    char *text = OliTxtFormatNeu(format, ap);
     va_end(ap);
     return text;
 }
@@ -138,8 +121,8 @@ static int erl_add(const char *symbol, int symbolText, const char *text, int tex
     char *fs = symbolText ? als_format(symbol) : iStrdup(symbol);
     char *ft = textText ? als_format(text) : iStrdup(text);
     char *fmt = format_neu_args("%s" OLI_CODE_REGULAR " - %s" OLI_CODE_REGULAR, fs, ft);
-    char *zeile = format_neu(fmt, ap);
-    char *sym = format_neu(fs, ap);
+    char *zeile = OliTxtFormatNeu(fmt, ap);
+    char *sym = OliTxtFormatNeu(fs, ap);
 
     int n = NERL;
     memcpy(ERLAEUTPARAM[n], key, sizeof key);

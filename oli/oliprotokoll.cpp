@@ -150,14 +150,16 @@ static int begrenzen(int v, int lo, int hi)
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-/* Slots of 30 characters (and a terminator) for designations or remarks:
- * the column width, the longest printed text + 1. */
-static int lk_textspalte(const OLI_PROTKOLL_LK *r, int remark, char *slots)
+/* A column of designations or remarks: slots of 30 characters and a
+ * terminator (a counted block in *slots), as wide as the longest printed
+ * text + 1. */
+static void lk_textspalte(OLITABSPALTE *c, const char *title, const OLI_PROTKOLL_LK *r, int remark, char **slots)
 {
+    *slots = (char *)iRealloc_(NULL, (size_t)r->nCombos * (LK_TEXT_MAX + 1), 1);
     int w = 0;
     for (int k = 0; k < r->nCombos; k++) {
         const char *t = remark ? (r->remark ? r->remark(r->combos[k].key) : NULL) : r->combos[k].name;
-        char *slot = slots + (size_t)k * (LK_TEXT_MAX + 1);
+        char *slot = *slots + (size_t)k * (LK_TEXT_MAX + 1);
         char tmp[4 * LK_TEXT_MAX];
         snprintf(tmp, sizeof tmp, "%s", t ? t : "???");
         OliTxtKuerzen(tmp, LK_TEXT_MAX);
@@ -166,7 +168,11 @@ static int lk_textspalte(const OLI_PROTKOLL_LK *r, int remark, char *slots)
         if (l > w)
             w = l;
     }
-    return w + 1;
+    snprintf(c->title, sizeof c->title, "%s", title);
+    snprintf(c->kind, sizeof c->kind, "TXT");
+    c->width = w + 1;
+    c->decimals = LK_TEXT_MAX + 1;
+    c->data = *slots;
 }
 
 void OliProtokoll_LkFaktorisierung(FILE *file, OLI_PROTKOLL_LK *record)
@@ -210,24 +216,10 @@ void OliProtokoll_LkFaktorisierung(FILE *file, OLI_PROTKOLL_LK *record)
         snprintf(cols[nc].title, sizeof cols[nc].title, "LK");
         snprintf(cols[nc].kind, sizeof cols[nc].kind, "ZZ");
         cols[nc++].width = 3;
-        if (!r->noName) {
-            namen = (char *)iRealloc_(NULL, (size_t)n * (LK_TEXT_MAX + 1), 1);
-            OLITABSPALTE *c = &cols[nc++];
-            snprintf(c->title, sizeof c->title, "Bezeichnung");
-            snprintf(c->kind, sizeof c->kind, "TXT");
-            c->width = lk_textspalte(r, 0, namen);
-            c->decimals = LK_TEXT_MAX + 1;
-            c->data = namen;
-        }
-        if (!r->noRemark) {
-            bemerkungen = (char *)iRealloc_(NULL, (size_t)n * (LK_TEXT_MAX + 1), 1);
-            OLITABSPALTE *c = &cols[nc++];
-            snprintf(c->title, sizeof c->title, "Bemessungssit.");
-            snprintf(c->kind, sizeof c->kind, "TXT");
-            c->width = lk_textspalte(r, 1, bemerkungen);
-            c->decimals = LK_TEXT_MAX + 1;
-            c->data = bemerkungen;
-        }
+        if (!r->noName)
+            lk_textspalte(&cols[nc++], "Bezeichnung", r, 0, &namen);
+        if (!r->noRemark)
+            lk_textspalte(&cols[nc++], "Bemessungssit.", r, 1, &bemerkungen);
         OLITABSPALTE *c = &cols[nc++];
         snprintf(c->title, sizeof c->title, "Faktorisierung");
         snprintf(c->kind, sizeof c->kind, "TXT");

@@ -115,16 +115,8 @@ void AddOliTextbuffer(int i, const char *format, ...)
         format = "";
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(NULL, 0, format, ap);
+    char *line = OliTxtFormatNeu(format, ap);
     va_end(ap);
-    if (n < 0)
-        n = 0;
-    char *line = (char *)iRealloc_(NULL, (size_t)n + 1, 1);
-    if (n > 0) {
-        va_start(ap, format);
-        vsnprintf(line, (size_t)n + 1, format, ap);
-        va_end(ap);
-    }
     int k = anzahl(i);
     TEXT[i][k] = line;
     LEER[i][k] = format_leer(format);

@@ -426,3 +426,20 @@ char *OliTxtKuerzen(char *text, int maxLen)
     text[cut] = 0;
     return text;
 }
+
+char *OliTxtFormatNeu(const char *format, va_list ap)
+{
+    va_list aq;
+    va_copy(aq, ap);
+    int n = vsnprintf(NULL, 0, format ? format : "", aq);
+    va_end(aq);
+    if (n < 0)
+        n = 0;
+    char *text = (char *)iRealloc_(NULL, (size_t)n + 1, 1);
+    if (n > 0) {
+        va_copy(aq, ap);
+        vsnprintf(text, (size_t)n + 1, format, aq);
+        va_end(aq);
+    }
+    return text;
+}

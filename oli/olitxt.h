@@ -4,6 +4,7 @@
 #ifndef OLITXT_H
 #define OLITXT_H
 
+#include <stdarg.h>
 #include <stdio.h>
 
 #ifdef __cplusplus
@@ -57,6 +58,10 @@ int OliTxtPosHoch(const char *text, const char *position);
 int OliTxtPosUnterstreichen(const char *text, const char *position);
 int OliTxtPosFett(const char *text, const char *position);
 int OliTxtPosKlein(const char *text, const char *position);
+
+/* A new counted text (free it with iFreeN_) of format applied to the
+ * arguments, of any length; ap itself is not used up. */
+char *OliTxtFormatNeu(const char *format, va_list ap);
 
 /* Cuts text in place to at most maxLen bytes, further back where the cut
  * would split an inline code or a drawing group; returns text. */

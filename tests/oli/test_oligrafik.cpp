@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <cstdarg>
 #include <string>
 
 #include "oli/oligrafik.h"
@@ -108,28 +107,13 @@ TEST_F(OliGrafik, PictureThatCannotBeReadIsNamedInTheBlockInsteadOfARecordWithou
     EXPECT_EQ(doc.text(), " 2 1.000000 2.000000 \xAE" "Bild nicht lesbar: /nicht/da.bmp\xAF\n0\n\n");
 }
 
-int tableCalls = 0;
-int countingFprintf(FILE *f, const char *format, ...)
-{
-    tableCalls++;
-    va_list ap;
-    va_start(ap, format);
-    int r = vfprintf(f, format, ap);
-    va_end(ap);
-    return r;
-}
-
 TEST_F(OliGrafik, LinesGoThroughTheHandedOverStdioTable)
 {
-    KVX_STDIO_FCT_TABLE table{};
-    table.count = 18;
-    table.fprintf = countingFprintf;
-    const KVX_STDIO_FCT_TABLE *old = KVX_STDIO_FCT;
-    KVX_STDIO_FCT = &table;
-    tableCalls = 0;
-    OLI_GRAPHIC_endGraphic(doc.f());
-    KVX_STDIO_FCT = old;
-    EXPECT_EQ(tableCalls, 1);
+    {
+        CountingStdioTable table;
+        OLI_GRAPHIC_endGraphic(doc.f());
+        EXPECT_EQ(CountingStdioTable::calls(), 1);
+    }
     EXPECT_EQ(doc.text(), "0\n\n");
 }
 
