@@ -56,7 +56,7 @@ static char *format_neu_args(const char *format, ...)
     return text;
 }
 
-/* A text that has been formatted once, as a piece of a format: its "%%"
+/* A text that has been formatted once, as part of a format: its "%%"
  * pairs take their second step and give "%", every other byte stands. */
 static char *als_format(const char *text)
 {
