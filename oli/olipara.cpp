@@ -25,52 +25,12 @@ int CURRENT_OLI_PRINTF_TEXT_TABS_ID = 0;
 /* Every line of a paragraph goes through the fprintf of the stdio table that
  * the window library holds, so the bytes land in the program's own FILE
  * object; without a table (tests, tools) plain fprintf does the same. */
-static int para_write_text(FILE *file, const char *text)
-{
-    if (KVX_STDIO_FCT && KVX_STDIO_FCT->fprintf)
-        return KVX_STDIO_FCT->fprintf(file, "%s", text);
-    return fprintf(file, "%s", text);
-}
-
-static int para_printf(FILE *file, const char *format, ...)
-{
-    char small[256];
-    va_list ap;
-    va_start(ap, format);
-    int n = vsnprintf(small, sizeof small, format, ap);
-    va_end(ap);
-    if (n < 0)
-        return -1;
-    if ((size_t)n < sizeof small)
-        return para_write_text(file, small);
-    char *big = (char *)malloc((size_t)n + 1);
-    if (!big)
-        return -1;
-    va_start(ap, format);
-    vsnprintf(big, (size_t)n + 1, format, ap);
-    va_end(ap);
-    int r = para_write_text(file, big);
-    free(big);
-    return r;
-}
+#define para_printf KVXFprintf
 
 /* Piece of a text of the given length, written as it stands. */
 static int para_write_piece(FILE *file, const char *text, size_t len)
 {
-    char small[256];
-    if (len < sizeof small) {
-        memcpy(small, text, len);
-        small[len] = 0;
-        return para_write_text(file, small);
-    }
-    char *big = (char *)malloc(len + 1);
-    if (!big)
-        return -1;
-    memcpy(big, text, len);
-    big[len] = 0;
-    int r = para_write_text(file, big);
-    free(big);
-    return r;
+    return KVXFprintf(file, "%.*s", (int)len, text);
 }
 
 static int unit_code(int unitFlags)
@@ -354,6 +314,14 @@ char *OliProzentEinfach(char *text)
     return text;
 }
 
+int OLI_PRINTF_TEXT_Text(FILE *file, const char *text)
+{
+    if (!file || !text)
+        return -1;
+    int r = printf_prepare(file);
+    return r == 0 ? printf_text(file, text) : r;
+}
+
 int OLI_PRINTF_TEXT_Line(FILE *file, const char *line)
 {
     if (!file || !line)
@@ -361,10 +329,7 @@ int OLI_PRINTF_TEXT_Line(FILE *file, const char *line)
     char *copy = strdup(line);
     if (!copy)
         return -1;
-    OliProzentEinfach(copy);
-    int r = printf_prepare(file);
-    if (r == 0)
-        r = printf_text(file, copy);
+    int r = OLI_PRINTF_TEXT_Text(file, OliProzentEinfach(copy));
     free(copy);
     return r;
 }

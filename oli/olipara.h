@@ -75,6 +75,9 @@ int OLI_PRINTF_TEXT(FILE *file, const char *format, ...)
 /* Writes a line that has already been formatted once: only "%%" becomes "%",
  * every other byte is written as it stands (no length limit). */
 int OLI_PRINTF_TEXT_Line(FILE *file, const char *line);
+/* Writes a final text into the current paragraph exactly as it stands (no
+ * formatting step, no length limit). */
+int OLI_PRINTF_TEXT_Text(FILE *file, const char *text);
 int OLI_PRINTF_TEXT_End_Paragraph(FILE *file);
 void OLI_PRINTF_TEXT_Reset_State(void);
 

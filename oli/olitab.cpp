@@ -11,6 +11,7 @@
 #include "base/kvxalloc.h"
 #include "oli/olipara.h"
 #include "oli/olipos.h"
+#include "oli/olitablinie.h"
 #include "oli/olitabzelle.h"
 #include "oli/olitxt.h"
 #include "platform/velkgrft.h"
@@ -497,10 +498,12 @@ void OliTabelleSZUEK(FILE *file, int ncols, int nrows, const OLITABSPALTE *colum
                                   cols[c].footnoteKeys ? &cols[c].footnoteKeys[r] : NULL);
             zelle_schreiben(file, cell);
         }
-        if (OLITAB_TRENNZEILE && OLITAB_TRENNZEILE[k])
-            fprintf(file, "\n \xCE{\xCEL 0 -1 -1 %f %f }", 0.5, 0.5);
+        if (OLITAB_TRENNZEILE && OLITAB_TRENNZEILE[k]) {
+            fprintf(file, "\n");
+            OliTabLinieH(file, 0.5);
+        }
         if (rowSeparator && rowSeparator[r] && k != nrows - 1)
-            fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 1.0, 1.0);
+            OliTabLinieH(file, 1.0);
         fprintf(file, "\n");
     }
 
@@ -528,7 +531,7 @@ void OliTabelleSZUEK(FILE *file, int ncols, int nrows, const OLITABSPALTE *colum
                 fputs(cell, file);
             }
         }
-        fprintf(file, " \xCE{\xCEL 0 -1 -1 %f %f }", 0.0, 0.0);
+        OliTabLinieH(file, 0.0);
         fprintf(file, "\n");
     }
 

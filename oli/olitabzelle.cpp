@@ -136,6 +136,9 @@ static void zelle_txt(const char *data, int row, int width, int slotLength, int 
     if (kuerzen > 0) {
         size_t n = strlen(out);
         out[n > (size_t)kuerzen ? n - (size_t)kuerzen : 0] = 0;
+    } else if (kuerzen < 0) {
+        /* A column wider than its text slot: the cell still fills it. */
+        zelle_blanks(out, -kuerzen);
     }
 }
 

@@ -180,6 +180,12 @@ void OliTxtZeileS(FILE *file, const char *format, ...)
     txtzeile_s(file, text);
 }
 
+void _OliTxtZeileS(FILE *file, const char *text)
+{
+    if (OLIWRT_TEXT_SMALL && text)
+        txtzeile_s(file, text);
+}
+
 void OliTxtZeileSExplizit(FILE *file, const char *format, ...)
 {
     char text[OLITXT_ZEILE_MAX];
@@ -386,5 +392,54 @@ char *_StringReplace(char *text, const char *search, const char *replacement, in
     char *result = _StringReplaceNeu(text, search, replacement);
     snprintf(text, (size_t)capacity, "%s", result);
     iFreeN_((void **)&result);
+    return text;
+}
+
+char *OliTxtKuerzen(char *text, int maxLen)
+{
+    if (!text)
+        return text;
+    size_t max = maxLen > 0 ? (size_t)maxLen : 0;
+    size_t len = strlen(text);
+    if (len <= max)
+        return text;
+    size_t cut = max;
+    for (size_t i = 0; i < cut;) {
+        if ((unsigned char)text[i] != 0xCE) {
+            i++;
+            continue;
+        }
+        size_t end = i + 2;
+        if (text[i + 1] == '{') {
+            /* A drawing group ends at its "}" (or, unclosed, at a line end). */
+            while (end < len && text[end] != '}' && text[end] != '\n')
+                end++;
+            if (end < len && text[end] == '}')
+                end++;
+        }
+        if (end > cut) {
+            cut = i;
+            break;
+        }
+        i = end;
+    }
+    text[cut] = 0;
+    return text;
+}
+
+char *OliTxtFormatNeu(const char *format, va_list ap)
+{
+    va_list aq;
+    va_copy(aq, ap);
+    int n = vsnprintf(NULL, 0, format ? format : "", aq);
+    va_end(aq);
+    if (n < 0)
+        n = 0;
+    char *text = (char *)iRealloc_(NULL, (size_t)n + 1, 1);
+    if (n > 0) {
+        va_copy(aq, ap);
+        vsnprintf(text, (size_t)n + 1, format, aq);
+        va_end(aq);
+    }
     return text;
 }

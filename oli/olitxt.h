@@ -4,6 +4,7 @@
 #ifndef OLITXT_H
 #define OLITXT_H
 
+#include <stdarg.h>
 #include <stdio.h>
 
 #ifdef __cplusplus
@@ -37,6 +38,9 @@ void OliTxtZeile(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileS(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileSExplizit(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileB(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
+/* A small line (as OliTxtZeileS) of an already formatted text of any length:
+ * only its "%%" pairs still become "%". */
+void _OliTxtZeileS(FILE *file, const char *text);
 void _OliTxtTabZeile(FILE *file, double tabCM, const char *text);
 void OliTxtTabZeile(FILE *file, double tabCM, const char *format, ...) OLI_PRINTF_FORMAT(3, 4);
 /* Writes an already formatted text as a line; ok 0 adds the bold "!!" at the
@@ -54,6 +58,14 @@ int OliTxtPosHoch(const char *text, const char *position);
 int OliTxtPosUnterstreichen(const char *text, const char *position);
 int OliTxtPosFett(const char *text, const char *position);
 int OliTxtPosKlein(const char *text, const char *position);
+
+/* A new counted text (free it with iFreeN_) of format applied to the
+ * arguments, of any length; ap itself is not used up. */
+char *OliTxtFormatNeu(const char *format, va_list ap);
+
+/* Cuts text in place to at most maxLen bytes, further back where the cut
+ * would split an inline code or a drawing group; returns text. */
+char *OliTxtKuerzen(char *text, int maxLen);
 
 /* Replaces every search in text in place, keeping at most capacity - 1
  * characters and the terminator; returns text. */

@@ -66,6 +66,14 @@ void SetKVXDllDirectory(const char *folder);
 /* Keeps the table for the rest of the run; 1, or 0 for a null table or a
  * count other than 18 (the table is then not taken). */
 int KVXSetStdioFctPtr(const KVX_STDIO_FCT_TABLE *table);
+/* fprintf through the fprintf entry of the table handed over (plain fprintf
+ * without one), so the bytes land in the program's own FILE object. Texts of
+ * any length; the entry's result, negative on failure or for a null file. */
+int KVXFprintf(FILE *file, const char *format, ...)
+#ifdef __GNUC__
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
 
 /* ---- Environment values and user strings ------------------------------- */
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "oli/olipos.h"
 #include "oli/olitxt.h"
 #include "oli/oliversion.h"
+#include "platform/velkwin.h"
 
 // Program-wide state of the text writers back to the start of a run.
 inline void ResetOliWriters()
@@ -47,3 +49,37 @@ inline std::string Rec(const std::function<void(FILE *)> &calls)
     calls(d.f());
     return d.text();
 }
+
+// Hands the writers a stdio table whose fprintf counts the calls that reach
+// it, for the lifetime of the object; the table held before comes back.
+class CountingStdioTable {
+public:
+    CountingStdioTable()
+    {
+        table_.count = 18;
+        table_.fprintf = &Fprintf;
+        old_ = KVX_STDIO_FCT;
+        KVX_STDIO_FCT = &table_;
+        calls() = 0;
+    }
+    ~CountingStdioTable() { KVX_STDIO_FCT = old_; }
+    CountingStdioTable(const CountingStdioTable &) = delete;
+    CountingStdioTable &operator=(const CountingStdioTable &) = delete;
+    static int &calls()
+    {
+        static int n = 0;
+        return n;
+    }
+private:
+    static int Fprintf(FILE *f, const char *format, ...)
+    {
+        calls()++;
+        va_list ap;
+        va_start(ap, format);
+        int r = vfprintf(f, format, ap);
+        va_end(ap);
+        return r;
+    }
+    KVX_STDIO_FCT_TABLE table_{};
+    const KVX_STDIO_FCT_TABLE *old_ = nullptr;
+};

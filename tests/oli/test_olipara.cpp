@@ -2,7 +2,6 @@
 // layer's opening, continuing and ending of paragraphs.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstring>
 
 #include "olidoc.h"
@@ -235,29 +234,13 @@ TEST_F(OliPara, RecordDrivenLayerWritesWhatItsRecordsSay)
     EXPECT_EQ(OLI_TEXT_Print_Tabulator_List(doc.f(), 2, nullptr, nullptr, -3), 1);
 }
 
-// Counts the calls that reach the program's fprintf through the table.
-static int tableCalls = 0;
-static int countingFprintf(FILE *f, const char *format, ...)
-{
-    tableCalls++;
-    va_list ap;
-    va_start(ap, format);
-    int r = vfprintf(f, format, ap);
-    va_end(ap);
-    return r;
-}
-
 TEST_F(OliPara, LinesGoThroughTheHandedOverStdioTableWhenThereIsOne)
 {
-    KVX_STDIO_FCT_TABLE table{};
-    table.count = 18;
-    table.fprintf = countingFprintf;
-    const KVX_STDIO_FCT_TABLE *old = KVX_STDIO_FCT;
-    KVX_STDIO_FCT = &table;
-    tableCalls = 0;
-    OLI_PRINTF_TEXT(doc.f(), "a\n");
-    KVX_STDIO_FCT = old;
-    EXPECT_GT(tableCalls, 0);
+    {
+        CountingStdioTable table;
+        OLI_PRINTF_TEXT(doc.f(), "a\n");
+        EXPECT_GT(CountingStdioTable::calls(), 0);
+    }
     EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n");
 }
 

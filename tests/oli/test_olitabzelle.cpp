@@ -62,6 +62,8 @@ TEST_F(OliZelle, TextSlotsCharactersAndLongTexts)
     // A slot longer than the width: the cell is shortened by the difference.
     const char lang[] = "abcdefghij";
     EXPECT_EQ(cell("TXT", lang, 0, 4, 10, 0, 0, nullptr, 4), "  abc");
+    // A column wider than its slot: the cell still fills the column.
+    EXPECT_EQ(cell("TXT", lang, 0, 8, 5, 0, 0, nullptr, 4), "  abcd   ");
     std::string big(2000, 'x');
     EXPECT_EQ(cell("TXT", big.c_str(), 0, 8), "  ?????  ");
     const char zeichen[] = "AB";

@@ -167,4 +167,26 @@ TEST_F(OliTxt, VersionLineEndsRightOfTheTextWidth)
     EXPECT_NE(doc.text().find(" WQLS Version: ???\n"), std::string::npos);
 }
 
+TEST(OliTxtKuerzen, CutNeverSplitsACodeOrADrawingGroup)
+{
+    struct Case {
+        const char *text;
+        int max;
+        const char *expected;
+    } cases[] = {
+        {"abc", 10, "abc"},
+        {"abcdef", 4, "abcd"},
+        {"abc\xCE" "bd", 4, "abc"},
+        {"abc\xCE" "bd", 5, "abc\xCE" "b"},
+        {"ab\xCE{\xCEL 0 }cd", 6, "ab"},
+        {"ab\xCE{\xCEL 0 }cd", 11, "ab\xCE{\xCEL 0 }c"},
+        {"ab\xCE{\xCEL 0\nxyz", 8, "ab\xCE{\xCEL 0"},
+        {"abc", 0, ""},
+    };
+    for (const Case &c : cases) {
+        std::string t = c.text;
+        EXPECT_STREQ(OliTxtKuerzen(t.data(), c.max), c.expected) << c.text << " " << c.max;
+    }
+}
+
 } // namespace
