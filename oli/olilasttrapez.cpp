@@ -55,9 +55,12 @@ static double last(const TRAPEZ *t, int i)
     return t->q1 - i * t->dq;
 }
 
-/* An open arrow with its tip at (x, y), pointing along psi. */
+/* An open arrow with its tip at (x, y), pointing along psi. A load of 0 is
+ * an arrow of length 0 without a head, not a cross bar of the head's width. */
 static void trapez_pfeil(double x, double y, double psi, double len, double hl, double hw)
 {
+    if (len == 0.0)
+        hw = 0.0;
     double px[4] = {0.0, -len, -hl, -hl}, py[4] = {0.0, 0.0, -hw, hw};
     TransformXYR(px, py, 4, x, y, psi, 1.0);
     OliPushState();

@@ -11,7 +11,8 @@
 
 #include "base/kvxutil.h"
 
-/* Fill pattern of the document and of the plan file for the next area. */
+/* Fill pattern of the document and of the plan file for the next band or
+ * hexagon, drawn with the first pen and solid lines in the plan file. */
 static void schraube_muster(int muster, int plan)
 {
     OliSetFillStyle(muster);
@@ -125,7 +126,10 @@ int OLI_Screw(void *unused, int kind, double d, double x, double y, double l)
         schraube_strich();
         OliLine(x, y - 0.6 * d, x, y + 0.6 * d);
         OliLine(x - 0.6 * d, y, x + 0.6 * d, y);
-        schraube_muster(64, 0);
+        /* the centre dot keeps the thick pen of the cross */
+        OliSetFillStyle(64);
+        if (PFP)
+            SetzeMusterPlan(0);
         OliKreisFill(x, y, 0.2 * d);
         if (kind == 6) {
             OliLine(x, y, x + 0.426 * d, y + sg * 0.426 * d);

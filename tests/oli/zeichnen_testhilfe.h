@@ -70,6 +70,25 @@ inline int zeilen(const std::string &s, const std::string &anfang)
     return n;
 }
 
+// The quoted texts of the lines that begin with the given opcode, in order,
+// each followed by ";".
+inline std::string texte(const std::string &d, const char *opcode)
+{
+    std::string out;
+    size_t p = 0;
+    while ((p = d.find(opcode, p)) != std::string::npos) {
+        size_t a = d.find('\xAE', p), e = d.find('\xAF', a);
+        out += d.substr(a + 1, e - a - 1) + ";";
+        p = e;
+    }
+    return out;
+}
+
+inline bool endet_mit(const std::string &s, const std::string &ende)
+{
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
+}
+
 inline bool ohne_inf_nan(const std::string &s)
 {
     return s.find("inf") == std::string::npos && s.find("nan") == std::string::npos;
