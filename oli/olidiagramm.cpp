@@ -96,6 +96,24 @@ static void y_strich(const OLIDIAGRAMM *d, const char *fmt, double v, double tx)
         raster_linie(d->xmin, v, d->xmax, v);
 }
 
+/* The ticks of one axis at every step from 0 outwards, first the negative
+ * ones, 0 itself left out; t is 0.1 cm of paper across the axis. */
+static void achse_striche(const OLIDIAGRAMM *d, int x_achse, double step, double lo, double hi, double t)
+{
+    if (!striche_zeichnen(step, lo, hi))
+        return;
+    char fmt[16];
+    strich_format(step, fmt, sizeof fmt);
+    CFprintf(OFP, " 13 %lf\n", 0.2);
+    for (int seite = -1; seite <= 1; seite += 2)
+        for (double v = seite * step; seite < 0 ? v > lo : v < hi; v += seite * step) {
+            if (x_achse)
+                x_strich(d, fmt, v, t);
+            else
+                y_strich(d, fmt, v, t);
+        }
+}
+
 int OliDiagrammStart(FILE *f, const OLIDIAGRAMM *d)
 {
     DIAGRAMM_GUELTIG = 1;
@@ -138,15 +156,7 @@ int OliDiagrammStart(FILE *f, const OLIDIAGRAMM *d)
     }
     OliTextAlignFormatiert(d->xmax + 3.0 * tx, 0.0, 4, d->xmodus == 3 ? 1 : 3, d->xtext);
 
-    char fmt[16];
-    if (striche_zeichnen(d->dx, d->xmin, d->xmax)) {
-        strich_format(d->dx, fmt, sizeof fmt);
-        CFprintf(OFP, " 13 %lf\n", 0.2);
-        for (double v = -d->dx; v > d->xmin; v -= d->dx)
-            x_strich(d, fmt, v, ty);
-        for (double v = d->dx; v < d->xmax; v += d->dx)
-            x_strich(d, fmt, v, ty);
-    }
+    achse_striche(d, 1, d->dx, d->xmin, d->xmax, ty);
 
     CFprintf(OFP, " 4 %d\n", 2);
     CFprintf(OFP, " 13 %lf\n", 0.25);
@@ -158,14 +168,7 @@ int OliDiagrammStart(FILE *f, const OLIDIAGRAMM *d)
     }
     OliTextAlignFormatiert(0.0, d->ymax + 2.5 * ty, d->ymodus == 2 ? 0 : 2, 4, d->ytext);
 
-    if (striche_zeichnen(d->dy, d->ymin, d->ymax)) {
-        strich_format(d->dy, fmt, sizeof fmt);
-        CFprintf(OFP, " 13 %lf\n", 0.2);
-        for (double v = -d->dy; v > d->ymin; v -= d->dy)
-            y_strich(d, fmt, v, tx);
-        for (double v = d->dy; v < d->ymax; v += d->dy)
-            y_strich(d, fmt, v, tx);
-    }
+    achse_striche(d, 0, d->dy, d->ymin, d->ymax, tx);
     return 0;
 }
 

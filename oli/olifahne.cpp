@@ -17,17 +17,6 @@
 #include "base/kvxstring.h"
 #include "base/kvxutil.h"
 
-/* Formats the flag's text, opens the symbol and returns the trimmed length. */
-static int fahne_text(char *text, size_t size, const char *fmt, va_list ap)
-{
-    vsnprintf(text, size, fmt ? fmt : "", ap);
-    OliPushState();
-    CFprintf(OFP, " 4 %d\n", 1);
-    OliSetLinePatternTyp(0);
-    strtrimr(text);
-    return (int)strlen(text);
-}
-
 /* Leader from P1 to the nearer end of the flag line, then the flag line;
  * 1 when the leader took the far end xe. */
 static int fahne_linien(double x1, double y1, double x2, double y2, double xe)
@@ -40,15 +29,10 @@ static int fahne_linien(double x1, double y1, double x2, double y2, double xe)
     return am_ende;
 }
 
-void OliTextFahne(double x1, double y1, double x2, double y2, double h, const char *fmt, ...)
+/* The text flag: the leader, the line as long as the text plus one
+ * character and the text above it at the end the leader took. */
+static void text_fahne(double x1, double y1, double x2, double y2, double h, const char *text, int n)
 {
-    if (!OliMasstabGueltig())
-        return;
-    char text[256];
-    va_list ap;
-    va_start(ap, fmt);
-    int n = fahne_text(text, sizeof text, fmt, ap);
-    va_end(ap);
     double xe = x2 + (n + 1) * h / MY;
     if (PFP) {
         SetzeLinetypePlan(0);
@@ -63,19 +47,13 @@ void OliTextFahne(double x1, double y1, double x2, double y2, double h, const ch
         OliTextAlignFormatiert(xe - 0.6 * h / MY, yt, 2, 1, text);
     else
         OliTextAlignFormatiert(x2 + 0.6 * h / MY, yt, 2, 3, text);
-    OliPopState();
 }
 
-void OliSchweissnahtBeschriftung(double x1, double y1, double x2, double y2, int symbol, double h,
-                                 const char *fmt, ...)
+/* The weld label: the text at the start of the line, then (symbol 0) the
+ * triangle of a fillet weld behind it. */
+static void naht_fahne(double x1, double y1, double x2, double y2, int symbol, double h, const char *text,
+                       int n)
 {
-    if (!OliMasstabGueltig())
-        return;
-    char text[256];
-    va_list ap;
-    va_start(ap, fmt);
-    int n = fahne_text(text, sizeof text, fmt, ap);
-    va_end(ap);
     double w = n * h;
     CFprintf(OFP, " 13 %lf\n", h);
     double xe = x2 + (n + 2) * 0.82 * h / MY;
@@ -96,7 +74,45 @@ void OliSchweissnahtBeschriftung(double x1, double y1, double x2, double y2, int
         OliLine(px[1], py[1], px[2], py[2]);
         OliLine(px[0], py[0], px[2], py[2]);
     }
+}
+
+/* Both flags: the text formatted and trimmed of trailing blanks, drawn in a
+ * pushed state with solid lines; symbol < 0 makes a text flag. */
+static void fahne(double x1, double y1, double x2, double y2, int symbol, double h, const char *fmt,
+                  va_list ap)
+{
+    if (!OliMasstabGueltig())
+        return;
+    char text[256];
+    vsnprintf(text, sizeof text, fmt ? fmt : "", ap);
+    OliPushState();
+    CFprintf(OFP, " 4 %d\n", 1);
+    OliSetLinePatternTyp(0);
+    strtrimr(text);
+    int n = (int)strlen(text);
+    if (symbol < 0)
+        text_fahne(x1, y1, x2, y2, h, text, n);
+    else
+        naht_fahne(x1, y1, x2, y2, symbol, h, text, n);
     OliPopState();
+}
+
+void OliTextFahne(double x1, double y1, double x2, double y2, double h, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    fahne(x1, y1, x2, y2, -1, h, fmt, ap);
+    va_end(ap);
+}
+
+void OliSchweissnahtBeschriftung(double x1, double y1, double x2, double y2, int symbol, double h,
+                                 const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    /* any symbol other than 0 means no triangle */
+    fahne(x1, y1, x2, y2, symbol == 0 ? 0 : 1, h, fmt, ap);
+    va_end(ap);
 }
 
 void OliRBoldText(double x, double y, const char *text)

@@ -107,7 +107,8 @@ static void last_wert(double x, double y, double texthoehe, const char *label)
     OliTextZentriert(x, y, label);
 }
 
-void Oli_LinienlastV(double x1, double y1, double x2, double y2, double q, double texthoehe, const char *label)
+void Oli_LinienlastV(double x1, double y1, double x2, double y2, double q, double texthoehe,
+                     const char *label)
 {
     if (fabs(x2 - x1) < 1e-5)
         return;

@@ -10,7 +10,8 @@ extern "C" {
 
 void OliVertikallast(double x, double y, double L, const char *text);
 void OliHorizontallast(double x, double y, double L, const char *text);
-void Oli_LinienlastV(double x1, double y1, double x2, double y2, double q, double texthoehe, const char *label);
+void Oli_LinienlastV(double x1, double y1, double x2, double y2, double q, double texthoehe,
+                     const char *label);
 /* In a drawing whose y axis runs downwards both lengths are turned over, so
  * that the arrows stand above the member on paper and meet the upper line. */
 void Oli_LastTrapezG(double x1, double y1, double x2, double y2, double q1, double q2, double texthoehe,

@@ -11,6 +11,7 @@
 #include <math.h>
 #include <stdio.h>
 
+#include "base/isort.h"
 #include "base/kvxutil.h"
 
 /* The polygon of the equidistant diagram lives here between calls. */
@@ -25,6 +26,7 @@ enum { FALL_LINKS, FALL_RECHTS, FALL_MITTE };
 typedef struct {
     int gleichabstand;
     const double *y;
+    double spanne; /* largest minus smallest height of the pairs */
 } QUERSCHNITT_HOEHEN;
 
 static int gefuellt(const char *s)
@@ -69,29 +71,15 @@ static int querschnitt(double a, double b, double c, double d, const QUERSCHNITT
     if (c - x0 < 0.1 || d - b < 0.1 || n < 2 || n > 100)
         return 0;
 
-    double zmax = z[0], zmin = z[0];
-    for (int i = 1; i < n; i++) {
-        if (z[i] > zmax)
-            zmax = z[i];
-        if (z[i] < zmin)
-            zmin = z[i];
-    }
+    double zmax = z[MinMax(n, z, 1)], zmin = z[MinMax(n, z, 0)];
     double zspan = zmax - zmin;
     /* An infinite value has no scale on the paper. */
     if (!isfinite(zspan))
         return 0;
     OliPushState();
     double sy = 0.0;
-    if (!hoehen->gleichabstand) {
-        double ylo = hoehen->y[0], yhi = hoehen->y[0];
-        for (int i = 1; i < n; i++) {
-            if (hoehen->y[i] > yhi)
-                yhi = hoehen->y[i];
-            if (hoehen->y[i] < ylo)
-                ylo = hoehen->y[i];
-        }
-        sy = (d - b) / (yhi - ylo);
-    }
+    if (!hoehen->gleichabstand)
+        sy = (d - b) / hoehen->spanne;
 
     if (zspan > -1e-5 && zspan < 1e-5) {
         z[0] = 0.0;
@@ -209,18 +197,12 @@ int plot_yz_Diagramm(double a, double b, double c, double d, const double *y, do
 {
     if (n < 1)
         return 0;
-    double ylo = y[0], yhi = y[0];
-    for (int i = 1; i < n; i++) {
-        if (y[i] > yhi)
-            yhi = y[i];
-        if (y[i] < ylo)
-            ylo = y[i];
-    }
+    double spanne = y[MinMax(n, y, 1)] - y[MinMax(n, y, 0)];
     if (gefuellt(title))
         b += 1.3 * h;
-    if (!(yhi - ylo >= 0.1))
+    if (!(spanne >= 0.1))
         return 0;
-    QUERSCHNITT_HOEHEN hoehen = {0, y};
+    QUERSCHNITT_HOEHEN hoehen = {0, y, spanne};
     return querschnitt(a, b, c, d, &hoehen, z, n, label, title, h);
 }
 
@@ -236,6 +218,6 @@ int plot_z_Diagramm(double a, double b, double c, double d, double y0, double y1
     double werte[100];
     for (int i = 0; i < n; i++)
         werte[i] = z[i];
-    QUERSCHNITT_HOEHEN hoehen = {1, NULL};
+    QUERSCHNITT_HOEHEN hoehen = {1, NULL, 0.0};
     return querschnitt(a, b, c, d, &hoehen, werte, n, label, title, h);
 }

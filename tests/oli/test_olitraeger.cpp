@@ -9,8 +9,6 @@
 #include <string>
 
 #include "base/kvxutil.h"
-#include "platform/kvxstdio.h"
-#include "testutil.h"
 
 namespace {
 
@@ -81,17 +79,8 @@ void zeichne_traeger(FILE *doc, FILE *plan)
 
 TEST_F(Zeichnen, BeamWithLoadsMatchesExpectedDocumentAndPlanFile)
 {
-    testutil::TempDir dir;
-    FILE *doc = kvx_fopen(dir.file("traeger.oli").c_str(), "w");
-    FILE *plan = kvx_fopen(dir.file("traeger.SPF").c_str(), "w");
-    ASSERT_NE(doc, nullptr);
-    ASSERT_NE(plan, nullptr);
-    zeichne_traeger(doc, plan);
-    fclose(doc);
-    EXPECT_EQ(PFP, nullptr);
-
-    std::string d = testutil::readBytes(dir.file("traeger.oli"));
-    std::string p = testutil::readBytes(dir.file("traeger.SPF"));
+    Dateien f = zeichne_in_dateien(zeichne_traeger);
+    const std::string &d = f.doc, &p = f.plan;
     EXPECT_EQ(d, testutil::readBytes(testutil::fixture("oli/fixtures/traeger.oli")));
     EXPECT_EQ(p, testutil::readBytes(testutil::fixture("oli/fixtures/traeger.SPF")));
     EXPECT_TRUE(ohne_inf_nan(d));

@@ -10,6 +10,8 @@
 
 #include "memfile.h"
 #include "oli/olizeichnen.h"
+#include "platform/kvxstdio.h"
+#include "testutil.h"
 
 inline void ZeichenzustandLaden()
 {
@@ -54,6 +56,27 @@ protected:
 
     MemFile doc;
 };
+
+// A drawing written the way the program writes it: into a document and a
+// plan file on disk in text mode (CR LF). The drawing ends the plan file; the
+// bytes of both files come back.
+struct Dateien {
+    std::string doc, plan;
+};
+inline Dateien zeichne_in_dateien(void (*zeichne)(FILE *doc, FILE *plan))
+{
+    testutil::TempDir dir;
+    FILE *doc = kvx_fopen(dir.file("zeichnung.oli").c_str(), "w");
+    FILE *plan = kvx_fopen(dir.file("zeichnung.SPF").c_str(), "w");
+    if (!doc || !plan) {
+        ADD_FAILURE() << "no scratch files";
+        return {};
+    }
+    zeichne(doc, plan);
+    fclose(doc);
+    EXPECT_EQ(PFP, nullptr);
+    return {testutil::readBytes(dir.file("zeichnung.oli")), testutil::readBytes(dir.file("zeichnung.SPF"))};
+}
 
 inline int zeilen(const std::string &s, const std::string &anfang)
 {
