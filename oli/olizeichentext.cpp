@@ -8,6 +8,7 @@
 #include <stdio.h>
 
 #include "base/kvxutil.h"
+#include "oli/olipara.h"
 
 static const double RAD2GRAD = 57.29577951308232;
 
@@ -120,4 +121,14 @@ void OliRTextAlign(double x, double y, int vertical, int horizontal, const char 
     va_start(ap, fmt);
     ausgerichtet(0, x, y, vertical, horizontal, fmt, ap);
     va_end(ap);
+}
+
+void OliTextAlignFormatiert(double x, double y, int vertical, int horizontal, const char *text)
+{
+    /* The document keeps 255 bytes of a text; a copy of twice that leaves
+     * room for doubled per-cent signs before they become single ones. */
+    char buf[512];
+    snprintf(buf, sizeof buf, "%s", text_oder_leer(text));
+    OliProzentEinfach(buf);
+    OliTextAlign(x, y, vertical, horizontal, "%s", buf);
 }

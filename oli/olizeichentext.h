@@ -18,6 +18,11 @@ void OliRTextBottom(double x, double y, const char *s);
 void OliRTextTop(double x, double y, const char *s);
 void OliRTextAlign(double x, double y, int vertical, int horizontal, const char *fmt, ...);
 
+/* OliTextAlign of a text that stands where the older symbols hand their label
+ * on as a format: it has been through its one formatting pass, so only "%%"
+ * becomes "%" and every other byte is written as it stands. */
+void OliTextAlignFormatiert(double x, double y, int vertical, int horizontal, const char *text);
+
 #ifdef __cplusplus
 }
 #endif

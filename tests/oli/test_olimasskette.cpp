@@ -10,20 +10,7 @@
 
 namespace {
 
-// The quoted texts of the lines that begin with the given opcode, in order:
 // " 10 " the centred length texts, "\n 3 " the raised digits.
-std::string texte(const std::string &d, const char *opcode)
-{
-    std::string out;
-    size_t p = 0;
-    while ((p = d.find(opcode, p)) != std::string::npos) {
-        size_t a = d.find('\xAE', p), e = d.find('\xAF', a);
-        out += d.substr(a + 1, e - a - 1) + ";";
-        p = e;
-    }
-    return out;
-}
-
 std::string laengentexte(const std::string &d)
 {
     return texte(d, " 10 ");

@@ -9,8 +9,6 @@
 
 #include "base/kvxutil.h"
 #include "base/ptrarray.h"
-#include "platform/kvxstdio.h"
-#include "testutil.h"
 
 namespace {
 
@@ -107,17 +105,8 @@ void zeichne_wandplan(FILE *doc, FILE *plan)
 
 TEST_F(Zeichnen, PlanOfWallsMatchesExpectedDocumentAndPlanFile)
 {
-    testutil::TempDir dir;
-    FILE *doc = kvx_fopen(dir.file("wandplan.oli").c_str(), "w");
-    FILE *plan = kvx_fopen(dir.file("wandplan.SPF").c_str(), "w");
-    ASSERT_NE(doc, nullptr);
-    ASSERT_NE(plan, nullptr);
-    zeichne_wandplan(doc, plan);
-    fclose(doc);
-    EXPECT_EQ(PFP, nullptr);
-
-    std::string d = testutil::readBytes(dir.file("wandplan.oli"));
-    std::string p = testutil::readBytes(dir.file("wandplan.SPF"));
+    Dateien f = zeichne_in_dateien(zeichne_wandplan);
+    const std::string &d = f.doc, &p = f.plan;
     EXPECT_EQ(d, testutil::readBytes(testutil::fixture("oli/fixtures/wandplan.oli")));
     EXPECT_EQ(p, testutil::readBytes(testutil::fixture("oli/fixtures/wandplan.SPF")));
 

@@ -10,6 +10,8 @@
 
 #include "memfile.h"
 #include "oli/olizeichnen.h"
+#include "platform/kvxstdio.h"
+#include "testutil.h"
 
 inline void ZeichenzustandLaden()
 {
@@ -55,6 +57,27 @@ protected:
     MemFile doc;
 };
 
+// A drawing written the way the program writes it: into a document and a
+// plan file on disk in text mode (CR LF). The drawing ends the plan file; the
+// bytes of both files come back.
+struct Dateien {
+    std::string doc, plan;
+};
+inline Dateien zeichne_in_dateien(void (*zeichne)(FILE *doc, FILE *plan))
+{
+    testutil::TempDir dir;
+    FILE *doc = kvx_fopen(dir.file("zeichnung.oli").c_str(), "w");
+    FILE *plan = kvx_fopen(dir.file("zeichnung.SPF").c_str(), "w");
+    if (!doc || !plan) {
+        ADD_FAILURE() << "no scratch files";
+        return {};
+    }
+    zeichne(doc, plan);
+    fclose(doc);
+    EXPECT_EQ(PFP, nullptr);
+    return {testutil::readBytes(dir.file("zeichnung.oli")), testutil::readBytes(dir.file("zeichnung.SPF"))};
+}
+
 inline int zeilen(const std::string &s, const std::string &anfang)
 {
     int n = 0;
@@ -68,6 +91,25 @@ inline int zeilen(const std::string &s, const std::string &anfang)
         p = e + 1;
     }
     return n;
+}
+
+// The quoted texts of the lines that begin with the given opcode, in order,
+// each followed by ";".
+inline std::string texte(const std::string &d, const char *opcode)
+{
+    std::string out;
+    size_t p = 0;
+    while ((p = d.find(opcode, p)) != std::string::npos) {
+        size_t a = d.find('\xAE', p), e = d.find('\xAF', a);
+        out += d.substr(a + 1, e - a - 1) + ";";
+        p = e;
+    }
+    return out;
+}
+
+inline bool endet_mit(const std::string &s, const std::string &ende)
+{
+    return s.size() >= ende.size() && s.compare(s.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 inline bool ohne_inf_nan(const std::string &s)
