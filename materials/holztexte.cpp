@@ -7,7 +7,7 @@
 #include "base/kvxstring.h"
 #include "materials/alguete.h"
 #include "materials/holzguete.h"
-#include "materials/pickliste.h"
+#include "materials/picklisten.h"
 #include "materials/stguete.h"
 #include "materials/typcodes.h"
 

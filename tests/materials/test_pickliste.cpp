@@ -1,7 +1,7 @@
 // Picker lists of the material and fastener catalogue: texts byte for byte
 // (code page 850), widths, counts, colours, the fastener kinds by flag, and
 // the formatted diameters and lengths of the catalogue.
-#include "materials/pickliste.h"
+#include "materials/picklisten.h"
 #include "materials/vmlib.h"
 #include "platform/velkwin.h"
 

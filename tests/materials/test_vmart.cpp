@@ -1,7 +1,7 @@
 // Fastener-kind picker choices and type codes in both directions, and the
 // fastener pictures: which file each code shows, and that the build drew
 // every one of them at the size of the picture box.
-#include "materials/pickliste.h"
+#include "materials/picklisten.h"
 #include "materials/vmart.h"
 #include "materials/vmbild.h"
 

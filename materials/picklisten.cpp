@@ -1,6 +1,6 @@
 /* The program-wide picker lists of the material and fastener catalogue: filled
    once, coloured by each request, handed out with display width and count. */
-#include "materials/pickliste.h"
+#include "materials/picklisten.h"
 
 #include <stdio.h>
 #include <stdlib.h>
