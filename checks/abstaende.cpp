@@ -10,6 +10,8 @@
 
 static const double PI = 3.14159265359;
 
+namespace {
+
 struct Abstand {
     double a1, a2, a3t, a3c, a4t, a4c;
 };
@@ -28,6 +30,8 @@ static Winkel winkel(double alpha)
     w.W = alpha * 180.0 / PI;
     return w;
 }
+
+} // namespace
 
 static void schreibe(const Abstand &a, double *a1, double *a2, double *a3t, double *a3c, double *a4t,
                      double *a4c)

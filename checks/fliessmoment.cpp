@@ -9,6 +9,8 @@
 #include "annex/nad_pointer.h"
 
 /* One step of a diameter table: the value from d_ab up to the next step. */
+namespace {
+
 struct Stufe {
     double d_ab;
     double wert;
@@ -23,7 +25,15 @@ static double stufe(const Stufe *tab, int n, double d, double unter)
     return w;
 }
 
+} // namespace
+
 #define ANZAHL(t) ((int)(sizeof(t) / sizeof((t)[0])))
+
+/* d^2.6 of the steel formulas; a diameter that is not positive bends nothing. */
+static double d26(double d)
+{
+    return d > 0.0 ? pow(d, 2.6) : 0.0;
+}
 
 double cal_d_Gewindestange(double d)
 {
@@ -36,12 +46,12 @@ double cal_d_Gewindestange(double d)
 
 double cal_Myk_208(double d, double f_u)
 {
-    return 0.3 * f_u * pow(d, 2.6);
+    return 0.3 * f_u * d26(d);
 }
 
 double cal_Myk_230(double d, double f_u)
 {
-    return 0.15 * f_u * pow(d, 2.6);
+    return 0.15 * f_u * d26(d);
 }
 
 double cal_Myk_SIMPSON_CSA(double d, int art)
@@ -56,13 +66,13 @@ double cal_Myk_Spax_C(double d)
     static const Stufe tab[] = {{2.5, 800}, {3, 1300}, {3.5, 1900}, {4, 2800}, {4.5, 3700}, {5, 4900},
                                 {6, 7900}, {7, 11800}, {8, 20000}, {10, 30000}, {12, 48000}};
     if (NAD_EC5_PARAMS)
-        return 90.0 * pow(d, 2.6);
+        return 90.0 * d26(d);
     return stufe(tab, ANZAHL(tab), d, 0.0);
 }
 
 double cal_Myk_Spax_Edel(double d)
 {
-    return NAD_EC5_PARAMS ? 60.0 * pow(d, 2.6) : 0.0;
+    return NAD_EC5_PARAMS ? 60.0 * d26(d) : 0.0;
 }
 
 /* ASSY steps of the yield moment tables. */
@@ -141,7 +151,7 @@ double cal_Myk_Verbindungsmittel(int typ, double d, double f_u, int stahlart, in
         return cal_Myk_208(d, f_u);
     default:
         if (typ >= 2 && typ <= 10)
-            return 60.0 * pow(d, 2.6);
+            return 60.0 * d26(d);
         return cal_Myk_208(d, f_u);
     }
 }

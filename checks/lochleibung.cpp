@@ -67,12 +67,16 @@ double cal_k90_204ff(double d, int mat)
 }
 
 /* Working state of one evaluation. */
+namespace {
+
 struct Regel {
     double d;
     int vorgebohrt;
     double F;          /* (1 - 0.01 d) predrilled, d^-0.3 otherwise */
     int k90_eins;      /* k90 = 1 was taken under DIN 1052 */
 };
+
+} // namespace
 
 /* Divides by the angle term k90 sin² a + cos² a of the member; k90 of DIN 1052
    for small diameters is noted. A term that is not positive (k90 of a

@@ -60,7 +60,7 @@ static void fh_beide(double *fh1, double *fh2, double *beta, double d, int typ, 
     const double d_fh = (typ == 30 && !passbolzen) ? d + 1.0 : d;
     cal_fhak_vm(fh1, fh2, typ, d_fh, vorgebohrt, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1,
                 guete2, frei1, frei2);
-    *beta = *fh1 > 0.0 ? *fh2 / *fh1 : 0.0;
+    *beta = (*fh1 > 0.0 && *fh2 > 0.0) ? *fh2 / *fh1 : 0.0;
 }
 
 double cal_t1req_192(double d, int typ, int vorgebohrt, int stahlart, int passbolzen, int gewindestange,

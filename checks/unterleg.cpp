@@ -3,6 +3,8 @@
 #include "checks/vmhilfen.h"
 
 /* One diameter band of a washer series; a closed end includes its bound. */
+namespace {
+
 struct Band {
     double von, bis;
     int von_zu, bis_zu; /* 1: bound included */
@@ -15,6 +17,8 @@ static int im_band(const Band &b, double d)
     const int oben = b.bis_zu ? d <= b.bis : d < b.bis;
     return unten && oben;
 }
+
+} // namespace
 
 double get_d_unterleg_Tab(double d, int kind)
 {

@@ -25,6 +25,7 @@ TEST(Fliessmoment, SteelFormulas)
     // d = 12, f_u = 400: 0.3 x 400 x 12^2.6 = 120 x 639.545 = 76745.4 N mm.
     EXPECT_NEAR(cal_Myk_208(12, 400), 76745.4, 0.1);
     EXPECT_NEAR(cal_Myk_230(12, 400), 76745.4 / 2, 0.1);
+    EXPECT_DOUBLE_EQ(cal_Myk_208(-1, 400), 0.0); // no NaN from a nonsensical diameter
     EXPECT_DOUBLE_EQ(cal_Myk_SIMPSON_CSA(4.0, 1), 3500);
     EXPECT_DOUBLE_EQ(cal_Myk_SIMPSON_CSA(4.1, 1), 5000);
     EXPECT_DOUBLE_EQ(cal_Myk_SIMPSON_CSA(4.0, 2), 4270);
