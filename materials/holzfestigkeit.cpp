@@ -440,11 +440,16 @@ static int holz(int holztyp, int guete, int nkl, int lastfall, double h, double 
             fv = 3500.0;
         else if (holztyp == 3)
             fv = Brettschicht_EC[guete].fvk * 1000.0;
+    } else if (holztyp == 2) {
+        /* The 3.5 N/mm² of EN 14080 are meant to be reduced by k_cr, which DIN 1052
+           does not know; DIN 1052 Table F.9 gives glulam 2.5 N/mm². */
+        fv = 2500.0;
     }
 
     if (holztyp == 0 || holztyp == 1 || holztyp == 13) {
         if (NAD_EC5_PARAMS && k_h && hmax <= 150.0) {
-            double kh = hmax > 0.0 ? pow(150.0 / hmax, 0.2) : 1.3;
+            /* EN 1995-1-1 3.2(3): only timber of rho_k up to 700 kg/m³ gains */
+            double kh = g->rho_k > 700.0 ? 1.0 : (hmax > 0.0 ? pow(150.0 / hmax, 0.2) : 1.3);
             if (kh > 1.3)
                 kh = 1.3;
             *k_h = kh;

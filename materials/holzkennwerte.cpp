@@ -115,6 +115,8 @@ double Give_Holz_rho_Eigengewicht(int holztyp, int guete)
 {
     static const double nadel[12] = {4.2, 4.2, 4.2, 4.2, 4.2, 4.2, 4.6, 4.6, 4.8, 5.5, 5.5, 5.5};
     static const double laub[8] = {6.4, 6.4, 6.4, 6.7, 6.7, 7.0, 8.4, 8.4};
+    /* DIN 1052 rows D30 .. D70, each with its class in EN 1991-1-1 Table A.3 */
+    static const double laub_din[6] = {6.4, 6.7, 7.0, 7.8, 8.4, 10.8};
     static const double bsh_ec[14] = {3.7, 4.1, 4.2, 4.45, 4.6, 4.8, 4.9, 3.9, 3.9, 4.0, 4.2, 4.2, 4.3, 4.4};
     static const double bsh_din[8] = {3.7, 3.5, 4.0, 3.7, 4.2, 4.0, 4.4, 4.2};
 
@@ -122,7 +124,7 @@ double Give_Holz_rho_Eigengewicht(int holztyp, int guete)
     case 0:
         return nach_guete(nadel, 12, guete);
     case 1:
-        return nach_guete(laub, NAD_EC5_PARAMS ? 8 : 6, guete);
+        return NAD_EC5_PARAMS ? nach_guete(laub, 8, guete) : nach_guete(laub_din, 6, guete);
     case 2:
         return nach_guete(bsh_ec, 14, guete);
     case 3:
@@ -254,6 +256,8 @@ int Give_Holz_k_def(int holztyp, int guete, int nkl, double *k_def)
     static const double holz[3] = {0.6, 0.8, 2.0};
     static const double sperrholz[3] = {0.8, 1.0, 2.5};
     static const double osb[3] = {1.5, 2.25, 0.0};
+    /* EN 1995-1-1 Table 3.2: OSB/2 creeps as particle board P4 */
+    static const double osb2[3] = {2.25, 2.25, 0.0};
     static const double span[3] = {2.25, 3.0, 0.0};
     static const double gips[3] = {3.0, 4.0, 0.0};
     const double *zeile = 0;
@@ -267,7 +271,7 @@ int Give_Holz_k_def(int holztyp, int guete, int nkl, double *k_def)
         zeile = sperrholz;
         break;
     case 4:
-        zeile = osb;
+        zeile = guete == 0 ? osb2 : osb;
         break;
     case 7:
         zeile = (NAD_EC5_PARAMS && guete >= 2) ? osb : span;

@@ -69,6 +69,13 @@ TEST(HolzFestigkeit, C24WithAndWithoutSizeFactor)
         EXPECT_EQ(gross.fm, 24000);
         // small sections are capped at 1.3
         EXPECT_NEAR(fest(0, 5, 2, 6, 20, 10).kh, 1.3, 1e-12);
+        // EN 1995-1-1 3.2(3): only rho_k <= 700 kg/m³. D60 (700) gains
+        // (150/100)^0.2, D70 (800) keeps f_m,k = 70.
+        EXPECT_NEAR(fest(1, 6, 2, 6, 100, 50).fm, 60000 * std::pow(1.5, 0.2), 1e-6);
+        Werte d70 = fest(1, 7, 2, 6, 100, 50);
+        EXPECT_EQ(d70.kh, 1.0);
+        EXPECT_EQ(d70.fm, 70000);
+        EXPECT_EQ(d70.ft, 42000);
     }
     for (Regel r : {DIN, EC_DEUTSCHLAND}) {
         Regelwerk rw(r);
@@ -138,6 +145,10 @@ TEST(HolzFestigkeit, GlulamSizeFactorAndShear)
         Werte w = fest(2, 2, 1, 6, 400, 100);
         EXPECT_NEAR(w.kh, 1.0584, 5e-5);
         EXPECT_NEAR(fest(3, 6, 1, 6, 600, 100).fv, 2500, 1e-6);
+        // EN 14080 glulam under DIN 1052: f_v,k 2.5 of Table F.9, not the 3.5
+        // that EN 1995-1-1 reduces by k_cr.
+        EXPECT_EQ(w.fv, 2500);
+        EXPECT_EQ(fest(2, 13, 1, 6, 600, 100).fv, 2500);
     }
     {
         Regelwerk rw(EC_DEUTSCHLAND); // k_cr rule 2: f_v,k 3.5 for all glulam
