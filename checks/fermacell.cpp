@@ -21,17 +21,6 @@ static double k_t_platte(int typ, double d, double l, double f_u, int vorgebohrt
     return k_t;
 }
 
-static void schreibe(Erg_Verbindungsmittel *erg, double k_t, double f_u, double my, double fh1, double fh2)
-{
-    if (!erg)
-        return;
-    erg->k_t = k_t;
-    erg->f_uk = f_u;
-    erg->Myk = my;
-    erg->fh1k = fh1;
-    erg->fh2k = fh2;
-}
-
 double cal_Rk_Nagel_Fermacell(double d, double l, double f_u, int vorgebohrt, int nicht_gelesen, double t1,
                               double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                               Erg_Verbindungsmittel *erg)
@@ -45,7 +34,7 @@ double cal_Rk_Nagel_Fermacell(double d, double l, double f_u, int vorgebohrt, in
     /* thick nails in thin boards */
     if (t1 <= 12.5 && d > 2.5)
         k_t *= 2.5 / d;
-    schreibe(erg, k_t, f_u, my, fh1, fh2);
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
     return 0.7 * k_t * cal_Rk_Grundwert(my, fh1, d);
 }
 
@@ -59,6 +48,6 @@ double cal_Rk_Klammer_Fermacell(double d, double l, double f_u, int nicht_gelese
     (void)nicht_gelesen;
     cal_fhak_vm(&fh1, &fh2, 0, d, 0, 0.0, 0.0, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, 0, 0);
     k_t = k_t_platte(1, d, l, f_u, 0, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2);
-    schreibe(erg, k_t, f_u, my, fh1, fh2);
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
     return 0.7 * 2.0 * k_t * cal_Rk_Grundwert(my, fh1, d);
 }

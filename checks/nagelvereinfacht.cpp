@@ -15,6 +15,17 @@ double cal_Rk_Grundwert(double My, double fh, double d)
     return x > 0.0 ? sqrt(x) : 0.0;
 }
 
+void cal_Rk_Bericht(Erg_Verbindungsmittel *erg, double k_t, double f_u, double My, double fh1, double fh2)
+{
+    if (!erg)
+        return;
+    erg->k_t = k_t;
+    erg->f_uk = f_u;
+    erg->Myk = My;
+    erg->fh1k = fh1;
+    erg->fh2k = fh2;
+}
+
 static int ist_plywood_ohne_abminderung(int guete)
 {
     return guete == 0 || guete == 1 || guete == 2 || guete == 14 || guete == -999;
@@ -75,13 +86,9 @@ double cal_Rk_Nagel_216(int n_scherfugen, double d, double l, double f_u, int vo
     else if (fall == EINSCHLAG_DURCH)
         code = 11; /* "Verbindungsmittel ist zu lang" */
     rk = cal_Rk_Grundwert(my, fh1, d) * k_t;
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
     if (erg) {
         erg->Rk = rk;
-        erg->k_t = k_t;
-        erg->f_uk = f_u;
-        erg->Myk = my;
-        erg->fh1k = fh1;
-        erg->fh2k = fh2;
         erg->meldung = code;
     }
     return rk;
@@ -112,14 +119,9 @@ double cal_Rk_Nagel_226(int n_scherfugen, double d, double l, double f_u, int vo
         A = faktor_platte(mat1, guete1);
     }
     rk = cal_Rk_Grundwert(my, fh, d) * k_t * A;
-    if (erg) {
-        erg->f_uk = f_u;
-        erg->k_t = k_t;
-        erg->Myk = my;
-        erg->fh1k = fh1;
-        erg->fh2k = fh2;
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
+    if (erg)
         erg->k_platte = A;
-    }
     return rk;
 }
 
@@ -141,19 +143,14 @@ double cal_Rk_Klammer_226(int n_scherfugen, double d, double l, double f_u, int 
     } else if (mat1 == -10 || (mat1 >= 0 && mat1 <= 3) || mat1 == 17) {
         /* timber on another timber: the two embedment strengths differ */
         const double beta = fh1 > 0.0 ? fh2 / fh1 : 0.0;
-        faktor = sqrt(2.0 * beta / (1.0 + beta));
+        faktor = beta > 0.0 ? sqrt(2.0 * beta / (1.0 + beta)) : 0.0;
     } else {
         faktor = A; /* a panel; 0 for plates and other members */
     }
     rk = cal_Rk_Grundwert(my, fh1, d) * 2.0 * k_t * faktor;
-    if (erg) {
-        erg->f_uk = f_u;
-        erg->k_t = k_t;
-        erg->Myk = my;
-        erg->fh1k = fh1;
-        erg->fh2k = fh2;
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
+    if (erg)
         erg->k_platte = A;
-    }
     return rk;
 }
 

@@ -37,6 +37,9 @@ double cal_Rk_Klammer_226(int n_scherfugen, double d, double l, double f_u, int 
    simplified rule starts from; 0 when the product is not positive (a member
    without embedment strength, a fastener without yield moment). */
 double cal_Rk_Grundwert(double My, double fh, double d);
+/* Writes the values every simplified rule reports: k_t, f_uk = f_u, Myk = My,
+   fh1k and fh2k; nothing for a null record. */
+void cal_Rk_Bericht(Erg_Verbindungsmittel *erg, double k_t, double f_u, double My, double fh1, double fh2);
 /* Tensile strength of staple wire [N/mm²]: 800, in gypsum board (5) 950 for
    1 <= d <= 1.25, 680 for 1.25 < d <= 1.6, else 0. */
 double cal_fuk_Klammer(double d, int mat);

@@ -85,9 +85,10 @@ static void erhoehe(double *feld, double wert)
         *feld = wert;
 }
 
+/* t / t_req where the member falls short, else 1 (also without a requirement). */
 static double verhaeltnis(double t, double t_req)
 {
-    return t_req > t ? t / t_req : 1.0;
+    return (t_req > t && t_req > 0.0) ? t / t_req : 1.0;
 }
 
 /* The values both dowel rules report. */

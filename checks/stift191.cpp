@@ -12,24 +12,22 @@
 #include "checks/nagelvereinfacht.h"
 
 /* beta and the capacity sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) k_t; a
-   member 1 without embedment strength carries nothing. */
+   member without embedment strength carries nothing. */
 static double rk_191(double my, double fh1, double fh2, double d, double k_t, double *beta)
 {
     *beta = fh1 > 0.0 ? fh2 / fh1 : 0.0;
+    if (*beta <= 0.0)
+        return 0.0;
     return cal_Rk_Grundwert(my, fh1, d) * sqrt(2.0 * *beta / (1.0 + *beta)) * k_t;
 }
 
 static void schreibe(Erg_Verbindungsmittel *erg, double rk, double k_t, double f_u, double my, double fh1,
                      double fh2, double beta)
 {
+    cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
     if (!erg)
         return;
     erg->Rk = rk;
-    erg->k_t = k_t;
-    erg->f_uk = f_u;
-    erg->Myk = my;
-    erg->fh1k = fh1;
-    erg->fh2k = fh2;
     erg->beta = beta;
 }
 
