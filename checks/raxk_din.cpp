@@ -11,13 +11,6 @@
 #include "checks/fliessmoment.h"
 #include "checks/raxk_intern.h"
 
-/* Length along the axis of a screw that reaches the depth t at the axis
-   angle whose sine is s; an axis along the grain reaches no depth. */
-static double achslaenge(double t, double s)
-{
-    return s > 1e-12 ? raxk_quot(t, s) : 0.0;
-}
-
 /* Head side of nails and staples: the parameter f_head and, for boards
    thinner than 12 mm, the fixed 400 N that they hold (flaeche = dk² or b d). */
 static double kopf_nagel(const Parameter_Verbindungsmittel &p, int typ, double flaeche, double *rho_k1,
@@ -71,8 +64,8 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
     const int blech1 = is_Blech(p.mat1), platte1 = is_Holzwerkstoff(p.mat1);
     double d = p.d, l, rho_k1, rho_k2;
     double R = 0.0, R_w = 0.0, R_h = 0.0, f_head = 0.0;
-    int stahl = 0, stift = 0, bolzen_ec3 = 0, scheibe_traegt = 1;
-    double R_t_bolzen = 0.0;
+    int stahl = 0, stift = 0, zugelassen = 0, bolzen_ec3 = 0, scheibe_traegt = 1;
+    double R_t = 0.0, R_t_bolzen = 0.0;
 
     if (!erg)
         return 0.0;
@@ -81,7 +74,7 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
 
     /* Thread or profiled length that counts. */
     if (raxk_sondernagel(typ) || is_Schraube(typ) || typ == 11 || typ == 12)
-        l = raxk_min(p.l_ef, achslaenge(t_pen, s));
+        l = raxk_min(p.l_ef, raxk_achslaenge(t_pen, s));
     else if (typ == 0)
         l = t_pen;
     else
@@ -142,12 +135,12 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
         }
         stift = 1;
     } else if (typ == 11 || typ == 12 || typ == 13) {
-        const double R_t = p.stahlart ? cal_Rtuk_Spax_Edel(d) : cal_Rtuk_Spax_C(d);
+        R_t = p.stahlart ? cal_Rtuk_Spax_Edel(d) : cal_Rtuk_Spax_C(d);
         const double dk = raxk_min(p.dk, 35.0);
         if (typ == 13) { /* full thread: the thread in member 1 holds the head side too */
             const double f_ax = cal_faxk_Spax(d);
-            const double R_g = f_ax * d * achslaenge(raxk_min(p.l_ef, p.t1), s) / k_e;
-            R_w = f_ax * d * achslaenge(t_pen, s) / k_e;
+            const double R_g = f_ax * d * raxk_achslaenge(raxk_min(p.l_ef, p.t1), s) / k_e;
+            R_w = f_ax * d * raxk_achslaenge(t_pen, s) / k_e;
             if (blech1) {
                 R = R_w;
             } else {
@@ -168,19 +161,14 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
                 R = raxk_min(R_w, R_h);
             }
         }
-        if (R > R_t) {
-            R = R_t;
-            stahl = 1;
-        }
-        if (!blech1 && p.t1 < 1.2 * d)
-            R = 0.0;
+        zugelassen = 1;
     } else if (typ == 14 || typ == 15) {
-        const double R_t = p.stahlart ? cal_Rtuk_Assy_Edel(d) : cal_Rtuk_Assy_C(d, 1);
+        R_t = p.stahlart ? cal_Rtuk_Assy_Edel(d) : cal_Rtuk_Assy_C(d, 1);
         double dk = typ == 14 ? (p.d_unterleg > 0.0 ? p.d_unterleg : 0.0) : p.dk;
         double rho_h;
         const double f_ax = cal_faxk_Tab15(typ, p.vorgebohrt, 0, rho_k2, d);
         dk = raxk_min(dk, 35.0);
-        R_w = f_ax * d * achslaenge(t_pen, s) / k_e;
+        R_w = f_ax * d * raxk_achslaenge(t_pen, s) / k_e;
         if (blech1) {
             R = R_w;
         } else {
@@ -195,18 +183,13 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
             }
             R_h = f_head * dk * dk;
             f_ax1 = cal_faxk_Tab15(typ, p.vorgebohrt, 0, rho_h, d);
-            R_g = f_ax1 * d * achslaenge(raxk_min(p.t1, p.l_ef), s) / k_e;
+            R_g = f_ax1 * d * raxk_achslaenge(raxk_min(p.t1, p.l_ef), s) / k_e;
             H = raxk_max(R_h, R_g);
             if (platte_12_20(p))
                 H = raxk_min(H, 8.0 * dk * dk);
             R = raxk_min(R_w, H);
         }
-        if (R > R_t) {
-            R = R_t;
-            stahl = 1;
-        }
-        if (!blech1 && p.t1 < 1.2 * d)
-            R = 0.0;
+        zugelassen = 1;
     } else if (typ == 30) {
         R_w = scheibe_flaeche(d, p.d_unterleg) * fc90k;
         R_t_bolzen = cal_Rtk_Bolzen(d, p.stahlguete, p.f_u);
@@ -224,6 +207,14 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
 
     if (stift)
         R = blech1 ? R_w : raxk_min(R_w, R_h); /* a plate holds the head */
+    if (zugelassen) { /* the approval's steel tension; a head needs 1.2 d of timber */
+        if (R > R_t) {
+            R = R_t;
+            stahl = 1;
+        }
+        if (!blech1 && p.t1 < 1.2 * d)
+            R = 0.0;
+    }
 
     if (raxk_spax(typ) && p.epsilon < 30.0) {
         erg->meldung = 1013;

@@ -30,7 +30,7 @@ static int druck_block(const Parameter_Verbindungsmittel &p, double t_pen, Erg_V
     k_r = rho > 0.0 ? pow(rho / 350.0, 0.8) : 0.0;
 
     f_y = p.stahlart == 0 ? 1000.0 : 500.0;
-    l = raxk_min(p.l_ef, s > 1e-12 ? raxk_quot(t_pen, s) : 0.0);
+    l = raxk_min(p.l_ef, raxk_achslaenge(t_pen, s));
     f_ax = assy ? cal_faxk_Assy(p.d) : cal_faxk_Spax(p.d);
     f_axd = gamma_M > 0.0 ? kmod * f_ax / gamma_M : 0.0;
 

@@ -12,13 +12,6 @@
 #include "checks/raxk_intern.h"
 #include "materials/holzkennwerte.h"
 
-/* Length along the axis that reaches the depth t at the axis angle whose
-   sine is s; an axis along the grain reaches no depth. */
-static double achslaenge(double t, double s)
-{
-    return s > 1e-12 ? raxk_quot(t, s) : 0.0;
-}
-
 /* Density factor (rho / 350)^0.8 of the approvals. */
 static double k_rho(double rho)
 {
@@ -259,7 +252,7 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         lef_sp = l;
     } else if (is_Schraube(typ)) {
         double k = 1.0;
-        l = raxk_min(p.l_ef, achslaenge(t_pen, s));
+        l = raxk_min(p.l_ef, raxk_achslaenge(t_pen, s));
         /* EN 1995-1-1 (8.39) */
         f_ax = d > 0.0 && l > 0.0 && rho_k2 > 0.0 ? 0.52 * pow(d, -0.5) * pow(l, -0.1) * pow(rho_k2, 0.8) : 0.0;
         if (d > 5.9 && d < 12.1) {
@@ -274,14 +267,14 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
             R_kopf = (f_head = cal_fheadk_Tab15(typ, p.mat1, rho_k1, p.t1, p.dk, 0)) * p.dk * p.dk;
         lef_sp = l;
     } else if (raxk_spax(typ)) {
-        const double T_p = achslaenge(t_pen, s);
+        const double T_p = raxk_achslaenge(t_pen, s);
         const double dk = p.d_unterleg > p.dk ? p.d_unterleg : p.dk;
         const double R_t = p.stahlart ? cal_Rtuk_Spax_Edel(d) : cal_Rtuk_Spax_C(d);
         double l_p, l_h;
         if (typ == 44) {
             const int g = p.eta_spax.gewinde;
             gewinde_laengen(g == 0 || g == 2, g == 1, p.eta_spax.l_ef, p.eta_spax.l_gew2, T_p,
-                            achslaenge(p.t1, s), &l_p, &l_h);
+                            raxk_achslaenge(p.t1, s), &l_p, &l_h);
         } else {
             l_p = raxk_min(p.l_ef, T_p);
             l_h = typ == 13 ? p.l_ef - T_p : 0.0;
@@ -309,7 +302,7 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         lef_ks = l_h;
         cal_Raxk_c_Spax_EC5(p, t_pen, erg);
     } else if (raxk_assy(typ)) {
-        const double T_p = achslaenge(t_pen, s);
+        const double T_p = raxk_achslaenge(t_pen, s);
         const double dk = p.d_unterleg > p.dk ? p.d_unterleg : p.dk;
         const int voll = typ != 43 || p.eta_assy.gewinde == 2;
         double l_p, l_h, R_t;
@@ -319,10 +312,10 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         if (typ == 43) {
             const int g = p.eta_assy.gewinde;
             gewinde_laengen(g == 0 || g == 2, g == 1 || g == 3, p.eta_assy.l_ef, p.eta_assy.l_gew2, T_p,
-                            achslaenge(p.t1, s), &l_p, &l_h);
+                            raxk_achslaenge(p.t1, s), &l_p, &l_h);
         } else {
             l_p = raxk_min(p.l_ef, T_p);
-            l_h = achslaenge(p.t1 - (p.l - p.l_ef), s);
+            l_h = raxk_achslaenge(p.t1 - (p.l - p.l_ef), s);
         }
         R_aus = k_rho(rho_k2) * f_ax * d * l_p;
         R_t = p.stahlart ? cal_Rtuk_Assy_Edel(d) : cal_Rtuk_Assy_C(d, voll);

@@ -20,6 +20,13 @@ static inline double raxk_quot(double a, double b)
     return isfinite(q) ? q : 0.0;
 }
 
+/* Length along the axis of a screw that reaches the depth t at the axis
+   angle whose sine is s; an axis along the grain reaches no depth. */
+static inline double raxk_achslaenge(double t, double s)
+{
+    return s > 1e-12 ? raxk_quot(t, s) : 0.0;
+}
+
 static inline double raxk_min(double a, double b)
 {
     return a < b ? a : b;

@@ -5,10 +5,8 @@
 
 #include <cmath>
 
-#include "annex/nad_ec3.h"
 #include "checks/axialtragfaehigkeit.h"
 #include "materials/stguete.h"
-#include "tests/annex/nadpointers.h"
 #include "tests/checks/axialfall.h"
 #include "tests/materials/regelwerk.h"
 
@@ -34,14 +32,6 @@ Axial din(const Parameter_Verbindungsmittel &p, double t_pen, double fc90k = 0)
     a.Raxd = a.e.Raxd;
     a.meldung = a.e.meldung;
     return a;
-}
-
-Parameter_Verbindungsmittel nagel(int typ = 0)
-{
-    Parameter_Verbindungsmittel p = anfrage(typ, 3.1);
-    p.dk = 7;
-    p.l_ef = 40;
-    return p;
 }
 
 } // namespace
@@ -273,10 +263,7 @@ TEST(RaxkDin, BoltTensionByEn1993WithSteelBlock)
     // With an EC3 block the bolt fails in its thread: EN 1993-1-8 Table 3.4,
     // F_t,Rk = 0.9 f_ub A_s = 0.9 x 400 x 84.3 = 30348 N (M12), F_t,Rd =
     // 30348 / 1.25 = 24278.4 N, not the shank area pi 12² / 4.
-    nadtest::RestorePointers zurueck;
-    EC3_PARAMS ec3;
-    Set_Default_NAD_EC3_Params(&ec3);
-    NAD_EC3_PARAMS = &ec3;
+    MitStahlblock stahl;
     Parameter_Verbindungsmittel p = anfrage(30, 12);
     p.d_unterleg = 44;
     p.f_u = 400;

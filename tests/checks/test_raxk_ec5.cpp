@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-#include "annex/nad_ec3.h"
 #include "checks/axialtragfaehigkeit.h"
-#include "tests/annex/nadpointers.h"
 #include "tests/checks/axialfall.h"
 #include "tests/materials/regelwerk.h"
 
@@ -28,14 +26,6 @@ Erg_Verbindungsmittel ec5(const Parameter_Verbindungsmittel &p, double t_pen, do
         EXPECT_DOUBLE_EQ(R, e.Raxk);
     }
     return e;
-}
-
-Parameter_Verbindungsmittel nagel(int typ = 0)
-{
-    Parameter_Verbindungsmittel p = anfrage(typ, 3.1);
-    p.dk = 7;
-    p.l_ef = 40;
-    return p;
 }
 
 } // namespace
@@ -364,10 +354,7 @@ TEST(RaxkEc5, BoltTensionByEn1993WithSteelBlock)
     EXPECT_NEAR(e.Raxd, 0.9 * 45238.934 / 1.3, 0.01);
     EXPECT_EQ(e.stahl_massgebend, 0);
 
-    nadtest::RestorePointers zurueck;
-    EC3_PARAMS ec3;
-    Set_Default_NAD_EC3_Params(&ec3);
-    NAD_EC3_PARAMS = &ec3;
+    MitStahlblock stahl;
     e = ec5(p, 100, 10);
     EXPECT_NEAR(e.Raxk, 30348, 1e-6);
     EXPECT_NEAR(e.Raxd, 24278.4, 1e-6);
@@ -462,12 +449,9 @@ TEST(RaxkDruck, SpaxStainlessBucklesCharacteristically)
 TEST(RaxkDruck, SteelFactorFromTheSteelBlock)
 {
     // gamma_M1 of the EC3 block: 1.0 recommended (12028.36 N), 1.1 German.
-    nadtest::RestorePointers zurueck;
-    EC3_PARAMS ec3;
-    Set_Default_NAD_EC3_Params(&ec3);
-    NAD_EC3_PARAMS = &ec3;
+    MitStahlblock stahl;
     EXPECT_NEAR(druck(spax_druck(0)).Rc_knick_d, 12028.36, 0.01);
-    Set_GermanDefault_NAD_EC3_Params(&ec3);
+    Set_GermanDefault_NAD_EC3_Params(&stahl.block);
     EXPECT_NEAR(druck(spax_druck(0)).Rc_knick_d, 10934.88, 0.01);
 }
 
