@@ -17,13 +17,18 @@ extern "C" {
    washer. Reads rho_k1, rho_k2, kmod1 and kmod2 of erg; writes Raxk, Raxd,
    faxk_info, fheadk_info and, where a panel or the ASSY rule says so, rho_k1.
    A rule that rejects the fastener writes its code into meldung and nothing
-   else, and the result is 0. Never negative; 0 for a null erg. */
+   else, and the result is 0. Never negative; 0 for a null erg. A bolt under
+   an active EC3 block fails in its thread: 0.9 f_ub A_s (EN 1993-1-8 Table
+   3.4) with the design value / gamma_M2, its washer with k_mod / gamma_M,
+   R_ax,d the smaller of both. */
 double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k, Erg_Verbindungsmittel *erg);
 /* EN 1995-1-1 8.3.2, 8.4, 8.5.2 and 8.7.2 with the German annex and the
    approvals of the SPAX and ASSY screws: R_ax,k with its design value and the
    axial report fields of erg (kmod1, kmod2 and, for nails, staples and
    Simpson fasteners, rho_k2 are read from it first). SPAX and ASSY screws
-   also get their compression block. Codes as for the DIN rule. */
+   also get their compression block. Codes as for the DIN rule. Bolts under an
+   EC3 block as there; stahl_massgebend then tells that the steel governs
+   R_ax,d. */
 double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, Erg_Verbindungsmittel *erg);
 /* Compression capacity of a SPAX (ASSY) screw: buckling of the core on its
    elastic bedding and push-in of the thread, characteristic and design, into
