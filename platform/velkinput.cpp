@@ -198,6 +198,12 @@ void Empty_Keyboard_Buffer(void)
     }
 }
 
+int KVXEventsCanCome(void)
+{
+    PsSheet *s = kvx_sheet_top();
+    return s && s->window && s->window->isVisible() && getkeymask() == 0 ? 1 : 0;
+}
+
 void InitKVXMessage(KVX_MESSAGE *message)
 {
     if (!message)

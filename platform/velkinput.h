@@ -66,6 +66,9 @@ int hitkey(void);
 int getkeymask(void);
 /* Drops the keys a person typed ahead. */
 void Empty_Keyboard_Buffer(void);
+/* 1 while events can still come (a person at a shown sheet), 0 when the
+ * queue holds all there will be: a loop that found nothing may end. */
+int KVXEventsCanCome(void);
 
 /* A message wait. The mask says which events end it: */
 enum {

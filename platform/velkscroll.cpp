@@ -120,7 +120,7 @@ void kvx_area_redraw(PsItem *a)
         pxQVwp(&vx1, &vy1, &vx2, &vy2);
         int x1, y1, x2, y2;
         kvx_area_rect(a, &x1, &y1, &x2, &y2);
-        pxView(x1, y1, x2, y2);
+        pxView(-100000, -100000, 100000, 100000);
         a->draw(a->handle, a->ox, a->oy, x1, y1, x2, y2, a->data);
         pxView(vx1, vy1, vx2, vy2);
         kvx_sheet_set_drawing(old);
@@ -316,10 +316,12 @@ void Set_Scrollable_Area_PS(int handle, int x, int y)
 void Inquire_Scrollable_Area_PS(int handle, int *x, int *y)
 {
     PsItem *a = area(handle);
+    if (!a)
+        return;
     if (x)
-        *x = a ? a->ox : 0;
+        *x = a->ox;
     if (y)
-        *y = a ? a->oy : 0;
+        *y = a->oy;
 }
 
 void Set_Scrollable_Area_PS_Frameflag(int handle, int flag)

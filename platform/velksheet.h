@@ -159,7 +159,8 @@ void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2);
 /* Drawing callback of a scrollable area: the area's handle, the scroll
  * origin (content coordinates shown at the left and top edge), the area's
  * screen rectangle and the data given when the area was added. The callback
- * draws with the px functions; the view port is the area's rectangle. */
+ * draws with the px functions and sets its own view port (it may draw a
+ * frame around the area); the view port is put back afterwards. */
 typedef void (*PS_SCROLL_DRAWFUNC)(int handle, int origin_x, int origin_y,
                                    int x1, int y1, int x2, int y2, void *data);
 
@@ -177,8 +178,9 @@ void Set_VSlider_Speed(int slider, double speed, double unused);
 void Set_HSlider_Speed(int slider, double speed, double unused);
 /* The content size of an area in pixels. */
 void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
-/* Sets the scroll origin, clamped to 0 .. content size - visible size, and
- * redraws when it changed; Inquire reads it. */
+/* Sets the scroll origin, clamped to 0 .. content size - visible size (the
+ * sliders follow; the caller redraws); Inquire reads it (nothing is written
+ * for a bad handle). */
 void Set_Scrollable_Area_PS(int area, int x, int y);
 void Inquire_Scrollable_Area_PS(int area, int *x, int *y);
 /* Kept with the area; the area's callback draws its frame. */
