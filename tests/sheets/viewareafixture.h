@@ -13,6 +13,7 @@
 #include "platform/velkdraw.h"
 #include "platform/velkinput.h"
 #include "platform/velksheet.h"
+#include "platform/velkwin.h"
 #include "sheets/scview.h"
 #include "sheets/vatext.h"
 #include "testutil.h"
