@@ -249,14 +249,20 @@ struct SavedScreen {
     QImage img;
 };
 
-void putRestored(int x1, int y1, int x2, int y2)
+// A primitive over two corners.
+PX_PRIMITIVE cornered(int kind, const char *text, int n, int x1, int y1, int x2, int y2)
 {
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_RESTORE, nullptr, 0);
+    PX_PRIMITIVE p = newPrimitive(kind, text, n);
     p.x1 = x1;
     p.y1 = y1;
     p.x2 = x2;
     p.y2 = y2;
-    keep(p);
+    return p;
+}
+
+void putRestored(int x1, int y1, int x2, int y2)
+{
+    keep(cornered(PX_PRIM_RESTORE, nullptr, 0, x1, y1, x2, y2));
 }
 
 void order(int &a, int &b)
@@ -458,12 +464,7 @@ void pxFlsh(void)
 
 void pxRect(int x1, int y1, int x2, int y2)
 {
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_RECT, nullptr, 0);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    keep(p);
+    keep(cornered(PX_PRIM_RECT, nullptr, 0, x1, y1, x2, y2));
     kvx_paint_rect(x1, y1, x2, y2, g_colour);
 }
 
@@ -479,12 +480,7 @@ void pxCls(void)
 
 void pxLine(int x1, int y1, int x2, int y2)
 {
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_LINE, nullptr, 0);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    keep(p);
+    keep(cornered(PX_PRIM_LINE, nullptr, 0, x1, y1, x2, y2));
     kvx_paint_line(x1, y1, x2, y2, g_colour, g_pattern);
 }
 
@@ -513,11 +509,7 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned short *bits, int mode
 {
     if (!bits)
         return;
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_MASK, nullptr, 0);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
+    PX_PRIMITIVE p = cornered(PX_PRIM_MASK, nullptr, 0, x1, y1, x2, y2);
     p.mode = mode;
     keep(p);
     kvx_paint_mask(x1, y1, x2, y2, bits, g_colour);
@@ -538,11 +530,7 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code)
 {
     if (!text)
         return;
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_BTXT, text, n);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
+    PX_PRIMITIVE p = cornered(PX_PRIM_BTXT, text, n, x1, y1, x2, y2);
     p.mode = code;
     keep(p);
     int len = textBytes(text, n);
@@ -577,35 +565,17 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code)
 int pxDrawTransparentDIB(const char *picture, int x1, int y1, int x2, int y2,
                          int mode, int flag, int r, int g, int b)
 {
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_DIB, picture, -1);
-    kvx_path_slashes(p.text);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.mode = mode;
-    p.flag = flag;
-    p.r = r;
-    p.g = g;
-    p.b = b;
-    char path[4096];
-    p.found = findPicture(picture, path, sizeof path);
-    keep(p);
-    if (p.found)
-        kvx_paint_picture(path, 0, 0, -1, -1, x1, y1, x2, y2, r, g, b);
-    return p.found;
+    return pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, x1, y1, x2, y2, mode, flag, r, g, b);
 }
 
 int pxDrawPartialTransparentDIB(const char *picture, int sx1, int sy1, int sx2, int sy2,
                                 int x1, int y1, int x2, int y2, int mode, int flag,
                                 int r, int g, int b)
 {
-    PX_PRIMITIVE p = newPrimitive(PX_PRIM_PDIB, picture, -1);
+    // The whole picture is recorded as such, a part with its source.
+    bool whole = sx1 == 0 && sy1 == 0 && sx2 == -1 && sy2 == -1;
+    PX_PRIMITIVE p = cornered(whole ? PX_PRIM_DIB : PX_PRIM_PDIB, picture, -1, x1, y1, x2, y2);
     kvx_path_slashes(p.text);
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
     p.sx1 = sx1;
     p.sy1 = sy1;
     p.sx2 = sx2;

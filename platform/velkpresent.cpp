@@ -21,7 +21,10 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
+
+#include "velkdraw.h"
 
 namespace {
 
@@ -131,9 +134,11 @@ protected:
         if (!sheet_)
             return;
         if (dragging_) {
+            // The sheet stays on the library's screen, where its drawing is
+            // kept.
             QPoint d = dragAt_ + (e->globalPos() - dragFrom_);
-            sheet_->dx = d.x();
-            sheet_->dy = d.y();
+            sheet_->dx = std::clamp(d.x(), -sheet_->x1, NPIXEL_X - 1 - sheet_->x2);
+            sheet_->dy = std::clamp(d.y(), -sheet_->y1, NPIXEL_Y - 1 - sheet_->y2);
             if (sheet_->pdx)
                 *sheet_->pdx = sheet_->dx;
             if (sheet_->pdy)

@@ -65,6 +65,47 @@ static void grow_to(SCVIEW_ROW *r, int x, int y)
     grow_y(r, y);
 }
 
+// A member showing its own copy of a text at (x, y) in a font without style
+// bits (right-aligned at x for align 1), the style in x2; the content grows
+// to the text's end and below its base line. *extended tells whether the
+// height grew.
+static SVA_MEMBER *add_texted(SCVIEW_ROW *r, int kind, int x, int y, const char *text, int font, int colour,
+                              int style, int align, bool *extended = nullptr)
+{
+    font &= ~STYLE_BITS;
+    int w = text ? text_width(text, font) : 0;
+    if (align == 1)
+        x -= w;
+    SVA_MEMBER *m = Make_View_Element(r);
+    m->kind = kind;
+    m->colour = colour;
+    m->font = font;
+    m->x = x;
+    m->y = y;
+    m->x2 = style;
+    m->text = copy_text(text);
+    grow_x(r, x + w);
+    bool grew = grow_y(r, y);
+    if (extended)
+        *extended = grew;
+    return m;
+}
+
+// A member spanning two corners, the content grown to both.
+static SVA_MEMBER *add_spanning(SCVIEW_ROW *r, int kind, int colour, int x1, int y1, int x2, int y2)
+{
+    SVA_MEMBER *m = Make_View_Element(r);
+    m->kind = kind;
+    m->colour = colour;
+    m->x = x1;
+    m->y = y1;
+    m->x2 = x2;
+    m->y2 = y2;
+    grow_to(r, x1, y1);
+    grow_to(r, x2, y2);
+    return m;
+}
+
 static SVA_MEMBER *last_of(int handle, int kind)
 {
     SCVIEW_ROW *r = row_of(handle);
@@ -134,20 +175,9 @@ int Add_Text_to_Scrollable_View_Area(int handle, int x, int y, const char *text,
         style = 3;
     if (font & SHADOW_2)
         style = 2;
-    font &= ~STYLE_BITS;
-    int w = text_width(text, font);
-    if (align == 1)
-        x -= w;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_TEXT;
-    m->colour = colour;
-    m->font = font;
-    m->x = x;
-    m->y = y;
-    m->x2 = style;
-    m->text = copy_text(text);
-    grow_x(r, x + w);
-    return grow_y(r, y) ? y + 10 : y + 9;
+    bool extended;
+    add_texted(r, SVA_TEXT, x, y, text, font, colour, style, align, &extended);
+    return extended ? y + 10 : y + 9;
 }
 
 void Add_Rotated_Text_to_Scrollable_View_Area(int handle, int x, int y, const char *text, int font, int colour,
@@ -184,15 +214,7 @@ void Add_Line_to_Scrollable_View_Area(int handle, int x1, int y1, int x2, int y2
     SCVIEW_ROW *r = row_of(handle);
     if (!r)
         return;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_LINE;
-    m->colour = colour;
-    m->x = x1;
-    m->y = y1;
-    m->x2 = x2;
-    m->y2 = y2;
-    grow_to(r, x1, y1);
-    grow_to(r, x2, y2);
+    add_spanning(r, SVA_LINE, colour, x1, y1, x2, y2);
 }
 
 int Add_Picture_to_Scrollable_View_Area(int handle, const char *file, int x1, int y1, int x2, int y2, int colour)
@@ -200,18 +222,10 @@ int Add_Picture_to_Scrollable_View_Area(int handle, const char *file, int x1, in
     SCVIEW_ROW *r = row_of(handle);
     if (!r)
         return bad_handle(handle);
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_PICTURE;
-    m->colour = colour;
-    m->value = 0;
-    m->x = x1;
-    m->y = y1;
-    m->x2 = x2;
-    m->y2 = y2;
-    m->text = copy_text(file);
-    grow_to(r, x1, y1);
-    grow_x(r, x2);
-    return grow_y(r, y2) ? y2 + 10 : y2 + 9;
+    // The next line's y tells whether the picture extended the content.
+    bool extends = y2 + 9 >= r->content_h;
+    add_spanning(r, SVA_PICTURE, colour, x1, y1, x2, y2)->text = copy_text(file);
+    return extends ? y2 + 10 : y2 + 9;
 }
 
 void Set_WaterProofFlag_to_last_Picture_of_SVA(int handle)
@@ -226,16 +240,9 @@ void Add_DrawFunc_to_Scrollable_View_Area(int handle, int x1, int y1, int x2, in
     SCVIEW_ROW *r = row_of(handle);
     if (!r)
         return;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_DRAWFUNCTION;
-    m->x = x1;
-    m->y = y1;
-    m->x2 = x2;
-    m->y2 = y2;
+    SVA_MEMBER *m = add_spanning(r, SVA_DRAWFUNCTION, 0, x1, y1, x2, y2);
     m->draw = draw;
     m->data = data;
-    grow_to(r, x1, y1);
-    grow_to(r, x2, y2);
 }
 
 void Add_RasterDef_to_Scrollable_View_Area(int handle, int x, int y, const SVA_RASTERDEF *raster, int colour)
@@ -243,16 +250,7 @@ void Add_RasterDef_to_Scrollable_View_Area(int handle, int x, int y, const SVA_R
     SCVIEW_ROW *r = row_of(handle);
     if (!r || !raster)
         return;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_RASTER;
-    m->colour = colour;
-    m->x = x;
-    m->y = y;
-    m->x2 = x + raster->width - 1;
-    m->y2 = y + raster->height - 1;
-    m->raster = raster;
-    grow_to(r, x, y);
-    grow_to(r, m->x2, m->y2);
+    add_spanning(r, SVA_RASTER, colour, x, y, x + raster->width - 1, y + raster->height - 1)->raster = raster;
 }
 
 void Add_TreeViewImage_to_Scrollable_View_Area(int handle, const void *image, int x1, int y1, int x2, int y2,
@@ -261,37 +259,16 @@ void Add_TreeViewImage_to_Scrollable_View_Area(int handle, const void *image, in
     SCVIEW_ROW *r = row_of(handle);
     if (!r)
         return;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_TREEVIEW_IMAGE;
-    m->colour = colour;
-    m->x = x1;
-    m->y = y1;
-    m->x2 = x2;
-    m->y2 = y2;
-    m->image = image;
-    grow_to(r, x1, y1);
-    grow_to(r, x2, y2);
+    add_spanning(r, SVA_TREEVIEW_IMAGE, colour, x1, y1, x2, y2)->image = image;
 }
 
 // The on/off and alternative buttons share their fields.
 static SVA_MEMBER *add_button(SCVIEW_ROW *r, int kind, int x, int y, const char *text, int font, int colour,
                               int *bound, int *active)
 {
-    int bold = (font & BOLD) ? 1 : 0;
-    font &= ~STYLE_BITS;
-    int w = text ? text_width(text, font) : 0;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = kind;
-    m->colour = colour;
-    m->font = font;
-    m->x = x;
-    m->y = y;
-    m->x2 = bold;
+    SVA_MEMBER *m = add_texted(r, kind, x, y, text, font, colour, (font & BOLD) ? 1 : 0, 0);
     m->bound = bound;
     m->active = active;
-    m->text = copy_text(text);
-    grow_x(r, x + w);
-    grow_y(r, y);
     return m;
 }
 
@@ -325,24 +302,10 @@ void Add_SingleSelectableText_to_Scrollable_View_Area(int handle, int x, int y, 
     SCVIEW_ROW *r = row_of(handle);
     if (!r)
         return;
-    int bold = (font & BOLD) ? 1 : 0;
-    font &= ~STYLE_BITS;
-    int w = text_width(text, font);
-    if (align == 1)
-        x -= w;
-    SVA_MEMBER *m = Make_View_Element(r);
-    m->kind = SVA_SELECTABLE_TEXT;
-    m->colour = colour;
-    m->font = font;
-    m->x = x;
-    m->y = y;
-    m->x2 = bold;
+    SVA_MEMBER *m = add_texted(r, SVA_SELECTABLE_TEXT, x, y, text, font, colour, (font & BOLD) ? 1 : 0, align);
     m->extra = highlight;
-    m->text = copy_text(text);
     m->select_value = value;
     m->target = target;
-    grow_x(r, x + w);
-    grow_y(r, y);
 }
 
 static SVA_MEMBER *add_area(SCVIEW_ROW *r, int x1, int y1, int x2, int y2)

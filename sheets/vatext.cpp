@@ -186,20 +186,24 @@ void VASetDefaultCIs(void)
     fill_defaults(FCI, BLACK_CI, Nearest_Color_Index(100, 72, 49), Nearest_Color_Index(0, 0, 150));
 }
 
-void VASetTCI(int i, int colour)
+// Entry i of a colour set (above 2: the last one; negative: none), the
+// defaults filled first.
+static void set_entry(int *set, int i, int colour)
 {
-    if (TCI[0] == -1)
+    if (set[0] == -1)
         VASetDefaultCIs();
     if (i >= 0)
-        TCI[i > 2 ? 2 : i] = colour;
+        set[i > 2 ? 2 : i] = colour;
+}
+
+void VASetTCI(int i, int colour)
+{
+    set_entry(TCI, i, colour);
 }
 
 void VASetFCI(int i, int colour)
 {
-    if (FCI[0] == -1)
-        VASetDefaultCIs();
-    if (i >= 0)
-        FCI[i > 2 ? 2 : i] = colour;
+    set_entry(FCI, i, colour);
 }
 
 int VAGetTCI(int x)
@@ -277,31 +281,37 @@ int VA_TextB(int x, int y, const char *text, int *active)
     return l > 0 ? l + 5 : 2;
 }
 
-int VA_TextActive(int x, int y, const char *format, ...)
+// The formatted text (at most 255 characters) in FONT, or in its bold form,
+// always in FGCOLOR; the width as the plain or bold operation gives it.
+static int formatted(int x, int y, bool bold, const char *format, va_list ap)
 {
     if (AREA < 0 || !format)
         return 0;
     char text[FORMATTED_MAX + 1];
+    vsnprintf(text, sizeof text, format, ap);
+    add_text(x, y, text, bold ? FONT | SHADOW_2 : FONT, FGCOLOR);
+    if (!bold)
+        return VATxtPixLen(text, FONT);
+    int l = plain_length(text, FONT);
+    return l > 0 ? l + 5 : 2;
+}
+
+int VA_TextActive(int x, int y, const char *format, ...)
+{
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int w = formatted(x, y, false, format, ap);
     va_end(ap);
-    add_text(x, y, text, FONT, FGCOLOR);
-    return VATxtPixLen(text, FONT);
+    return w;
 }
 
 int VA_TextBActive(int x, int y, const char *format, ...)
 {
-    if (AREA < 0 || !format)
-        return 0;
-    char text[FORMATTED_MAX + 1];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    int w = formatted(x, y, true, format, ap);
     va_end(ap);
-    add_text(x, y, text, FONT | SHADOW_2, FGCOLOR);
-    int l = plain_length(text, FONT);
-    return l > 0 ? l + 5 : 2;
+    return w;
 }
 
 int VA_TextS(int x, int y, const char *text, int *active)

@@ -19,13 +19,7 @@ struct Members : ViewAreaTest {
     }
     SCVIEW_ROW &row() { return SCVIEW[h]; }
     SVA_MEMBER *last() { return row().last; }
-    int count()
-    {
-        int n = 0;
-        for (SVA_MEMBER *m = row().first; m; m = m->next)
-            ++n;
-        return n;
-    }
+    int count() { return memberCount(h); }
 };
 
 TEST_F(Members, TextStylesFromFontBits)

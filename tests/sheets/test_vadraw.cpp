@@ -28,20 +28,8 @@ struct VaDraw : ViewAreaTest {
         VA_LinieDSet(1);
         ViewAreaTest::TearDown();
     }
-    int count(int kind)
-    {
-        int n = 0;
-        for (SVA_MEMBER *m = SCVIEW[h].first; m; m = m->next)
-            n += m->kind == kind;
-        return n;
-    }
-    SVA_MEMBER *nth(int k)
-    {
-        SVA_MEMBER *m = SCVIEW[h].first;
-        while (m && k-- > 0)
-            m = m->next;
-        return m;
-    }
+    int count(int kind) { return memberCount(h, kind); }
+    SVA_MEMBER *nth(int k) { return member(h, k); }
 };
 
 TEST_F(VaDraw, TransformationAndRounding)

@@ -18,20 +18,8 @@ struct VaText : ViewAreaTest {
         h = Add_Scrollable_View_Area(10, 10, 310, 210, 0, 0);
         VA_Area(h);
     }
-    int count()
-    {
-        int n = 0;
-        for (SVA_MEMBER *m = SCVIEW[h].first; m; m = m->next)
-            ++n;
-        return n;
-    }
-    SVA_MEMBER *nth(int k)
-    {
-        SVA_MEMBER *m = SCVIEW[h].first;
-        while (m && k-- > 0)
-            m = m->next;
-        return m;
-    }
+    int count() { return memberCount(h); }
+    SVA_MEMBER *nth(int k) { return member(h, k); }
 };
 
 TEST_F(VaText, WidthsOfPlainAndMarkedUpTexts)

@@ -65,6 +65,23 @@ struct ViewAreaTest : ::testing::Test {
     }
 };
 
+// The members of an area: how many (of a kind, 0 for all) and the k-th.
+inline int memberCount(int area, int kind = 0)
+{
+    int n = 0;
+    for (SVA_MEMBER *m = SCVIEW[area].first; m; m = m->next)
+        n += kind == 0 || m->kind == kind;
+    return n;
+}
+
+inline SVA_MEMBER *member(int area, int k)
+{
+    SVA_MEMBER *m = SCVIEW[area].first;
+    while (m && k-- > 0)
+        m = m->next;
+    return m;
+}
+
 // A picture file of w x h pixels painted by paint, saved as BMP.
 template <class Paint>
 std::string bitmap(const testutil::TempDir &dir, const char *name, int w, int h, Paint paint)
