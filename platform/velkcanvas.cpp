@@ -8,12 +8,14 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QBrush>
 #include <QHash>
 #include <QPainter>
 #include <QPolygon>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -184,12 +186,14 @@ void kvx_paint_rect(int x1, int y1, int x2, int y2, int colour)
     order(y1, y2);
     QRgb rgb = rgbOf(colour);
     bool x = xorMode();
+    const unsigned short *pattern = kvx_fill_pattern();
     for (const Clip &c : clips()) {
         int a = std::max(x1, c.x1), b = std::min(x2, c.x2);
         int top = std::max(y1, c.y1), bottom = std::min(y2, c.y2);
         for (int yy = top; yy <= bottom; ++yy)
             for (int xx = a; xx <= b; ++xx)
-                plot(c, xx, yy, rgb, x);
+                if (!pattern || (pattern[yy & 15] & (0x8000u >> (xx & 15))))
+                    plot(c, xx, yy, rgb, x);
     }
     kvx_canvas_touched();
 }
@@ -239,7 +243,19 @@ void kvx_paint_fill(int n, const int *xs, const int *ys, int colour)
         QPainter p(c.img);
         setUp(p, c);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(rgbOf(colour)));
+        if (const unsigned short *pattern = kvx_fill_pattern()) {
+            // The pattern lies on the screen's grid: set bits in the colour,
+            // the rest left as it is.
+            QImage tile(16, 16, QImage::Format_ARGB32);
+            for (int r = 0; r < 16; ++r)
+                for (int k = 0; k < 16; ++k)
+                    tile.setPixel(k, r, (pattern[r] & (0x8000u >> k)) ? rgbOf(colour) : 0u);
+            QBrush brush(tile);
+            p.setBrush(brush);
+            p.setBrushOrigin(0, 0);
+        } else {
+            p.setBrush(QColor(rgbOf(colour)));
+        }
         p.drawPolygon(poly, Qt::OddEvenFill);
     }
     kvx_canvas_touched();
@@ -283,6 +299,43 @@ void kvx_paint_text(int x, int y, const char *text, int n, int font, int colour,
             unsigned char b = (unsigned char)text[i];
             if (b > ' ')
                 p.drawText(QPoint(i * cw, 0), QString(g.at(b)));
+        }
+    }
+    kvx_canvas_touched();
+}
+
+void kvx_paint_scaled_text(double ax, double ay, double bx, double by, const char *text, int n, double height,
+                           double factor, double spacing, double angle, int colour)
+{
+    if (!text || n <= 0 || !kvx_have_gui())
+        return;
+    std::vector<Clip> cs = clips();
+    if (cs.empty())
+        return;
+    const QString &g = glyphs();
+    loadFonts();
+    QFont f(g_family);
+    f.setPixelSize(std::max(1, (int)std::lround(height)));
+    f.setStyleStrategy(QFont::NoAntialias);
+    // DejaVu Sans Mono's advance is 0.602 of its height.
+    double stretch = factor / 0.602, cell = height * (factor + spacing);
+    for (const Clip &c : cs) {
+        QPainter p(c.img);
+        setUp(p, c);
+        p.setFont(f);
+        p.setPen(QColor(rgbOf(colour)));
+        p.translate(ax, ay);
+        p.rotate(-angle * 180.0 / 3.14159265358979323846);
+        p.translate(bx, by);
+        for (int i = 0; i < n; ++i) {
+            unsigned char b = (unsigned char)text[i];
+            if (b <= ' ')
+                continue;
+            p.save();
+            p.translate(i * cell, 0);
+            p.scale(stretch, 1.0);
+            p.drawText(QPointF(0, 0), QString(g.at(b)));
+            p.restore();
         }
     }
     kvx_canvas_touched();

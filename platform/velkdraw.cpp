@@ -9,6 +9,7 @@
 #include "velkwin.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,9 @@ int g_vx1 = 0, g_vy1 = 0, g_vx2 = -1, g_vy2 = -1; // -1: the whole screen
 unsigned g_pattern = 0xFFFFFFFFu;
 int g_bop = 0;
 int g_buff = 0;
+unsigned short g_fillPattern[16];
+bool g_fillOn = false;
+double g_chH = 12.0, g_expF = 0.6, g_spac = 0.0, g_ornt = 0.0;
 
 int charWidth(int font)
 {
@@ -296,6 +300,11 @@ int kvx_bop()
     return g_bop;
 }
 
+const unsigned short *kvx_fill_pattern()
+{
+    return g_fillOn ? g_fillPattern : nullptr;
+}
+
 int kvx_char_width(int font)
 {
     return charWidth(font);
@@ -484,6 +493,103 @@ void pxLine(int x1, int y1, int x2, int y2)
     kvx_paint_line(x1, y1, x2, y2, g_colour, g_pattern);
 }
 
+void pxTkLn(int x1, int y1, int x2, int y2, int width)
+{
+    if (width <= 1) {
+        pxLine(x1, y1, x2, y2);
+        return;
+    }
+    PX_PRIMITIVE p = cornered(PX_PRIM_LINE, nullptr, 0, x1, y1, x2, y2);
+    p.flag = width;
+    keep(p);
+    double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+    double ox = len > 0 ? -dy / len * width / 2.0 : width / 2.0, oy = len > 0 ? dx / len * width / 2.0 : 0;
+    int xs[4] = {(int)std::lround(x1 + ox), (int)std::lround(x2 + ox), (int)std::lround(x2 - ox),
+                 (int)std::lround(x1 - ox)};
+    int ys[4] = {(int)std::lround(y1 + oy), (int)std::lround(y2 + oy), (int)std::lround(y2 - oy),
+                 (int)std::lround(y1 - oy)};
+    kvx_paint_fill(4, xs, ys, g_colour);
+}
+
+void pxSUFA(const int *pattern)
+{
+    if (!pattern)
+        return;
+    for (int i = 0; i < 16; ++i)
+        g_fillPattern[i] = (unsigned short)(pattern[i] & 0xFFFF);
+    g_fillOn = true;
+}
+
+void pxSFA(int mode)
+{
+    g_fillOn = mode != 0;
+}
+
+void pxChH(double height)
+{
+    g_chH = height > 0 ? height : g_chH;
+}
+
+void pxExpF(double factor)
+{
+    g_expF = factor > 0 ? factor : g_expF;
+}
+
+void pxSpac(double factor)
+{
+    g_spac = factor;
+}
+
+void pxOrnt(double angle, double)
+{
+    g_ornt = angle;
+}
+
+int pxQGTX(const char *text, int n, int *left, int *top, int *right, int *bottom)
+{
+    int w = 0, h = 0;
+    if (text) {
+        int chars = textBytes(text, n);
+        w = chars > 0 ? (int)std::lround(chars * g_chH * g_expF + (chars - 1) * g_chH * g_spac) : 0;
+        h = (int)std::lround(g_chH);
+    }
+    if (left)
+        *left = 0;
+    if (top)
+        *top = 0;
+    if (right)
+        *right = w;
+    if (bottom)
+        *bottom = h;
+    return w;
+}
+
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code)
+{
+    if (!text)
+        return;
+    PX_PRIMITIVE p = cornered(PX_PRIM_BTXT, text, n, x1, y1, x2, y2);
+    p.mode = code;
+    p.flag = 1; // scaled text
+    keep(p);
+    int len = textBytes(text, n);
+    double w = len > 0 ? len * g_chH * g_expF + (len - 1) * g_chH * g_spac : 0, h = g_chH;
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    // The block's corner relative to the rectangle, then turned about its
+    // anchor point.
+    double ax = (code & 4) ? std::max(x1, x2) : (code & 2) ? cx : std::min(x1, x2);
+    double ay = (code & 32) ? std::max(y1, y2) : (code & 16) ? cy : std::min(y1, y2);
+    double bx = (code & 4) ? -w : (code & 2) ? -w / 2 : 0;
+    double by = (code & 32) ? 0 : (code & 16) ? h / 2 : h;
+    if ((code & 192) != 192) {
+        ax = x1;
+        ay = y1;
+        bx = 0;
+        by = 0;
+    }
+    kvx_paint_scaled_text(ax, ay, bx, by, text, len, g_chH, g_expF, g_spac, g_ornt, g_colour);
+}
+
 void pxDot(int x, int y)
 {
     PX_PRIMITIVE p = newPrimitive(PX_PRIM_DOT, nullptr, 0);
@@ -566,6 +672,11 @@ int pxDrawTransparentDIB(const char *picture, int x1, int y1, int x2, int y2,
                          int mode, int flag, int r, int g, int b)
 {
     return pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, x1, y1, x2, y2, mode, flag, r, g, b);
+}
+
+int pxDrawDIB(const char *picture, int x1, int y1, int x2, int y2)
+{
+    return pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, x1, y1, x2, y2, 0, -1, -1, -1, -1);
 }
 
 int pxDrawPartialTransparentDIB(const char *picture, int sx1, int sy1, int sx2, int sy2,

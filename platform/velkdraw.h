@@ -115,6 +115,29 @@ void pxMask(int x1, int y1, int x2, int y2, const unsigned short *bits, int mode
 /* The first n bytes of text (n < 0: the whole text) with its origin at
  * (x, y) in the current font and colour. Nothing for a null text. */
 void pxText(int x, int y, const char *text, int n);
+/* A line `width` pixels thick (a band around the line between the two
+ * points; 1 or less: pxLine). Recorded as a line with flag = width. */
+void pxTkLn(int x1, int y1, int x2, int y2, int width);
+/* Fill pattern of pxFill and pxRect: pxSUFA takes a user pattern of 16
+ * rows (the lower 16 bits of each int, the highest bit leftmost; a set bit
+ * drawn, a clear one left as it is) and switches it on; pxSFA(0) fills
+ * solid again, pxSFA(1) uses the user pattern. */
+void pxSUFA(const int *pattern);
+void pxSFA(int mode);
+
+/* Scaled text of drawings: character height in pixels (12 at the start),
+ * width of a character as a factor of the height (0.6), spacing between
+ * characters as a factor of the height (0), orientation (an angle in
+ * radians, counter-clockwise; the second value is kept). pxQGTX measures
+ * the first n bytes (n < 0: all) as pxQTxX does; pxGBTt writes them in a
+ * rectangle with the codes of pxBTxt (the turn is the orientation's). */
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double factor);
+void pxOrnt(double angle, double slant);
+int pxQGTX(const char *text, int n, int *left, int *top, int *right, int *bottom);
+void pxGBTt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
+
 /* The first n bytes of text (n < 0: the whole text) in a rectangle, by a
  * code of the library. Codes with the bits 192 align the text in the
  * rectangle: horizontally 1 left, 2 centred, 4 right; vertically 8 top, 16
@@ -129,6 +152,8 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char *text, int n, int code);
  * found). */
 int pxDrawTransparentDIB(const char *picture, int x1, int y1, int x2, int y2,
                          int mode, int flag, int r, int g, int b);
+/* Draws the picture file stretched into the rectangle, nothing transparent. */
+int pxDrawDIB(const char *picture, int x1, int y1, int x2, int y2);
 /* Draws the part (sx1, sy1) to (sx2, sy2) of a picture file (corners
  * included; -1 for sx2 or sy2: to the picture's edge) stretched into the
  * rectangle (x1, y1) to (x2, y2); otherwise as pxDrawTransparentDIB. */

@@ -65,6 +65,7 @@ int editField(int x, int y, std::string &text, int visible, int maximum, bool *c
     int cw = charWidth();
     int w = visible * (cw + 1) + 12, h = 19;
     void *under = Save_Screen_Rectangle(x, y, x + w, y + h);
+    LAST_SHEET_EDIT_KEY = 0;
     size_t cursor = text.size(), first = 0;
     bool fresh = true; // the first typed character replaces the text
     int result = 0;
@@ -98,11 +99,13 @@ int editField(int x, int y, std::string &text, int visible, int maximum, bool *c
             continue;
         }
         int k = getkey();
-        if (k == KVX_KEY_ENTER || k == KVX_KEY_TAB) {
-            result = 1;
+        if (k == KVX_KEY_ENTER || k == KVX_KEY_TAB || k == KVX_KEY_UP || k == KVX_KEY_DOWN) {
+            LAST_SHEET_EDIT_KEY = k;
+            result = k == KVX_KEY_ENTER || k == KVX_KEY_TAB;
             break;
         }
         if (k == KVX_KEY_ESCAPE) {
+            LAST_SHEET_EDIT_KEY = k;
             *cancelled = true;
             break;
         }
@@ -256,6 +259,8 @@ enum { SC_COLUMNS = 12, SC_CELL = 18 };
 } // namespace
 
 extern "C" {
+
+int LAST_SHEET_EDIT_KEY = 0;
 
 int Short_Edit_Float(int x, int y, const char *format, double *value)
 {

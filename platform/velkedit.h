@@ -14,10 +14,16 @@ extern "C" {
  * text; Backspace, Delete, Left, Right, Home and End edit it. Enter or Tab
  * take the number and return 1 (go on to the next field); a click elsewhere
  * or a script that runs dry takes it and returns 0; Escape keeps the old
- * value and returns 0. The text is read in the C numeric locale, a comma
+ * value and returns 0; Up and Down take it and return 0 (the caller finds
+ * them in LAST_SHEET_EDIT_KEY). The text is read in the C numeric locale, a comma
  * counting as the decimal point; a text that is no number keeps the old
  * value. */
 int Short_Edit_Float(int x, int y, const char *format, double *value);
+
+/* The key that ended the last field edit (Enter, Tab, Escape, or Up and
+ * Down, which take the value and end the field with 0); 0 after a click or
+ * when nothing more came. The caller may clear it. */
+extern int LAST_SHEET_EDIT_KEY;
 
 /* Edits text in place in a field of `visible` characters at (x, y). The
  * text may grow up to the length set by Set_Short_Edit_Text_Scrollmode for

@@ -215,6 +215,7 @@ void InitKVXMessage(KVX_MESSAGE *message)
 int GetKVXMessage(int mask, KVX_MESSAGE *message)
 {
     int timeout = (mask & KVX_MSG_TIMEOUT) ? (message && message->timeout > 0 ? message->timeout : 50) : -1;
+    kvx_call_waiting_functions(true);
     for (;;) {
         for (size_t i = 0; i < kvx_queue_size();) {
             KvxEvent *e = kvx_queue_at(i);
@@ -302,6 +303,13 @@ void Push_Mouse_Move_Restriction(void)
 {
     if (!g_restrictions.empty())
         g_restrictions.pop_back();
+}
+
+void msVisi(int show)
+{
+    PsSheet *s = kvx_sheet_top();
+    if (s && s->window)
+        s->window->setCursor(show < 0 ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 
 void setMouseCursor(int shape)

@@ -120,6 +120,8 @@ void Restore_Mouse_Position(void);
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction(void);
+/* Hides (-1) or shows (0) the mouse pointer. */
+void msVisi(int show);
 /* The pointer's shape: 0 the arrow, 6 waiting, 18 a pointing hand (others
  * the arrow). */
 void setMouseCursor(int shape);

@@ -28,6 +28,8 @@ PsSheet *g_drawing = nullptr; // set while an area of another sheet draws
 std::map<int, PsItem *> g_items;
 int g_nextHandle = 1;
 
+bool g_noFrameNext = false;
+int g_screenBase[4] = {0, 0, 0, 0};
 void (*g_sometimes)(void) = nullptr;
 void (*g_always)(void) = nullptr;
 int g_alwaysOn = 0;
@@ -275,7 +277,7 @@ bool trackButton(PsItem *b)
     return inside(b, M_XPOS, M_YPOS);
 }
 
-const int NO_CODE = -0x7fffffff;
+const int NO_CODE = KVX_NO_CODE;
 
 // One event of the queue for the sheet: a code that ends the edit, or
 // NO_CODE to go on.
@@ -337,6 +339,10 @@ int dispatch(PsSheet *s, size_t index)
             }
             return b->code;
         }
+        bool taken = false;
+        int code = kvx_field_press(s, e.x, e.y, &taken);
+        if (taken)
+            return code;
     }
     if (PsItem *a = escapeAt(s, e.x, e.y))
         return a->code;
@@ -491,6 +497,10 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int flags,
     s->title = title ? title : "";
     s->elements = elements;
     s->modal = modal;
+    if (g_noFrameNext) {
+        s->frame = 0;
+        g_noFrameNext = false;
+    }
     g_stack.push_back(s);
     paintSheet(s);
     return 1;
@@ -520,6 +530,8 @@ void Activate_Prop_Sheet(void)
     for (PsItem *it : s->items) {
         if (it->kind == PS_BUTTON || it->kind == PS_HELP)
             paintButton(it, false);
+        else if (it->kind == PS_FLOAT || it->kind == PS_REGISTER)
+            kvx_field_paint(it);
         else if (it->kind == PS_SCROLL && it->activity > 0)
             kvx_area_redraw(it);
     }
@@ -538,7 +550,8 @@ int Edit_Prop_Sheet(void)
             return kvx_sheet_break_code(s);
         kvx_present_show(s);
     }
-    kvx_call_waiting_functions(false);
+    if (g_sometimes)
+        g_sometimes();
     for (;;) {
         kvx_call_waiting_functions(true);
         if (kvx_queue_size() == 0 && !kvx_wait_input(-1)) {
@@ -590,6 +603,23 @@ void Set_Windows_OK_Button(int code)
 void Set_ClickOutsideEvent_to_PS(int code)
 {
     current()->clickOutside = code;
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void)
+{
+    g_noFrameNext = true;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2)
+{
+    g_screenBase[0] = x1;
+    g_screenBase[1] = y1;
+    g_screenBase[2] = x2;
+    g_screenBase[3] = y2;
+}
+
+void KVXSetMinMaxSize(int, int)
+{
 }
 
 int Add_Single_Button_to_PS(int x, int y, int, int code, const char *text,

@@ -88,6 +88,12 @@ void Set_Windows_Break_Button(int code);
 void Set_Windows_OK_Button(int code);
 /* The code a click outside the sheet gives (0: such a click is ignored). */
 void Set_ClickOutsideEvent_to_PS(int code);
+/* The next sheet defined is drawn without frame and title bar. */
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+/* The part of the screen that whole-screen sheets use, and the size of the
+ * environment's frame window: kept (there is no frame window here). */
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
+void KVXSetMinMaxSize(int width, int height);
 
 /* ---- Buttons and escape areas --------------------------------------------- */
 
@@ -127,12 +133,39 @@ void Set_Comment_to_Button_PS(int handle, const char *text);
 void Reset_Button_Frame(int handle);
 void Snap_Colored_Layout_of_Single_Button(int handle);
 
+/* ---- Registers and number fields ------------------------------------------- */
+
+/* The tab bar of a register sheet over (x1, y1) to (x2, bottom) (its pages
+ * reach down to y2). The caller draws the tabs' texts; the selected tab is
+ * marked by a line at the bar's bottom. Returns the bar's handle. */
+int Add_Register_to_PS(int x1, int y1, int x2, int y2, int bottom);
+/* A tab from x start to end; state -1: hidden (a click does nothing).
+ * A click on a shown tab selects it and ends the edit with code. Returns
+ * the tab's number in its bar (1 for the first). */
+int Add_Member_to_Register(int reg, int start, int end, int state, int code);
+/* Selects tab number member (1 the first); Inquire gives it (0: none). */
+void Set_Selected_Register_Member(int reg, int member);
+int Inquire_Selected_Register_Member(int reg);
+
+/* A number field of the sheet at (x, y), chars characters wide, showing
+ * *value with the printf format. A click edits it (Short_Edit_Float); then
+ * the edit of the sheet ends with code, or goes on for code 0. Returns the
+ * field's handle. */
+int Add_Float_to_PS(int x, int y, int chars, const char *format, double *value, int code);
+/* Limits of a number field: the value is kept within min .. max on the
+ * steps from min. */
+void Add_SingleStep_to_Float(int handle, double min, double max, double step);
+/* From now on Enter in a number field of the current sheet goes on to its
+ * next field. */
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+
 /* ---- Functions called while a sheet waits ------------------------------------ */
 
 /* Now and then (every half second while a person is asked, once per edit in
  * a script run): the function given last, or none for null. */
 void Set_CallSometimesFunc_to_PS(void (*function)(void));
-/* Before every input event while switched on. */
+/* Before every input event of a sheet's edit and of every message wait
+ * (GetKVXMessage) while switched on. */
 void Define_Call_Allways_Function(void (*function)(void));
 void Activate_Call_Allways_Function(int on);
 

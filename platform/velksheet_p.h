@@ -41,7 +41,7 @@ bool kvx_wait_input(int timeoutMs);
 
 // ---- Sheets and their elements ------------------------------------------------
 
-enum PsItemKind { PS_BUTTON, PS_HELP, PS_ESCAPE, PS_SCROLL, PS_VSLIDER, PS_HSLIDER };
+enum PsItemKind { PS_BUTTON, PS_HELP, PS_ESCAPE, PS_SCROLL, PS_VSLIDER, PS_HSLIDER, PS_REGISTER, PS_TAB, PS_FLOAT };
 
 struct PsSheet;
 
@@ -66,6 +66,12 @@ struct PsItem {
     // Sliders.
     int area = 0;          // the area's handle
     double speed = 0.1;
+    // Registers: the bar's bottom and the selected tab; tabs: their register.
+    int bottom = 0, selected = 0, reg = 0;
+    // Number fields of the sheet: value, format, limits and step.
+    double *value = nullptr;
+    double min = 0, max = 0, step = 0;
+    bool limited = false;
 };
 
 struct PsSheet {
@@ -81,6 +87,7 @@ struct PsSheet {
     QImage canvas;
     bool root = false;       // the screen, below every sheet
     QWidget *window = nullptr;
+    bool floatAuto = false;  // Enter goes on to the next number field
     bool dirty = false;      // drawn since the window was last painted
 };
 
@@ -99,6 +106,12 @@ PsItem *kvx_item_new(PsSheet *s, int kind);
 int kvx_sheet_break_code(const PsSheet *s);
 // The title bar height of a sheet (0 without a title bar).
 int kvx_sheet_title_height(const PsSheet *s);
+
+// Registers and number fields: what a press on them does; NO_CODE (or a
+// code that ends the edit).
+const int KVX_NO_CODE = -0x7fffffff;
+int kvx_field_press(PsSheet *s, int x, int y, bool *taken);
+void kvx_field_paint(PsItem *f);
 
 // Scrollable areas: screen rectangle, redraw through the callback, sliders.
 void kvx_area_rect(const PsItem *a, int *x1, int *y1, int *x2, int *y2);
@@ -130,6 +143,10 @@ void kvx_paint_dot(int x, int y, int colour);
 void kvx_paint_fill(int n, const int *xs, const int *ys, int colour);
 void kvx_paint_mask(int x1, int y1, int x2, int y2, const unsigned short *bits, int colour);
 void kvx_paint_text(int x, int y, const char *text, int n, int font, int colour, int turn);
+// Scaled text: from the anchor (ax, ay), the block's base-line start at
+// (bx, by) before turning by angle (radians, counter-clockwise).
+void kvx_paint_scaled_text(double ax, double ay, double bx, double by, const char *text, int n, double height,
+                           double factor, double spacing, double angle, int colour);
 void kvx_paint_picture(const char *path, int sx1, int sy1, int sx2, int sy2,
                        int x1, int y1, int x2, int y2, int r, int g, int b);
 // The screen (of the drawing sheet) in a rectangle, and putting it back.
@@ -138,6 +155,8 @@ void kvx_put(const QImage &img, int x1, int y1);
 // Drawing state kept by velkdraw.cpp.
 void kvx_view(int *x1, int *y1, int *x2, int *y2);
 int kvx_bop();
+// The fill pattern (16 rows), or null for solid fills.
+const unsigned short *kvx_fill_pattern();
 int kvx_char_width(int font);
 int kvx_font_height(int font);
 

@@ -198,6 +198,40 @@ TEST_F(Engine, ShortNumberEditor)
     EXPECT_STREQ(text, "Wand 12345"); // at most 10 characters
 }
 
+TEST_F(Engine, RegisterTabsAndNumberFields)
+{
+    define();
+    int bar = Add_Register_to_PS(110, 130, 390, 290, 150);
+    EXPECT_EQ(Add_Member_to_Register(bar, 110, 180, 1, 1000), 1);
+    EXPECT_EQ(Add_Member_to_Register(bar, 181, 250, -1, 1001), 2); // hidden
+    EXPECT_EQ(Add_Member_to_Register(bar, 251, 320, 1, 1002), 3);
+    Set_Selected_Register_Member(bar, 1);
+    KVXScriptClick(200, 140);
+    KVXScriptClick(300, 140);
+    EXPECT_EQ(Edit_Prop_Sheet(), 1002);
+    EXPECT_EQ(Inquire_Selected_Register_Member(bar), 3);
+
+    double count = 4, other = 1;
+    int a = Add_Float_to_PS(120, 200, 3, "%3.0f", &count, 5);
+    int b = Add_Float_to_PS(220, 200, 3, "%3.0f", &other, 6);
+    Add_SingleStep_to_Float(a, 0, 99, 1);
+    Add_SingleStep_to_Float(b, 0, 10, 2);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    // Enter goes on to the next field; values keep to their limits and steps.
+    KVXScriptClick(125, 205);
+    KVXScriptText("150\r7\r");
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(count, 99);
+    EXPECT_EQ(other, 8);
+    // Up ends a field with the value taken and leaves the key for the caller.
+    KVXScriptClick(225, 205);
+    KVXScriptText("3");
+    KVXScriptKey(KVX_KEY_UP);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, KVX_KEY_UP);
+}
+
 int g_chosen = 0;
 void choose() { ++g_chosen; }
 

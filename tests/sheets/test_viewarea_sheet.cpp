@@ -232,6 +232,56 @@ TEST_F(SheetWithEverything, ScriptedClicksWheelAndKeysChangeTheBoundValues)
     EXPECT_EQ(step(), OK_CODE);
 }
 
+// Pictures of the open editors for people to look at: taken by the
+// function the sheet calls before each input event, once the editor's
+// colour shows.
+int g_shots = 0;
+const char *g_shotName = nullptr;
+QRgb g_shotColour = 0;
+void shoot()
+{
+    if (!g_shotName)
+        return;
+    QImage c = KVXSheetCanvas();
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if ((c.pixel(x, y) & 0xFFFFFF) == g_shotColour) {
+                KVXSheetCanvasSave(screenshot(g_shotName).c_str());
+                ++g_shots;
+                g_shotName = nullptr;
+                return;
+            }
+}
+
+TEST_F(SheetWithEverything, OpenEditorsAsPeopleSeeThem)
+{
+    Define_Call_Allways_Function(shoot);
+    Activate_Call_Allways_Function(1);
+    struct Shot {
+        const char *name;
+        QRgb colour;
+        int x, y;
+    } shots[] = {{"viewarea_list_open.png", 0xEBFFFF, sx(270), sy(110) - 4},
+                 {"viewarea_textbox_mark.png", 0x99B4D1, sx(10) + 20, sy(195) + 12}};
+    for (const Shot &s : shots) {
+        g_shotName = s.name;
+        g_shotColour = s.colour;
+        KVXScriptClick(s.x, s.y);
+        if (s.name == shots[1].name) {
+            KVXScriptKey(1); // all marked
+            KVXScriptKey(KVX_KEY_RIGHT);
+        }
+        KVXScriptKey(KVX_KEY_ESCAPE);
+        KVXScriptClick(sx(420), sy(150));
+        while (KVXScriptPending())
+            step();
+    }
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    g_shotName = nullptr;
+    EXPECT_EQ(g_shots, 2);
+}
+
 TEST_F(SheetWithEverything, DrawingMatchesTheExpectedPicture)
 {
     QImage drawn = KVXSheetCanvas();
