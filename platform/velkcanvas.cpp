@@ -17,6 +17,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+
+// The busy animation draws from a thread of its own: painting into the
+// canvases (and showing them) takes turns.
+std::recursive_mutex &kvx_canvas_lock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
 
 namespace {
 
@@ -182,6 +191,7 @@ void setUp(QPainter &p, const Clip &c)
 
 void kvx_paint_rect(int x1, int y1, int x2, int y2, int colour)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     order(x1, x2);
     order(y1, y2);
     QRgb rgb = rgbOf(colour);
@@ -200,6 +210,7 @@ void kvx_paint_rect(int x1, int y1, int x2, int y2, int colour)
 
 void kvx_paint_line(int x1, int y1, int x2, int y2, int colour, unsigned pattern)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     QRgb rgb = rgbOf(colour);
     bool xm = xorMode();
     std::vector<Clip> cs = clips();
@@ -229,6 +240,7 @@ void kvx_paint_line(int x1, int y1, int x2, int y2, int colour, unsigned pattern
 
 void kvx_paint_dot(int x, int y, int colour)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     for (const Clip &c : clips())
         plot(c, x, y, rgbOf(colour), xorMode());
     kvx_canvas_touched();
@@ -236,6 +248,7 @@ void kvx_paint_dot(int x, int y, int colour)
 
 void kvx_paint_fill(int n, const int *xs, const int *ys, int colour)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     QPolygon poly;
     for (int i = 0; i < n; ++i)
         poly << QPoint(xs[i], ys[i]);
@@ -263,6 +276,7 @@ void kvx_paint_fill(int n, const int *xs, const int *ys, int colour)
 
 void kvx_paint_mask(int x1, int y1, int x2, int y2, const unsigned short *bits, int colour)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     order(x1, x2);
     order(y1, y2);
     int w = std::min(x2 - x1 + 1, 16), h = y2 - y1 + 1;
@@ -278,6 +292,7 @@ void kvx_paint_mask(int x1, int y1, int x2, int y2, const unsigned short *bits, 
 
 void kvx_paint_text(int x, int y, const char *text, int n, int font, int colour, int turn)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     if (!text || n <= 0 || !kvx_have_gui())
         return;
     std::vector<Clip> cs = clips();
@@ -307,6 +322,7 @@ void kvx_paint_text(int x, int y, const char *text, int n, int font, int colour,
 void kvx_paint_scaled_text(double ax, double ay, double bx, double by, const char *text, int n, double height,
                            double factor, double spacing, double angle, int colour)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     if (!text || n <= 0 || !kvx_have_gui())
         return;
     std::vector<Clip> cs = clips();
@@ -344,6 +360,7 @@ void kvx_paint_scaled_text(double ax, double ay, double bx, double by, const cha
 void kvx_paint_picture(const char *path, int sx1, int sy1, int sx2, int sy2,
                        int x1, int y1, int x2, int y2, int r, int g, int b)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     QImage img = picture(path, r, g, b);
     if (img.isNull())
         return;
@@ -366,6 +383,7 @@ void kvx_paint_picture(const char *path, int sx1, int sy1, int sx2, int sy2,
 
 QImage kvx_grab(int x1, int y1, int x2, int y2)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     order(x1, x2);
     order(y1, y2);
     QImage out(x2 - x1 + 1, y2 - y1 + 1, QImage::Format_RGB32);
@@ -381,6 +399,7 @@ QImage kvx_grab(int x1, int y1, int x2, int y2)
 
 void kvx_put(const QImage &img, int x1, int y1)
 {
+    std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
     std::vector<KvxTarget> t;
     kvx_canvas_targets(t);
     for (const KvxTarget &k : t) {

@@ -98,6 +98,7 @@ protected:
     {
         if (!sheet_)
             return;
+        std::lock_guard<std::recursive_mutex> hold(kvx_canvas_lock());
         QPainter p(this);
         p.drawImage(0, 0, sheet_->canvas);
         sheet_->dirty = false;

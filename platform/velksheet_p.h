@@ -7,6 +7,7 @@
 #include "velksheet.h"
 
 #include <QImage>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,10 @@ void kvx_area_wheel(PsItem *a, int steps);
 void kvx_area_clamp(PsItem *a);
 
 // ---- Canvases ---------------------------------------------------------------
+
+// Held while a canvas is painted or shown (drawing may come from a helper
+// thread).
+std::recursive_mutex &kvx_canvas_lock();
 
 struct KvxTarget {
     QImage *image;

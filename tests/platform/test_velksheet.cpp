@@ -250,6 +250,29 @@ TEST_F(Engine, MenuCallsTheChosenEntry)
     EXPECT_EQ(g_chosen, 1);
 }
 
+int g_sometimes = 0, g_always = 0;
+void sometimes() { ++g_sometimes; }
+void always() { ++g_always; }
+
+TEST_F(Engine, FunctionsCalledWhileTheSheetWaits)
+{
+    define();
+    Set_CallSometimesFunc_to_PS(sometimes);
+    Define_Call_Allways_Function(always);
+    Activate_Call_Allways_Function(1);
+    KVXScriptMove(10, 10);
+    KVXScriptMove(20, 20);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(g_sometimes, 1);
+    EXPECT_EQ(g_always, 3); // before each event and before finding none
+    Activate_Call_Allways_Function(0);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    Edit_Prop_Sheet();
+    EXPECT_EQ(g_sometimes, 1);
+    EXPECT_EQ(g_always, 3);
+    Define_Call_Allways_Function(nullptr);
+}
+
 TEST_F(Engine, SheetsStayOnTheScreenAndFollowTheirDisplacement)
 {
     int x0 = -20, y0 = 700, x1 = 180, y1 = 900;
