@@ -8,8 +8,9 @@ ROOT=$(pwd)
 BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
 
 # locales: the sources from which a test compiles a German numeric locale;
-# fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in.
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev locales fonts-dejavu-core)
+# fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
+# p7zip-full: the archiver 7za that unpacks an object's export file.
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev locales fonts-dejavu-core p7zip-full)
 
 install_missing() {
   local missing=()
