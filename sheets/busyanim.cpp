@@ -35,8 +35,10 @@ void frame()
     // it was before the animation.
     Restore_Screen_Rectangle(g_saved);
     g_saved = Save_Screen_Rectangle(x, y, x + SIZE - 1, y + SIZE - 1);
-    pxDrawPartialTransparentDIB("Anima2.bmp", 1 + FRAME_STEP * g_frame, 1, SIZE, SIZE, x, y, x + SIZE - 1,
-                                y + SIZE - 1, 0, 0, 255, 255, 0);
+    // Frame k of the strip: 84 x 84 pixels from (1 + 85 k, 1), corners given.
+    int sx = 1 + FRAME_STEP * g_frame;
+    pxDrawPartialTransparentDIB("Anima2.bmp", sx, 1, sx + SIZE - 1, SIZE, x, y, x + SIZE - 1, y + SIZE - 1, 0, 0, 255,
+                                255, 0);
     pxBuff(buffering);
     pxFlsh();
     g_frame = (g_frame + 1) % FRAMES;

@@ -121,9 +121,10 @@ int Refresh_BusyEye(int slot, double fraction)
             colourLine(r.colour, x + e->shown, y + r.row, x + length, y + r.row);
         colourLine(BUSY_EYE_BLACK, x + length, y, x + length, y + 7);
     } else {
+        // The end mark moves back with the bar (not left at the old end).
         pxFgc(BUSY_EYE_LIGHT);
         pxRect(x + length, y, x + e->shown, y + 7);
-        colourLine(BUSY_EYE_BLACK, x + e->shown, y, x + e->shown, y + 7);
+        colourLine(BUSY_EYE_BLACK, x + length, y, x + length, y + 7);
     }
     e->shown = length;
     pxFgc(colour);

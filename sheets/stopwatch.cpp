@@ -50,8 +50,11 @@ void Refresh_SandClockAnimation(void)
     pxFgc(SANDCLOCK_BGCI);
     pxRect(x, y, x + 31, y + 61);
     pxFgc(colour);
-    pxDrawPartialTransparentDIB("animsandclock.bmp", SANDCLOCK_PIC * 31, 0, -1, -1, x, y, x + 31, y + 61, 201, -1,
-                                192, 192, 192);
+    // The strip holds the twelve pictures 31 pixels apart; one of them is
+    // cut out (the drawing layer reads -1 corners as the strip's edge).
+    int sx = SANDCLOCK_PIC * 31;
+    pxDrawPartialTransparentDIB("animsandclock.bmp", sx, 0, sx + 30, 61, x, y, x + 31, y + 61, 201, -1, 192, 192,
+                                192);
     pxFlsh();
     SANDCLOCK_PIC = (SANDCLOCK_PIC + 1) % 12;
     Init_Stop_Watch(0.05);

@@ -44,9 +44,9 @@ QImage canvas(int w, int h, const QColor &bg)
 // Twelve dots on a ring, the lit one running round with a fading tail.
 QImage anima()
 {
+    // No smoothing: a blended edge would keep a trace of the transparent yellow.
     QImage img = canvas(1 + 85 * 12, 86, QColor(255, 255, 0));
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     for (int f = 0; f < 12; ++f) {
         double cx = 1 + 85 * f + 42, cy = 1 + 42;
         for (int k = 0; k < 12; ++k) {
