@@ -106,7 +106,7 @@ QImage ucomment()
     p.setPen(QPen(QColor(120, 150, 200), 1));
     for (int y = 16; y < 58; y += 7)
         p.drawLine(13, y, 47, y);
-    p.translate(50, 30);
+    p.translate(44, 30);
     p.rotate(35);
     p.setPen(QPen(QColor(60, 60, 60), 1));
     p.setBrush(QColor(240, 190, 40));
