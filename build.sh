@@ -7,8 +7,10 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
 
-# locales: the sources from which a test compiles a German numeric locale.
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales)
+# locales: the sources from which a test compiles a German numeric locale;
+# fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
+# libbenchmark-dev: the calculation benchmarks (./build.sh bench).
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core)
 
 install_missing() {
   local missing=()
