@@ -9,8 +9,6 @@
 #include "annex/nad_pointer.h"
 #include "checks/teilbeiwerte.h"
 
-extern "C" int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *e) __attribute__((weak));
-
 void TARV31_DATA::init_Parameter(int kled)
 {
     const int aussergewoehnlich = kled > 5;
@@ -88,7 +86,7 @@ int TARV31_DATA::cal_Verbindungsmittel_Rd(Erg_Verbindungsmittel *erg, LASTEINWIR
             continue;
         init_Parameter(kled);
         const Parameter_Verbindungsmittel p = vm_parameter(s, kled);
-        const int code = cal_Verbindungsmittel ? cal_Verbindungsmittel(p, &erg[s]) : 0;
+        const int code = cal_Verbindungsmittel(p, &erg[s]);
         const int reihen = vm_reihig[s] + 1;
         erg[s].FvRk *= reihen;
         erg[s].FvRd *= reihen;
