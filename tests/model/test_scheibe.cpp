@@ -15,27 +15,15 @@ using namespace modelltest;
 namespace {
 
 // 10 m x 6 m plate with walls along its edges, single-span model, ribs C24 in
-// x at 0.625 m, effective heights 6 m; side s OSB/3 15 mm in service class 1,
-// nailed with 3.1 x 80 mm nails at 75 mm in one row.
+// x at 0.625 m, effective heights 6 m; the given sides nailed OSB/3.
 void platte(TARV31_DATA &m, std::initializer_list<int> seiten)
 {
     randwaende(m, 10, 6);
     m.Tafel_b_eff = 6;
     m.Tafel_h_eff = 6;
     m.Ausrichtung_Rippen = AUSRICHTUNG_X;
-    for (int s : seiten) {
-        m.bpl_aktiv[s] = 1;
-        m.bpl_typ[s] = 4;
-        m.bpl_guete[s] = 1;
-        m.bpl_nkl[s] = 1;
-        m.bpl_t[s] = 15;
-        m.vm_typ[s] = 0;
-        m.vm_d[s] = 3.1;
-        m.vm_l[s] = 80;
-        m.vm_lef[s] = 50;
-        m.vm_av[s] = 75;
-        m.vm_reihig[s] = 0;
-    }
+    for (int s : seiten)
+        genagelt(m, s);
 }
 
 // OSB/3 10 < t <= 18 mm (EN 12369-1): panel shear f_v,k = 6.8, in-plane

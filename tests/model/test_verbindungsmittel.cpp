@@ -8,25 +8,6 @@
 
 using namespace modelltest;
 
-namespace {
-
-// A nailed lower side: nail 3.1 x 80 mm in OSB/3 15 mm on C24 ribs 100 x 200.
-void genagelt(TARV31_DATA &m, int s)
-{
-    m.bpl_aktiv[s] = 1;
-    m.bpl_typ[s] = 4;
-    m.bpl_guete[s] = 1;
-    m.bpl_t[s] = 15;
-    m.vm_typ[s] = 0;
-    m.vm_d[s] = 3.1;
-    m.vm_l[s] = 80;
-    m.vm_lef[s] = 50;
-    m.vm_av[s] = 75;
-    m.vm_reihig[s] = 0;
-}
-
-} // namespace
-
 TEST(Verbindungsmittel, RequestIsFilledByFieldName)
 {
     TARV31_DATA m;
