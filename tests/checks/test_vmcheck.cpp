@@ -57,6 +57,14 @@ void pruefe(const std::vector<Fall> &faelle)
     }
 }
 
+using Setzen = std::function<void(Parameter_Verbindungsmittel &)>;
+
+// Both changes, one after the other.
+Setzen mit(Setzen a, Setzen b)
+{
+    return [a, b](Parameter_Verbindungsmittel &p) { a(p); b(p); };
+}
+
 const std::vector<Regel> ALLE_R = {DIN, EC_EMPFOHLEN, EC_DEUTSCHLAND};
 const std::vector<Regel> EC = {EC_EMPFOHLEN, EC_DEUTSCHLAND};
 
@@ -135,10 +143,6 @@ TEST(VmCheck, SpaxScrews)
             p.fichte_tanne_kiefer = 1;
         };
     };
-    auto mit = [](std::function<void(Parameter_Verbindungsmittel &)> a,
-                  std::function<void(Parameter_Verbindungsmittel &)> b) {
-        return [a, b](Parameter_Verbindungsmittel &p) { a(p); b(p); };
-    };
     pruefe({
         {"SPAX 6 in timber", ALLE_R, spax(11, 6), 0},
         {"into gypsum board", ALLE_R, mit(spax(11, 6), [](Parameter_Verbindungsmittel &p) { p.mat2 = GK; }), 64},
@@ -187,10 +191,6 @@ TEST(VmCheck, AssyScrews)
             p.t2 = t2;
             p.fichte_tanne_kiefer = 1;
         };
-    };
-    auto mit = [](std::function<void(Parameter_Verbindungsmittel &)> a,
-                  std::function<void(Parameter_Verbindungsmittel &)> b) {
-        return [a, b](Parameter_Verbindungsmittel &p) { a(p); b(p); };
     };
     pruefe({
         {"ASSY 6 in thick timber", ALLE_R, assy(15, 6, 60, 100), 0},
@@ -264,10 +264,6 @@ TEST(VmCheck, Connectors)
             p.t2 = t2;
             p.n_scherfugen = n;
         };
-    };
-    auto mit = [](std::function<void(Parameter_Verbindungsmittel &)> a,
-                  std::function<void(Parameter_Verbindungsmittel &)> b) {
-        return [a, b](Parameter_Verbindungsmittel &p) { a(p); b(p); };
     };
     // C1 with h_e 12: side members 3 h_e = 36 (single shear 2.25 h_e = 27 for
     // member 2), double shear middle member 3.75 h_e = 45.
