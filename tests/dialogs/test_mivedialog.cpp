@@ -71,6 +71,7 @@ TEST(MiveDialog, Formular)
 
 TEST(MiveDialog, JedesZeigenBeginntMitNeuenDaten)
 {
+    testutil::StandardSchrift schrift;
     MiveDialog d;
     // What the main window does when only the walls differ.
     d.lblError21->hide();
@@ -102,6 +103,7 @@ TEST(MiveDialog, JedesZeigenBeginntMitNeuenDaten)
 
 TEST(MiveDialog, AntwortNachOkOderAbbruch)
 {
+    testutil::StandardSchrift schrift;
     MiveDialog d;
     d.gb_tafel->setEnabled(true);
     d.gb_last->setEnabled(true);

@@ -1,7 +1,9 @@
-// Saves a picture of a widget as build/screenshots/<name>.png for people to
-// look at; nothing compares it.
+// Pictures of windows for people to look at (nothing compares them): saved as
+// build/screenshots/<name>.png, drawn in the program's standard font size.
 #pragma once
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -14,5 +16,24 @@ inline bool saveScreenshot(QWidget *widget, const QString &name)
     QDir().mkpath(folder);
     return widget->grab().save(folder + "/" + name + ".png");
 }
+
+// The application font at the program's standard 8 points (what "Standardfonts
+// wiederherstellen" sets) instead of the offscreen platform's 12, for the
+// lifetime of the object; widgets made meanwhile keep their size as designed.
+class StandardSchrift {
+public:
+    StandardSchrift() : alt_(QApplication::font())
+    {
+        QFont f = alt_;
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    ~StandardSchrift() { QApplication::setFont(alt_); }
+    StandardSchrift(const StandardSchrift &) = delete;
+    StandardSchrift &operator=(const StandardSchrift &) = delete;
+
+private:
+    QFont alt_;
+};
 
 } // namespace testutil
