@@ -130,7 +130,10 @@ int NAD_Selection(void)
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
     Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, NAD_SEL_BREAK, NULL, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, NAD_SEL_OK, NULL, SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, NAD_SEL_TOP, NULL, SYMBOLIC_MORE_RASTER, 0);
+    // This button lies under the list, which covers it; a press on it would
+    // only paint it over the rows, so it never takes one.
+    int more = Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, NAD_SEL_TOP, NULL, SYMBOLIC_MORE_RASTER, 0);
+    Change_Activity_PS(more, -1);
     Add_Help_to_PS(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1, NAD_SEL_LIST);
