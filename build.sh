@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The one entry of the project: ./build.sh test | ./build.sh run
+# The one entry of the project: ./build.sh test | ./build.sh run | ./build.sh bench
 # Installs the Debian packages it needs when missing, configures, builds, then
 # runs the tests or the batch calculation of the bundled example position.
 set -euo pipefail
@@ -9,8 +9,9 @@ BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
 
 # locales: the sources from which a test compiles a German numeric locale;
 # fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
+# libbenchmark-dev: the calculation benchmarks (./build.sh bench);
 # p7zip-full: the archiver 7za that unpacks an object's export file.
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev locales fonts-dejavu-core p7zip-full)
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core p7zip-full)
 
 install_missing() {
   local missing=()
@@ -41,8 +42,13 @@ case "${1:-}" in
     # Until the calculation is in place the program shows its command line.
     "$BUILD/wqls"
     ;;
+  bench)
+    # Speed of the calculation; not part of the test run.
+    configure_and_build
+    cmake --build "$BUILD" --target bench
+    ;;
   *)
-    echo "usage: $0 test|run" >&2
+    echo "usage: $0 test|run|bench" >&2
     exit 2
     ;;
 esac

@@ -65,20 +65,7 @@ int cal_Verbindungsmittel_Rax(Parameter_Verbindungsmittel p, Erg_Verbindungsmitt
     Give_Holz_rho_k(p.mat2, p.guete2, p.t2, &erg->rho_k2, mf);
     erg->gamma_vm = erg->gamma_duebel = 1.0;
 
-    /* k_mod given directly, or of each member from its service class; a plate
-       takes the other member's value. Both members read the user material. */
-    if (!p.kmod_aus_kled && p.kmod >= 1e-7) {
-        erg->kmod1 = erg->kmod2 = p.kmod;
-    } else {
-        if (!blech2)
-            Give_Holz_k_mod(p.mat2, p.guete2, p.NKL2, p.KLED, &erg->kmod2, mf);
-        if (!blech1)
-            Give_Holz_k_mod(p.mat1, p.guete1, p.NKL1, p.KLED, &erg->kmod1, mf);
-        else
-            erg->kmod1 = erg->kmod2;
-        if (blech2)
-            erg->kmod2 = erg->kmod1;
-    }
+    cal_Verbindungsmittel_kmod(&p, erg);
 
     if (!ist_schraube_mit_winkel(typ))
         p.epsilon = 90.0;

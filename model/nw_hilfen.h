@@ -1,0 +1,20 @@
+// Small guards of the check families: quotients whose divisor the input can
+// make zero, utilisations that must stay finite, and k_mod of a user-defined
+// sheathing material.
+#ifndef MODEL_NW_HILFEN_H
+#define MODEL_NW_HILFEN_H
+
+#include "materials/matfrei.h"
+
+// z / n. A divisor 0 (or a quotient that is no finite number) sets bit `bit`
+// of *fehler and gives 0, unless z is 0 too: nothing divided by nothing is 0.
+double nw_quotient(double z, double n, int *fehler, int bit);
+// A utilisation as counted in the summaries: one that is no finite number
+// counts as far beyond 1, never as satisfied.
+double nw_ausnutzung(double u);
+// k_mod of the record for service class 1..3 and load-duration class 0..7:
+// 5 is the mean of short and very short, the accidental and seismic classes
+// take the very short value; 0 outside these classes.
+double nw_kmod_matfrei(const MATFREI_DATA *m, int nkl, int kled);
+
+#endif

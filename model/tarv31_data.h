@@ -1,0 +1,433 @@
+// The position model: plate, ribs, both sheathing sides with their fasteners,
+// walls, horizontal load cases, options, the lock state of handed-over data and
+// the results of the last calculation, held in the one global QDATA.
+#ifndef MODEL_TARV31_DATA_H
+#define MODEL_TARV31_DATA_H
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <cstdio>
+
+#include "checks/verbindungsmittel.h"
+#include "materials/matfrei.h"
+#include "materials/typcodes.h"
+#include "model/wand.h"
+
+// Direction of the ribs.
+typedef int AUSRICHTUNG;
+enum {
+    AUSRICHTUNG_X = 0,  // ribs in x direction ("in x-Richtung ausrichten")
+    AUSRICHTUNG_Y = 1   // ribs in y direction
+};
+
+// Load-distribution models (last_verteilung).
+enum {
+    VERTEILUNG_EINFELD = 0,        // single-span beam between lines of walls
+    VERTEILUNG_LAENGEN = 1,        // wall lengths without geometric eccentricity
+    VERTEILUNG_LAENGEN_EXZ = 2,    // wall lengths with geometric eccentricity
+    VERTEILUNG_STEIFIGKEITEN = 3   // stiffnesses handed over, with geometric eccentricity
+};
+
+// Bits of the calculation's error set (nachweis_fehler). Bits 0 to 4 are the
+// input and fastener errors; 5 to 9 are layouts or inputs that would divide by
+// zero, each reported with a text of its own instead of a value that is no number.
+enum {
+    NW_FEHLER_KEINE_LASTEN = 0,        // no load case
+    NW_FEHLER_KEINE_BEPLANKUNG = 1,    // no sheathing side active
+    NW_FEHLER_WAENDE_Y = 2,            // too few walls in y
+    NW_FEHLER_WAENDE_X = 3,            // too few walls in x
+    NW_FEHLER_VERBINDUNGSMITTEL = 4,   // fastener design failed, code in err_vm
+    NW_FEHLER_TORSION = 5,             // torsion moment and polar moment 0
+    NW_FEHLER_HEFF = 6,                // effective height not above 0
+    NW_FEHLER_KMOD = 7,                // k_mod 0 for a load case
+    NW_FEHLER_VM_ABMESSUNG = 8,        // fastener of diameter or length 0
+    NW_FEHLER_NULLWERT = 9,            // another dimension, section, strength or capacity 0
+    NW_FEHLER_ANZAHL = 10
+};
+
+// Fastener error of a spacing below the minimum spacing along the edge.
+#define VM_FEHLER_ABSTAND_A1 74
+
+// One horizontal load case (plain record, copied by value).
+struct H_LAST {
+    double w = 0;          // line load [kN/m]
+    double e = 0;          // eccentricity along the loaded edge [m]
+    double moment = 0;     // torsion moment about the centre of the wall weights [kNm] (calculated)
+    double w_l = 0;        // load at the start of the loaded edge, w (1 - 6e/L) (calculated)
+    double w_r = 0;        // load at its end, w (1 + 6e/L) (calculated)
+    int kled = 0;          // load-duration class 0..7
+    int richtung = 0;      // 0 load in x, 1 load in y
+    int beidseitig = 0;    // acts on both plate edges
+    int teil_a = 0;        // x part of an imported load acting in both directions
+    int teil_b = 0;        // y part of such a load
+    int nr = 0;            // number in the wall and load program's list; 0 when entered by hand
+    QString name;
+    double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
+    double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
+};
+
+// Summary of one check family.
+struct EINZEL_NACHWEIS {
+    QString name;
+    double ausnutzung = 0;            // largest utilisation
+    int mit_teilwerten = 0;           // 1 only for the diaphragm shear family
+    double teilwerte[7] = {0, 0, 0, 0, 0, 0, 0};
+};
+
+// The result of one strip for one load case.
+struct Schnitt_Feld_erg {
+    double V_l = 0;         // shear force just after the line [kN]
+    double V_r = 0;         // shear force at the end of the strip [kN]
+    double M_a_korr = 0;    // moment at the line after the closing correction [kNm]
+    double M_a = 0;         // moment at the line [kNm]
+    double M_e = 0;         // moment at the end of the strip [kNm]
+    double M_e_korr = 0;    // the same as kept for the document [kNm]
+    double M_max_korr = 0;  // largest moment in the strip after the correction [kNm]
+    double M_max = 0;       // largest moment in the strip; -1 without a zero of the shear
+    double q_a = 0;         // load at the start of the strip [kN/m]
+    double q_e = 0;         // load at the end of the strip [kN/m]
+    double A = 0;           // support force of the line [kN]
+    double B = 0;           // right support force as single span [kN]
+    double x_max = 0;       // distance of M_max from the line [m]; -1 when none
+};
+
+// One line of walls with the strip that follows it. The walls are kept as
+// indices into the model's waende, so a rebuilt wall list can never leave a
+// line pointing into freed memory; x0 and y0 are the start point of the
+// line's first wall, the key by which lines are sorted and merged.
+struct Schnitt_Feld {
+    double feldbreite = 0;  // distance to the next line [m]; 0 for the last; -1 merged away
+    QVector<int> waende;    // indices into TARV31_DATA::waende
+    QVector<Schnitt_Feld_erg> erg;  // one result per load case
+    double x0 = 0;
+    double y0 = 0;
+};
+
+// Chord or edge-rib check of one load case.
+struct NW_Gurt {
+    double sigma_c_d = 0;    // F_c,d / A [N/mm²]
+    double F_c_d = 0;        // [N]
+    double M_max_d = 0;      // [kNm]
+    double k_c = 0;
+    double beta_c = 0;
+    double f_c0_k = 0;       // [N/mm²]
+    double f_c0_d = 0;
+    double f_t0_k = 0;
+    double f_t0_d = 0;
+    double k = 0;            // intermediate value of the buckling check
+    double reserve_1 = 0;
+    double lambda = 0;
+    double lambda_rel_c = 0;
+    double A = 0;            // [mm²]
+    double reserve_2 = 0;
+    double l_knick = 0;      // buckling length [m]
+    double i = 0;            // radius of gyration [mm]
+    double E = 0;            // [N/mm²]
+    double k_mod = 0;
+    double h_eff = 0;        // lever arm [m]
+    double eta = 0;          // larger of the two utilisations
+    double eta_t = 0;
+    double eta_c = 0;
+};
+
+// Diaphragm shear check of one load case; arrays of two per sheathing side.
+// Resistances are shear flows [N/mm]; the mode of a resistance is 0 fasteners,
+// 1 panel shear, 2 shear buckling.
+struct NW_Scheibenbeanspruchung {
+    double k_mod_rippen[2] = {0, 0};
+    double k_mod_bpl[2] = {0, 0};
+    double F_v_Rd[2] = {0, 0};       // one fastener, row-scaled [N]
+    double f_v_k[2] = {0, 0};        // characteristic strengths as the catalogue gives them (N/mm² × 1000)
+    double f_c_k[2] = {0, 0};
+    double f_v_d[2] = {0, 0};        // [N/mm²]
+    double f_c_d[2] = {0, 0};
+    double f_v0_d[2] = {0, 0};
+    double f_v0_d_vm[2] = {0, 0};
+    double f_v0_d_platte[2] = {0, 0};
+    double f_v0_d_beulen[2] = {0, 0};
+    int fall_0[2] = {0, 0};
+    double f_v90_d[2] = {0, 0};
+    double f_v90_d_vm[2] = {0, 0};
+    double f_v90_d_platte[2] = {0, 0};
+    double f_v90_d_beulen[2] = {0, 0};
+    int fall_90[2] = {0, 0};
+    // both sides together (one side: its values)
+    double f_v0_d_ges = 0;
+    double f_v0_d_ges_vm = 0;
+    double f_v0_d_ges_platte = 0;
+    double f_v0_d_ges_beulen = 0;
+    double f_v90_d_ges = 0;
+    double f_v90_d_ges_vm = 0;
+    double f_v90_d_ges_platte = 0;
+    double f_v90_d_ges_beulen = 0;
+    double h_eff = 0;        // [m]
+    double V_d = 0;          // largest shear force [kN]
+    double s_v0d = 0;        // V_d / h_eff [N/mm]
+    double s_v90d = 0;       // shear flow perpendicular to the ribs from the edge load [N/mm]
+    double q_rand = 0;       // edge load acting on the sheathing [kN/m]
+    double U_0 = 0;
+    double U_90 = 0;
+    double U_komb = 0;
+    double U = 0;            // largest utilisation of the load case
+    double h_eff_komb = -1;  // lever arm of the combined check [m]; -1 when not used
+    // s_v0d over the three candidates of the combined f_v0,d, then the edge
+    // load over the three candidates of the combined f_v90,d
+    double teil[6] = {0, 0, 0, 0, 0, 0};
+};
+
+class TARV31_DATA : public QObject {
+    Q_OBJECT
+public:
+    explicit TARV31_DATA(QObject *parent = nullptr);
+    ~TARV31_DATA() override;
+
+    // Results and containers
+    QVector<Wand> waende;
+    QVector<Schnitt_Feld> felder_x;  // lines of walls along y, ordered by x (carry loads in y)
+    QVector<Schnitt_Feld> felder_y;  // lines of walls along x, ordered by y (carry loads in x)
+    QVector<EINZEL_NACHWEIS> nachweise;
+    QVector<NW_Gurt> nw_gurte;
+    QVector<NW_Scheibenbeanspruchung> nw_scheibe;
+    int bb_kled = 0;
+    double bb_k_mod = 0;
+    double bb_M_d = 0;        // [kNm/m]
+    double bb_V_d = 0;        // [kN/m]
+    double bb_rho_k = 0;      // [kg/m³]
+    double bb_p_d = 0;        // [kN/m²]
+    double bb_f_v_k = 0, bb_f_v_d = 0, bb_f_m_k = 0, bb_f_m_d = 0;  // [N/mm²]
+    double bb_sigma_m_d = 0, bb_tau_d = 0;                          // [N/mm²]
+    double bb_W = 0;          // [mm³/mm]
+    double bb_g_k = 0;        // [kN/m²]
+    double bb_eta_m = 0, bb_eta_v = 0, bb_eta = 0, bb_eta_m90 = 0;
+    double bb_f_m90_k = 0, bb_f_m90_d = 0;                          // [N/mm²]
+    double ausnutzung_max = 0;
+    int nachweis_aktuell = 0;
+    MATFREI_DATA matfrei[2] = {};
+    double x_s = 0, y_s = 0;      // centre of the wall weights [m]
+    double e_xs = 0, e_ys = 0;    // its distance from the plate's middle [m]
+    double summe_cy = 0, summe_cx = 0;
+    double I_p = 0;               // polar moment of the weights about (x_s, y_s)
+    double k_v1 = 0, k_v2 = 0;    // panel factors of the last diaphragm check
+
+    // Plate, ribs and sheathing
+    int nkl_rippen = 1;
+    int holzart_rippen = 0;
+    int holzguete_rippen = 5;
+    int bpl_richtung[2] = {1, 1};
+    int bpl_aktiv[2] = {0, 0};
+    int bpl_typ[2] = {4, 4};
+    int bpl_guete[2] = {1, 1};
+    int bpl_nkl[2] = {1, 1};
+    double Tafel_b = 10.0, Tafel_h = 6.0;
+    double Tafel_b_eff = 0;   // effective height for loads in x [m]
+    double Tafel_h_eff = 0;   // effective height for loads in y [m]
+    double ar = 0.625;
+    double RandRippe_b = 100, RandRippe_h = 200;
+    double RandRippeKnicklaenge = 1.0;
+    double GurtKnicklaenge = 1.0;
+    double InnenRippe_b = 100, InnenRippe_h = 200;
+    AUSRICHTUNG Ausrichtung_Rippen = AUSRICHTUNG_X;
+    int Tafel_b_eff_auto = 0, Tafel_h_eff_auto = 0;
+    int knick_gurt = 0, knick_randrippen = 0;
+    double bpl_t[2] = {12.5, 12.5};
+    double bpl_b[2] = {0.625, 0.625};
+    double bpl_h[2] = {2.0, 2.0};
+    double vm_av[2] = {50.0, 50.0};
+
+    // Fasteners per side
+    int vm_reihig[2] = {1, 1};
+    int vm_Sondernagel_TFK_1[2] = {1, 1};
+    int vm_Sondernagel_TFK_A[2] = {1, 1};
+    int vm_Schraube_TFK_A[2] = {1, 1};
+    int vm_reserve = 1;
+    int vm_fichte_tanne_kiefer = 0;
+    int vm_douglasie = 0;
+    int vm_d_index[2] = {0, 0};
+    int vm_l_index[2] = {0, 0};
+    int vm_frei[2] = {0, 0};
+    int vm_unterleg[2] = {0, 0};
+    int vm_unterleg_auto[2] = {0, 0};
+    int vm_unterleg_art[2] = {0, 0};
+    int vm_verfahren[2] = {0, 0};
+    int vm_fvrk_erhoehen[2] = {0, 0};
+    int vm_reserve_a[2] = {0, 0};
+    int vm_mindestdicke[2] = {0, 0};
+    int vm_fasersaettigung[2] = {0, 0};
+    int vm_option_b[2] = {0, 0};
+    double vm_d[2] = {6.0, 6.0};
+    double vm_d1[2] = {5.0, 5.0};
+    double vm_dk[2] = {12.0, 12.0};
+    double vm_l[2] = {60.0, 60.0};
+    double vm_lef[2] = {50.0, 50.0};
+    double vm_klammer_winkel[2] = {30.0, 30.0};
+    double vm_d_unterleg[2] = {30.0, 30.0};
+    double vm_fuk[2] = {400.0, 400.0};
+    int vm_typ[2] = {1, 1};
+    int vm_reserve_b[2] = {0, 0};
+    int vm_vorgebohrt[2] = {0, 0};
+    int vm_geharzt[2] = {0, 0};
+    int vm_stahl[2] = {0, 0};
+
+    // Partial factors of the last design. The steel factor starts at the
+    // value the fastener rules need, so a run that never opened the fastener
+    // dialog designs with it too.
+    double gamma_M_bpl[2] = {0, 0};
+    double gamma_M_rippen = 0;
+    double gamma_M_stahl = 1.1;
+
+    // Loads, options and print settings
+    QVector<H_LAST> lasten;
+    int datei_version = 0;
+    int randverbund = 0;
+    int last_verteilung = VERTEILUNG_EINFELD;
+    int vm_plus20 = 0;
+    int scheibe_kombiniert = 0;
+    double druck_d[12] = {12.0, 15.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    int druck_i[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double bb_g = 0, bb_q = 0;   // [kN/m²]
+    int bb_aktiv = 0;
+    int na12_durchbiegung = 0;
+    int bb_kategorie = 0;
+    int bb_g_auto = 0;
+    int na9_freie_raender = 0;
+    int lock_waende = 1, lock_lasten = 1;
+    Erg_Verbindungsmittel erg_vm[2] = {};
+
+    // Accessors (plain, no checks); length getters return member × factor.
+    void set_Tafel_b(double v) { Tafel_b = v; }
+    void set_Tafel_h(double v) { Tafel_h = v; }
+    void set_Tafel_b_eff(double v) { Tafel_b_eff = v; }
+    void set_Tafel_h_eff(double v) { Tafel_h_eff = v; }
+    void set_RandRippe_b(double v) { RandRippe_b = v; }
+    void set_RandRippe_h(double v) { RandRippe_h = v; }
+    void set_InnenRippe_b(double v) { InnenRippe_b = v; }
+    void set_InnenRippe_h(double v) { InnenRippe_h = v; }
+    void set_RandRippeKnicklaenge(double v) { RandRippeKnicklaenge = v; }
+    void set_GurtKnicklaenge(double v) { GurtKnicklaenge = v; }
+    void set_ar(double v) { ar = v; }
+    void set_Tafel_b_eff_auto(int v) { Tafel_b_eff_auto = v; }
+    void set_Tafel_h_eff_auto(int v) { Tafel_h_eff_auto = v; }
+    void set_knick_gurt(int v) { knick_gurt = v; }
+    void set_knick_randrippen(int v) { knick_randrippen = v; }
+    void set_Ausrichtung_Rippen(AUSRICHTUNG v) { Ausrichtung_Rippen = v; }
+    void set_bpl_t(double v, int side) { bpl_t[side] = v; }
+    void set_bpl_b(double v, int side) { bpl_b[side] = v; }
+    void set_bpl_h(double v, int side) { bpl_h[side] = v; }
+    void set_vm_av(double v, int side) { vm_av[side] = v; }
+    double get_Tafel_b(double f) const { return Tafel_b * f; }
+    double get_Tafel_h(double f) const { return Tafel_h * f; }
+    double get_Tafel_b_eff(double f) const { return Tafel_b_eff * f; }
+    double get_Tafel_h_eff(double f) const { return Tafel_h_eff * f; }
+    double get_RandRippe_b(double f) const { return RandRippe_b * f; }
+    double get_RandRippe_h(double f) const { return RandRippe_h * f; }
+    double get_InnenRippe_b(double f) const { return InnenRippe_b * f; }
+    double get_InnenRippe_h(double f) const { return InnenRippe_h * f; }
+    double get_ar(double f) const { return ar * f; }
+    double get_RandRippeKnicklaenge(double f) const { return RandRippeKnicklaenge * f; }
+    double get_GurtKnicklaenge(double f) const { return GurtKnicklaenge * f; }
+    double get_RandRippe_A() const { return RandRippe_b * RandRippe_h; }
+    double get_InnenRippe_A() const { return InnenRippe_b * InnenRippe_h; }
+    int get_Tafel_b_eff_auto() const { return Tafel_b_eff_auto; }
+    int get_Tafel_h_eff_auto() const { return Tafel_h_eff_auto; }
+    int get_knick_gurt() const { return knick_gurt; }
+    int get_knick_randrippen() const { return knick_randrippen; }
+    AUSRICHTUNG get_Ausrichtung_Rippen() const { return Ausrichtung_Rippen; }
+    double get_bpl_t(int side) const { return bpl_t[side]; }
+    double get_bpl_b(int side) const { return bpl_b[side]; }
+    double get_bpl_h(int side) const { return bpl_h[side]; }
+    double get_vm_av(int side) const { return vm_av[side]; }
+    // w (1 - 6e/L) and w (1 + 6e/L) of load case i.
+    double get_w_l(int i, double L) const;
+    double get_w_r(int i, double L) const;
+
+    // Text maps of load-duration classes and directions.
+    static QString kled2string(int kled, int flag);
+    static int string2kled(const QString &s);
+    static QString richtung2string(int richtung);
+    static int string2richtung(const QString &s);
+
+    // 1 when the polar moment of the last wall shares lets the walls take a
+    // torsion moment; 0 when it is 0 (the torsion shares are then 0).
+    int torsionssteif() const;
+
+    // The wall of a line, or null when the index no longer names one.
+    const Wand *feld_wand(const Schnitt_Feld &feld, int k) const;
+
+    // Strips and wall shear forces: the wall shares, then the lines, the
+    // load values, the wall forces and the strip forces of every load case.
+    int cal_wandscheibenkraefte_III();
+    // The same without the wall shares (they must be current).
+    void cal_felder();
+    void add_feld(Wand &wand);
+    void add_feld(int index);
+    int make_feldx(Schnitt_Feld &line, Schnitt_Feld &next);
+    int make_feldy(Schnitt_Feld &line, Schnitt_Feld &next);
+    double make_feld_last(Schnitt_Feld &line, double x, double L, double w_l, double w_r);
+    void cal_feldx_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
+    void cal_feldy_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
+    void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
+    void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
+    static double cal_x_maxM(double l, double s, double t, double V);
+    // Closing correction of the strip moments of one vector (L: the plate's
+    // extent along it).
+    void cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L);
+
+    // Sheathing fasteners.
+    void init_Parameter(int kled);
+    // The design request of one side as the calculation hands it over (the
+    // partial factors as they stand).
+    Parameter_Verbindungsmittel vm_parameter(int side, LASTEINWIRKUNGSDAUER_TAB_F1 kled) const;
+    int cal_Verbindungsmittel_Rd(Erg_Verbindungsmittel *erg, LASTEINWIRKUNGSDAUER_TAB_F1 kled);
+
+    // Check families; each returns 0, or the error bits of a value it could
+    // not form (cal_Scheibe: the first fastener error code of a load case).
+    int cal_Gurte_Rippen();
+    int cal_Scheibe();
+    int cal_Beplankung_Biegung();
+
+    // Calculation and document (the document writers live with the report).
+    int cal_Print(int *err_vm);
+    int Print_Eingabedaten(FILE *file);
+    int Print_Ergebnisse(FILE *file);
+    int Print_Error(FILE *file, int nachweis_fehler, int err_vm);
+
+    // Take-over of the data handed over by the wall and load program.
+    int compare_MIVE_DATA();
+    int convert_MIVE_DATA(int parts);
+
+    // Error bits 5 to 9 found by the check families of the running calculation.
+    int rechen_fehler = 0;
+
+public slots:
+    int write_data();
+    int read_data();
+    int cal_nachweise(int *err_vm);
+    int cal_nachweise();
+    void Start_OliView();
+    void Print_OliView();
+    void Print_EingabedatenAbbruch();
+    void Print_Programmende();
+    void Start_OliPrint();
+    void Print_OliPrint();
+    int cal_para_waende(int last_verteilung);
+    int cal_para_waende();
+    void NAD_Select();
+};
+
+extern TARV31_DATA QDATA;
+
+// The error texts of a calculation: a line feed, then one line per set bit.
+QString get_error_messages(int nachweis_fehler, int err_vm);
+// The text of one error bit 0..3 or 5..9 (empty for any other bit).
+QString nachweis_fehler_text(int bit);
+// A fastener error text of code page 850 made readable (German letters, the
+// implies sign as '>', the diameter sign as 'Ø') and wrapped at blanks into
+// lines below 500 characters, each ending with a line feed.
+QString vm_fehler_zeilen(const char *text);
+
+// Sort keys of the lines of walls: start x (y) of their first wall.
+bool caseInsensitiveLessThanX(const Schnitt_Feld &a, const Schnitt_Feld &b);
+bool caseInsensitiveLessThanY(const Schnitt_Feld &a, const Schnitt_Feld &b);
+
+#endif

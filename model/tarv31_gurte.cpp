@@ -1,0 +1,89 @@
+// Chords and edge ribs: the compression and tension that the bending of the
+// diaphragm puts into the chords (ribs along the load) or the edge ribs
+// (ribs across it), with the buckling check on request, per load case.
+#include "model/tarv31_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/bitflag.h"
+#include "checks/knicken.h"
+#include "checks/teilbeiwerte.h"
+#include "materials/holzelastic.h"
+#include "materials/holzfestigkeit.h"
+#include "materials/holzkennwerte.h"
+#include "model/nw_hilfen.h"
+
+// Largest moment of the strips of a vector for load case k: the corrected
+// moments at the lines and the maxima within the strips (not the last line).
+static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
+{
+    double M = 0;
+    for (int j = 0; j < felder.size(); ++j) {
+        if (k >= felder[j].erg.size())
+            continue;
+        const Schnitt_Feld_erg &r = felder[j].erg[k];
+        M = std::max(M, std::fabs(r.M_a_korr));
+        if (j < felder.size() - 1 && r.x_max >= 0)
+            M = std::max(M, std::fabs(r.M_max));
+    }
+    return M;
+}
+
+int TARV31_DATA::cal_Gurte_Rippen()
+{
+    int fehler = 0;
+    nw_gurte.clear();
+    for (int k = 0; k < lasten.size(); ++k) {
+        const H_LAST &last = lasten[k];
+        const bool in_x = last.richtung == 0;
+        // Ribs along the load carry the chord force as chords, else the edge
+        // ribs carry it.
+        const bool gurte = (Ausrichtung_Rippen == AUSRICHTUNG_X) == in_x;
+        const double f = last.beidseitig ? 0.5 : 0.25;
+        NW_Gurt g;
+        g.l_knick = gurte ? GurtKnicklaenge : RandRippeKnicklaenge;
+        if (gurte)
+            g.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
+        else
+            g.h_eff = std::min(in_x ? Tafel_b_eff : Tafel_h_eff, f * Tafel_b);
+        g.M_max_d = groesstes_moment(in_x ? felder_y : felder_x, k);
+        if (!(g.h_eff > 0))
+            Bit_Set(&fehler, NW_FEHLER_HEFF);
+        else
+            g.F_c_d = 1000.0 * g.M_max_d / g.h_eff;
+
+        const int aussergewoehnlich = last.kled == 6 || last.kled == 7;
+        gamma_M_rippen = cal_gamma_Holz(holzart_rippen, holzguete_rippen, aussergewoehnlich);
+        double f_t = 0, f_c = 0, E = 0;
+        Give_Holz_FestigkeitValues(holzart_rippen, holzguete_rippen, 1, 6, 1, 1, nullptr, &f_t, &f_c, nullptr,
+                                   nullptr, nullptr);
+        Give_Holz_ElasticValues(holzart_rippen, holzguete_rippen, 0, 0, nullptr, nullptr, &E, nullptr);
+        g.f_t0_k = f_t / 1000.0;
+        g.f_c0_k = f_c / 1000.0;
+        g.E = E / 1000.0;
+        Give_Holz_k_mod(holzart_rippen, holzguete_rippen, nkl_rippen, last.kled, &g.k_mod, nullptr);
+        if (!(g.k_mod > 0))
+            Bit_Set(&fehler, NW_FEHLER_KMOD);
+        g.f_c0_d = g.k_mod * g.f_c0_k / gamma_M_rippen;
+        g.f_t0_d = g.k_mod * g.f_t0_k / gamma_M_rippen;
+
+        g.i = 0.289 * RandRippe_h;
+        g.lambda = nw_quotient(1000.0 * g.l_knick, g.i, &fehler, NW_FEHLER_NULLWERT);
+        g.lambda_rel_c = cal_lambda_relc_66(g.lambda, g.f_c0_k, g.E);
+        g.beta_c = cal_beta_65(holzart_rippen);
+        g.k = k_65(g.beta_c, g.lambda_rel_c);
+        g.k_c = cal_kc64(g.k, g.lambda_rel_c);
+        // The section is the edge rib's also where the chords are checked.
+        g.A = get_RandRippe_A();
+        g.sigma_c_d = nw_quotient(g.F_c_d, g.A, &fehler, NW_FEHLER_NULLWERT);
+        if ((gurte && !knick_gurt) || (!gurte && !knick_randrippen))
+            g.k_c = 1.0;
+        g.eta_c = nw_quotient(g.sigma_c_d, g.k_c * g.f_c0_d, &fehler, NW_FEHLER_NULLWERT);
+        g.eta_t = nw_quotient(g.sigma_c_d, g.f_t0_d, &fehler, NW_FEHLER_NULLWERT);
+        g.eta = std::max(g.eta_c, g.eta_t);
+        nw_gurte.append(g);
+    }
+    rechen_fehler |= fehler;
+    return fehler;
+}

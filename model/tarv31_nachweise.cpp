@@ -1,0 +1,189 @@
+// Check driver: one call runs the whole calculation of a position (wall
+// shares, strips and wall forces, fastener design, chords, diaphragm shear,
+// sheathing bending), keeps one summary per check family and the largest
+// utilisation, and reports what prevented a result as error bits with their
+// German texts.
+#include "model/tarv31_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/bitflag.h"
+#include "model/nw_hilfen.h"
+
+// A torsion moment this small beside the resultant and the plate is none.
+static bool hat_torsion(const H_LAST &last, double b, double h)
+{
+    const double F = std::fabs(last.w) * (last.richtung == 0 ? h : b);
+    return std::fabs(last.moment) > 1e-12 * F * std::max(1.0, b + h);
+}
+
+static void fasse_zusammen(TARV31_DATA &m, EINZEL_NACHWEIS n)
+{
+    n.ausnutzung = nw_ausnutzung(n.ausnutzung);
+    m.ausnutzung_max = std::max(m.ausnutzung_max, n.ausnutzung);
+    m.nachweise.append(n);
+}
+
+int TARV31_DATA::cal_nachweise(int *err_vm)
+{
+    int e = 0;
+    ausnutzung_max = 0;
+    nachweise.clear();
+    rechen_fehler = 0;
+    if (err_vm)
+        *err_vm = 0;
+
+    Bit_Set_if(lasten.isEmpty(), &e, NW_FEHLER_KEINE_LASTEN);
+    Bit_Set_if(!bpl_aktiv[0] && !bpl_aktiv[1], &e, NW_FEHLER_KEINE_BEPLANKUNG);
+
+    const int r = cal_para_waende(last_verteilung);
+    if (r != 0) {
+        if (r == 2)
+            Bit_Set(&e, NW_FEHLER_WAENDE_Y);
+        if (r == 1)
+            Bit_Set(&e, NW_FEHLER_WAENDE_X);
+        return e;
+    }
+    cal_felder();
+    if (felder_x.size() < 2)
+        Bit_Set(&e, NW_FEHLER_WAENDE_Y);
+    if (felder_y.size() < 2)
+        Bit_Set(&e, NW_FEHLER_WAENDE_X);
+    if (!(Tafel_b > 0) || !(Tafel_h > 0))
+        Bit_Set(&e, NW_FEHLER_NULLWERT);
+    if (!torsionssteif())
+        for (const H_LAST &last : lasten)
+            if (hat_torsion(last, Tafel_b, Tafel_h))
+                Bit_Set(&e, NW_FEHLER_TORSION);
+    cal_feld_korrektur(felder_x, Tafel_b);
+    cal_feld_korrektur(felder_y, Tafel_h);
+
+    int f = 0;
+    for (int s = 0; s < 2; ++s)
+        if (bpl_aktiv[s] && (!(vm_d[s] > 0) || !(vm_l[s] > 0)))
+            Bit_Set(&e, NW_FEHLER_VM_ABMESSUNG);
+    if ((bpl_aktiv[0] || bpl_aktiv[1]) && !Bit_Test(e, NW_FEHLER_VM_ABMESSUNG)) {
+        init_Parameter(0);
+        f = cal_Verbindungsmittel_Rd(erg_vm, 0);
+    }
+    // The fastener error is part of the error set whether or not the caller
+    // asked for its code.
+    if (err_vm)
+        *err_vm = f;
+    Bit_Set_if(f != 0, &e, NW_FEHLER_VERBINDUNGSMITTEL);
+    if (e != 0)
+        return e;
+
+    cal_Gurte_Rippen();
+    EINZEL_NACHWEIS gurte;
+    gurte.name = QStringLiteral("Nachweis der Gurte");
+    for (const NW_Gurt &g : nw_gurte)
+        gurte.ausnutzung = std::max(gurte.ausnutzung, nw_ausnutzung(g.eta));
+    fasse_zusammen(*this, gurte);
+
+    f = cal_Scheibe();
+    if (f != 0) {
+        if (err_vm)
+            *err_vm = f;
+        Bit_Set(&e, NW_FEHLER_VERBINDUNGSMITTEL);
+    }
+    EINZEL_NACHWEIS scheibe;
+    scheibe.name = QStringLiteral("Nachweis der Scheibenbeanspruchung");
+    scheibe.mit_teilwerten = 1;
+    for (const NW_Scheibenbeanspruchung &R : nw_scheibe) {
+        scheibe.ausnutzung = std::max(scheibe.ausnutzung, nw_ausnutzung(R.U));
+        for (int j = 0; j < 6; ++j)
+            scheibe.teilwerte[j] = std::max(scheibe.teilwerte[j], nw_ausnutzung(R.teil[j]));
+        scheibe.teilwerte[6] = std::max(scheibe.teilwerte[6], nw_ausnutzung(R.U_komb));
+    }
+    fasse_zusammen(*this, scheibe);
+
+    if (bb_aktiv && cal_Beplankung_Biegung() == 0) {
+        EINZEL_NACHWEIS biegung;
+        biegung.name = QStringLiteral("Nachweis der Biegebeanspruchung der Beplankung");
+        biegung.ausnutzung = bb_eta > 0 ? bb_eta : 0.0;
+        fasse_zusammen(*this, biegung);
+    }
+
+    // A check that met a value it could not divide by has no result. A
+    // missing k_mod leaves every design strength 0; its own text says why.
+    if (Bit_Test(rechen_fehler, NW_FEHLER_KMOD))
+        Bit_Clear(&rechen_fehler, NW_FEHLER_NULLWERT);
+    e |= rechen_fehler;
+    if (e != 0) {
+        nachweise.clear();
+        ausnutzung_max = 0;
+    }
+    return e;
+}
+
+int TARV31_DATA::cal_nachweise()
+{
+    return cal_nachweise(nullptr);
+}
+
+QString nachweis_fehler_text(int bit)
+{
+    switch (bit) {
+    case NW_FEHLER_KEINE_LASTEN:
+        return QStringLiteral("Keine Lasten definiert!");
+    case NW_FEHLER_KEINE_BEPLANKUNG:
+        return QStringLiteral("Keine Beplankung definiert!");
+    case NW_FEHLER_WAENDE_Y:
+        return QStringLiteral("System instabil, zu wenig Wände in y-Richtung!");
+    case NW_FEHLER_WAENDE_X:
+        return QStringLiteral("System instabil, zu wenig Wände in x-Richtung!");
+    case NW_FEHLER_TORSION:
+        return QStringLiteral("System instabil, die Wände können kein Torsionsmoment aufnehmen "
+                              "(polares Trägheitsmoment Ip = 0)!");
+    case NW_FEHLER_HEFF:
+        return QStringLiteral("Wirksame Scheibenhöhe heff nicht größer als 0!");
+    case NW_FEHLER_KMOD:
+        return QStringLiteral("Kein Modifikationsbeiwert kmod für Material, Nutzungsklasse und "
+                              "Lasteinwirkungsdauer vorhanden (kmod = 0)!");
+    case NW_FEHLER_VM_ABMESSUNG:
+        return QStringLiteral("Verbindungsmittel mit Durchmesser oder Länge 0!");
+    case NW_FEHLER_NULLWERT:
+        return QStringLiteral("Berechnung nicht möglich: Plattenabmessung, Querschnitt, Festigkeit oder "
+                              "Tragfähigkeit gleich 0!");
+    default:
+        return QString();
+    }
+}
+
+QString vm_fehler_zeilen(const char *text)
+{
+    QString s = QString::fromLatin1(text ? text : "");
+    static const struct {
+        ushort cp850;
+        QChar zeichen;
+    } ersatz[] = {{0x81, QChar(0xFC)}, {0x94, QChar(0xF6)}, {0x84, QChar(0xE4)}, {0xE1, QChar(0xDF)},
+                  {0x8E, QChar(0xC4)}, {0x99, QChar(0xD6)}, {0x88, QChar('>')},  {0x8C, QChar(0xD8)}};
+    for (const auto &r : ersatz)
+        s.replace(QChar(r.cp850), r.zeichen);
+    const QStringList woerter = s.split(QChar(' '));
+    QString out;
+    for (int i = 0; i < woerter.size();) {
+        QString zeile = woerter[i++];
+        while (i < woerter.size() && zeile.size() + woerter[i].size() < 500)
+            zeile += QChar(' ') + woerter[i++];
+        out += zeile + QChar('\n');
+    }
+    return out;
+}
+
+QString get_error_messages(int nachweis_fehler, int err_vm)
+{
+    QString s = QStringLiteral("\n");
+    if (nachweis_fehler != 0)
+        for (int bit = NW_FEHLER_KEINE_LASTEN; bit <= NW_FEHLER_WAENDE_X; ++bit)
+            if (Bit_Test(nachweis_fehler, bit))
+                s += nachweis_fehler_text(bit) + QChar('\n');
+    if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL))
+        s += vm_fehler_zeilen(get_error_text(err_vm));
+    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
+        if (Bit_Test(nachweis_fehler, bit))
+            s += nachweis_fehler_text(bit) + QChar('\n');
+    return s;
+}

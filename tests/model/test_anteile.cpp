@@ -1,0 +1,142 @@
+// Load shares of the walls: weights by projected length or by stiffness, the
+// centre of the weights, its eccentricity and the polar moment.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modell.h"
+
+using namespace modelltest;
+
+TEST(Anteile, FourEdgeWallsOfATenBySixPlate)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    ASSERT_EQ(m.cal_para_waende(2), 0);
+    // Weights: walls along x 10 m each, walls along y 6 m each.
+    EXPECT_DOUBLE_EQ(m.summe_cx, 20);
+    EXPECT_DOUBLE_EQ(m.summe_cy, 12);
+    EXPECT_DOUBLE_EQ(m.x_s, 5);
+    EXPECT_DOUBLE_EQ(m.y_s, 3);
+    EXPECT_DOUBLE_EQ(m.e_xs, 0);
+    EXPECT_DOUBLE_EQ(m.e_ys, 0);
+    // I_p = 2 * 25 * 6 + 2 * 9 * 10 = 480
+    EXPECT_DOUBLE_EQ(m.I_p, 480);
+    for (const Wand &w : m.waende) {
+        EXPECT_DOUBLE_EQ(w.anteil_x + w.anteil_y, 0.5) << w.num;
+    }
+    EXPECT_DOUBLE_EQ(m.waende[0].anteil_x, 0.5);
+    EXPECT_DOUBLE_EQ(m.waende[1].anteil_y, 0.5);
+    // Wall at y = 6: anteil_tx = 10 * 3 / 480 = 0.0625; at y = 0 the opposite.
+    EXPECT_DOUBLE_EQ(m.waende[2].anteil_tx, 0.0625);
+    EXPECT_DOUBLE_EQ(m.waende[0].anteil_tx, -0.0625);
+    // Wall at x = 0: anteil_ty = 6 * (5 - 0) / 480 = 0.0625.
+    EXPECT_DOUBLE_EQ(m.waende[3].anteil_ty, 0.0625);
+    EXPECT_DOUBLE_EQ(m.waende[1].anteil_ty, -0.0625);
+}
+
+TEST(Anteile, TorsionSharesGiveBackTheMoment)
+{
+    // Three walls of different lengths: the wall forces M a_tx in x and M a_ty
+    // in y must have the moment M about the centre of the weights.
+    TARV31_DATA m;
+    m.Tafel_b = 12;
+    m.Tafel_h = 8;
+    m.waende = {wand(0, 0, 12, 0), wand(2, 8, 7, 8), wand(0, 0, 0, 8), wand(12, 1, 12, 5)};
+    ASSERT_EQ(m.cal_para_waende(2), 0);
+    const double M = 100;
+    double moment = 0, sx = 0, sy = 0;
+    for (const Wand &w : m.waende) {
+        moment += -(w.get_yi(1.0) - m.y_s) * M * w.anteil_tx + (w.get_xi(1.0) - m.x_s) * M * w.anteil_ty;
+        sx += w.anteil_x;
+        sy += w.anteil_y;
+    }
+    EXPECT_NEAR(moment, -M, 1e-9);
+    EXPECT_NEAR(sx, 1.0, 1e-12);
+    EXPECT_NEAR(sy, 1.0, 1e-12);
+    // x_s = (8 * 0 + 4 * 12) / 12 = 4; y_s = (12 * 0 + 5 * 8) / 17
+    EXPECT_DOUBLE_EQ(m.x_s, 4.0);
+    EXPECT_DOUBLE_EQ(m.y_s, 40.0 / 17.0);
+    EXPECT_DOUBLE_EQ(m.e_xs, -2.0);
+    EXPECT_DOUBLE_EQ(m.e_ys, 40.0 / 17.0 - 4.0);
+}
+
+TEST(Anteile, TooFewWalls)
+{
+    TARV31_DATA m;
+    EXPECT_EQ(m.cal_para_waende(2), 2); // no walls
+    m.waende = {wand(0, 0, 10, 0), wand(0, 6, 10, 6)};
+    EXPECT_EQ(m.cal_para_waende(2), 2); // only along x: nothing in y
+    m.waende = {wand(0, 0, 0, 6), wand(10, 0, 10, 6)};
+    EXPECT_EQ(m.cal_para_waende(2), 1); // only along y
+    EXPECT_DOUBLE_EQ(m.x_s, 5.0);       // the centre found so far stays
+    for (const Wand &w : m.waende)
+        EXPECT_EQ(w.anteil_y, 0.0);
+}
+
+TEST(Anteile, StiffnessModeWithoutStiffnesses)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    EXPECT_EQ(m.cal_para_waende(3), 2);
+    for (Wand &w : m.waende)
+        w.c = w.richtung == WAND_X ? 2000 : 1000;
+    m.waende[0].c = 6000;
+    ASSERT_EQ(m.cal_para_waende(3), 0);
+    // Weights in x: 6000 at y = 0, 2000 at y = 6 -> y_s = 12000 / 8000 = 1.5.
+    EXPECT_DOUBLE_EQ(m.y_s, 1.5);
+    EXPECT_DOUBLE_EQ(m.waende[0].anteil_x, 0.75);
+    EXPECT_DOUBLE_EQ(m.waende[2].anteil_x, 0.25);
+}
+
+TEST(Anteile, ModeOneHasNoGeometricEccentricity)
+{
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.waende = {wand(0, 0, 10, 0), wand(0, 6, 4, 6), wand(0, 0, 0, 6), wand(7, 0, 7, 2)};
+    m.last_verteilung = 1;
+    ASSERT_EQ(m.cal_para_waende(1), 0);
+    EXPECT_EQ(m.e_xs, 0.0);
+    EXPECT_EQ(m.e_ys, 0.0);
+    // The shares are those of the lengths all the same: 10 / 14 and 4 / 14.
+    EXPECT_DOUBLE_EQ(m.waende[0].anteil_x, 10.0 / 14.0);
+    EXPECT_DOUBLE_EQ(m.waende[3].anteil_y, 2.0 / 8.0);
+    // The eccentricity follows the model's mode, not the argument.
+    m.last_verteilung = 2;
+    ASSERT_EQ(m.cal_para_waende(1), 0);
+    EXPECT_NE(m.e_xs, 0.0);
+}
+
+TEST(Anteile, ObliqueWallWeighsByItsProjections)
+{
+    TARV31_DATA m;
+    m.waende = {wand(0, 0, 3, 4)};
+    ASSERT_EQ(m.waende[0].richtung, WAND_SCHRAEG);
+    for (int mode : {0, 1, 2}) {
+        ASSERT_EQ(m.cal_para_waende(mode), 0) << mode;
+        EXPECT_DOUBLE_EQ(m.summe_cx, 3.0);
+        EXPECT_DOUBLE_EQ(m.summe_cy, 4.0);
+    }
+    m.waende[0].c = 1000;
+    EXPECT_EQ(m.cal_para_waende(3), 2);
+    EXPECT_EQ(m.summe_cx + m.summe_cy, 0.0);
+}
+
+TEST(Anteile, WallsThroughTheCentreCannotTakeTorsion)
+{
+    // A cross of two walls through the middle: polar moment 0. The torsion
+    // shares stay 0 instead of dividing by it.
+    TARV31_DATA m;
+    m.waende = {wand(2, 3, 8, 3), wand(5, 1, 5, 5)};
+    ASSERT_EQ(m.cal_para_waende(2), 0);
+    EXPECT_EQ(m.I_p, 0.0);
+    EXPECT_EQ(m.torsionssteif(), 0);
+    for (const Wand &w : m.waende) {
+        EXPECT_EQ(w.anteil_tx, 0.0);
+        EXPECT_EQ(w.anteil_ty, 0.0);
+    }
+    randwaende(m, 10, 6);
+    ASSERT_EQ(m.cal_para_waende(2), 0);
+    EXPECT_EQ(m.torsionssteif(), 1);
+}

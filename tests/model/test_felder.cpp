@@ -1,0 +1,322 @@
+// Strips and wall shear forces: lines of walls, the loads on the strips, the
+// single-span and the wall-length models, the zero of the shear and the
+// closing correction.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modell.h"
+
+using namespace modelltest;
+
+namespace {
+
+// Moment of a strip at x whose shear starts at V and whose load runs
+// linearly from q_a to q_e over s: V x - q_a x²/2 - (q_e - q_a) x³ / (6 s).
+double moment(double V, double q_a, double q_e, double s, double x)
+{
+    return V * x - q_a * x * x / 2 - (q_e - q_a) * x * x * x / (6 * s);
+}
+
+// First zero of that shear V - q_a x - (q_e - q_a) x² / (2 s) in the strip.
+double nullstelle(double V, double q_a, double q_e, double s)
+{
+    const double a = (q_e - q_a) / (2 * s);
+    if (std::fabs(a) < 1e-15)
+        return V / q_a;
+    return (-q_a + std::sqrt(q_a * q_a + 4 * a * V)) / (2 * a);
+}
+
+} // namespace
+
+TEST(Felder, TwoWallsOnOneLineShareItsForceInSingleSpanMode)
+{
+    // 10 x 6 plate; along y two short walls at x = 0 (one above the other) and
+    // one wall at x = 10. Load in y w = 1 kN/m: a single span of 10 m gives
+    // each line A = w L / 2 = 5 kN, each of the two walls at x = 0 half of it.
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 0, 0, 2, 2), wand(10, 0, 10, 6, 3), wand(0, 4, 0, 6, 4),
+                wand(0, 6, 10, 6, 5)};
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    ASSERT_EQ(m.felder_x.size(), 2);
+    EXPECT_EQ(m.felder_x[0].waende, QVector<int>({1, 3}));
+    EXPECT_DOUBLE_EQ(m.felder_x[0].feldbreite, 10);
+    EXPECT_DOUBLE_EQ(m.felder_x[1].feldbreite, 0);
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_DOUBLE_EQ(r.A, 5);
+    EXPECT_DOUBLE_EQ(r.B, 5);
+    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, 5);
+    // M_max = w L² / 8 = 12.5 kNm at L / 2.
+    EXPECT_DOUBLE_EQ(r.M_max, 12.5);
+    EXPECT_DOUBLE_EQ(r.x_max, 5);
+    EXPECT_DOUBLE_EQ(r.V_l, 5);
+    EXPECT_DOUBLE_EQ(r.V_r, -5);
+    EXPECT_DOUBLE_EQ(m.waende[1].kraefte[0].F_vyd, 2.5);
+    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 2.5);
+    EXPECT_DOUBLE_EQ(m.waende[2].kraefte[0].F_vyd, 5);
+    // Both vectors get a result for every load case.
+    ASSERT_EQ(m.felder_y.size(), 2);
+    EXPECT_EQ(m.felder_y[0].erg.size(), 1);
+}
+
+TEST(Felder, MergedLinesKeepTheirWallsInTableOrder)
+{
+    // Forty walls on each of two lines, entered alternately: the line lists
+    // its walls in the order of the wall table on every run.
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    for (int i = 0; i < 40; ++i) {
+        m.waende.append(wand(10, 0.1 * i, 10, 0.1 * i + 0.05));
+        m.waende.append(wand(0, 0.1 * i, 0, 0.1 * i + 0.05));
+    }
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    ASSERT_EQ(m.felder_x.size(), 2);
+    for (const Schnitt_Feld &f : m.felder_x) {
+        ASSERT_EQ(f.waende.size(), 41);
+        for (int k = 1; k < f.waende.size(); ++k)
+            EXPECT_LT(f.waende[k - 1], f.waende[k]);
+    }
+}
+
+TEST(Felder, LinesMergeOnlyWithinTheRelativeTolerance)
+{
+    TARV31_DATA m;
+    Schnitt_Feld a, b, c;
+    a.x0 = 2.0;
+    b.x0 = 2.0 + 1e-13;
+    c.x0 = 2.001;
+    b.waende = {7};
+    EXPECT_EQ(m.make_feldx(a, b), 0);
+    EXPECT_EQ(a.waende, QVector<int>({7}));
+    EXPECT_EQ(b.feldbreite, -1.0);
+    EXPECT_TRUE(b.waende.isEmpty());
+    EXPECT_EQ(m.make_feldx(a, c), 1);
+    EXPECT_NEAR(a.feldbreite, 0.001, 1e-12);
+    EXPECT_TRUE(caseInsensitiveLessThanX(a, c));
+    EXPECT_FALSE(caseInsensitiveLessThanY(a, c));
+}
+
+TEST(Felder, EccentricLoadFollowsOneLineOverEveryStrip)
+{
+    // 10 x 6 plate, lines of walls along y at x = 0, 4 and 10. Load in y
+    // w = 1 kN/m with e = 1 m: w_l = 1 - 0.6 = 0.4, w_r = 1.6, so
+    // q(x) = 0.4 + 0.12 x over the whole width.
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.waende.append(wand(4, 0, 4, 6, 5));
+    m.lasten = {last(1.0, 1, 1.0)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    EXPECT_DOUBLE_EQ(m.lasten[0].w_l, 0.4);
+    EXPECT_DOUBLE_EQ(m.lasten[0].w_r, 1.6);
+    ASSERT_EQ(m.felder_x.size(), 3);
+    const Schnitt_Feld_erg &s1 = m.felder_x[0].erg[0], &s2 = m.felder_x[1].erg[0], &e = m.felder_x[2].erg[0];
+    EXPECT_DOUBLE_EQ(s1.q_a, 0.4);
+    EXPECT_DOUBLE_EQ(s1.q_e, 0.88);
+    EXPECT_DOUBLE_EQ(s2.q_a, 0.88);
+    EXPECT_DOUBLE_EQ(s2.q_e, 1.6);
+    // Single spans: A0 = 4 (2 * 0.4 + 0.88) / 6 = 1.12, B0 = 4 (0.4 + 1.76) / 6
+    // = 1.44; A1 = 1.44 + 6 (1.76 + 1.6) / 6 = 4.8, B1 = 6 (0.88 + 3.2) / 6 =
+    // 4.08 = A2; together the resultant 10 kN.
+    EXPECT_NEAR(s1.A, 1.12, 1e-12);
+    EXPECT_NEAR(s2.A, 4.8, 1e-12);
+    EXPECT_NEAR(e.A, 4.08, 1e-12);
+    EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 1.12, 1e-12); // the wall at x = 0
+    // Largest moment of the second strip where its shear 3.36 - 0.88 x -
+    // 0.06 x² vanishes.
+    const double x = nullstelle(3.36, 0.88, 1.6, 6);
+    EXPECT_NEAR(s2.x_max, x, 1e-9);
+    EXPECT_NEAR(s2.M_max, moment(3.36, 0.88, 1.6, 6, x), 1e-9);
+    EXPECT_NEAR(s2.M_max, 5.5930, 1e-4);
+}
+
+TEST(Felder, WallLengthModeWithEccentricLoad)
+{
+    // Four edge walls of a 10 x 6 plate, mode 1 (no geometric eccentricity),
+    // load in y w = 1 kN/m with e = 1 m: F = 10 kN, M = F |e| = 10 kNm. The
+    // walls along y take F / 2 -+ M 6 * 5 / 480: 5.625 kN at x = 0 and
+    // 4.375 kN at x = 10.
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.last_verteilung = 1;
+    m.lasten = {last(1.0, 1, 1.0)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    EXPECT_DOUBLE_EQ(m.lasten[0].moment, 10.0);
+    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 5.625);
+    EXPECT_DOUBLE_EQ(m.waende[1].kraefte[0].F_vyd, 4.375);
+    // The walls along x take the rest of the torsion: M 10 * 3 / 480 = 0.625.
+    EXPECT_DOUBLE_EQ(m.waende[0].kraefte[0].F_vxd, -0.625);
+    EXPECT_DOUBLE_EQ(m.waende[2].kraefte[0].F_x_dMy, 0.625);
+
+    ASSERT_EQ(m.felder_x.size(), 2);
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_DOUBLE_EQ(r.A, 5.625);
+    EXPECT_DOUBLE_EQ(r.V_l, 5.625);
+    EXPECT_DOUBLE_EQ(r.V_r, 5.625 - 10.0);
+    // M_e = 5.625 * 10 - 100 (0.8 + 1.6) / 6 = 16.25 kNm, left over at x = 10.
+    EXPECT_DOUBLE_EQ(r.M_e, 16.25);
+    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].M_a, 16.25);
+    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, 4.375);
+    // The shear 5.625 - 0.4 x - 0.06 x² vanishes within the strip.
+    const double x = nullstelle(5.625, 0.4, 1.6, 10);
+    EXPECT_NEAR(r.x_max, x, 1e-9);
+    EXPECT_NEAR(r.M_max, moment(5.625, 0.4, 1.6, 10, x), 1e-9);
+
+    // Closing correction: the 16.25 kNm are taken out linearly over 10 m.
+    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    EXPECT_DOUBLE_EQ(m.felder_x[0].erg[0].M_a_korr, 0.0);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
+    EXPECT_NEAR(r.M_max_korr, r.M_max - x / 10 * 16.25, 1e-9);
+    EXPECT_DOUBLE_EQ(r.M_e_korr, 16.25);
+}
+
+TEST(Felder, LoadEccentricityNeverRelievesTheWalls)
+{
+    // A negative eccentricity of the load counts with its magnitude: the walls
+    // take the same forces as with a positive one.
+    for (int mode : {1, 2}) {
+        TARV31_DATA a, b;
+        for (TARV31_DATA *m : {&a, &b}) {
+            randwaende(*m, 10, 6);
+            m->waende.append(wand(3, 0, 3, 2, 5)); // some geometric eccentricity in x
+            m->last_verteilung = mode;
+        }
+        a.lasten = {last(2.0, 1, 0.8), last(2.0, 0, 0.5)};
+        b.lasten = {last(2.0, 1, -0.8), last(2.0, 0, -0.5)};
+        ASSERT_EQ(a.cal_wandscheibenkraefte_III(), 0);
+        ASSERT_EQ(b.cal_wandscheibenkraefte_III(), 0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_DOUBLE_EQ(a.lasten[k].moment, b.lasten[k].moment) << mode << " " << k;
+            for (int i = 0; i < a.waende.size(); ++i) {
+                EXPECT_DOUBLE_EQ(a.waende[i].kraefte[k].F_vyd, b.waende[i].kraefte[k].F_vyd);
+                EXPECT_DOUBLE_EQ(a.waende[i].kraefte[k].F_vxd, b.waende[i].kraefte[k].F_vxd);
+            }
+        }
+    }
+}
+
+TEST(Felder, TorsionMomentTakesTheSignOfTheGeometricEccentricity)
+{
+    // Walls along y at x = 0 (6 m) and x = 10 (2 m): x_s = (0 * 6 + 10 * 2) / 8
+    // = 2.5, e_xs = -2.5. Load in y w = 1, e = 0.5: M = -F (2.5 + 0.5) = -30.
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.last_verteilung = 2;
+    m.waende = {wand(0, 0, 10, 0), wand(0, 6, 10, 6), wand(0, 0, 0, 6), wand(10, 0, 10, 2)};
+    m.lasten = {last(1.0, 1, 0.5), last(1.0, 0, -0.5)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    EXPECT_DOUBLE_EQ(m.e_xs, -2.5);
+    EXPECT_DOUBLE_EQ(m.lasten[0].moment, -30.0);
+    // Load in x: y_s = 3, e_ys = 0, M = -F (0 + 0.5) = -6 * 0.5 = -3.
+    EXPECT_DOUBLE_EQ(m.lasten[1].moment, -3.0);
+    // The short wall, far from the centre of the weights, takes more than its
+    // share by length: F_vyd = 10 * 2/8 + (-30) * 2 * (2.5 - 10) / I_p.
+    const double I_p = 6 * 2.5 * 2.5 + 2 * 7.5 * 7.5 + 2 * 10 * 9;
+    EXPECT_DOUBLE_EQ(m.I_p, I_p);
+    EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 2.5 + 30.0 * 15.0 / I_p, 1e-12);
+}
+
+TEST(Felder, ZeroOfTheShear)
+{
+    // Unloaded strip: no zero.
+    EXPECT_EQ(TARV31_DATA::cal_x_maxM(10, 0, 0, 5), -1);
+    // Uniform load 0.1 with V = 5: the zero at 50 m lies beyond the 10 m strip.
+    EXPECT_EQ(TARV31_DATA::cal_x_maxM(10, -0.1, -0.1, 5), -1);
+    EXPECT_DOUBLE_EQ(TARV31_DATA::cal_x_maxM(10, -1, -1, 5), 5);
+    // Rising trapezoid 1 .. 3 over 10 m with the single-span support force
+    // 10 (2 + 3) / 6: zero of 8.333 - x - 0.1 x² at 5.408 m.
+    const double A = 10.0 * 5.0 / 6.0;
+    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -1, -3, A), nullstelle(A, 1, 3, 10), 1e-12);
+    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -1, -3, A), 5.408, 1e-3);
+    // Falling trapezoid 3 .. 1: support force 10 (6 + 1) / 6, zero at 4.592 m.
+    const double B = 10.0 * 7.0 / 6.0;
+    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -3, -1, B), nullstelle(B, 3, 1, 10), 1e-12);
+    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -3, -1, B), 4.592, 1e-3);
+}
+
+TEST(Felder, SingleSpanOfFallingAndMixedTrapezoids)
+{
+    TARV31_DATA m;
+    Schnitt_Feld f;
+    f.feldbreite = 10;
+    f.waende = {};
+    m.make_feld_last(f, 0, 10, 3, 1);
+    m.cal_feld_einfeld_c(&f, 0);
+    const Schnitt_Feld_erg &r = f.erg[0];
+    const double A = 10.0 * 7.0 / 6.0, x = nullstelle(A, 3, 1, 10);
+    EXPECT_NEAR(r.x_max, x, 1e-9);
+    EXPECT_NEAR(r.M_max, moment(A, 3, 1, 10, x), 1e-9);
+
+    // q_e = -2 q_a: no support force at the start, the shear 0 at x = 0 and at
+    // 2/3 of the span, where the moment is -2 q_a s² / 27 (magnitude kept).
+    Schnitt_Feld g;
+    g.feldbreite = 9;
+    m.make_feld_last(g, 0, 9, 1, -2);
+    m.cal_feld_einfeld_c(&g, 0);
+    EXPECT_DOUBLE_EQ(g.erg[0].A, 0.0);
+    EXPECT_NEAR(g.erg[0].x_max, 6.0, 1e-12);
+    EXPECT_NEAR(g.erg[0].M_max, 2.0 * 81.0 / 27.0, 1e-12);
+}
+
+TEST(Felder, ClosingCorrectionOfTheSingleSpanModeClearsLineMoments)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.lasten = {last(1.0, 1), last(2.0, 0)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    for (QVector<Schnitt_Feld> *v : {&m.felder_x, &m.felder_y})
+        for (Schnitt_Feld &f : *v)
+            for (Schnitt_Feld_erg &r : f.erg)
+                r.M_a = r.M_e = 7;
+    m.cal_feld_korrektur(m.felder_x, 10);
+    m.cal_feld_korrektur(m.felder_y, 6);
+    for (const QVector<Schnitt_Feld> *v : {&m.felder_x, &m.felder_y})
+        for (const Schnitt_Feld &f : *v)
+            for (const Schnitt_Feld_erg &r : f.erg) {
+                EXPECT_EQ(r.M_a, 0.0);
+                EXPECT_EQ(r.M_a_korr, 0.0);
+                EXPECT_EQ(r.M_e, 0.0);
+                EXPECT_EQ(r.M_e_korr, 0.0);
+            }
+    // Load in x over the 6 m span: M_max = 2 * 36 / 8 = 9 kNm (kept).
+    EXPECT_DOUBLE_EQ(m.felder_y[0].erg[1].M_max, 9.0);
+}
+
+TEST(Felder, LinesKeepIndicesThatOutliveARebuiltWallList)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    ASSERT_EQ(m.felder_x.size(), 2);
+    const Wand *w = m.feld_wand(m.felder_x[1], 0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->num, 2);
+    // The wall table rebuilds the walls with fewer entries: the old lines
+    // name no wall any more instead of pointing into freed memory.
+    m.waende = {wand(0, 0, 10, 0, 1)};
+    EXPECT_EQ(m.feld_wand(m.felder_x[1], 0), nullptr);
+    EXPECT_EQ(m.feld_wand(m.felder_x[1], 5), nullptr);
+}
+
+TEST(Felder, ObliqueWallsBelongToNoLine)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.waende.append(wand(2, 2, 5, 5));
+    m.add_feld(m.waende[4]);
+    EXPECT_TRUE(m.felder_x.isEmpty());
+    EXPECT_TRUE(m.felder_y.isEmpty());
+    m.add_feld(m.waende[1]);
+    ASSERT_EQ(m.felder_x.size(), 1);
+    EXPECT_EQ(m.felder_x[0].waende, QVector<int>({1}));
+    EXPECT_EQ(m.felder_x[0].x0, 10.0);
+    Wand fremd(0, 0, 0, 3);
+    fremd.cal_richtung(0.01);
+    m.add_feld(fremd); // not a wall of the model: nothing to point at
+    EXPECT_EQ(m.felder_x.size(), 1);
+}

@@ -1,0 +1,120 @@
+// The check driver: error bits that stop a calculation, their texts, and the
+// wrapping of a fastener error text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/bitflag.h"
+#include "modell.h"
+
+using namespace modelltest;
+
+TEST(Nachweise, NoLoadsAndNoSheathing)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    int err_vm = -1;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 3);
+    EXPECT_EQ(err_vm, 0);
+    EXPECT_TRUE(m.nachweise.isEmpty());
+    EXPECT_EQ(m.ausnutzung_max, 0.0);
+    EXPECT_EQ(get_error_messages(3, 0),
+              QString::fromUtf8("\nKeine Lasten definiert!\nKeine Beplankung definiert!\n"));
+}
+
+TEST(Nachweise, WallsOnlyAlongX)
+{
+    TARV31_DATA m;
+    m.waende = {wand(0, 0, 10, 0), wand(0, 6, 10, 6)};
+    m.lasten = {last(1, 1)};
+    m.bpl_aktiv[0] = 1;
+    EXPECT_EQ(m.cal_nachweise(), 4);
+    EXPECT_TRUE(m.felder_x.isEmpty());
+    EXPECT_TRUE(m.felder_y.isEmpty());
+    EXPECT_EQ(get_error_messages(4, 0), QString::fromUtf8("\nSystem instabil, zu wenig Wände in y-Richtung!\n"));
+    // Walls only along y: bit 3.
+    m.waende = {wand(0, 0, 0, 6), wand(10, 0, 10, 6)};
+    EXPECT_EQ(m.cal_nachweise(), 8);
+}
+
+TEST(Nachweise, OneLineOfWallsAlongY)
+{
+    // One line along y (x = 0) and two along x: too few lines for loads in y.
+    TARV31_DATA m;
+    m.waende = {wand(0, 0, 10, 0), wand(0, 6, 10, 6), wand(0, 0, 0, 6)};
+    m.lasten = {last(1, 1)};
+    const int e = m.cal_nachweise();
+    EXPECT_TRUE(Bit_Test(e, NW_FEHLER_WAENDE_Y));
+    EXPECT_FALSE(Bit_Test(e, NW_FEHLER_WAENDE_X));
+    EXPECT_EQ(m.felder_x.size(), 1);
+    EXPECT_EQ(m.felder_y.size(), 2);
+}
+
+TEST(Nachweise, TorsionWithoutTorsionalStiffnessIsAnError)
+{
+    // Two walls crossing at the middle cannot take the torsion of an
+    // eccentric load: an error of its own, and no wall force that is no number.
+    TARV31_DATA m;
+    m.bpl_aktiv[0] = 1;
+    m.waende = {wand(2, 3, 8, 3), wand(5, 1, 5, 5)};
+    m.lasten = {last(1, 1, 0.5)};
+    const int e = m.cal_nachweise();
+    EXPECT_TRUE(Bit_Test(e, NW_FEHLER_TORSION));
+    for (const Wand &w : m.waende)
+        for (const WANDKRAEFTE &k : w.kraefte) {
+            EXPECT_TRUE(std::isfinite(k.F_vxd));
+            EXPECT_TRUE(std::isfinite(k.F_vyd));
+        }
+    EXPECT_TRUE(get_error_messages(e, 0).contains(QString::fromUtf8("kein Torsionsmoment aufnehmen")));
+    // Without eccentricity there is no torsion and no such error.
+    m.lasten = {last(1, 1)};
+    EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_TORSION));
+}
+
+TEST(Nachweise, FastenerWithoutDiameterOrLength)
+{
+    TARV31_DATA m;
+    randwaende(m, 10, 6);
+    m.lasten = {last(1, 1)};
+    m.bpl_aktiv[1] = 1;
+    m.vm_l[1] = 0;
+    m.vm_d[0] = 0; // the inactive side does not count
+    const int e = m.cal_nachweise();
+    EXPECT_EQ(e, 1 << NW_FEHLER_VM_ABMESSUNG);
+    EXPECT_EQ(get_error_messages(e, 0), QString::fromUtf8("\nVerbindungsmittel mit Durchmesser oder Länge 0!\n"));
+}
+
+TEST(Nachweise, ErrorTextsInBitOrder)
+{
+    EXPECT_EQ(get_error_messages(0, 0), QString("\n"));
+    EXPECT_EQ(get_error_messages(1 << 3 | 1 << 0, 0),
+              QString::fromUtf8("\nKeine Lasten definiert!\nSystem instabil, zu wenig Wände in x-Richtung!\n"));
+    for (int bit = 5; bit < NW_FEHLER_ANZAHL; ++bit) {
+        const QString t = nachweis_fehler_text(bit);
+        EXPECT_FALSE(t.isEmpty()) << bit;
+        EXPECT_EQ(get_error_messages(1 << bit, 0), "\n" + t + "\n");
+    }
+    EXPECT_TRUE(nachweis_fehler_text(4).isEmpty());
+    EXPECT_TRUE(nachweis_fehler_text(10).isEmpty());
+}
+
+TEST(Nachweise, FastenerErrorTextsAreMadeReadableAndWrapped)
+{
+    EXPECT_EQ(vm_fehler_zeilen("Nagelabstand a1 zu klein \x88 \x8C gr\x94\xE1" "er f\x81r \x84"),
+              QString::fromUtf8("Nagelabstand a1 zu klein > Ø größer für ä\n"));
+    // 600 characters without a blank stay one line.
+    const std::string lang(600, 'x');
+    EXPECT_EQ(vm_fehler_zeilen(lang.c_str()), QString::fromStdString(lang) + "\n");
+    // Words of 99 characters: five fit below 500 (5 * 99 + 4 = 499), the sixth
+    // starts a new line.
+    std::string w(99, 'a'), text;
+    for (int i = 0; i < 7; ++i)
+        text += (i ? " " : "") + w;
+    const QStringList zeilen = vm_fehler_zeilen(text.c_str()).split('\n');
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0].size(), 499);
+    EXPECT_EQ(zeilen[1].size(), 199);
+    EXPECT_TRUE(zeilen[2].isEmpty());
+    // Empty words between double blanks are kept.
+    EXPECT_EQ(vm_fehler_zeilen("a  b"), QString("a  b\n"));
+}
