@@ -28,6 +28,19 @@ static double dichte(int mat, int guete, double t, const MATFREI_DATA *frei)
     return rho;
 }
 
+/* The last tests of both approved screws: single shear beside a plate, the
+   smallest diameter and the shortest length l_min. */
+static int pruefe_schraube_schluss(const Parameter_Verbindungsmittel *p, double l_min)
+{
+    if (p->n_scherfugen == 2 && is_Blech(p->mat1))
+        return 10;
+    if (p->d < 3.0)
+        return 4;
+    if (p->l < l_min)
+        return 5;
+    return 0;
+}
+
 /* SPAX screws after their approvals. */
 static int pruefe_spax(const Parameter_Verbindungsmittel *p)
 {
@@ -75,13 +88,7 @@ static int pruefe_spax(const Parameter_Verbindungsmittel *p)
         if (d >= 8.0 && (is_holz(p->mat1) || is_holz(p->mat2)) && !p->fichte_tanne_kiefer)
             return 58;
     }
-    if (p->n_scherfugen == 2 && blech1)
-        return 10;
-    if (d < 3.0)
-        return 4;
-    if (p->l < 10.0)
-        return 5;
-    return 0;
+    return pruefe_schraube_schluss(p, 10.0);
 }
 
 /* The thickness ladder of ASSY screws in one member; codes for 80, 40, 30
@@ -139,13 +146,7 @@ static int pruefe_assy(const Parameter_Verbindungsmittel *p)
         if (d < 4.001 && !(p->NKL1 == 1 && p->NKL2 == 1))
             return 60;
     }
-    if (p->n_scherfugen == 2 && blech1)
-        return 10;
-    if (d < 3.0)
-        return 4;
-    if (p->l < 20.0)
-        return 5;
-    return 0;
+    return pruefe_schraube_schluss(p, 20.0);
 }
 
 /* Ring, shear-plate and toothed-plate connectors. */
