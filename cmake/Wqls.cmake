@@ -25,8 +25,8 @@ function(wqls_library name)
   file(GLOB _src CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.c" "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB _extra CONFIGURE_DEPENDS
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
-    "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.h" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
+  file(GLOB _qrc CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
   list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${_src} ${_extra} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -37,6 +37,18 @@ function(wqls_library name)
   if(W_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     target_link_libraries(${name} PUBLIC Qt5::Widgets)
+    # The forms' generated headers: a class built on a form is used with it.
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include")
+    # Built-in images: nothing calls into a compiled resource by name, so a
+    # static library would leave it out of the programs; as objects that every
+    # user links, the images register themselves at start.
+    if(_qrc)
+      add_library(${name}_images OBJECT ${_qrc})
+      set_target_properties(${name}_images PROPERTIES AUTORCC ON)
+      target_link_libraries(${name}_images PRIVATE Qt5::Core)
+      target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_images>)
+      add_dependencies(${name} ${name}_images)
+    endif()
   endif()
   if(W_DEPS)
     target_link_libraries(${name} PUBLIC ${W_DEPS})
