@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace fuzz {
 
 namespace {
@@ -26,8 +28,11 @@ void removeScratch()
 const std::string &scratch()
 {
     static std::string dir = [] {
+        // Every input is written as a file: in memory (/dev/shm) that is
+        // several times faster than on a journalled disk.
         const char *tmp = std::getenv("TMPDIR");
-        std::string templ = std::string(tmp && *tmp ? tmp : "/tmp") + "/wqls-fuzz-XXXXXX";
+        std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : tmp && *tmp ? tmp : "/tmp";
+        std::string templ = base + "/wqls-fuzz-XXXXXX";
         if (!mkdtemp(&templ[0])) {
             std::perror("mkdtemp");
             std::abort();
