@@ -1,19 +1,20 @@
-// Fuzz target of the concrete block reader (every text version), then the
-// block checked, compared and written back.
+// Fuzz target of the concrete block reader (every text version), the block
+// also checked and repaired as the reader's callers do.
 #include "fuzzhelp.h"
+
+namespace {
+
+void lies(FILE *f, EC2_PARAMS *b, int)
+{
+    Read_NAD_EC2_Params(f, b);
+    Check_NAD_EC2_Params(b, 1);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FILE *f = fuzz::open("ec2.txt", data, size);
-    if (!f)
-        return 0;
-    EC2_PARAMS b, d;
-    Set_Default_NAD_EC2_Params(&d);
-    Read_NAD_EC2_Params(f, &b);
-    fclose(f);
-    fuzz::finite(b);
-    Compare_NAD_EC2_Params(&b, &d);
-    Check_NAD_EC2_Params(&b, 1);
-    fuzz::written([&](FILE *out) { Write_NAD_EC2_Params(out, &b); });
+    fuzz::block<EC2_PARAMS>(data, size, 1, Set_Default_NAD_EC2_Params, lies, Compare_NAD_EC2_Params,
+                            Write_NAD_EC2_Params);
     return 0;
 }

@@ -1,18 +1,18 @@
-// Fuzz target of the masonry block reader, then the block written back.
+// Fuzz target of the masonry block reader.
 #include "fuzzhelp.h"
+
+namespace {
+
+void lies(FILE *f, EC6_PARAMS *b, int)
+{
+    Read_NAD_EC6_Params(f, b);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FILE *f = fuzz::open("ec6.txt", data, size);
-    if (!f)
-        return 0;
-    EC6_PARAMS b, d;
-    Set_Default_NAD_EC6_Params(&b);
-    Set_Default_NAD_EC6_Params(&d);
-    Read_NAD_EC6_Params(f, &b);
-    fclose(f);
-    fuzz::finite(b);
-    Compare_NAD_EC6_Params(&b, &d);
-    fuzz::written([&](FILE *out) { Write_NAD_EC6_Params(out, &b); });
+    fuzz::block<EC6_PARAMS>(data, size, 1, Set_Default_NAD_EC6_Params, lies, Compare_NAD_EC6_Params,
+                            Write_NAD_EC6_Params);
     return 0;
 }

@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         setenv("DRAM", d.c_str(), 1);
         return d;
     }();
-    // Each record becomes a file written and read again: a handful of them
-    // shows what a file of many shows, at a pace that lets the engine work.
+    // Each record becomes a file written and read again: two of them show
+    // how one record ends and the next begins, at a pace that lets the
+    // engine work.
     int records = 0;
     for (size_t i = 0; i + 4 <= size; i++)
         records += std::memcmp(data + i, "#NAD", 4) == 0;
-    if (records > 8)
+    if (records > 2)
         return 0;
     // The migration runs only while the set folder is missing.
     std::filesystem::remove_all(dram + "/NADS");

@@ -40,6 +40,14 @@ template <class Write> void written(Write write)
     std::free(text);
 }
 
+// One block reader on an input: the block read as a set file holds it and,
+// with layouts 2, again as the former definitions file holds it
+// (in_set_file 0); each time its numbers checked, compared with the defaults
+// and written back. read(file, block, in_set_file).
+template <class Block, class Defaults, class Read, class Compare, class Write>
+void block(const uint8_t *data, size_t size, int layouts, Defaults defaults, Read read, Compare compare,
+           Write write);
+
 // A number that is not finite stops the run (abort, so the engine keeps the
 // input and the replay test fails), naming the block and the place.
 void finite(const char *what, const double *v, size_t n);
@@ -58,5 +66,25 @@ void finite(const NAD_SET &s);
 // Every row of a fastener table.
 void finite(const char *what, const VERBINDUNGSMITTEL_LIB &lib);
 void finite(const char *what, const SCHEIBENDUEBEL_LIB &lib);
+
+template <class Block, class Defaults, class Read, class Compare, class Write>
+void block(const uint8_t *data, size_t size, int layouts, Defaults defaults, Read read, Compare compare,
+           Write write)
+{
+    FILE *f = open("block.txt", data, size);
+    if (!f)
+        return;
+    for (int in_set_file = 1; in_set_file > 1 - layouts; in_set_file--) {
+        Block b, d;
+        defaults(&b);
+        defaults(&d);
+        rewind(f);
+        read(f, &b, in_set_file);
+        finite(b);
+        compare(&b, &d);
+        written([&](FILE *out) { write(out, &b); });
+    }
+    std::fclose(f);
+}
 
 } // namespace fuzz
