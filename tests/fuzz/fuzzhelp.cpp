@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: scratch folder, inputs as files, and the
+// Shared helpers of the fuzz targets: scratch folder, inputs as files, and the
 // finite-number checks of the blocks and tables that the readers fill.
 #include "fuzzhelp.h"
 

@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: the scratch folder for the files that a
+// Shared helpers of the fuzz targets: the scratch folder for the files that a
 // reader opens, an input handed to a reader as such a file, and the checks
 // that every number a reader has stored in a block is finite.
 #pragma once
