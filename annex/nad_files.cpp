@@ -74,12 +74,26 @@ static void files_skip_line(FILE *file)
         ;
 }
 
+// The set name as it is written: one line. A name may hold line breaks (one
+// from the former definitions file runs on to its closing guillemet), and a
+// line of it such as "#EC0" would be found as a block's key line, so that the
+// block is read from inside the name. Control characters become blanks.
+static void files_line_name(const char *name, char *out, size_t size)
+{
+    size_t n = 0;
+    for (; name[n] && n + 1 < size; n++)
+        out[n] = (unsigned char)name[n] < 0x20 ? ' ' : name[n];
+    out[n] = '\0';
+}
+
 void Write_NAD(FILE *file, NAD_SET *set)
 {
     if (!file || !set)
         return;
+    char name[NAD_NAME_LEN + 1];
+    files_line_name(set->name, name, sizeof name);
     fprintf(file, "NAD/Version 1\n\n");
-    fprintf(file, " %d «%s» %d\n", set->nad_symbol, set->name, set->nad_nation);
+    fprintf(file, " %d «%s» %d\n", set->nad_symbol, name, set->nad_nation);
     fprintf(file, "\n\n#EC0\n");
     Write_NAD_EC0_Params(file, &set->EC0);
     fprintf(file, "\n\n#EC2\n");
