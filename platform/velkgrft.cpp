@@ -3,9 +3,11 @@
 #include "velkgrft.h"
 #include "velkdraw.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -173,6 +175,26 @@ extern "C" int Draw_TreeViewImage(const void *image, int x, int y, int colour)
     if (img->picture)
         return pxDrawTransparentDIB(img->picture, x1, y1, x1 + img->width - 1, y1 + img->height - 1,
                                     201, -1, 255, 255, 255);
+    if (img->layers > 0) {
+        if (!img->layer_masks || !img->layer_colours)
+            return 0;
+        int old = pxQFgc(), words = (img->width + 15) / 16;
+        std::vector<unsigned short> column((size_t)img->height);
+        for (int l = 0; l < img->layers; ++l) {
+            if (!img->layer_masks[l] || img->layer_colours[l] < 0)
+                continue;
+            pxFgc(img->layer_colours[l]);
+            // pxMask draws 16 pixels a row: the layer goes in columns of 16.
+            for (int w = 0; w < words; ++w) {
+                for (int r = 0; r < img->height; ++r)
+                    column[(size_t)r] = img->layer_masks[l][r * words + w];
+                int left = x1 + 16 * w, right = std::min(left + 15, x1 + img->width - 1);
+                pxMask(left, y1, right, y1 + img->height - 1, column.data(), 2);
+            }
+        }
+        pxFgc(old);
+        return 1;
+    }
     if (!img->mask)
         return 0;
     int old = pxQFgc();

@@ -64,12 +64,19 @@ int MT_String_Length(const char *text);
 
 /* A tree-view image: a picture file (drawn with white transparent) or, when
  * picture is null, a one-bit mask of 16-bit rows (the leftmost pixel in the
- * highest bit) drawn in the colour given to Draw_TreeViewImage. */
+ * highest bit) drawn in the colour given to Draw_TreeViewImage, or, when
+ * layers is above 0, a layered image: one-bit masks drawn one over the
+ * other, each in its own colour. A layer's mask has (width + 15) / 16 words
+ * per row (the leftmost pixel in the highest bit of a row's first word); a
+ * layer colour below 0 leaves its layer out. */
 typedef struct TREEVIEW_IMAGE {
     int width;
     int height;
     const unsigned short *mask;
     const char *picture;
+    int layers;
+    const unsigned short *const *layer_masks;
+    const int *layer_colours;
 } TREEVIEW_IMAGE;
 
 /* Draws the image (a TREEVIEW_IMAGE) with its centre at (x, y), in the
