@@ -128,7 +128,7 @@ int kvx_field_press(PsSheet *s, int x, int y, bool *taken)
         int x1 = it->x1 + s->dx, x2 = it->x2 + s->dx, y1 = it->y1 + s->dy;
         if (it->kind == PS_TAB) {
             const PsItem *reg = kvx_item(it->reg);
-            if (!reg || it->action < 0 || x < x1 || x > x2 || y < reg->y1 + s->dy || y > reg->bottom + s->dy)
+            if (!reg || it->action <= 0 || x < x1 || x > x2 || y < reg->y1 + s->dy || y > reg->bottom + s->dy)
                 continue;
             while (M_LEFT && Get_Mouse_Event()) {
             }
@@ -195,6 +195,19 @@ int Add_Member_to_Register(int reg, int start, int end, int state, int code)
     t->action = state;
     t->code = code;
     return (int)tabs(r).size();
+}
+
+int Change_Activity_of_Register_Member(int reg, int member, int state)
+{
+    PsItem *r = item_of(reg, PS_REGISTER);
+    if (!r)
+        return 0;
+    std::vector<PsItem *> t = tabs(r);
+    if (member < 1 || member > (int)t.size())
+        return 0;
+    int old = t[(size_t)member - 1]->action;
+    t[(size_t)member - 1]->action = state;
+    return old;
 }
 
 void Set_Selected_Register_Member(int reg, int member)

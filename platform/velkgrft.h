@@ -64,20 +64,26 @@ int MT_String_Length(const char *text);
 
 /* A tree-view image: a picture file (drawn with white transparent) or, when
  * picture is null, a one-bit mask of 16-bit rows (the leftmost pixel in the
- * highest bit) drawn in the colour given to Draw_TreeViewImage, or, when
- * layers is above 0, a layered image: one-bit masks drawn one over the
- * other, each in its own colour. A layer's mask has (width + 15) / 16 words
- * per row (the leftmost pixel in the highest bit of a row's first word); a
- * layer colour below 0 leaves its layer out. */
+ * highest bit) drawn in the colour given to Draw_TreeViewImage. */
 typedef struct TREEVIEW_IMAGE {
     int width;
     int height;
     const unsigned short *mask;
     const char *picture;
-    int layers;
-    const unsigned short *const *layer_masks;
-    const int *layer_colours;
 } TREEVIEW_IMAGE;
+
+/* A layered tree-view image: one-bit masks drawn one over the other, each
+ * in its own colour (a colour below 0 leaves its layer out). Its image's
+ * picture is TREEVIEW_LAYERED and its mask null; a layer's mask has
+ * (width + 15) / 16 words per row, the leftmost pixel in the highest bit of
+ * a row's first word. Draw_TreeViewImage takes it as any other image. */
+extern const char TREEVIEW_LAYERED[];
+typedef struct TREEVIEW_LAYERED_IMAGE {
+    TREEVIEW_IMAGE image;
+    int layers;
+    const unsigned short *const *masks;
+    const int *colours;
+} TREEVIEW_LAYERED_IMAGE;
 
 /* Draws the image (a TREEVIEW_IMAGE) with its centre at (x, y), in the
  * current drawing target (see velkdraw.h). 1 when drawn, 0 for null. */

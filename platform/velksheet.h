@@ -143,10 +143,13 @@ void Snap_Colored_Layout_of_Single_Button(int handle);
  * reach down to y2). The caller draws the tabs' texts; the selected tab is
  * marked by a line at the bar's bottom. Returns the bar's handle. */
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int bottom);
-/* A tab from x start to end; state -1: hidden (a click does nothing).
+/* A tab from x start to end; state -1 (or 0): hidden (a click does nothing).
  * A click on a shown tab selects it and ends the edit with code. Returns
  * the tab's number in its bar (1 for the first). */
 int Add_Member_to_Register(int reg, int start, int end, int state, int code);
+/* The state of tab number member (1 the first) as Add_Member_to_Register
+ * takes it; returns the previous state (0 for no such tab). */
+int Change_Activity_of_Register_Member(int reg, int member, int state);
 /* Selects tab number member (1 the first); Inquire gives it (0: none). */
 void Set_Selected_Register_Member(int reg, int member);
 int Inquire_Selected_Register_Member(int reg);
