@@ -119,14 +119,19 @@ void Define_TabColumn(void)
     label(x + 128, y + 78, "Zeilenausschnitt", 4096);
     label(x + 21, y + 104, "erste Zeile", 4096);
     label(x + 168, y + 104, "letzte Zeile", 4096);
-    int first_field = Add_Float_to_PS(x + 90, y + 91, 5, "%5.0f", &first, FIRST);
-    int last_field = Add_Float_to_PS(x + 237, y + 91, 5, "%5.0f", &last, LAST);
+    // The fields stand right of their labels, which the sheet font writes
+    // 7 pixels a character; a long number format moves them further left.
+    int first_field = Add_Float_to_PS(x + 104, y + 91, 5, "%5.0f", &first, FIRST);
+    int last_field = Add_Float_to_PS(x + 258, y + 91, 5, "%5.0f", &last, LAST);
+    int fx = x + SHEET_W - 18 - (chars * 8 + 10);
+    if (fx > x + 250)
+        fx = x + 250;
     label(x + 21, y + 141, "Startwert", 4096);
     label(x + 22, y + 153, "(für erste Zeile)", 4098);
-    Add_Float_to_PS(x + 197, y + 133, chars, c->format, &start, 0);
+    Add_Float_to_PS(fx, y + 133, chars, c->format, &start, 0);
     label(x + 21, y + 173, "Inkrement", 4096);
     label(x + 22, y + 185, "(Zuwachs für jede weitere Zeile)", 4098);
-    Add_Float_to_PS(x + 197, y + 165, chars, c->format, &increment, 0);
+    Add_Float_to_PS(fx, y + 165, chars, c->format, &increment, 0);
     Add_Single_Button_to_PS(x + 19, y + 210, 1, BREAK, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x + 152, y + 210, 1, 0, 0, "");
     Add_Single_Button_to_PS(x + 285, y + 210, 1, OK, nullptr, SYMBOLIC_OK_RASTER, 0);
