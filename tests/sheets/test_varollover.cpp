@@ -168,6 +168,10 @@ TEST_F(RollOver, ActionButtonsForLoadCasesImportsAndFiles)
     EXPECT_EQ(*last->active, BeamCutImportEnabled());
     VA_ButtonDateiFinden(10, 200, 8, &result, &yes);
     EXPECT_EQ(memberCount(area, SVA_ACTIONBUTTON), 4);
+    VA_RollOverTextButton(area, 200, 250, 90, 0, 0, "Weiter", 1, &target, 1);
+    VA_RollOverTextButton(area, 300, 250, 70, 0, 0, "Nein", 1, &target, 0);
+    Refresh_Scrollable_View_Area(area);
+    KVXScrollAreaCanvasSave(SCVIEW[area].ps_handle, screenshot("varollover_buttons.png").c_str());
     VA_Area(-1);
     EXPECT_EQ(VA_ButtonTabelleLoeschen(10, 10, "x", 5, &result, &yes), -1);
     EXPECT_EQ(VA_ButtonSchnittgroessenimportVELK(10, 150, nullptr, 7, &result, &yes), 21 + 54);
