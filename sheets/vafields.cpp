@@ -166,14 +166,25 @@ static void add_float(int x, int y, double *value, int width, int decimals, int 
                                       active);
 }
 
-static int int_field(int x, int y, int *value, int width, int *state, bool limited, int min, int max)
+// The start of a number field: nothing without an area or a width; its
+// look by state, a read-only field on its grey ground. The field's width,
+// or 0.
+static int number_field(int x, int y, const void *value, int width, const int *state, Look *l)
 {
     if (VA_GetArea() < 0 || width < 1 || !value)
         return 0;
-    Look l = look_of(state, true);
-    int w = width * 8 + 15;
-    if (l.readonly)
+    *l = look_of(state, true);
+    if (l->readonly)
         readonly_ground(x, y + 5, x + width * 8 + 14, y - 13);
+    return width * 8 + 15;
+}
+
+static int int_field(int x, int y, int *value, int width, int *state, bool limited, int min, int max)
+{
+    Look l;
+    int w = number_field(x, y, value, width, state, &l);
+    if (!w)
+        return 0;
     int slot = find_on_level(INTL, NINT, DNINT, value);
     bool known = slot >= 0;
     if (!known) {
@@ -329,12 +340,10 @@ int VA_StrLst(int x, int y, char *texts, int *colours, int stride, int count, in
 
 int VA_FloatF(int x, int y, double *value, double factor, int width, int decimals, int *state)
 {
-    if (VA_GetArea() < 0 || width < 1 || !value)
+    Look l;
+    int w = number_field(x, y, value, width, state, &l);
+    if (!w)
         return 0;
-    Look l = look_of(state, true);
-    int w = width * 8 + 15;
-    if (l.readonly)
-        readonly_ground(x, y + 5, x + width * 8 + 14, y - 13);
     if (factor != 1.0 && factor != 0.0 && find_on_level(FFL, NFL, DNFL, value) < 0) {
         int slot = take_slot(&NFL, DNFL);
         if (slot < 0)

@@ -55,17 +55,12 @@ extern "C" int VA_EditPropertySheetRegister(int height, int width, char *title, 
     int buffer = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 140, 1);
 
-    int index = va_level_open(nullptr, regs, n);
+    int index = va_level_open(nullptr, regs, n, x1, y1, x2, y2);
     if (index < 0) {
-        Undefine_Prop_Sheet();
         pxBuff(buffer);
         return 0;
     }
     VaLevel &l = VA_LEVEL[index];
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
     const int barb = y1 + T + TAB_HEIGHT;
 
     // ---- Tabs ----

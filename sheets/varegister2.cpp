@@ -129,17 +129,12 @@ extern "C" int VA_EditPropertySheetRegister2(VA_PS *ps, int n, VA_REG *regs)
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
         Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, ps->title, elements, 1);
     }
-    int index = va_level_open(ps, regs, n);
+    int index = va_level_open(ps, regs, n, x1, y1, x2, y2);
     if (index < 0) {
-        Undefine_Prop_Sheet();
         pxBuff(buffer);
         return 0;
     }
     VaLevel &l = VA_LEVEL[index];
-    l.x1 = x1;
-    l.y1 = y1;
-    l.x2 = x2;
-    l.y2 = y2;
     const int tabw = ps->tabwidth > 0 ? ps->tabwidth : (W + 2 * margin - (shown_regs - 1)) / shown_regs;
     const int barl = x1 + ps->left, bart = y1 + k.title + ps->top, barr = x2 - ps->right, barb = bart + tabh;
 

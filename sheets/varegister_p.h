@@ -26,9 +26,10 @@ extern VaLevel VA_LEVEL[VA_PS_MAX_LEVELS];
 
 // The innermost open sheet's level, or null.
 VaLevel *va_level_inner();
-// Opens the next level for n registers (arrays allocated, no areas yet):
-// its index, or -1 when all 16 are open (said through the message router).
-int va_level_open(VA_PS *ps, VA_REG *regs, int n);
+// Opens the next level for n registers on the sheet just defined over the
+// corners (arrays allocated, no areas yet): its index; or -1 when all 16
+// are open (said through the message router), the sheet undefined again.
+int va_level_open(VA_PS *ps, VA_REG *regs, int n, int x1, int y1, int x2, int y2);
 // Creates register i's escape area, view area (watched for comments and
 // roll-over buttons when rollover is set) and table over the box.
 void va_level_area(VaLevel &l, int i, int x1, int y1, int x2, int y2, bool rollover);

@@ -25,10 +25,11 @@ static int *ints(int n, int value)
     return p;
 }
 
-int va_level_open(VA_PS *ps, VA_REG *regs, int n)
+int va_level_open(VA_PS *ps, VA_REG *regs, int n, int x1, int y1, int x2, int y2)
 {
     if (NPS >= VA_PS_MAX_LEVELS) {
         MsgError("Es sind schon %d Registerblätter ineinander geöffnet", VA_PS_MAX_LEVELS);
+        Undefine_Prop_Sheet();
         return -1;
     }
     int index = NPS < 0 ? 0 : NPS;
@@ -47,6 +48,10 @@ int va_level_open(VA_PS *ps, VA_REG *regs, int n)
     for (int i = 0; i < n; ++i)
         l.applied[i] = regs[i].kind;
     l.REG_PAGE = n > 1 ? ints(n, 0) : nullptr;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
     NPS = index + 1;
     return index;
 }
