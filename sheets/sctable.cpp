@@ -351,6 +351,7 @@ int Edit_Scrollable_Table(int table)
         if (!M_LEFT)
             return 0;
     }
+    bool moved = false; // a press made up for the row above or below
     for (;;) {
         int ax = 0, ay = 0, ox = 0, oy = 0;
         Inquire_Scrollable_View_Area_Position(area, &ax, &ay);
@@ -358,8 +359,15 @@ int Edit_Scrollable_Table(int table)
         int top = t->y0 - (t->first_column ? COLUMN_ROOM : 0);
         int bottom = t->y0 + (t->lines + (t->app ? 1 : 0)) * t->height;
         if (M_XPOS < ax + t->left - ox || M_XPOS > ax + t->right - ox || M_YPOS < ay + top - oy ||
-            M_YPOS > ay + bottom - oy)
+            M_YPOS > ay + bottom - oy) {
+            if (moved)
+                M_LEFT = 0;
             return 0;
+        }
+        // No hand lets go of a press made up here: its release waits in the
+        // queue, so that the field opens at once.
+        if (moved)
+            KVXScriptRelease(1, M_XPOS, M_YPOS);
 
         LAST_SHEET_EDIT_KEY = 0;
         if (!Check_Buttons_in_Scrollable_View_Area(area)) {
@@ -418,10 +426,8 @@ int Edit_Scrollable_Table(int table)
             M_YPOS -= dy;
             Refresh_Scrollable_View_Area(area);
         }
-        // No hand lets go of this press: its release waits in the queue, so
-        // that the field opens at once.
         M_LEFT = 1;
-        KVXScriptRelease(1, M_XPOS, M_YPOS);
+        moved = true;
     }
 }
 

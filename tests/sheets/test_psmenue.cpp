@@ -12,9 +12,13 @@ using namespace viewarea;
 namespace {
 
 int g_width = 0;
+const char *g_shot = nullptr; // where the next menu is saved for people to look at
 void measure()
 {
     g_width = KVXSheetCanvas().width();
+    if (g_shot)
+        KVXSheetCanvasSave(screenshot(g_shot).c_str());
+    g_shot = nullptr;
 }
 
 struct Menu : ViewAreaTest {
@@ -99,8 +103,19 @@ TEST_F(Menu, VerticalMenuWritesTheCommentsLeftOfItsButtons)
 {
     // Widest comment "Schraube" (64): 30 + 64 + 21 = 115; the column at
     // 115 - 30 - 8, button 2 at 28 + 25.
+    testutil::TempDir dir;
+    // One symbol for each button, 25 pixels apart, on the grey that stays
+    // transparent.
+    std::string strip = bitmap(dir, "knoepfe.bmp", 30, 50, [](QPainter &p) {
+        p.fillRect(0, 0, 30, 50, QColor(192, 192, 192));
+        p.setBrush(QColor(200, 60, 40));
+        p.drawEllipse(8, 3, 14, 14);
+        p.setBrush(QColor(40, 90, 200));
+        p.drawRect(8, 28, 14, 14);
+    });
+    g_shot = "psmenue_vertical.png";
     KVXScriptClick(100 + 77 + 16, 200 + 53 + 11);
-    EXPECT_EQ(PSButtonMenueV(0, 0, 100, 200, "Wahl", 30, 20, 2, comments, "k.bmp"), 2);
+    EXPECT_EQ(PSButtonMenueV(0, 0, 100, 200, "Wahl", 30, 20, 2, comments, strip.c_str()), 2);
     EXPECT_EQ(g_width, 116);
     bool comment = false;
     for (int i = 0; i < KVXDrawCount(); ++i) {

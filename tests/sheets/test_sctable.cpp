@@ -10,6 +10,7 @@
 #include "sheets/boxtext.h"
 #include "sheets/sctable.h"
 #include "sheets/sctable_p.h"
+#include "sheets/vafields.h"
 
 using namespace viewarea;
 
@@ -21,6 +22,12 @@ struct Line {
 };
 
 int g_rows = 0;
+int g_edit = 1;
+// A row with a number field on the line's value.
+void field_row(int, int, int x, int y, void *line)
+{
+    VA_Float(x + 30, y + 15, &((Line *)line)->wert, 6, 1, &g_edit);
+}
 bool g_shot = false;
 void shoot()
 {
@@ -134,6 +141,27 @@ TEST_F(Table, DeleteDuplicateAndAppendThroughTheInputStep)
     // Outside the table's rows nothing happens.
     refresh();
     EXPECT_EQ(click(350, 200), 0);
+}
+
+TEST_F(Table, DownInAFieldGoesOnInTheRowBelow)
+{
+    Free_Tabel_of_Scrollable_View_Area(table);
+    table = Add_Tabel_to_Scrollable_View_Area(area, 30, 10, 300, 20, sizeof(Line), field_row);
+    fill({1, 2, 3});
+    VA_Area(area);
+    refresh();
+    // The second row's field (content 47, 65), a value, Down, a value, and
+    // a click elsewhere.
+    KVXScriptClick(110 + 55, 110 + 61);
+    KVXScriptText("7");
+    KVXScriptKey(KVX_KEY_DOWN);
+    KVXScriptText("9");
+    KVXScriptClick(110 + 350, 110 + 250);
+    Get_Mouse_Event();
+    Get_Mouse_Event();
+    EXPECT_EQ(Edit_Scrollable_Table(table), 1);
+    EXPECT_EQ(values(), (std::vector<double>{1, 7, 9}));
+    EXPECT_EQ(M_LEFT, 0);
 }
 
 TEST_F(Table, SortingByAColumn)
