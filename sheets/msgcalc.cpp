@@ -8,11 +8,9 @@
 #include "platform/velkdraw.h"
 #include "platform/velksheet.h"
 #include "platform/velkwin.h"
+#include "psmenue.h"
 #include "scview.h"
 #include "vatext.h"
-
-// Brightness of a colour index (the sheet button menus' colour tool).
-extern "C" int FarbHelligkeit(int colour, double percent);
 
 int MSG_CALC_AKTIV = 1;
 MSG_CALC_INFO *CLC_INFO = nullptr;

@@ -7,9 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/velkinput.h"
+#include "platform/velksheet.h"
 #include "platform/velkwin.h"
 #include "sheets/msg.h"
 #include "sheets/msgbuffer.h"
+#include "sheets/scview.h"
+#include "sheets/vatext.h"
 #include "tests/oli/memfile.h"
 
 namespace {
@@ -154,6 +158,81 @@ TEST_F(Buffers, WrittenBoldIntoOneBoxOfTheDocument)
     size_t box = doc.find("#SHOWGRAFIC");
     ASSERT_NE(box, std::string::npos) << doc;
     EXPECT_EQ(doc.find("#SHOWGRAFIC", box + 1), std::string::npos);
+}
+
+// The sheet of a buffer as the user sees it: taken before each event, and
+// once a click is queued on the check button below the lines.
+bool g_click = false;
+int g_lines = 0;
+const char *g_shot = "message_buffer_sheet.png";
+void onSheet()
+{
+    KVXSheetCanvasSave((std::string(WQLS_BINARY_DIR) + "/screenshots/" + g_shot).c_str());
+    int area = VA_GetArea();
+    if (area < 0 || area >= SCVIEW_MAX)
+        return;
+    int texts = 0;
+    for (SVA_MEMBER *m = SCVIEW[area].first; m; m = m->next) {
+        texts += m->kind == SVA_TEXT;
+        if (g_click && m->kind == SVA_LBUT) {
+            int x = 0, y = 0, ox = 0, oy = 0;
+            Inquire_Scrollable_View_Area_Position(area, &x, &y);
+            Inquire_Scrollable_View_Area_Sliders(area, &ox, &oy);
+            KVXScriptClick(x + m->x - ox - 14, y + m->y - oy - 4);
+            g_click = false;
+        }
+    }
+    g_lines = texts;
+}
+
+struct BufferSheet : Buffers {
+    int presenter = 0;
+    void SetUp() override
+    {
+        Buffers::SetUp();
+        presenter = KVXSheetPresenter(0);
+        KVXScriptClear();
+        Define_Call_Allways_Function(onSheet);
+        Activate_Call_Allways_Function(1);
+    }
+    void TearDown() override
+    {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        KVXScriptClear();
+        KVXSheetPresenter(presenter);
+        Buffers::TearDown();
+    }
+};
+
+TEST_F(BufferSheet, LinesDrawnByTheRouterOnASheet)
+{
+    int n = MsgBufferOpen();
+    MsgBufferTitel(n, "Hinweise zur Eingabe");
+    MsgAddBuffer("^bWand %d:", 1);
+    MsgAddBuffer("die L\x84nge ist kleiner als 50%% der Plattenbreite");
+    MsgAddBuffer("Farbe \xCE" "C%d rot\xCE" "r und \xCE" "Bfett\xCE" "r", 0xC00000);
+    KVXScriptMove(2, 2);
+    EXPECT_EQ(MsgBufferOut(4), 0); // the dry script breaks it off
+    EXPECT_EQ(OUTPUT_MODE, 4);
+    EXPECT_GE(g_lines, 4);
+}
+
+TEST_F(BufferSheet, CheckButtonAnswersTheQuestion)
+{
+    g_shot = "message_buffer_question.png";
+    MsgBufferOpen();
+    MsgAddBuffer("Die Wandsteifigkeiten fehlen.");
+    MsgAddBuffer("Die Lasten werden nach L\x84ngen verteilt.");
+    KVXScriptMove(2, 2);
+    EXPECT_EQ(MsgBufferVA_QuestionAgain(), 1); // not ticked
+
+    g_click = true;
+    KVXScriptMove(2, 2);
+    EXPECT_EQ(MsgBufferVA_QuestionAgain(), 0); // ticked: show no more
+    g_click = true;
+    KVXScriptMove(2, 2);
+    EXPECT_EQ(MsgBufferVA_Question("Als Vorgabe merken"), 1);
 }
 
 } // namespace
