@@ -90,6 +90,50 @@ const char MN_M2[] = "MN/m²";
 const char PROMILLE[] = "\x89";
 const char KG_M3[] = "kg/m\xFA";
 
+// One parameter sheet: its static definitions, the record pointer its
+// fill reads, and its texts and size.
+template <class Rec>
+struct ParamSheet {
+    VA_PS *ps;
+    VA_REG *reg;
+    bool *init;
+    Rec **editing;
+    const char *name;
+    const char *title;
+    int height, width;
+    void (*fill)(int area, int table);
+};
+
+// Shows a standard grade on the sheet; confirmed, the record keeps the
+// edits. The backup is taken before the record is reset, so that a break
+// gives the caller's values back.
+template <class Rec, class Reset>
+int editParams(const ParamSheet<Rec> &sheet, Rec *rec, Reset reset)
+{
+    if (!rec)
+        return 0;
+    if (!*sheet.init) {
+        InitVA_PS(sheet.ps);
+        InitVA_REG(1, sheet.reg);
+        *sheet.init = true;
+    }
+    Rec backup = *rec;
+    reset(rec);
+    snprintf(sheet.reg->name, sizeof sheet.reg->name, "%s", sheet.name);
+    sheet.reg->hslider = sheet.reg->vslider = 0;
+    sheet.reg->fill = sheet.fill;
+    snprintf(sheet.ps->title, sizeof sheet.ps->title, "%s", sheet.title);
+    sheet.ps->height = sheet.height;
+    sheet.ps->width = sheet.width;
+    Rec *outer = *sheet.editing;
+    *sheet.editing = rec;
+    int result = VA_EditPropertySheetRegister2(sheet.ps, 1, sheet.reg);
+    *sheet.editing = outer;
+    if (!result)
+        *rec = backup;
+    return result;
+}
+
 } // namespace
 
 extern "C" {
@@ -324,56 +368,17 @@ void _Refresh_STEEL_1_PARAM(int area, int)
 
 int Edit_CONCRET_1_PARAM(CONCRET_1_PARAM *rec)
 {
-    if (!rec)
-        return 0;
-    if (!g_concreteInit) {
-        InitVA_PS(&g_concretePs);
-        InitVA_REG(1, &g_concreteReg);
-        g_concreteInit = true;
-    }
-    // The backup is taken before the record is reset to the standard grade,
-    // so that cancelling gives the caller's values back.
-    CONCRET_1_PARAM backup = *rec;
-    InitBetonDIN1045_1(rec, 3, 0, 2200.0);
-    snprintf(g_concreteReg.name, sizeof g_concreteReg.name, "%s", "Betonparameter");
-    g_concreteReg.hslider = g_concreteReg.vslider = 0;
-    g_concreteReg.fill = _Refresh_CONCRET_1_PARAM;
-    snprintf(g_concretePs.title, sizeof g_concretePs.title, "%s", "Freie Definition des Betons");
-    g_concretePs.height = 220;
-    g_concretePs.width = 440;
-    CONCRET_1_PARAM *outer = C1_EDIT;
-    C1_EDIT = rec;
-    int result = VA_EditPropertySheetRegister2(&g_concretePs, 1, &g_concreteReg);
-    C1_EDIT = outer;
-    if (!result)
-        *rec = backup;
-    return result;
+    const ParamSheet<CONCRET_1_PARAM> sheet = {&g_concretePs, &g_concreteReg, &g_concreteInit, &C1_EDIT,
+                                               "Betonparameter", "Freie Definition des Betons", 220, 440,
+                                               _Refresh_CONCRET_1_PARAM};
+    return editParams(sheet, rec, [](CONCRET_1_PARAM *r) { InitBetonDIN1045_1(r, 3, 0, 2200.0); });
 }
 
 int Edit_STEEL_1_PARAM(STEEL_1_PARAM *rec)
 {
-    if (!rec)
-        return 0;
-    if (!g_steelInit) {
-        InitVA_PS(&g_steelPs);
-        InitVA_REG(1, &g_steelReg);
-        g_steelInit = true;
-    }
-    STEEL_1_PARAM backup = *rec;
-    InitStahlDIN1045_1(rec, 0);
-    snprintf(g_steelReg.name, sizeof g_steelReg.name, "%s", "Stahlparameter");
-    g_steelReg.hslider = g_steelReg.vslider = 0;
-    g_steelReg.fill = _Refresh_STEEL_1_PARAM;
-    snprintf(g_steelPs.title, sizeof g_steelPs.title, "%s", "Freie Definition des Stahls");
-    g_steelPs.height = 170;
-    g_steelPs.width = 470;
-    STEEL_1_PARAM *outer = S1_EDIT;
-    S1_EDIT = rec;
-    int result = VA_EditPropertySheetRegister2(&g_steelPs, 1, &g_steelReg);
-    S1_EDIT = outer;
-    if (!result)
-        *rec = backup;
-    return result;
+    const ParamSheet<STEEL_1_PARAM> sheet = {&g_steelPs, &g_steelReg, &g_steelInit, &S1_EDIT, "Stahlparameter",
+                                             "Freie Definition des Stahls", 170, 470, _Refresh_STEEL_1_PARAM};
+    return editParams(sheet, rec, [](STEEL_1_PARAM *r) { InitStahlDIN1045_1(r, 0); });
 }
 
 void Set_VA_MATERIAL_PARAM_NEW_SHEET(int flag)
