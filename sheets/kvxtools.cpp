@@ -88,6 +88,35 @@ void field(char *target, size_t size, const char *text)
     snprintf(target, size, "%s", text);
 }
 
+// Lumax's reports, shared by every tool: no EXEC folder, or the tool is
+// not there to be started.
+void noExecFolder()
+{
+    const char *lines[] = {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!", nullptr};
+    message("Installationsfehler", lines);
+}
+
+void notInstalled(const char *tool)
+{
+    const char *lines[] = {"Das KVX-Werkzeug", tool, "ist nicht installiert!", nullptr};
+    message("Installationsproblem", lines);
+}
+
+// Starts a tool of the EXEC folder, telling the user plainly why it could
+// not be: its process id, or -1.
+int startReported(const char *program, const char *label, const char *const *args)
+{
+    const char *exec = KVXGetEnv("EXEC");
+    if (!exec || !*exec) {
+        noExecFolder();
+        return -1;
+    }
+    int pid = KVX_Tool_Start(program, args);
+    if (pid < 0)
+        notInstalled(label);
+    return pid;
+}
+
 } // namespace
 
 extern "C" {
@@ -194,7 +223,7 @@ KVX_OBJECT_SELECTION *Spawn_KVX_Object_Selection(int mode)
     std::string answer = std::string(folder) + "/ObjPick.tmp";
     // An answer left over from an earlier choice must not count as this one.
     unlink(answer.c_str());
-    int pid = KVX_Tool_Start("ObjPick.exe", args);
+    int pid = startReported("ObjPick.exe", "- ObjPick -", args);
     if (pid < 0)
         return nullptr;
     KVX_Tool_WaitBox(TITLE, 20, pid, "Bitte wählen Sie ein Bauteil aus", 32, -110);
@@ -244,7 +273,7 @@ int Spawn_KVX_Grafmo_OpenFile(const char *file, const char *second)
         args[n++] = file;
     if (second)
         args[n++] = second;
-    int pid = KVX_Tool_Start("Grafmo.exe", args);
+    int pid = startReported("Grafmo.exe", "- Grafmo -", args);
     if (pid < 0)
         return 0;
     KVX_Tool_WaitBox(TITLE, 21, pid, "Warte auf Ende des Planerstellungsmoduls", 40, -130);
@@ -264,15 +293,13 @@ void Run_Lumax(const char *picture)
     }
     const char *exec = KVXGetEnv("EXEC");
     if (!exec || !*exec) {
-        const char *lines[] = {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!", nullptr};
-        message("Installationsfehler", lines);
+        noExecFolder();
         return;
     }
     char found[4096];
     // The viewer's name is found without regard to case, as Windows would.
     if (!kvx_find_file(exec, "LUMAX.EXE", found, sizeof found)) {
-        const char *lines[] = {"Das KVX-Werkzeug", "- LUMAX -", "ist nicht installiert!", nullptr};
-        message("Installationsproblem", lines);
+        notInstalled("- LUMAX -");
         return;
     }
     const char *argv[] = {found, picture, nullptr};

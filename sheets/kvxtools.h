@@ -7,7 +7,8 @@
  * answer files live in a folder of this run's own inside TEMP (made on
  * first use, removed when the program ends); the tools are handed that
  * folder as their TEMP. A tool counts as open while its window is
- * announced (FindKVXWindow) or its process still runs. */
+ * announced (FindKVXWindow) or its process still runs. A tool that cannot
+ * be started (no EXEC folder, no such program) is reported in a message. */
 #ifndef KVXTOOLS_H
 #define KVXTOOLS_H
 

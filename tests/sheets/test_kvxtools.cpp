@@ -84,9 +84,15 @@ TEST_F(ObjectSelection, RefusedWhileOpenWithoutToolOrAnswer)
     EXPECT_EQ(Spawn_KVX_Object_Selection(3), nullptr);
     EXPECT_EQ(runs("ObjPick.exe"), 1);
 
+    // Without the tool or its folder the user is told so.
+    unlink(exec.file("ObjPick.exe").c_str());
+    EXPECT_EQ(Spawn_KVX_Object_Selection(3), nullptr);
+    EXPECT_EQ(lastMessage(), "Das KVX-Werkzeug\n- ObjPick -\nist nicht installiert!");
     testutil::ScopedEnv noExec("EXEC", nullptr);
     int defaults = KVXEnvDefaults(0);
     EXPECT_EQ(Spawn_KVX_Object_Selection(3), nullptr);
+    EXPECT_EQ(lastMessage(), "Das EXEC-Verzeichnis\nist nicht ermittelbar!");
+    EXPECT_EQ(Spawn_KVX_Grafmo("plan"), 0);
     KVXEnvDefaults(defaults);
     EXPECT_EQ(runs("ObjPick.exe"), 1);
 }
