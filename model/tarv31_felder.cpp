@@ -248,6 +248,30 @@ double TARV31_DATA::cal_x_maxM(double l, double s, double t, double V)
     return x;
 }
 
+// Torsion moment of a load about the centre of the wall weights. The load's
+// eccentricity counts with its magnitude, added to the geometric one, so a
+// negative eccentricity can never relieve the walls. The moment turns the way
+// the geometric eccentricity puts the load's resultant from the centre; where
+// the centre lies in the middle, the resultant lies off it only by the load's
+// own eccentricity, and the moment turns that way (as the trapezoid w_l .. w_r
+// puts it), so the walls on the loaded side take the torsion.
+static double torsionsmoment(const H_LAST &last, double F, double e_geo, double L)
+{
+    const double betrag = F * (std::fabs(e_geo) + std::fabs(last.e));
+    // The centre of the weights is a sum of products: a remainder of rounding
+    // beside the plate's extent is no eccentricity.
+    const bool mittig = std::fabs(e_geo) <= 1e-9 * std::fmax(1.0, std::fabs(L));
+    // Sign of the resultant's offset from the centre along the loaded edge.
+    double seite;
+    if (!mittig)
+        seite = e_geo < 0 ? 1.0 : -1.0;
+    else
+        seite = last.e > 0 ? 1.0 : -1.0;
+    // A load in x with its resultant above the centre turns positive; a load
+    // in y with its resultant right of the centre turns negative.
+    return last.richtung == 0 ? seite * betrag : -seite * betrag;
+}
+
 void TARV31_DATA::cal_felder()
 {
     felder_x.clear();
@@ -264,18 +288,12 @@ void TARV31_DATA::cal_felder()
         last.w_l = L > 0 ? last.w * (1.0 - 6.0 * last.e / L) : last.w;
         last.w_r = L > 0 ? last.w * (1.0 + 6.0 * last.e / L) : last.w;
         const double F = last.w * L;
-        // The load's eccentricity counts with its magnitude, added to the
-        // geometric one: a negative eccentricity can never relieve the walls.
-        const double e_geo = in_x ? e_ys : e_xs;
-        double M = -F * (std::fabs(e_geo) + std::fabs(last.e));
-        if (in_x ? e_geo < 0 : e_geo >= 0)
-            M = -M;
-        last.moment = M;
+        last.moment = torsionsmoment(last, F, in_x ? e_ys : e_xs, L);
 
         for (Wand &w : waende) {
             if (i == 0)
                 w.kraefte.clear();
-            w.cal_Wandkraefte_wandlaengen(F, M, last.richtung);
+            w.cal_Wandkraefte_wandlaengen(F, last.moment, last.richtung);
         }
 
         double x = 0;
