@@ -269,6 +269,58 @@ TEST(Felder, TorsionMomentTakesTheSignOfTheGeometricEccentricity)
     EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 2.5 + 30.0 * 15.0 / I_p, 1e-12);
 }
 
+TEST(Felder, WallsSetInFromTheEdgeLeaveACantilever)
+{
+    // 10 x 6 plate, walls along x on both long edges, walls along y (6 m) at
+    // x = 2 and x = 10: the first 2 m of the plate are a cantilever. Load in y
+    // w = 1 kN/m, F = 10 kN.
+    const auto platte = [](TARV31_DATA &m, int mode) {
+        m.Tafel_b = 10;
+        m.Tafel_h = 6;
+        m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(2, 0, 2, 6, 3), wand(10, 0, 10, 6, 4)};
+        m.last_verteilung = mode;
+        m.lasten = {last(1.0, 1)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    };
+
+    // Single span 8 m between the lines plus the cantilever on the first line:
+    // A = w 8 / 2 + w 2 = 6 kN at x = 2 and 4 kN at x = 10, together the whole
+    // 10 kN; M = -w 2² / 2 = -2 kNm at x = 2, w 8² / 8 = 8 kNm in the span.
+    TARV31_DATA e;
+    platte(e, 0);
+    ASSERT_EQ(e.felder_x.size(), 2);
+    const Schnitt_Feld_erg &r0 = e.felder_x[0].erg[0];
+    EXPECT_DOUBLE_EQ(r0.A, 6.0);
+    EXPECT_DOUBLE_EQ(e.felder_x[1].erg[0].A, 4.0);
+    EXPECT_DOUBLE_EQ(e.waende[2].kraefte[0].F_vyd + e.waende[3].kraefte[0].F_vyd, 10.0);
+    EXPECT_DOUBLE_EQ(r0.M_a_korr, -2.0);
+    EXPECT_DOUBLE_EQ(r0.M_max, 8.0);
+    EXPECT_DOUBLE_EQ(r0.V_l, 4.0);
+
+    // Wall lengths with eccentricity: x_s = 6, e_xs = 1, M = F e_xs = 10 kNm,
+    // I_p = 2 * 6 * 4² + 2 * 10 * 3² = 372. The wall at x = 2 takes
+    // 5 + 10 * 6 * 4 / 372 = 5.64516 kN, the one at x = 10 4.35484 kN.
+    TARV31_DATA m;
+    platte(m, 2);
+    const double F2 = 5.0 + 240.0 / 372.0, F10 = 5.0 - 240.0 / 372.0;
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_NEAR(r.A, F2, 1e-12);
+    // Just after x = 2 the shear is F2 less the cantilever's 2 kN; at x = 10
+    // it is the wall's force there.
+    EXPECT_NEAR(r.V_l, F2 - 2.0, 1e-12);
+    EXPECT_NEAR(r.V_r, -F10, 1e-12);
+    EXPECT_DOUBLE_EQ(r.M_a, -2.0);
+    // M at x = 10: -2 + 8 (F2 - 2) - 8² / 2 = -4.8387 kNm, the couple of the
+    // walls along x: 2 * 10 * 10 * 3 / 372 kN over the 6 m between them.
+    const double R = -2.0 + 8.0 * (F2 - 2.0) - 32.0;
+    EXPECT_NEAR(R, -600.0 / 372.0 * 3.0, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, R, 1e-12);
+    // The correction takes it out over the 10 m of the plate, from its edge.
+    EXPECT_NEAR(r.M_a_korr, -2.0 - 0.2 * R, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
+}
+
 TEST(Felder, ZeroOfTheShear)
 {
     // Unloaded strip: no zero.

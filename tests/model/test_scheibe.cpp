@@ -134,6 +134,25 @@ TEST(Scheibe, RibsAlongTheLoadHaveNoEdgeLoad)
     EXPECT_DOUBLE_EQ(R.U, R.U_0);
 }
 
+TEST(Scheibe, CantileverBeyondTheLastLineCountsInTheShear)
+{
+    // Walls along y at x = 0 and x = 6 of a 10 m plate, single-span model,
+    // load in y w = 2 kN/m: the span of 6 m gives V = w 6 / 2 = 6 kN, the 4 m
+    // cantilever beyond x = 6 puts V = w 4 = 8 kN into the sheathing there,
+    // and the wall at x = 6 takes 6 + 8 = 14 kN.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(0, 0, 0, 6, 3), wand(6, 0, 6, 6, 4)};
+    m.lasten = {last(2.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 14.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].V_d, 8.0);
+    // The chords see the cantilever's moment at x = 6: w 4² / 2 = 16 kNm
+    // against w 6² / 8 = 9 kNm in the span.
+    EXPECT_DOUBLE_EQ(m.nw_gurte[0].M_max_d, 16.0);
+}
+
 TEST(Scheibe, TwoEqualSidesCarryOneAndThreeQuarters)
 {
     Deutschland nad;
