@@ -90,6 +90,8 @@ struct Schnitt_Feld_erg {
     double A = 0;           // support force of the line [kN]
     double B = 0;           // right support force as single span [kN]
     double x_max = 0;       // distance of M_max from the line [m]; -1 when none
+    double x_max_korr = -1; // distance of the largest corrected moment from the line [m];
+                            // -1 when the corrected shear keeps its sign in the strip
 };
 
 // One line of walls with the strip that follows it. The walls are kept as

@@ -208,7 +208,7 @@ void TARV31_DATA::cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev)
             else
                 xi = xi2;
         }
-        r.x_max = xi * s;
+        r.x_max = r.x_max_korr = xi * s;
         r.M_max = r.M_max_korr = moment_bei(s, q_a, q_e, xi);
     } else {
         r.A = B_prev;
@@ -428,10 +428,22 @@ void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
         double x = lage(*this, felder, felder[0]);
         for (int j = 0; j < n; ++j) {
             Schnitt_Feld_erg &r = felder[j].erg[k];
+            const double s = felder[j].feldbreite;
             r.M_a_korr = r.M_a - (x / L) * R;
             if (j < n - 1 && r.x_max >= 0)
                 r.M_max_korr = r.M_max - ((x + r.x_max) / L) * R;
-            x += felder[j].feldbreite;
+            // The correction tilts the moment line, so its largest value in the
+            // strip moves to where the corrected shear V - R / L vanishes; where
+            // the walls of the other direction take a torsion couple, that value
+            // can lie well above the uncorrected one.
+            if (j < n - 1 && s > 0) {
+                const double V = r.V_l - R / L;
+                const double X = cal_x_maxM(s, -r.q_a, -r.q_e, V);
+                r.x_max_korr = X;
+                if (X >= 0)
+                    r.M_max_korr = r.M_a_korr + V * X - r.q_a * X * X / 2.0 + (r.q_a - r.q_e) * X * X * X / (6.0 * s);
+            }
+            x += s;
         }
     }
 }

@@ -15,7 +15,10 @@
 #include "model/nw_hilfen.h"
 
 // Largest moment of the strips of a vector for load case k: the corrected
-// moments at the lines and the maxima within the strips (not the last line).
+// moments at the lines and, within the strips (not the last line), the larger
+// of the uncorrected maximum and the maximum after the closing correction.
+// The chord force is the corrected moment over the lever arm; the uncorrected
+// maximum stays as a floor where it is the larger.
 static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
 {
     double M = 0;
@@ -26,6 +29,8 @@ static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
         M = std::max(M, std::fabs(r.M_a_korr));
         if (j < felder.size() - 1 && r.x_max >= 0)
             M = std::max(M, std::fabs(r.M_max));
+        if (j < felder.size() - 1 && r.x_max_korr >= 0)
+            M = std::max(M, std::fabs(r.M_max_korr));
     }
     return M;
 }

@@ -167,11 +167,16 @@ TEST(Felder, WallLengthModeWithEccentricLoad)
     EXPECT_NEAR(r.x_max, x, 1e-9);
     EXPECT_NEAR(r.M_max, moment(4.375, 0.4, 1.6, 10, x), 1e-9);
 
-    // Closing correction: the 3.75 kNm are taken out linearly over 10 m.
+    // Closing correction: the 3.75 kNm are taken out linearly over 10 m. The
+    // corrected shear 4.375 - 3.75 / 10 = 4.0 kN is the single-span support
+    // force of the trapezoid, 10 (2 * 0.4 + 1.6) / 6, so the corrected maximum
+    // is the single span's, at the zero of 4 - 0.4 x - 0.06 x².
     m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
     EXPECT_DOUBLE_EQ(m.felder_x[0].erg[0].M_a_korr, 0.0);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
-    EXPECT_NEAR(r.M_max_korr, r.M_max - x / 10 * 3.75, 1e-9);
+    const double xk = nullstelle(4.0, 0.4, 1.6, 10);
+    EXPECT_NEAR(r.x_max_korr, xk, 1e-9);
+    EXPECT_NEAR(r.M_max_korr, moment(4.0, 0.4, 1.6, 10, xk), 1e-9);
     EXPECT_NEAR(r.M_e_korr, 3.75, 1e-12);
 }
 
