@@ -52,6 +52,9 @@ int TARV31_DATA::cal_Gurte_Rippen()
             g.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         else
             g.h_eff = std::min(in_x ? Tafel_b_eff : Tafel_h_eff, f * Tafel_b);
+        // The chords of a load in x lie on the plate's edges at x = 0 and b, of
+        // a load in y at y = 0 and h: no lever arm reaches further apart.
+        g.h_eff = std::min(g.h_eff, in_x ? Tafel_b : Tafel_h);
         g.M_max_d = groesstes_moment(in_x ? felder_y : felder_x, k);
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);

@@ -115,6 +115,8 @@ int TARV31_DATA::cal_Scheibe()
         R.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         if (!scheibe_kombiniert)
             R.h_eff = std::min(R.h_eff, 0.25 * (in_x ? Tafel_h : Tafel_b));
+        // The shear spreads over no more than the plate's depth across the span.
+        R.h_eff = std::min(R.h_eff, in_x ? Tafel_b : Tafel_h);
         if (!(R.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
         else

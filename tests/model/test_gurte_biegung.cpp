@@ -123,6 +123,33 @@ TEST(Gurte, RibsInXSwapChordsAndEdgeRibs)
     EXPECT_DOUBLE_EQ(m.nw_gurte[1].l_knick, m.RandRippeKnicklaenge);
 }
 
+TEST(Gurte, LeverArmNeverExceedsThePlatesDepth)
+{
+    // A 5 m wide, 12 m high plate with the effective height for loads in x
+    // left at the plate's height, 12 m. A load in x spans the 12 m between the
+    // walls along x; its chords lie on the edges x = 0 and x = 5, so the lever
+    // arm is at most b = 5 m: M = w h² / 8 = 2 * 144 / 8 = 36 kNm,
+    // F_c,d = 36 / 5 = 7.2 kN (not 36 / 12 = 3 kN). The diaphragm shear of the
+    // combined check spreads over the same 5 m: V_d = w h / 2 = 12 kN,
+    // s_v0d = 12 / 5 = 2.4 N/mm.
+    Deutschland nad;
+    TARV31_DATA m;
+    randwaende(m, 5, 12);
+    m.Tafel_b_eff = 12;
+    m.Tafel_h_eff = 5;
+    m.Ausrichtung_Rippen = AUSRICHTUNG_X;
+    m.scheibe_kombiniert = 1;
+    genagelt(m, 0);
+    m.lasten = {last(2.0, 0)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 36.0, 1e-9);
+    EXPECT_DOUBLE_EQ(m.nw_gurte[0].h_eff, 5.0);
+    EXPECT_NEAR(m.nw_gurte[0].F_c_d, 7200.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].V_d, 12.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].h_eff, 5.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].s_v0d, 2.4);
+}
+
 TEST(Gurte, BucklingOfTheChordsOnRequest)
 {
     Deutschland nad;
