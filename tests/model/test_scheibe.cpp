@@ -231,6 +231,26 @@ TEST(Scheibe, SpacingBelowTheMinimumStopsTheCalculation)
               QString("\nNagelabstand a1 zu klein\n"));
 }
 
+TEST(Scheibe, SpacingBelowTheMinimumUnderTheGermanAnnex)
+{
+    // Nail 3.1 mm through OSB/3 (rho_k 550) into C24 (rho_k 350), not
+    // predrilled, force along the grain: EN 1995-1-1 Table 8.2 gives
+    // a1 = (5 + 5 |cos 0|) d = 31 mm in the rib and, for the panel's density
+    // (the row 420 < rho_k <= 500), (7 + 8 |cos 0|) d = 46.5 mm, times 0.85 for
+    // panel-to-timber joints (8.3.1.3(1)) = 39.525 mm. The larger governs.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1)};
+    m.vm_av[0] = 39.6;
+    int err_vm = 0;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 0);
+    EXPECT_NEAR(m.erg_vm[0].av_min, 39.525, 1e-9);
+    m.vm_av[0] = 39.4;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 1 << NW_FEHLER_VERBINDUNGSMITTEL);
+    EXPECT_EQ(err_vm, VM_FEHLER_ABSTAND_A1);
+}
+
 TEST(Scheibe, BendingCheckAddsAThirdSummary)
 {
     Deutschland nad;
