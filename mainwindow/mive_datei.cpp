@@ -54,23 +54,23 @@ bool lies_int(FILE *f, int *wert)
     return true;
 }
 
-// "%lf"; a value that is no finite number counts as not read.
-bool lies_zahl(FILE *f, double *wert)
-{
-    double v;
-    if (fscanf(f, "%lf", &v) != 1 || !std::isfinite(v))
-        return false;
-    *wert = v;
-    return true;
-}
-
-// Up to n numbers, stopping at the first that cannot be read: how many were read.
+// Up to n values as "%lf" reads them, stopping at the first that is no
+// number: how many were read. Like "%lf" it takes "nan" and "inf" too, so a
+// record keeps its place in the stream; the caller refuses such values.
 int lies_zahlen(FILE *f, double *werte[], int n)
 {
     int i = 0;
-    while (i < n && lies_zahl(f, werte[i]))
+    while (i < n && fscanf(f, "%lf", werte[i]) == 1)
         ++i;
     return i;
+}
+
+bool endlich(double *werte[], int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(*werte[i]))
+            return false;
+    return true;
 }
 
 void lies_aufruf(FILE *f)
@@ -90,18 +90,27 @@ void lies_aufruf(FILE *f)
 void lies_system(FILE *f)
 {
     MIVE_DATA &H = HDATA;
-    double *werte[8] = {&H.sys_xa, &H.sys_ya, &H.sys_xe, &H.sys_ye, &H.xa, &H.ya, &H.xe, &H.ye};
-    lies_zahlen(f, werte, 8);
+    double *ziel[8] = {&H.sys_xa, &H.sys_ya, &H.sys_xe, &H.sys_ye, &H.xa, &H.ya, &H.xe, &H.ye};
+    double wert[8];
+    double *werte[8];
+    for (int i = 0; i < 8; ++i)
+        werte[i] = &wert[i];
+    // A value that is no finite number leaves its field as it was.
+    const int n = lies_zahlen(f, werte, 8);
+    for (int i = 0; i < n; ++i)
+        if (std::isfinite(wert[i]))
+            *ziel[i] = wert[i];
 }
 
-// One record "%d %d %lf %lf %lf %lf %lf %lf": a wall when it is whole and
-// has thickness and stiffness.
+// One record "%d %d %lf %lf %lf %lf %lf %lf": a wall when it is whole, its
+// numbers are finite and it has thickness and stiffness.
 void lies_wand(FILE *f)
 {
     int num, mat;
     double xa, ya, xe, ye, d, c;
     double *werte[6] = {&xa, &ya, &xe, &ye, &d, &c};
-    if (!lies_int(f, &num) || !lies_int(f, &mat) || lies_zahlen(f, werte, 6) != 6)
+    if (!lies_int(f, &num) || !lies_int(f, &mat) || lies_zahlen(f, werte, 6) != 6 ||
+        !endlich(werte, 6))
         return;
     if (!(d > 1e-7 && c > 1e-8))
         return;
@@ -113,6 +122,9 @@ void lies_wand(FILE *f)
     w.set_mat(mat);
     w.cal_richtung(0.01);
     w.cal_l();
+    // End points far apart on either side of 0 give no length.
+    if (!std::isfinite(w.get_length(1.0)))
+        return;
     HDATA.waende.append(w);
 }
 
@@ -144,7 +156,8 @@ void lies_lasten(FILE *f)
     while (Get_VELK_String(f, name) > 0) {
         MIVE_LAST l;
         double *werte[4] = {&l.w_x, &l.w_y, &l.x_last, &l.y_last};
-        if (!lies_int(f, &l.nr) || lies_zahlen(f, werte, 4) != 4 || !lies_int(f, &l.kled))
+        if (!lies_int(f, &l.nr) || lies_zahlen(f, werte, 4) != 4 || !lies_int(f, &l.kled) ||
+            !endlich(werte, 4))
             continue;
         snprintf(l.name, sizeof l.name, "%s", name);
         HDATA.lasten.append(l);

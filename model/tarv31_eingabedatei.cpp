@@ -320,6 +320,9 @@ void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
     } else {
         return;
     }
+    // End points far apart on either side of 0 give no length: no wall.
+    if (!std::isfinite(w.get_l(1.0)) || !std::isfinite(w.get_length(1.0)))
+        return;
     m.waende.append(w);
 }
 

@@ -487,6 +487,12 @@ TEST(Eingabedatei, DamagedFilesReadAsFarAsTheyGo)
     ASSERT_EQ(m.waende.size(), 1);
     EXPECT_EQ(m.waende[0].ya, 0.0);
     EXPECT_EQ(m.waende[0].ye, 0.0);
+    // A wall whose length follows from far-apart end points has none: no wall.
+    writeBytes(pos.inp(), "7\n0\n10 4\n2\n-1e308 0 1e308 0 W\n0 0 5 0 V\n");
+    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.waende.size(), 1);
+    EXPECT_EQ(m.waende[0].l, 5.0);
+    EXPECT_EQ(m.waende[0].num, 2);
 }
 
 TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)
