@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdio>
 
@@ -398,6 +399,10 @@ public:
 
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
+
+    // Warnings of the last convert_MIVE_DATA: load cases left out or taken
+    // without eccentricity because their values had none (also on stderr).
+    QStringList uebernahme_hinweise;
 
 public slots:
     int write_data();
