@@ -3,6 +3,17 @@
 # Warnings for our own code.
 set(WQLS_WARNINGS -Wall -Wextra)
 
+# AddressSanitizer and UndefinedBehaviorSanitizer for every unit and program;
+# any report ends the program, so a test that meets one fails.
+if(WQLS_SANITIZE OR WQLS_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# gcc's coverage instrumentation for the fuzzing engine, on our libraries and
+# the fuzz targets (not on the hook that receives it, tests/fuzz/fuzzhook.c).
+set(WQLS_FUZZ_COVERAGE -fsanitize-coverage=trace-pc,trace-cmp)
+
 # C-style units hold German literals in code page 850: the source stays UTF-8
 # and the compiled strings become the bytes the documents and files carry.
 function(wqls_cp850 target)
@@ -31,6 +42,9 @@ function(wqls_library name)
   add_library(${name} STATIC ${_src} ${_extra} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${WQLS_WARNINGS})
+  if(WQLS_FUZZ)
+    target_compile_options(${name} PRIVATE ${WQLS_FUZZ_COVERAGE})
+  endif()
   if(W_CP850)
     wqls_cp850(${name})
   endif()
