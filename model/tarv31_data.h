@@ -435,4 +435,7 @@ QString vm_fehler_zeilen(const char *text);
 bool caseInsensitiveLessThanX(const Schnitt_Feld &a, const Schnitt_Feld &b);
 bool caseInsensitiveLessThanY(const Schnitt_Feld &a, const Schnitt_Feld &b);
 
+// The calculation document's texts and sections beside the model's own writers.
+#include "model/tarv31_druck.h"
+
 #endif
