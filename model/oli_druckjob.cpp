@@ -289,13 +289,13 @@ static void einzeljob(const char *title, const char *file, const char *option, i
     druckjob(title, files, option ? options : nullptr, 1, nullptr, flags, variant);
 }
 
-/* The documents of a variadic entry: the first and those up to a null. */
-static std::vector<char *> dokumente(const char *file, va_list ap)
+/* The job of a variadic entry: the first document and those up to a null. */
+static void listenjob(const char *title, const char *file, va_list ap, int flags, int variant)
 {
     std::vector<char *> v;
     for (const char *f = file; f; f = va_arg(ap, const char *))
         v.push_back(const_cast<char *>(f));
-    return v;
+    druckjob(title, v.data(), nullptr, (int)v.size(), nullptr, flags, variant);
 }
 
 static const int OHNE_BIT12 = ~0x1000;
@@ -322,9 +322,8 @@ void QT_Quick_OLI_Print(const char *title, const char *file, ...)
 {
     va_list ap;
     va_start(ap, file);
-    std::vector<char *> v = dokumente(file, ap);
+    listenjob(title, file, ap, 0, PRINT_JOB_DRUCKEN);
     va_end(ap);
-    druckjob(title, v.data(), nullptr, (int)v.size(), nullptr, 0, PRINT_JOB_DRUCKEN);
 }
 
 void QT_Quick_OLI_Files_Print(const char *title, char **files, int count)
@@ -352,9 +351,8 @@ void QT_Quick_OLI_View(const char *title, const char *file, ...)
 {
     va_list ap;
     va_start(ap, file);
-    std::vector<char *> v = dokumente(file, ap);
+    listenjob(title, file, ap, 0, PRINT_JOB_ANSICHT);
     va_end(ap);
-    druckjob(title, v.data(), nullptr, (int)v.size(), nullptr, 0, PRINT_JOB_ANSICHT);
 }
 
 void QT_Quick_OLI_Files_View(const char *title, char **files, int count)
@@ -382,9 +380,8 @@ void QT_Quick_OLI_Check(const char *title, const char *file, ...)
 {
     va_list ap;
     va_start(ap, file);
-    std::vector<char *> v = dokumente(file, ap);
+    listenjob(title, file, ap, 0x3000, PRINT_JOB_PRUEFEN);
     va_end(ap);
-    druckjob(title, v.data(), nullptr, (int)v.size(), nullptr, 0x3000, PRINT_JOB_PRUEFEN);
 }
 
 void QT_Quick_OLI_Files_Check(const char *title, char **files, int count)

@@ -71,28 +71,27 @@ void TARV31_DATA::Print_Programmende()
     dokument_schreiben(*this, &vm, &geschrieben);
 }
 
-void TARV31_DATA::Print_OliView()
+// Writes the document and hands it to the viewer or printer when it is there.
+static void dokument_uebergeben(TARV31_DATA &m, int (*uebergabe)(const char *, const char *))
 {
     int vm = 0, geschrieben = 0;
-    dokument_schreiben(*this, &vm, &geschrieben);
+    dokument_schreiben(m, &vm, &geschrieben);
     if (!geschrieben)
         return;
     if (dokument_vorhanden())
-        Quick_OLI_View(PROJECT, OLIFILENAME);
+        uebergabe(PROJECT, OLIFILENAME);
     else
         druckliste_warnung();
 }
 
+void TARV31_DATA::Print_OliView()
+{
+    dokument_uebergeben(*this, Quick_OLI_View);
+}
+
 void TARV31_DATA::Print_OliPrint()
 {
-    int vm = 0, geschrieben = 0;
-    dokument_schreiben(*this, &vm, &geschrieben);
-    if (!geschrieben)
-        return;
-    if (dokument_vorhanden())
-        Quick_OLI_Print(PROJECT, OLIFILENAME);
-    else
-        druckliste_warnung();
+    dokument_uebergeben(*this, Quick_OLI_Print);
 }
 
 void TARV31_DATA::Print_EingabedatenAbbruch()

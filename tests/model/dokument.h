@@ -5,11 +5,13 @@
 #pragma once
 #include <QTextCodec>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "mainwindow/posdateien.h"
 #include "modell.h"
+#include "oli/oliueber.h"
 #include "tests/oli/olidoc.h"
 #include "tests/oli/zeichnen_testhilfe.h"
 
@@ -65,6 +67,23 @@ inline std::string utf8(const std::string &bytes)
         if (c != '\r')
             ohne_cr += c;
     return QTextCodec::codecForName("IBM 850")->toUnicode(ohne_cr.data(), (int)ohne_cr.size()).toStdString();
+}
+
+inline bool enthaelt(const std::string &text, const std::string &teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+// What a writer puts into a document in memory, as UTF-8 text, with the
+// writers' state fresh and the heading numbers restarted.
+inline std::string geschrieben(const std::function<void(FILE *)> &schreiben)
+{
+    ResetOliWriters();
+    ZeichenzustandLaden();
+    OliUeberschriftStart(3, 2, 1);
+    MemFile doc;
+    schreiben(doc.f());
+    return utf8(doc.text());
 }
 
 // The bytes without the lines that hold the given text (a scratch folder's

@@ -7,23 +7,17 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 #include "dokument.h"
-#include "oli/oliueber.h"
 #include "platform/velkwin.h"
 
 using namespace modelltest;
 using dokumenttest::ohne_zeilen_mit;
 using dokumenttest::Position;
+using dokumenttest::enthaelt;
 using dokumenttest::utf8;
 
 namespace {
-
-bool enthaelt(const std::string &text, const std::string &teil)
-{
-    return text.find(teil) != std::string::npos;
-}
 
 // A 10 m x 6 m plate on four edge walls, nailed OSB on the upper side, the
 // load shared by wall lengths with eccentricity and reported in detail, one
@@ -173,11 +167,7 @@ TEST(DruckFehler, OneLinePerErrorInTheirOrder)
         {1 << NW_FEHLER_TORSION, 0, " " + nachweis_fehler_text(NW_FEHLER_TORSION).toStdString() + "\n"},
     };
     for (const Fall &f : faelle) {
-        MemFile doc;
-        ResetOliWriters();
-        OliUeberschriftStart(3, 2, 1);
-        EXPECT_EQ(m.Print_Error(doc.f(), f.bits, f.err_vm), 0);
-        const std::string t = utf8(doc.text());
+        const std::string t = dokumenttest::geschrieben([&](FILE *d) { EXPECT_EQ(m.Print_Error(d, f.bits, f.err_vm), 0); });
         EXPECT_TRUE(enthaelt(t, " ╬@1. Fehlermeldungen\n")) << f.bits;
         // The text lines after the heading, each a paragraph of its own.
         std::string gefunden;

@@ -4,21 +4,16 @@
 // introduction hints at their limits, and the wall table by start mode.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "dokument.h"
-#include "oli/oliueber.h"
 
 using namespace modelltest;
+using dokumenttest::enthaelt;
+using dokumenttest::geschrieben;
 using dokumenttest::utf8;
 
 namespace {
-
-bool enthaelt(const std::string &text, const std::string &teil)
-{
-    return text.find(teil) != std::string::npos;
-}
 
 class DruckEingabe : public ::testing::Test {
 protected:
@@ -26,11 +21,7 @@ protected:
     std::string kapitel() { return kapitel(m); }
     std::string kapitel(TARV31_DATA &m)
     {
-        ResetOliWriters();
-        ZeichenzustandLaden();
-        MemFile doc;
-        EXPECT_EQ(m.Print_Eingabedaten(doc.f()), 0);
-        return utf8(doc.text());
+        return geschrieben([&](FILE *f) { EXPECT_EQ(m.Print_Eingabedaten(f), 0); });
     }
     dokumenttest::Position pos;
     TARV31_DATA m;

@@ -4,33 +4,16 @@
 // usual slots, load names as they stand, and the name texts.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
 #include <string>
 
 #include "dokument.h"
-#include "oli/oliueber.h"
 
 using namespace modelltest;
+using dokumenttest::enthaelt;
+using dokumenttest::geschrieben;
 using dokumenttest::utf8;
 
 namespace {
-
-bool enthaelt(const std::string &text, const std::string &teil)
-{
-    return text.find(teil) != std::string::npos;
-}
-
-// What the writer produces, as UTF-8 text, with the writers' state fresh.
-std::string geschrieben(const std::function<void(FILE *)> &schreiben)
-{
-    ResetOliWriters();
-    ZeichenzustandLaden();
-    OliUeberschriftStart(3, 2, 1);
-    MemFile doc;
-    schreiben(doc.f());
-    return utf8(doc.text());
-}
 
 // One load case on the upper side whose diaphragm check gave U (along the
 // ribs only) and whose chord check gave eta.

@@ -10,25 +10,18 @@
 #include "dokument.h"
 
 using namespace modelltest;
+using dokumenttest::enthaelt;
+using dokumenttest::geschrieben;
 using dokumenttest::utf8;
 
 namespace {
-
-bool enthaelt(const std::string &text, const std::string &teil)
-{
-    return text.find(teil) != std::string::npos;
-}
 
 class DruckPlan : public ::testing::Test {
 protected:
     // The plan of m in the document, as UTF-8 text.
     std::string plan()
     {
-        ResetOliWriters();
-        ZeichenzustandLaden();
-        MemFile doc;
-        Plot_Waende(doc.f(), m);
-        return utf8(doc.text());
+        return geschrieben([&](FILE *f) { Plot_Waende(f, m); });
     }
     dokumenttest::Position pos;
     TARV31_DATA m;
