@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "annex/nad_set.h"
 #include "dokument.h"
 
 using namespace modelltest;
@@ -59,7 +60,7 @@ TEST_F(DruckEingabe, UserDefinedMaterialWithItsParameters)
     MATFREI_DATA &mf = m.matfrei[0];
     mf.typ = 9;
     // A name in the system's 8-bit code page with a per-cent sign.
-    Matfrei_SetName(&mf, "Platte 50% \xFC");
+    Matfrei_SetName(&mf, "Platte 50%% \xFC");
     mf.rho_k = 480;
     mf.Emean[0] = 4930, mf.Emean[1] = 1980, mf.Emean[2] = 3800, mf.Emean[3] = 3000;
     mf.Gmean[2] = 1080;
@@ -69,8 +70,8 @@ TEST_F(DruckEingabe, UserDefinedMaterialWithItsParameters)
     mf.fhak_frei = 1;
     mf.fhak_f = 65, mf.fhak_exp_d = -0.7, mf.fhak_exp_t = 0.1, mf.fhak_exp_rho = 0;
     const std::string t = kapitel();
-    EXPECT_TRUE(enthaelt(t, " Platte 50% ü (benutzerdefiniert) mit ╦╬\\k╬r = 480 kg/m╬/3╬r, NKL 1, "));
-    EXPECT_TRUE(enthaelt(t, "╬@1.4. Benutzerdefinierte Parameter nicht definiertes Material Platte 50% ü╬r"));
+    EXPECT_TRUE(enthaelt(t, " Platte 50%% ü (benutzerdefiniert) mit ╦╬\\k╬r = 480 kg/m╬/3╬r, NKL 1, "));
+    EXPECT_TRUE(enthaelt(t, "╬@1.4. Benutzerdefinierte Parameter nicht definiertes Material Platte 50%% ü╬r"));
     EXPECT_TRUE(enthaelt(t, " Steifigkeitskennwerte [N/mm╬/2╬r]\n"));
     // Plate action E: 4930 parallel, 1980 perpendicular; diaphragm action G 1080.
     EXPECT_TRUE(enthaelt(t, "  E-Modul E╬\\mean╬r              4930       1980"));
@@ -258,4 +259,18 @@ TEST_F(DruckEingabe, WallsAndLinesOfWalls)
     t = kapitel();
     EXPECT_TRUE(enthaelt(t, "     1   0.000  3+5+7\n"));
     EXPECT_TRUE(enthaelt(t, "     2  10.000  12   \n"));
+}
+
+TEST_F(DruckEingabe, NameOfTheActiveSetAsItStands)
+{
+    // A user's set of that name is active (only its name is read here).
+    char name[] = "Eigener Satz 5%% %d";
+    char *aktiv = ACTIV_NADNAME;
+    ACTIV_NADNAME = name;
+    const std::string t = kapitel();
+    ACTIV_NADNAME = aktiv;
+    EXPECT_TRUE(enthaelt(t, " Nachweise nach DIN EN 1995, Eigener Satz 5%% %d (benutzerdefiniert)\n"));
+    // Without an active EC5 block the line is left out.
+    NAD_EC5_PARAMS = nullptr;
+    EXPECT_FALSE(enthaelt(kapitel(), "Nachweise nach"));
 }

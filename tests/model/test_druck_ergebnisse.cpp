@@ -114,10 +114,10 @@ TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
     dokumenttest::Position pos;
     TARV31_DATA m;
     ein_lastfall(m, 0.5);
-    m.lasten[0].name = QString::fromUtf8("Wind 5% Süd %d");
+    m.lasten[0].name = QString::fromUtf8("Wind 5%% Süd %d");
     m.lasten[0].nr = 7;
     const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
-    EXPECT_TRUE(enthaelt(t, "Lastkombination 1: Wind 5% Süd %d╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "Lastkombination 1: Wind 5%% Süd %d╬r\n"));
     EXPECT_FALSE(enthaelt(t, "Lasaten"));
     // Loads taken over unchanged from the wall and load program keep their
     // number; changed ones are numbered and marked.
