@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# The one entry of the project: ./build.sh test | ./build.sh run
+# The one entry of the project: ./build.sh test | run | bench | asan | fuzz [SECONDS]
 # Installs the Debian packages it needs when missing, configures, builds, then
-# runs the tests or the batch calculation of the bundled example position.
+# runs the tests or the batch calculation of the bundled example position;
+# asan runs the whole suite under AddressSanitizer and UBSan, fuzz runs every
+# fuzz target for SECONDS (default 60) in build folders of their own.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
+ASAN_BUILD="${WQLS_ASAN_BUILD_DIR:-$ROOT/build-asan}"
+FUZZ_BUILD="${WQLS_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 
-# locales: the sources from which a test compiles a German numeric locale.
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev locales)
+# locales: the sources from which a test compiles a German numeric locale;
+# fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
+# libbenchmark-dev: the calculation benchmarks (./build.sh bench).
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core)
 
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -29,6 +35,71 @@ configure_and_build() {
   cmake --build "$BUILD" --parallel "$(nproc)"
 }
 
+# The fuzzing engine comes with Debian's clang (its libclang_rt.fuzzer
+# archive, in the compiler-rt package of clang's version); clang itself
+# cannot build our code page 850 units, g++ builds everything.
+install_fuzz_engine() {
+  install_missing clang
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-${major}-dev"
+}
+
+# Runs one fuzz target for $1 seconds on its seeds; prints one summary line.
+# New inputs go to a working corpus in the build folder, findings to
+# findings/<name>/ there.
+run_fuzz_target() {
+  local seconds=$1 exe=$2 name
+  name=$(basename "$exe")
+  name=${name#fuzz_}
+  local work="$FUZZ_BUILD/fuzz-corpus/$name" found="$FUZZ_BUILD/findings/$name"
+  local log="$FUZZ_BUILD/fuzz-logs/$name.log"
+  mkdir -p "$work" "$found" "$(dirname "$log")"
+  local rc=0
+  # UBSan's own runtime does not tell the engine that it stops the program:
+  # with abort it does, and the engine keeps the input.
+  UBSAN_OPTIONS=abort_on_error=1:print_stacktrace=1 \
+    "$exe" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -dict="$ROOT/tests/fuzz/fuzz.dict" \
+    -artifact_prefix="$found/" "$work" "$ROOT/tests/fuzz/corpus/$name" >"$log" 2>&1 || rc=$?
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [ "$rc" -eq 0 ]; then
+    echo "fuzz_$name: ${runs:-?} executions, no finding"
+  else
+    echo "fuzz_$name: ${runs:-?} executions, FINDING (exit $rc): see $log and $found/"
+  fi
+  return "$rc"
+}
+
+fuzz_all() {
+  local seconds=$1
+  [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: $0 fuzz [SECONDS]" >&2; exit 2; }
+  install_missing
+  install_fuzz_engine
+  cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQLS_FUZZ=ON >/dev/null
+  cmake --build "$FUZZ_BUILD" --target fuzz --parallel "$(nproc)"
+  # One target per core at a time; each runs for the given time.
+  local jobs=0 failed=0 exe
+  local summary="$FUZZ_BUILD/fuzz-logs/summary.txt"
+  mkdir -p "$FUZZ_BUILD/fuzz-logs"
+  : >"$summary"
+  for exe in "$FUZZ_BUILD"/tests/fuzz/fuzz_*; do
+    [ -x "$exe" ] || continue
+    if [ "$jobs" -ge "$(nproc)" ]; then
+      wait -n || failed=1
+      jobs=$((jobs - 1))
+    fi
+    run_fuzz_target "$seconds" "$exe" >>"$summary" &
+    jobs=$((jobs + 1))
+  done
+  while [ "$jobs" -gt 0 ]; do
+    wait -n || failed=1
+    jobs=$((jobs - 1))
+  done
+  sort "$summary"
+  return "$failed"
+}
+
 case "${1:-}" in
   test)
     configure_and_build
@@ -39,8 +110,22 @@ case "${1:-}" in
     # Until the calculation is in place the program shows its command line.
     "$BUILD/wqls"
     ;;
+  bench)
+    # Speed of the calculation; not part of the test run.
+    configure_and_build
+    cmake --build "$BUILD" --target bench
+    ;;
+  asan)
+    install_missing
+    cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQLS_SANITIZE=ON >/dev/null
+    cmake --build "$ASAN_BUILD" --parallel "$(nproc)"
+    ctest --test-dir "$ASAN_BUILD" --output-on-failure --parallel "$(nproc)"
+    ;;
+  fuzz)
+    fuzz_all "${2:-60}"
+    ;;
   *)
-    echo "usage: $0 test|run" >&2
+    echo "usage: $0 test|run|bench|asan|fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

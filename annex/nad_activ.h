@@ -25,10 +25,10 @@ void Set_Activ_NADName(const char *name);
    file cannot be created, else the result of closing it. */
 int Write_Activ_NAD_Params(const char *path_base);
 
-/* The missing-set warning ("Warnung"): tells that the set asked for cannot
-   be found and which set is used instead. 1 when the user asked to choose
-   another set (the caller then opens NAD_Selection), else 0. Until the
-   property sheets exist the lines go to the message router. */
+/* The missing-set warning sheet ("Warnung"): tells that the set asked for
+   cannot be found and which set is used instead. 1 when the user pressed
+   "Anwendungsdokument auswählen" (the caller then opens NAD_Selection), else
+   0 (OK). A batch run shows no window; the warning goes to standard error. */
 int NAD_Missing_Warning(const char *asked, const char *active);
 
 #ifdef __cplusplus

@@ -162,11 +162,11 @@ int Write_NAD_EC0_Params(FILE *file, const EC0_PARAMS *b)
     return failed ? 1 : 0;
 }
 
-// A number that cannot be read leaves its slot as it was.
+// A number that cannot be read, or is not finite, leaves its slot as it was.
 static void ec0_read(FILE *f, double *v, int n)
 {
     for (int i = 0; i < n; i++)
-        if (fscanf(f, "%lf", &v[i]) != 1)
+        if (NAD_Read_Number(f, &v[i]) != 1)
             return;
 }
 

@@ -21,6 +21,8 @@ static const char EC1_KOPIE_TITEL[] = "benutzerdefiniert, editierbar";
 // Line buffers of the two files: definition lines hold up to 198
 // characters, values lines up to 298; the rest of a longer line is dropped.
 enum { EC1_DEF_ZEILE = 199, EC1_VAL_ZEILE = 299 };
+// Largest layout number of a table definition, either sign.
+enum { EC1_DEF_GRENZE = 1000000 };
 
 // Path of a file in the folder of an environment value (plus a sub-folder):
 // an existing file of that name in any letter case, else the exact name.
@@ -116,6 +118,13 @@ static int ec1_definition(FILE *f, EC1_TAB *t)
     if (fscanf(f, "%d%d%63s", &spalten, &zeilen, wort) != 3)
         return 0;
     t->kennung = strdup(wort);
+    // The layout numbers are places on a sheet; far beyond any sheet the
+    // differences below would overflow an int, so such a definition counts as
+    // one that cannot be read.
+    for (int i = 0; i < 2; i++)
+        if (t->def_a[i] < -EC1_DEF_GRENZE || t->def_a[i] > EC1_DEF_GRENZE || t->def_b[i] < -EC1_DEF_GRENZE
+            || t->def_b[i] > EC1_DEF_GRENZE)
+            return 0;
     t->def_b[0] -= t->def_a[0];
     t->def_b[1] -= t->def_a[1];
     // The shape is checked before anything is allocated for it.
@@ -217,10 +226,10 @@ static void ec1_read_tab(FILE *f, EC1_TAB *t, char *line)
     ec1_zeilenende_weg(line);
     free(t->titel);
     t->titel = strdup(line);
-    // Values that cannot be read keep what the table held.
+    // Values that cannot be read, or are not finite, keep what the table held.
     int n = t->werte ? t->zeilen * t->spalten : 0;
     for (int i = 0; i < n; i++)
-        if (fscanf(f, "%lf", &t->werte[i]) != 1)
+        if (NAD_Read_Number(f, &t->werte[i]) != 1)
             break;
     t->gueltig = 1;
 }

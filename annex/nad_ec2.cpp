@@ -370,7 +370,7 @@ typedef struct EC2_IN {
 
 static void ec2_rd(EC2_IN *in, double *v)
 {
-    if (in->ok && fscanf(in->f, "%lf", v) != 1)
+    if (in->ok && NAD_Read_Number(in->f, v) != 1)
         in->ok = 0;
 }
 
@@ -400,7 +400,7 @@ static int ec2_zahl(const char *wort, double *v)
 {
     char *end = 0;
     double d = strtod(wort, &end);
-    if (end == wort || *end != '\0')
+    if (end == wort || *end != '\0' || !NAD_Finite(d))
         return 0;
     *v = d;
     return 1;
@@ -540,7 +540,10 @@ static int ec2_read(FILE *file, EC2_PARAMS *b, int *version)
         ec2_rd(&in, &b->alpha_lcc); ec2_rd(&in, &b->alpha_lct);
     } else if (in.ok) {
         // Before version 7 v_min was stored without the factor 1.5 and torsion
-        // shared the shear factors.
+        // shared the shear factors. A value near the largest double would
+        // become infinite here, which is no more a number than one read so.
+        if (!NAD_Finite(b->v_min * 1.5))
+            return 0;
         b->v_min *= 1.5;
         b->nu_T = b->nu_V;
         b->nu_l_T = b->nu_l_V;

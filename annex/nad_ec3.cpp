@@ -121,7 +121,7 @@ int Write_NAD_EC3_Params(FILE *file, const EC3_PARAMS *block)
 static int ec3_read_doubles(FILE *f, double *const *ziel, int n)
 {
     for (int i = 0; i < n; i++)
-        if (fscanf(f, "%lf", ziel[i]) != 1)
+        if (NAD_Read_Number(f, ziel[i]) != 1)
             return 0;
     return 1;
 }
@@ -148,15 +148,18 @@ static int ec3_read_1(FILE *file, EC3_1_PARAMS *sub)
         return 1;
     if (v <= 2)
         return 0;
-    if (fscanf(file, "%lf", &sub->gamma_M_fi) != 1)
+    if (NAD_Read_Number(file, &sub->gamma_M_fi) != 1)
         return 1;
     if (v <= 3)
         return 0;
     // The second line came later and is optional: only a text that ends
-    // right here counts as broken.
-    if (fscanf(file, "%lf %lf %d %lf %d %lf", &sub->lambda_LT_0, &sub->beta_LT, &sub->f_vorgegeben,
-               &sub->f_LT, &sub->k_c_Tab_6_6, &sub->k_c) == EOF)
+    // right here counts as broken; the line is taken as far as it reads.
+    int r = NAD_Read_Number(file, &sub->lambda_LT_0);
+    if (r == EOF)
         return 1;
+    if (r == 1 && NAD_Read_Number(file, &sub->beta_LT) == 1 && fscanf(file, "%d", &sub->f_vorgegeben) == 1
+        && NAD_Read_Number(file, &sub->f_LT) == 1 && fscanf(file, "%d", &sub->k_c_Tab_6_6) == 1)
+        NAD_Read_Number(file, &sub->k_c);
     return 0;
 }
 
@@ -194,13 +197,13 @@ static int ec3_read_8(FILE *file, EC3_8_PARAMS *sub)
                                 &sub->gamma_M6_ser, &sub->gamma_M7, &sub->gamma_M3_ser };
     if (!ec3_read_doubles(file, joints, 6))
         return 1;
-    if (v > 1 && (fscanf(file, "%d", &sub->anmerkung_3_1) != 1 || fscanf(file, "%lf", &sub->eta) != 1))
+    if (v > 1 && (fscanf(file, "%d", &sub->anmerkung_3_1) != 1 || NAD_Read_Number(file, &sub->eta) != 1))
         return 1;
     double *const fatigue[4] = { &sub->gamma_Mf[0][0], &sub->gamma_Mf[0][1], &sub->gamma_Mf[1][0],
                                  &sub->gamma_Mf[1][1] };
     if (v > 2 && !ec3_read_doubles(file, fatigue, 4))
         return 1;
-    if (v > 3 && fscanf(file, "%lf", &sub->gamma_M_ser) != 1)
+    if (v > 3 && NAD_Read_Number(file, &sub->gamma_M_ser) != 1)
         return 1;
     sub->version = v;
     return 0;

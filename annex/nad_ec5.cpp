@@ -4,7 +4,6 @@
 #include "annex/nad_numloc.h"
 #include "base/spool.h"
 
-#include <math.h>
 #include <string.h>
 
 static const double EC5_K_MOD[5][3] = {
@@ -113,8 +112,8 @@ fehler:
 
 #undef EC5_PUT
 
-// Free-format number readers of the block text. A value that is not a finite
-// number counts as a failed read: it would poison every check that uses it.
+// Free-format number readers of the block text; a value that is not a finite
+// number counts as a failed read.
 static int ec5_int(FILE *f, int *out)
 {
     int v;
@@ -126,11 +125,7 @@ static int ec5_int(FILE *f, int *out)
 
 static int ec5_dbl(FILE *f, double *out)
 {
-    double v;
-    if (fscanf(f, "%lf", &v) != 1 || !isfinite(v))
-        return 0;
-    *out = v;
-    return 1;
+    return NAD_Read_Number(f, out) == 1;
 }
 
 // Steps of the versioned part; 0 as soon as a number cannot be read.

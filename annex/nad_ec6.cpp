@@ -60,7 +60,7 @@ int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block)
         if (v > 0) {
             double *f[4] = { &block->gamma_M_staendig, &block->gamma_M_ausserg,
                              &block->gamma_M_Erdbeben, &block->gamma_M_GZG };
-            while (n < 4 && fscanf(file, "%lf", f[n]) == 1)
+            while (n < 4 && NAD_Read_Number(file, f[n]) == 1)
                 n++;
         }
     }

@@ -100,7 +100,7 @@ int Read_NAD_EC9_Params(FILE *file, EC9_PARAMS *block)
             if (v > 2)
                 ziel[n++] = &block->C_Gl_6_15;
             for (int i = 0; i < n && r == 1; i++) {
-                r = fscanf(file, "%lf", ziel[i]);
+                r = NAD_Read_Number(file, ziel[i]);
                 if (i == 0 && r == 1 && v <= 3)
                     block->gamma_M1 = block->gamma_M0;
             }

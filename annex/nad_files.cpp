@@ -1,6 +1,7 @@
 /* National-annex set files: the set list, the NAD file text, loading and
    saving one set, and the migration of the former single definitions file. */
 #include "annex/nad_files.h"
+#include "annex/nad_numloc.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -73,12 +74,26 @@ static void files_skip_line(FILE *file)
         ;
 }
 
+// The set name as it is written: one line. A name may hold line breaks (one
+// from the former definitions file runs on to its closing guillemet), and a
+// line of it such as "#EC0" would be found as a block's key line, so that the
+// block is read from inside the name. Control characters become blanks.
+static void files_line_name(const char *name, char *out, size_t size)
+{
+    size_t n = 0;
+    for (; name[n] && n + 1 < size; n++)
+        out[n] = (unsigned char)name[n] < 0x20 ? ' ' : name[n];
+    out[n] = '\0';
+}
+
 void Write_NAD(FILE *file, NAD_SET *set)
 {
     if (!file || !set)
         return;
+    char name[NAD_NAME_LEN + 1];
+    files_line_name(set->name, name, sizeof name);
     fprintf(file, "NAD/Version 1\n\n");
-    fprintf(file, " %d «%s» %d\n", set->nad_symbol, set->name, set->nad_nation);
+    fprintf(file, " %d «%s» %d\n", set->nad_symbol, name, set->nad_nation);
     fprintf(file, "\n\n#EC0\n");
     Write_NAD_EC0_Params(file, &set->EC0);
     fprintf(file, "\n\n#EC2\n");
@@ -93,13 +108,9 @@ void Write_NAD(FILE *file, NAD_SET *set)
     Write_NAD_EC9_Params(file, &set->EC9);
 }
 
-int Read_NAD(FILE *file, NAD_SET *set)
+// The set line and the blocks into set.
+static void files_read_set(FILE *file, NAD_SET *set)
 {
-    if (!file || !set)
-        return 0;
-    int version;
-    if (fscanf(file, "NAD/Version %d", &version) != 1)
-        return 0;
     char name[100];
     // A damaged set line is taken as far as it can be read; the blocks are
     // looked for all the same.
@@ -123,7 +134,29 @@ int Read_NAD(FILE *file, NAD_SET *set)
         Read_NAD_EC6_Params(file, &set->EC6);
     if (Spool_to_Keyword("#EC9", file, NULL))
         Read_NAD_EC9_Params(file, &set->EC9);
-    return 1;
+}
+
+int Read_NAD(FILE *file, NAD_SET *set)
+{
+    if (!file || !set)
+        return 0;
+    int version;
+    if (fscanf(file, "NAD/Version %d", &version) != 1)
+        return 0;
+    // A set that holds a number which is not finite (NaN, an infinity, one
+    // beyond the range of a double) is not loaded at all: it is read into a
+    // copy, and the set keeps what it held when a block refused a number.
+    NAD_SET *copy = (NAD_SET *)malloc(sizeof *copy);
+    if (!copy)
+        return 0;
+    memcpy(copy, set, sizeof *copy);
+    long refused = NAD_Refused_Numbers();
+    files_read_set(file, copy);
+    int ok = NAD_Refused_Numbers() == refused;
+    if (ok)
+        memcpy(set, copy, sizeof *set);
+    free(copy);
+    return ok;
 }
 
 int Load_NAD(int n, char *builtin_name, NAD_SET *set)

@@ -17,10 +17,13 @@ extern "C" {
    up to the first missing number or the list's capacity. Sets ACTIV_NADNAME
    to "Deutschland" when it is null (not without DRAM). */
 void Load_NADNames(void);
-/* Writes the NAD file text of a set to an open file. */
+/* Writes the NAD file text of a set to an open file; the name on one line
+   (control characters in it written as blanks). */
 void Write_NAD(FILE *file, NAD_SET *set);
 /* Reads a NAD file into a set: 1 when the head line was read, else 0
-   (nothing read). A longer name is cut to the record's 27 characters. */
+   (nothing read). A file in which a block meets a number that is not finite
+   gives 0 too and leaves the set as it was. A longer name is cut to the
+   record's 27 characters. */
 int Read_NAD(FILE *file, NAD_SET *set);
 /* Loads set n into set (n > 0 the user file DRAM/NADS/n.NAD, n = 0 the
    built-in file DATA/NAD/<builtin_name>.NAD); the caller fills the defaults

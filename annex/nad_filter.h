@@ -54,8 +54,10 @@ int Wer_soll_ich_sein(void);
 int ShowPart(int group, int position);
 /* By-parts flag of the selected program; 1 when none is selected. */
 int ShowPartMethod(void);
-/* The sheet "Darstellungsoptionen": 1 when confirmed with OK, else 0.
-   Until the property sheets exist it changes nothing and returns 0. */
+/* The sheet "Darstellungsoptionen": all rules, or the display optimised for
+   one program of the table. 1 when confirmed with OK (SELECTIONCODE,
+   ACTIV_APPNUM and ALL_PROGS then follow the choice), else 0 with BASE and
+   APP as they were. */
 int Select_ProgFilter(void);
 
 #ifdef __cplusplus

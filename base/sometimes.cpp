@@ -3,19 +3,19 @@
 #include "sometimes.h"
 
 #include "kvxalloc.h"
+#include "platform/velksheet.h"
 
 enum { SOMETIMES_STEP = 10 };
 
 static SOMETIMES_FKT *stack;
 static int depth, capacity;
-// What the sheets call now and then. The property sheets of the window
-// library are not there yet, so the hand-over keeps the function here,
-// where their wait loop will take it from.
+// What the sheets call now and then, as handed to the window library.
 static SOMETIMES_FKT handed;
 
 static void hand_over(SOMETIMES_FKT function)
 {
     handed = function;
+    Set_CallSometimesFunc_to_PS(function);
 }
 
 static SOMETIMES_FKT top(void)

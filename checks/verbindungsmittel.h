@@ -202,6 +202,33 @@ void VM_Meldung_Reset(void);
 /* Codes lost to full lists since the last reset. */
 int VM_Meldung_Verloren(void);
 
+/* Designs one fastener connection of member 1 and member 2 from the request
+   under the active rule set (DIN 1052 while no EC5 block is active, else
+   EN 1995-1-1 with the block's values): densities, minimum spacings, slip
+   modulus, k_mod, penetration, axial and lateral capacities, rope effect and
+   design values into e. Returns 0, or the code of the first failing check:
+   a code of check_Verbindungsmittel (e untouched), 4 for a pin fastener
+   without diameter, 6, 7 or 8 when it is too short or penetrates too little,
+   157 when a capacity could not be determined; e then keeps what was
+   computed up to that point. */
+int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *e);
+/* k_mod of both members into e->kmod1 and e->kmod2: the value given in the
+   request, or, with kmod_aus_kled (or no value given), each member's own from
+   its service class and the load-duration class; a plate takes the other
+   member's. Both members read the user material of the side. */
+void cal_Verbindungsmittel_kmod(const Parameter_Verbindungsmittel *p, Erg_Verbindungsmittel *e);
+/* 0 when the request may be designed, else the code of the first test that
+   fails (fastener, members, materials and thicknesses under the rule set in
+   force and the product approvals). Writes nothing. */
+int check_Verbindungsmittel(Parameter_Verbindungsmittel p);
+
+/* German text (code page 850) of an error code, or of a note code, in the
+   wording of the rule set in force: null for 0, " " for a code without a
+   text. The text lies in a static buffer of each function that its next call
+   overwrites. */
+const char *get_error_text(int code);
+const char *get_message_text(int code);
+
 #ifdef __cplusplus
 }
 #endif

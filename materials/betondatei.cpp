@@ -3,8 +3,6 @@
    first records, which carry none). */
 #include "materials/beton.h"
 
-// The keyword data files come with the base tools' versioned reader and writer.
-#if __has_include("base/irw.h")
 
 #include <ctype.h>
 #include <stdio.h>
@@ -143,5 +141,3 @@ int LiesStahlDIN_wrap(STEEL_1_PARAM *rec)
 {
     return LiesStahlDIN1045_1(rec);
 }
-
-#endif

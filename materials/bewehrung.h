@@ -58,6 +58,12 @@ double KonKreisA(int n, double r);
  * pi / asin(s / (2 r)); 1 when s > 2 r, 0 for s or r <= 0. */
 int KonKreisN(double s, double r);
 
+/* The sheet "Bew.fläche Stabstahl": bar counts of the diameters 6 to 28 mm
+ * (kept for the next call, cancelled or not) and their areas with the sum.
+ * The sum in m² when the user confirms, -1 when the user cancels (also when
+ * nobody can answer: no display, a batch run). */
+double EditCalcAsStabstahlPropertySheet(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,17 +3,7 @@
 #ifndef MATERIALS_PICKLISTE_H
 #define MATERIALS_PICKLISTE_H
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-typedef struct STRINGLIST_EINTRAG {
-    int colour;
-    char *text;
-} STRINGLIST_EINTRAG;
-
-#ifdef __cplusplus
-}
-#endif
+/* The entry type belongs to the view areas that show the lists. */
+#include "sheets/scview.h"
 
 #endif

@@ -2,15 +2,7 @@
    selected entry. */
 #include "materials/picklisten.h"
 
-#if __has_include("sheets/scview.h")
 #include "sheets/scview.h"
-#else
-// String-list member of the sheet views' scrollable view areas.
-extern "C" void Add_Stringlist_to_Scrollable_View_Area(int handle, int x, int y,
-                                                       const STRINGLIST_EINTRAG *entries, int font,
-                                                       int characters, int count, int *index,
-                                                       int *active);
-#endif
 
 int Add_Stringlist_RET(int area, int x, int y, STRINGLIST_CODE_EINTRAG *codes,
                        STRINGLIST_EINTRAG *anzeige, int font, int width, int count, int *selected,

@@ -304,6 +304,21 @@ int lies_vm_zeile(FILE *f, char *zeile, const char *name, int i, Familie fam, in
     return 0;
 }
 
+// Every value of a row, the derived effective lengths included, is a finite
+// number: a length near the largest double read as it stands still gives an
+// infinite effective length once the factor or the deduction is applied.
+int zeile_endlich(const VERBINDUNGSMITTEL_LIB_ZEILE *z)
+{
+    const double werte[] = {z->d, z->d1, z->dk, z->ds, z->fak_lef, z->k, z->xLE100, z->xLE200, z->xGT200};
+    for (double v : werte)
+        if (!isfinite(v))
+            return 0;
+    for (int j = 0; j < z->n_l; ++j)
+        if (!isfinite(z->l[j]) || !isfinite(z->l_ef[j]))
+            return 0;
+    return 1;
+}
+
 int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Familie fam)
 {
     if (initialized[leser])
@@ -318,6 +333,12 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
             if (!naechste_datenzeile(f, zeile))
                 break; // a short file keeps the rows it has
             if (!lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) {
+                ok = 0;
+                break;
+            }
+            if (!zeile_endlich(&lib->zeilen[i])) {
+                fprintf(stderr, "%s: Zeile %d ergibt eine Laenge, die keine endliche Zahl ist\n", name, i + 1);
+                memset(&lib->zeilen[i], 0, sizeof lib->zeilen[i]);
                 ok = 0;
                 break;
             }

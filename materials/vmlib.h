@@ -80,8 +80,9 @@ extern DURCHMESSER_LISTE lib_bolzen;                /* 30 */
 
 /* Each reader loads its table once per run from its file ("ec5_nagel.dat" ...)
    in CurOb_Privat_Datapath(): 1 when the table is loaded (now or earlier), 0
-   when the file is missing or a line does not parse (the rows read so far stay,
-   and the next call tries again). */
+   when the file is missing, a line does not parse or a row's derived lengths
+   are not finite (that row is emptied, the rows read before it stay, and the
+   next call tries again). */
 int Lies_lib_nagel(void);
 int Lies_lib_klammer(void);
 int Lies_lib_schraube(void);

@@ -376,6 +376,9 @@ public:
 
     // Sheathing fasteners.
     void init_Parameter(int kled);
+    // The design request of one side as the calculation hands it over (the
+    // partial factors as they stand).
+    Parameter_Verbindungsmittel vm_parameter(int side, LASTEINWIRKUNGSDAUER_TAB_F1 kled) const;
     int cal_Verbindungsmittel_Rd(Erg_Verbindungsmittel *erg, LASTEINWIRKUNGSDAUER_TAB_F1 kled);
 
     // Check families; each returns 0, or the error bits of a value it could

@@ -11,8 +11,6 @@
 #include "base/bitflag.h"
 #include "model/nw_hilfen.h"
 
-extern "C" const char *get_error_text(int code) __attribute__((weak));
-
 // A torsion moment this small beside the resultant and the plate is none.
 static bool hat_torsion(const H_LAST &last, double b, double h)
 {
@@ -108,7 +106,10 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         fasse_zusammen(*this, biegung);
     }
 
-    // A check that met a value it could not divide by has no result.
+    // A check that met a value it could not divide by has no result. A
+    // missing k_mod leaves every design strength 0; its own text says why.
+    if (Bit_Test(rechen_fehler, NW_FEHLER_KMOD))
+        Bit_Clear(&rechen_fehler, NW_FEHLER_NULLWERT);
     e |= rechen_fehler;
     if (e != 0) {
         nachweise.clear();
@@ -180,7 +181,7 @@ QString get_error_messages(int nachweis_fehler, int err_vm)
             if (Bit_Test(nachweis_fehler, bit))
                 s += nachweis_fehler_text(bit) + QChar('\n');
     if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL))
-        s += vm_fehler_zeilen(get_error_text ? get_error_text(err_vm) : "");
+        s += vm_fehler_zeilen(get_error_text(err_vm));
     for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
         if (Bit_Test(nachweis_fehler, bit))
             s += nachweis_fehler_text(bit) + QChar('\n');

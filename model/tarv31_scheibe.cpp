@@ -32,6 +32,21 @@ static double kombiniert(double a, double b, double faktor)
     return std::max(a, b) + faktor * std::min(a, b);
 }
 
+// Each resistance of the sides with the resistance of both together.
+static const struct {
+    double (NW_Scheibenbeanspruchung::*seite)[2];
+    double NW_Scheibenbeanspruchung::*gesamt;
+} GESAMT[] = {
+    {&NW_Scheibenbeanspruchung::f_v0_d, &NW_Scheibenbeanspruchung::f_v0_d_ges},
+    {&NW_Scheibenbeanspruchung::f_v0_d_vm, &NW_Scheibenbeanspruchung::f_v0_d_ges_vm},
+    {&NW_Scheibenbeanspruchung::f_v0_d_platte, &NW_Scheibenbeanspruchung::f_v0_d_ges_platte},
+    {&NW_Scheibenbeanspruchung::f_v0_d_beulen, &NW_Scheibenbeanspruchung::f_v0_d_ges_beulen},
+    {&NW_Scheibenbeanspruchung::f_v90_d, &NW_Scheibenbeanspruchung::f_v90_d_ges},
+    {&NW_Scheibenbeanspruchung::f_v90_d_vm, &NW_Scheibenbeanspruchung::f_v90_d_ges_vm},
+    {&NW_Scheibenbeanspruchung::f_v90_d_platte, &NW_Scheibenbeanspruchung::f_v90_d_ges_platte},
+    {&NW_Scheibenbeanspruchung::f_v90_d_beulen, &NW_Scheibenbeanspruchung::f_v90_d_ges_beulen},
+};
+
 // Resistances of one active side for the load-duration class of the load.
 static void seite(TARV31_DATA &m, int s, H_LAST &last, NW_Scheibenbeanspruchung &R, int *fehler)
 {
@@ -83,30 +98,13 @@ int TARV31_DATA::cal_Scheibe()
             if (bpl_aktiv[s])
                 seite(*this, s, last, R, &fehler);
 
-        if (beide) {
-            // The weaker side counts with 75 % where both sides are fastened
-            // alike, else with 50 %; sides of different panels combine by the
-            // same rule.
-            const double faktor = vm_typ[0] == vm_typ[1] && vm_d[0] == vm_d[1] ? 0.75 : 0.5;
-            R.f_v0_d_ges = kombiniert(R.f_v0_d[0], R.f_v0_d[1], faktor);
-            R.f_v0_d_ges_vm = kombiniert(R.f_v0_d_vm[0], R.f_v0_d_vm[1], faktor);
-            R.f_v0_d_ges_platte = kombiniert(R.f_v0_d_platte[0], R.f_v0_d_platte[1], faktor);
-            R.f_v0_d_ges_beulen = kombiniert(R.f_v0_d_beulen[0], R.f_v0_d_beulen[1], faktor);
-            R.f_v90_d_ges = kombiniert(R.f_v90_d[0], R.f_v90_d[1], faktor);
-            R.f_v90_d_ges_vm = kombiniert(R.f_v90_d_vm[0], R.f_v90_d_vm[1], faktor);
-            R.f_v90_d_ges_platte = kombiniert(R.f_v90_d_platte[0], R.f_v90_d_platte[1], faktor);
-            R.f_v90_d_ges_beulen = kombiniert(R.f_v90_d_beulen[0], R.f_v90_d_beulen[1], faktor);
-        } else {
-            const int s = bpl_aktiv[0] ? 0 : 1;
-            R.f_v0_d_ges = R.f_v0_d[s];
-            R.f_v0_d_ges_vm = R.f_v0_d_vm[s];
-            R.f_v0_d_ges_platte = R.f_v0_d_platte[s];
-            R.f_v0_d_ges_beulen = R.f_v0_d_beulen[s];
-            R.f_v90_d_ges = R.f_v90_d[s];
-            R.f_v90_d_ges_vm = R.f_v90_d_vm[s];
-            R.f_v90_d_ges_platte = R.f_v90_d_platte[s];
-            R.f_v90_d_ges_beulen = R.f_v90_d_beulen[s];
-        }
+        // The weaker side counts with 75 % where both sides are fastened
+        // alike, else with 50 %; sides of different panels combine by the
+        // same rule. One side alone gives its own values.
+        const double faktor = vm_typ[0] == vm_typ[1] && vm_d[0] == vm_d[1] ? 0.75 : 0.5;
+        const int s = bpl_aktiv[0] ? 0 : 1;
+        for (const auto &p : GESAMT)
+            R.*p.gesamt = beide ? kombiniert((R.*p.seite)[0], (R.*p.seite)[1], faktor) : (R.*p.seite)[s];
 
         R.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         if (!scheibe_kombiniert)

@@ -2,6 +2,7 @@
 // message output), help topics, the document viewer and printer, clipboard.
 // Texts arrive as code page 850 bytes and are converted for Qt here.
 #include "velkwin.h"
+#include "kvxqt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 
 namespace {
 
-int g_noWindows = 0;
 std::vector<std::string> g_lines;
 int g_symbol = 0;
 std::string g_title;
@@ -39,30 +39,6 @@ bool g_helpSet = false;
 
 std::string g_clipboard;
 
-QString fromCp850(const std::string &s)
-{
-    QTextCodec *c = QTextCodec::codecForName("IBM 850");
-    return c ? c->toUnicode(s.data(), (int)s.size()) : QString::fromLatin1(s.data(), (int)s.size());
-}
-
-std::string toCp850(const QString &s)
-{
-    QTextCodec *c = QTextCodec::codecForName("IBM 850");
-    QByteArray b = c ? c->fromUnicode(s) : s.toLatin1();
-    return std::string(b.constData(), (size_t)b.size());
-}
-
-// A window can be shown: a QApplication on a real display, and no batch run.
-bool haveDisplay()
-{
-    if (g_noWindows)
-        return false;
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return false;
-    const QString p = QGuiApplication::platformName();
-    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
-}
-
 // Whether standard output and standard error lead to the same file (a
 // terminal, say), so that a message written to both would show twice.
 bool sameStream()
@@ -75,7 +51,7 @@ bool sameStream()
 
 QString boxTitle()
 {
-    return g_title.empty() ? QStringLiteral("Meldung") : fromCp850(g_title);
+    return g_title.empty() ? QStringLiteral("Meldung") : kvx_from_cp850(g_title);
 }
 
 void remember(const std::string &text)
@@ -174,8 +150,8 @@ void PrintMessage(const char *format, ...)
     }
     va_end(ap2);
     remember(text);
-    if (haveDisplay()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Meldung"), fromCp850(text),
+    if (kvx_have_display()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Meldung"), kvx_from_cp850(text),
                         QMessageBox::Ok);
         box.exec();
     } else {
@@ -209,8 +185,8 @@ void Draw_Message(void)
 {
     std::string text = joinedLines();
     remember(text);
-    if (haveDisplay()) {
-        QMessageBox box(iconOf(g_symbol), boxTitle(), fromCp850(text), QMessageBox::Ok);
+    if (kvx_have_display()) {
+        QMessageBox box(iconOf(g_symbol), boxTitle(), kvx_from_cp850(text), QMessageBox::Ok);
         box.exec();
     } else {
         printText(text);
@@ -221,11 +197,11 @@ void Show_Message(void)
 {
     std::string text = joinedLines();
     remember(text);
-    if (haveDisplay()) {
+    if (kvx_have_display()) {
         if (g_shown)
             delete g_shown;
         QMessageBox *box = new QMessageBox(iconOf(g_symbol), boxTitle(),
-                                           fromCp850(text), QMessageBox::NoButton);
+                                           kvx_from_cp850(text), QMessageBox::NoButton);
         box->setModal(false);
         box->show();
         g_shown = box;
@@ -244,10 +220,10 @@ int Answer_is_Yes(int deflt)
         g_answers.pop_front();
         return a ? 1 : 0;
     }
-    if (haveDisplay()) {
+    if (kvx_have_display()) {
         QMessageBox box(g_symbol ? iconOf(g_symbol) : QMessageBox::Question,
                         g_title.empty() ? QStringLiteral("Frage") : boxTitle(),
-                        fromCp850(text), QMessageBox::Yes | QMessageBox::No);
+                        kvx_from_cp850(text), QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(deflt ? QMessageBox::Yes : QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? 1 : 0;
     }
@@ -262,13 +238,6 @@ void Quit_Message(void)
         delete g_shown;
     g_lines.clear();
     g_symbol = 0;
-}
-
-int KVXSetNoWindows(int on)
-{
-    int old = g_noWindows;
-    g_noWindows = on ? 1 : 0;
-    return old;
 }
 
 void KVXMessageScriptAnswer(int yes)
@@ -316,7 +285,7 @@ int Helpview(const char *topic)
         std::string rel = base + "/" + topic + e;
         if (!kvx_find_file(g_helpFolder.c_str(), rel.c_str(), path, sizeof path))
             continue;
-        if (haveDisplay())
+        if (kvx_have_display())
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
         else {
             printf("Hilfe: %s\n", path);
@@ -340,8 +309,8 @@ int Quick_OLI_Print(const char *, const char *olifile)
 int KVXSetClipboardText(const char *text)
 {
     g_clipboard = text ? text : "";
-    if (haveDisplay())
-        QGuiApplication::clipboard()->setText(fromCp850(g_clipboard));
+    if (kvx_have_display())
+        QGuiApplication::clipboard()->setText(kvx_from_cp850(g_clipboard));
     return 1;
 }
 
@@ -349,7 +318,7 @@ int KVXGetClipboardText(char *buffer, int size)
 {
     if (!buffer || size <= 0)
         return 0;
-    std::string t = haveDisplay() ? toCp850(QGuiApplication::clipboard()->text()) : g_clipboard;
+    std::string t = kvx_have_display() ? kvx_to_cp850(QGuiApplication::clipboard()->text()) : g_clipboard;
     size_t n = std::min(t.size(), (size_t)size - 1);
     memcpy(buffer, t.data(), n);
     buffer[n] = '\0';

@@ -1,6 +1,7 @@
-// Page-layout record lines of an OLI document and the printed length of
-// marked-up text.
+// Page-layout record lines of an OLI document, the printed length of
+// marked-up text and the tree-view images of the view areas.
 #include "velkgrft.h"
+#include "velkdraw.h"
 
 #include <charconv>
 #include <cstring>
@@ -160,3 +161,23 @@ int MT_String_Length(const char *text)
 }
 
 } // extern "C"
+
+// ---- Tree-view images --------------------------------------------------------
+
+extern "C" int Draw_TreeViewImage(const void *image, int x, int y, int colour)
+{
+    const TREEVIEW_IMAGE *img = (const TREEVIEW_IMAGE *)image;
+    if (!img || img->width <= 0 || img->height <= 0)
+        return 0;
+    int x1 = x - img->width / 2, y1 = y - img->height / 2;
+    if (img->picture)
+        return pxDrawTransparentDIB(img->picture, x1, y1, x1 + img->width - 1, y1 + img->height - 1,
+                                    201, -1, 255, 255, 255);
+    if (!img->mask)
+        return 0;
+    int old = pxQFgc();
+    pxFgc(colour);
+    pxMask(x1, y1, x1 + (img->width > 16 ? 16 : img->width) - 1, y1 + img->height - 1, img->mask, 2);
+    pxFgc(old);
+    return 1;
+}

@@ -62,6 +62,20 @@ OLI_LAYOUT_HOOK OLI_setLayoutHook(OLI_LAYOUT_HOOK hook);
  * one. Null gives 0. */
 int MT_String_Length(const char *text);
 
+/* A tree-view image: a picture file (drawn with white transparent) or, when
+ * picture is null, a one-bit mask of 16-bit rows (the leftmost pixel in the
+ * highest bit) drawn in the colour given to Draw_TreeViewImage. */
+typedef struct TREEVIEW_IMAGE {
+    int width;
+    int height;
+    const unsigned short *mask;
+    const char *picture;
+} TREEVIEW_IMAGE;
+
+/* Draws the image (a TREEVIEW_IMAGE) with its centre at (x, y), in the
+ * current drawing target (see velkdraw.h). 1 when drawn, 0 for null. */
+int Draw_TreeViewImage(const void *image, int x, int y, int colour);
+
 #ifdef __cplusplus
 }
 #endif

@@ -9,6 +9,8 @@
 #include <string.h>
 
 #include "platform/velkwin.h"
+#include "scview.h"
+#include "vatext.h"
 
 int OUTPUT_MODE = 0;
 int MSG_ON = 1;
@@ -20,6 +22,26 @@ static MSG_BUFFER_HOOKS g_bufHooks;
 static int g_bufHooksSet = 0;
 static MSG_VIEWAREA_HOOKS g_vaHooks;
 static int g_vaHooksSet = 0;
+
+// Mode 4 writes into the current view area through the view-area tools
+// unless a caller has put its own drawing in their place.
+static int vaText(int x, int y, const char *text)
+{
+    return VA_Text(x, y, text, nullptr);
+}
+
+static int vaTextB(int x, int y, const char *text)
+{
+    return VA_TextB(x, y, text, nullptr);
+}
+
+static const MSG_VIEWAREA_HOOKS VA_TOOLS = {VA_Fnt, VA_GetFgc, VA_Fgc, vaText, vaTextB};
+
+static int viewAreaOpen(void)
+{
+    int area = VA_GetArea();
+    return area >= 0 && area < SCVIEW_MAX && SCVIEW[area].ps_handle >= 0;
+}
 
 void MsgSetBufferHooks(const MSG_BUFFER_HOOKS *hooks)
 {
@@ -63,17 +85,17 @@ static const char *skipPairs(const char *p)
 }
 
 /* Draws one part of a mode-4 line and returns the width it took. */
-static int vaPart(int bold, int x, int y, const char *from, size_t n)
+static int vaPart(const MSG_VIEWAREA_HOOKS *h, int bold, int x, int y, const char *from, size_t n)
 {
     char part[MSG_MAXLEN + 1];
     if (n > MSG_MAXLEN)
         n = MSG_MAXLEN;
     memcpy(part, from, n);
     part[n] = '\0';
-    return bold ? g_vaHooks.textB(x, y, part) : g_vaHooks.text(x, y, part);
+    return bold ? h->textB(x, y, part) : h->text(x, y, part);
 }
 
-static void viewAreaLine(const char *msg)
+static void viewAreaLine(const MSG_VIEWAREA_HOOKS *h, const char *msg)
 {
     char line[MSG_MAXLEN + 1];
     snprintf(line, sizeof line, "%s", msg);
@@ -92,7 +114,7 @@ static void viewAreaLine(const char *msg)
             step = 8;
         p += 2;
     }
-    g_vaHooks.fnt(font);
+    h->fnt(font);
 
     const unsigned char CODE = 0xCE;
     int x = MSG_VA_X, y = MSG_VA_Y;
@@ -101,7 +123,7 @@ static void viewAreaLine(const char *msg)
     if (!c)
         c = end;
     if (c > p)
-        x += vaPart(0, x, y, p, (size_t)(c - p));
+        x += vaPart(h, 0, x, y, p, (size_t)(c - p));
     p = c;
     while (p < end) {
         // p is at an opening code: its letter, then the coded part up to the
@@ -114,14 +136,14 @@ static void viewAreaLine(const char *msg)
             int colour = 0;
             if (sscanf(body, "%d", &colour) == 1) {
                 const char *blank = (const char *)memchr(body, ' ', (size_t)(bodyEnd - body));
-                int old = g_vaHooks.getFgc();
-                g_vaHooks.fgc(colour);
+                int old = h->getFgc();
+                h->fgc(colour);
                 if (blank)
-                    x += vaPart(0, x, y, blank + 1, (size_t)(bodyEnd - blank - 1));
-                g_vaHooks.fgc(old);
+                    x += vaPart(h, 0, x, y, blank + 1, (size_t)(bodyEnd - blank - 1));
+                h->fgc(old);
             }
         } else if (code == 'B') {
-            x += vaPart(1, x, y, body, (size_t)(bodyEnd - body));
+            x += vaPart(h, 1, x, y, body, (size_t)(bodyEnd - body));
         }
         if (!close || end - close < 2)
             break;
@@ -130,7 +152,7 @@ static void viewAreaLine(const char *msg)
         if (!next)
             next = end;
         if (next > p)
-            x += vaPart(0, x, y, p, (size_t)(next - p));
+            x += vaPart(h, 0, x, y, p, (size_t)(next - p));
         p = next;
     }
     MSG_VA_Y += step;
@@ -192,8 +214,12 @@ void MsgText(const char *text)
     case 3:
         break;
     case 4:
+        // Without a view area to write into the message goes to the
+        // console rather than nowhere.
         if (g_vaHooksSet)
-            viewAreaLine(msg);
+            viewAreaLine(&g_vaHooks, msg);
+        else if (viewAreaOpen())
+            viewAreaLine(&VA_TOOLS, msg);
         else
             console(msg);
         break;

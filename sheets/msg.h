@@ -62,12 +62,15 @@ typedef struct MSG_BUFFER_HOOKS {
 } MSG_BUFFER_HOOKS;
 void MsgSetBufferHooks(const MSG_BUFFER_HOOKS *hooks);
 
-/* Mode 4: the view-area text tools hand their drawing operations here. The
- * router parses the line prefixes and inline codes and calls: fnt (set the
- * font), getFgc/fgc (read and set the foreground colour), text and textB
- * (draw a text at x, y, plainly or bold; they return the width drawn in
- * pixels). Without hooks (or with any of them null) a mode-4 message goes to
- * the console as in mode 1. The record is copied; null clears it. */
+/* Mode 4 writes each message as a line of text members into the current
+ * view area (VA_Area) through the view-area tools (VA_Fnt, VA_GetFgc,
+ * VA_Fgc, VA_Text, VA_TextB); without a current view area it goes to the
+ * console as in mode 1. A caller may put its own drawing in their place:
+ * the router parses the line prefixes and inline codes and calls fnt (set
+ * the font), getFgc/fgc (read and set the foreground colour), text and
+ * textB (draw a text at x, y, plainly or bold; they return the width drawn
+ * in pixels). The record is copied; null (or a record with a null entry)
+ * goes back to the view-area tools. */
 typedef struct MSG_VIEWAREA_HOOKS {
     void (*fnt)(int font);
     int (*getFgc)(void);

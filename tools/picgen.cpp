@@ -1,7 +1,8 @@
 /* Draws the program's pictures from simple shapes: the fastener pictures
-   (153 x 100 pixels, white background) that the fastener choice shows, and the
+   (153 x 100 pixels, white background) that the fastener choice shows, the
    flag strip NAD/EuroFlags.bmp of the national-annex sets (one flag of 25 x 18
-   pixels every 19 pixel rows; flag 18 Germany, 19 the Eurocode set).
+   pixels every 19 pixel rows; flag 18 Germany, 19 the Eurocode set), and the
+   picture buttons of the national-annex sheets NAD/Buttons.bmp.
    usage: picgen <data folder> */
 #include <QByteArray>
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -448,6 +450,139 @@ bool fastener(const QString &datei, void (*zeichnen)(QPainter &))
     return bild.save(datei, "BMP");
 }
 
+// ---- Picture buttons of the national-annex sheets ---------------------------
+
+// A picture button's images stand side by side from its first pixel row, each
+// w by h: inactive, plain, under the mouse, pressed. Around them lies the
+// sheet colour, which the sheets draw transparent.
+const QColor BLATT(212, 208, 200);
+const int KNOEPFE_B = 168;
+const int KNOEPFE_H = 639;
+
+enum { INAKTIV, NORMAL, UEBER, GEDRUECKT };
+
+// The face and frame of a button state in the rectangle (0, 0, w, h).
+void knopfflaeche(QPainter &p, int w, int h, int zustand)
+{
+    const QColor flaeche[4] = {QColor(222, 220, 214), QColor(232, 229, 220), QColor(246, 244, 236),
+                               QColor(200, 196, 188)};
+    p.fillRect(QRect(0, 0, w, h), flaeche[zustand]);
+    QColor hell(255, 255, 255), dunkel(120, 120, 120);
+    if (zustand == GEDRUECKT)
+        std::swap(hell, dunkel);
+    if (zustand == UEBER)
+        dunkel = QColor(49, 106, 197);
+    if (zustand == INAKTIV)
+        hell = dunkel = QColor(170, 170, 170);
+    p.setPen(QPen(hell, 1));
+    p.drawLine(0, 0, w - 1, 0);
+    p.drawLine(0, 0, 0, h - 1);
+    p.setPen(QPen(dunkel, 1));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h - 1);
+}
+
+// Colour of a button's symbol: grey while inactive.
+QColor symbolfarbe(int zustand, const QColor &farbe)
+{
+    return zustand == INAKTIV ? QColor(160, 160, 160) : farbe;
+}
+
+void knopf_abbrechen(QPainter &p, int zustand, int w, int h)
+{
+    knopfflaeche(p, w, h, zustand);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(symbolfarbe(zustand, QColor(200, 30, 30)), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 5.5), QPointF(14, 14));
+    p.drawLine(QPointF(14, 5.5), QPointF(5.5, 14));
+}
+
+void knopf_ok(QPainter &p, int zustand, int w, int h)
+{
+    knopfflaeche(p, w, h, zustand);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(symbolfarbe(zustand, QColor(0, 140, 40)), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF(QVector<QPointF>{{4.5, 11}, {8.5, 15.5}, {15.5, 5}}));
+}
+
+// A dotted leader from the "Auswahl:" line to the small edit button; it is
+// shown, never pressed.
+void knopf_fuehrung(QPainter &p, int zustand, int, int)
+{
+    const QColor farbe = zustand == INAKTIV ? QColor(110, 110, 110) : QColor(60, 60, 60);
+    for (int x = 2; x <= 32; x += 3)
+        p.fillRect(x, 4, 1, 1, farbe);
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawPolygon(QPolygon({QPoint(35, 1), QPoint(40, 4), QPoint(35, 7)}));
+}
+
+// The small button that starts the set editor: a triangle pointing onwards.
+void knopf_bearbeiten(QPainter &p, int zustand, int w, int h)
+{
+    knopfflaeche(p, w, h, zustand);
+    int d = zustand == GEDRUECKT ? 1 : 0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(symbolfarbe(zustand, QColor(0, 0, 0)));
+    p.drawPolygon(QPolygon({QPoint(3 + d, 1 + d), QPoint(6 + d, 3 + d), QPoint(3 + d, 5 + d)}));
+}
+
+// Choosing another set: a document carrying a flag, and the mouse pointer.
+void knopf_auswaehlen(QPainter &p, int zustand, int w, int h)
+{
+    knopfflaeche(p, w, h, zustand);
+    p.save();
+    if (zustand == GEDRUECKT)
+        p.translate(1, 1);
+    const QColor kontur = symbolfarbe(zustand, QColor(60, 60, 60));
+    p.setPen(QPen(kontur, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygon({QPoint(7, 5), QPoint(21, 5), QPoint(26, 10), QPoint(26, 33), QPoint(7, 33)}));
+    p.drawPolyline(QPolygon({QPoint(21, 5), QPoint(21, 10), QPoint(26, 10)}));
+    const QColor streifen[3] = {QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)};
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRect(10, 12 + 3 * i, 12, 3), symbolfarbe(zustand, streifen[i]));
+    p.setPen(QPen(symbolfarbe(zustand, QColor(150, 150, 150)), 1));
+    for (int y = 24; y <= 30; y += 3)
+        p.drawLine(10, y, 22, y);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(symbolfarbe(zustand, QColor(0, 0, 0)), 1));
+    p.setBrush(zustand == UEBER ? QColor(255, 255, 200) : QColor(255, 255, 255));
+    p.drawPolygon(QPolygonF(QVector<QPointF>{{24.5, 21.5}, {24.5, 36.5}, {28, 33}, {31, 38.5}, {33.5, 37.5},
+                                             {30.5, 32}, {35.5, 32}}));
+    p.restore();
+}
+
+struct Knopf {
+    int zeile, breite, hoehe;
+    void (*zeichnen)(QPainter &, int zustand, int w, int h);
+};
+
+const Knopf KNOEPFE[] = {
+    {435, 20, 20, knopf_abbrechen},
+    {458, 20, 21, knopf_ok},
+    {577, 42, 8, knopf_fuehrung},
+    {587, 9, 7, knopf_bearbeiten},
+    {598, 40, 41, knopf_auswaehlen},
+};
+
+bool knopfleiste(const QString &datei)
+{
+    QImage bild(KNOEPFE_B, KNOEPFE_H, QImage::Format_RGB32);
+    bild.fill(BLATT);
+    QPainter p(&bild);
+    for (const Knopf &k : KNOEPFE)
+        for (int zustand = INAKTIV; zustand <= GEDRUECKT; ++zustand) {
+            p.save();
+            p.translate(zustand * k.breite, k.zeile);
+            p.setClipRect(QRect(0, 0, k.breite, k.hoehe));
+            k.zeichnen(p, zustand, k.breite, k.hoehe);
+            p.restore();
+        }
+    p.end();
+    return bild.save(datei, "BMP");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -469,6 +604,10 @@ int main(int argc, char **argv)
         }
     if (!flaggenstreifen(ordner + "/NAD/EuroFlags.bmp")) {
         fprintf(stderr, "picgen: cannot write NAD/EuroFlags.bmp\n");
+        fehler = 1;
+    }
+    if (!knopfleiste(ordner + "/NAD/Buttons.bmp")) {
+        fprintf(stderr, "picgen: cannot write NAD/Buttons.bmp\n");
         fehler = 1;
     }
     return fehler;

@@ -6,7 +6,6 @@
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "platform/kvxstdio.h"
-#include "sheets/msg.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include <string>
 
 #include "nadfolders.h"
+#include "nadsheet.h"
 #include "nadpointers.h"
 #include "testutil.h"
 
@@ -41,26 +41,25 @@ std::string writtenId(const Folders &dirs)
     return readBytes(path);
 }
 
-// What the message router prints on the console while fn runs.
-template <class F> std::string console(F fn)
+// The texts drawn while fn runs: the missing-set warning is a sheet, which
+// without a display ends at once as with its OK.
+template <class F> std::string warned(F fn)
 {
-    int mode = OUTPUT_MODE;
-    MsgModeSet(1);
-    testing::internal::CaptureStdout();
+    KVXDrawClear();
     fn();
-    std::string out = testing::internal::GetCapturedStdout();
-    MsgModeSet(mode);
+    std::string out = nadtest::drawnTexts();
+    KVXDrawClear();
     return out;
 }
 
-// Reads an id file written with the given bytes; returns what the message
-// router printed meanwhile.
+// Reads an id file written with the given bytes; returns the texts drawn
+// meanwhile.
 std::string readId(const Folders &dirs, const std::string &bytes)
 {
     std::string path = dirs.tmp.file("pos_02.nad");
     writeBytes(path, bytes);
     FILE *f = kvx_fopen(path.c_str(), "r");
-    std::string out = console([&] { Read_Activ_NAD_ID(f); });
+    std::string out = warned([&] { Read_Activ_NAD_ID(f); });
     std::fclose(f);
     return out;
 }
@@ -138,7 +137,7 @@ TEST(NadActiv, TheActiveNameItselfMayBePassedAndLongNamesKeepTheirSuffix)
     ASSERT_EQ(std::string(ACTIV_NADNAME), name99);
     EXPECT_EQ(std::string(Inquire_DetailedActivNadName()), name99 + " (benutzerdefiniert)");
 
-    std::string out = console([] { Set_Activ_NADName(ACTIV_NADNAME); });
+    std::string out = warned([] { Set_Activ_NADName(ACTIV_NADNAME); });
     EXPECT_EQ(std::string(ACTIV_NADNAME), name99);
     EXPECT_EQ(out, "");
 }
@@ -198,7 +197,7 @@ TEST(NadActiv, AListedSetWhoseFileCannotBeReadGivesDeutschlandWithTheWarning)
     Folders dirs;
     Load_NADNames();
     writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // listed, but no set file
-    std::string out = console([] { Set_Activ_NADName("Ohne Kopf"); });
+    std::string out = warned([] { Set_Activ_NADName("Ohne Kopf"); });
     ASSERT_EQ(N_NADNAMES, 3);
     EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
     EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
@@ -211,7 +210,7 @@ TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)
     Folders dirs(false);
     Load_NADNames();
     std::string err;
-    std::string out = console([&] {
+    std::string out = warned([&] {
         testing::internal::CaptureStderr();
         Set_Activ_NADName("Deutschland");
         err = testing::internal::GetCapturedStderr();
@@ -245,4 +244,56 @@ TEST(NadActiv, TheActiveSetIsWrittenAsASetFile)
     EXPECT_EQ(Compare_NAD_EC5_Params(&back.EC5, &ACTIV_NAD_DATA.EC5), 0);
     EXPECT_EQ(Write_Activ_NAD_Params(dirs.tmp.file("no/such/folder/x").c_str()), 0);
     EXPECT_FALSE(fs::exists(dirs.tmp.file("no")));
+}
+
+namespace {
+QImage g_warning;
+void keepWarning()
+{
+    if (g_warning.isNull())
+        g_warning = KVXSheetCanvas();
+}
+} // namespace
+
+TEST(NadActiv, TheWarningsButtonOpensTheSelectionWhereAnotherSetIsChosen)
+{
+    nadtest::SheetFolders dirs;
+    int presenter = KVXSheetPresenter(0);
+    KVXScriptClear();
+    Load_NADNames();
+    writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
+    // The warning at the screen's centre: its button "Anwendungsdokument
+    // auswählen"; then on the selection sheet the third row and OK.
+    KVXScriptClick(512 - 150 + 10 + 213 + 20, 384 - 112 + 40 + 124 + 20);
+    KVXScriptClick(512 - 145 + 12 + 100, 384 - 145 + 60 + 5 + 50 + 10);
+    KVXScriptClick(512 - 145 + 250 + 12, 384 - 145 + 261 + 11);
+    g_warning = QImage();
+    Set_CallSometimesFunc_to_PS(keepWarning);
+    std::string out = warned([] { Set_Activ_NADName("Verloren"); });
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(KVXScriptPending(), 0);
+    EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
+    EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 1);
+    EXPECT_NE(out.find("Verloren\nkann nicht gefunden werden.\n"), std::string::npos) << out;
+    // Then the list of the selection sheet.
+    EXPECT_NE(out.find("EC-Standardparameter\nDeutschland\nMein Satz\n"), std::string::npos) << out;
+    ASSERT_FALSE(g_warning.isNull());
+    g_warning.save(QString::fromStdString(viewarea::screenshot("nad_warning.png")));
+    KVXSheetPresenter(presenter);
+}
+
+TEST(NadActiv, ABatchRunTellsTheMissingSetOnStandardError)
+{
+    Folders dirs;
+    Load_NADNames();
+    int batch = KVXSetNoWindows(1);
+    testing::internal::CaptureStderr();
+    Set_Activ_NADName("Verloren");
+    std::string err = testing::internal::GetCapturedStderr();
+    KVXSetNoWindows(batch);
+    EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
+    EXPECT_NE(err.find("Das mit dem Programm verkn\x81pfte NAD\nVerloren\nkann nicht gefunden werden.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("NAD\nDeutschland\numgeschaltet."), std::string::npos) << err;
 }

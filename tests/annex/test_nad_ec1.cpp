@@ -220,6 +220,26 @@ TEST(NadEC1, DefinitionFileCannotAskForHugeTables)
     EXPECT_STREQ(t.b.tabs[3]->titel, "benutzerdefiniert, editierbar");
 }
 
+TEST(NadEC1, LayoutNumbersFarBeyondAnySheetEndTheScan)
+{
+    // Subtracting such numbers from each other would overflow an int.
+    TempDir data;
+    std::filesystem::create_directory(data.file("NAD"));
+    testutil::writeBytes(data.file("NAD/KALO-Tabs.def"),
+                         "#TAB 1\r\na\r\nb\r\n -1000000 1000000 0 0\r\n 1000000 -1000000 0 0\r\n 1 1 RAND\r\n"
+                         "#TAB 2\r\na\r\nb\r\n 0 -2147483648 0 0\r\n 0 2147483647 0 0\r\n 1 1 WEIT\r\n"
+                         "#TAB 3\r\nnie\r\ngelesen\r\n 0 0 0 0\r\n 0 0 0 0\r\n 1 1 W\r\n");
+    ScopedEnv env("DATA", data.path().c_str());
+    Tabs t;
+    EXPECT_EQ(Build_NAD_EC1_Empty_Tabs(&t.b), 1);
+    ASSERT_NE(t.b.tabs[0], nullptr);
+    EXPECT_EQ(t.b.tabs[0]->def_b[0], 2000000);  // the largest numbers still taken
+    EXPECT_EQ(t.b.tabs[0]->def_b[1], -2000000);
+    ASSERT_NE(t.b.tabs[1], nullptr);
+    EXPECT_EQ(t.b.tabs[1]->werte, nullptr);
+    EXPECT_EQ(t.b.tabs[2], nullptr);
+}
+
 TEST(NadEC1, MissingFilesOrFoldersLoadNothing)
 {
     TempDir empty;

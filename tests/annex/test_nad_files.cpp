@@ -237,6 +237,23 @@ TEST(NadFiles, ANameLongerThanTheRecordIsCutAndNothingBehindItIsTouched)
     EXPECT_EQ(back.s.EC0.format, 4711);
 }
 
+TEST(NadFiles, ANameRunningOverLinesIsWrittenOnOneLine)
+{
+    // The former definitions file ends a name only at its closing guillemet:
+    // a name running over lines that hold a block key must not carry that key
+    // into the migrated set file, or its block is read from inside the name.
+    Folders dirs;
+    writeBytes(dirs.dram + "/NADs-EC2.DEF", "#NAD\r\n 3 \xAE" "E\r\n#EC0\ninfinity 2.5\xAF\r\n");
+    Load_NADNames();
+    ASSERT_EQ(N_NADNAMES, 3);
+    std::string text = readBytes(dirs.user(1));
+    EXPECT_NE(text.find(" 3 \xAE" "E #EC0 infinity 2.5\xAF 0\r\n"), std::string::npos) << text;
+    DefaultSet back;
+    ASSERT_EQ(Load_NAD(1, nullptr, &back.s), 1);
+    EXPECT_STREQ(back.s.name, "E #EC0 infinity 2.5");
+    expectSameBlocks(back.s, DefaultSet().s);
+}
+
 TEST(NadFiles, AFileWithoutTheHeadLoadsNothing)
 {
     Folders dirs;

@@ -1,6 +1,6 @@
-// The flag strip of the national-annex sets: one flag of 25 x 18 pixels every
+// The flag strip of the national-annex sets (one flag of 25 x 18 pixels every
 // 19 pixel rows on the sheet background, Germany at 18 and the Eurocode set at
-// 19, as the sets' flag indexes expect.
+// 19, as the sets' flag indexes expect) and the picture buttons of their sheets.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -63,4 +63,30 @@ TEST(NadFlaggen, GermanyAndTheEurocodeSet)
     QColor feld = farbe(bild, 19, 12, 9);
     EXPECT_GT(feld.blue(), 120);
     EXPECT_LT(feld.red(), 40);
+}
+
+// The picture buttons of the national-annex sheets: from its first pixel row
+// each button's four images (inactive, plain, under the mouse, pressed) side
+// by side, drawn over the sheet colour.
+TEST(NadKnoepfe, EveryButtonHasItsFourImagesAtItsRow)
+{
+    QImage bild(QString(WQLS_BUILD_DATA_DIR) + "/NAD/Buttons.bmp");
+    ASSERT_FALSE(bild.isNull());
+    const QRgb blatt = qRgb(212, 208, 200);
+    struct Knopf {
+        int zeile, breite, hoehe;
+    } const knoepfe[] = {{435, 20, 20}, {458, 20, 21}, {587, 9, 7}, {598, 40, 41}};
+    for (const Knopf &k : knoepfe) {
+        ASSERT_GE(bild.width(), 4 * k.breite);
+        ASSERT_GE(bild.height(), k.zeile + k.hoehe);
+        for (int z = 0; z < 4; ++z) {
+            // A button fills its image: its frame reaches every corner.
+            EXPECT_NE(bild.pixel(z * k.breite, k.zeile), blatt) << k.zeile << " " << z;
+            EXPECT_NE(bild.pixel(z * k.breite + k.breite - 1, k.zeile + k.hoehe - 1), blatt) << k.zeile << " " << z;
+        }
+        // Nothing of it spills into the row above.
+        EXPECT_EQ(bild.pixel(k.breite / 2, k.zeile - 1), blatt) << k.zeile;
+    }
+    bild.copy(0, 430, 168, 209).scaled(168 * 3, 209 * 3)
+        .save(QString(WQLS_BINARY_DIR) + "/screenshots/nad_buttons.png");
 }

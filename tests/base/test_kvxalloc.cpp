@@ -9,6 +9,14 @@
 #include "base/kvxalloc.h"
 #include "sheets/msg.h"
 
+// Under the address sanitizer a request far too large stops the program at
+// once; the out-of-memory tests need the allocator to return null, as the C
+// library does, so that our own stop is what they see.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace {
 
 // Every test starts from no spare bytes and restores the counter it found.

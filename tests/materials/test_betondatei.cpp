@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include("base/irw.h")
 
 #include <cstdio>
 #include <cstring>
@@ -106,5 +105,3 @@ TEST(BetonDatei, OlderRecords)
     EXPECT_STREQ(b.name, "C30/37");
     EXPECT_DOUBLE_EQ(b.f_ck, 30000);
 }
-
-#endif

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#if __has_include("sheets/scview.h")
 #include "sheets/scview.h"
 
 namespace {
@@ -53,5 +52,3 @@ TEST(VmAnsicht, CodedListAnswersWithTheSelectedCode)
     EXPECT_EQ(Add_Stringlist_RET(a.h, 5, 20, codes, anzeige, 0, breite, 100, &sel, &aktiv), -1);
     EXPECT_EQ(Add_Stringlist_RET(a.h, 5, 20, codes, anzeige, 0, breite, anzahl, nullptr, &aktiv), -1);
 }
-
-#endif

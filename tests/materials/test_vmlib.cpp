@@ -357,6 +357,38 @@ TEST_F(VmLib, ShortDamagedAndEmptyFiles)
     }
 }
 
+TEST_F(VmLib, RowWhoseDerivedLengthsAreNotFiniteIsRefused)
+{
+    // Every value as written is a finite number; the effective lengths that
+    // the factor or the deduction makes of them are not.
+    struct Fall {
+        const char *datei;
+        int (*lies)(void);
+        VERBINDUNGSMITTEL_LIB *lib;
+        const char *text;
+    } const faelle[] = {
+        {"ec5_schraube.dat", Lies_lib_schraube, &lib_schraube, "1\n2\n4 2.8 8 2.2 0.6 40\n5 3.5 10 2.2 2 1e308\n"},
+        {"ec5_assy_plus_vg_z.dat", Lies_lib_assy_plus_vg_z, &lib_assy_plus_vg_z,
+         "1\n2\n8 6 14 0 0.6 100\n8 6 14 0 1e10 1e300\n"},
+        {"ec5_spax_s_vg.dat", Lies_lib_spax_s_vg, &lib_spax_s_vg,
+         "1\n2\n6 4 8 2 10 20 30 80\n6 4 8 2 1e308 20 30 -1e308\n"},
+    };
+    for (const Fall &f : faelle) {
+        testutil::TempDir dir;
+        datei(dir, f.datei, f.text);
+        ordner(dir.path());
+        Lies_lib_Reset();
+        EXPECT_EQ(f.lies(), 0) << f.datei;
+        EXPECT_GT(f.lib->zeilen[0].n_l, 0) << f.datei << ": the row before stays";
+        EXPECT_TRUE(std::isfinite(f.lib->zeilen[0].l_ef[0])) << f.datei;
+        const VERBINDUNGSMITTEL_LIB_ZEILE &z = f.lib->zeilen[1];
+        EXPECT_EQ(z.n_l, 0) << f.datei << ": the refused row is emptied";
+        EXPECT_EQ(z.d, 0) << f.datei;
+        EXPECT_EQ(z.l[0], 0) << f.datei;
+        EXPECT_EQ(z.l_ef[0], 0) << f.datei;
+    }
+}
+
 TEST_F(VmLib, FailedLoadKeepsRowsAndTheNextCallStartsAgain)
 {
     testutil::TempDir dir;

@@ -41,6 +41,23 @@ inline H_LAST last(double w, int richtung, double e = 0.0, int kled = 3, int bei
     return l;
 }
 
+// Sheathing side s active: OSB/3 15 mm in service class 1, nailed with
+// 3.1 x 80 mm nails (l_ef 50 mm) at 75 mm in one row.
+inline void genagelt(TARV31_DATA &m, int s)
+{
+    m.bpl_aktiv[s] = 1;
+    m.bpl_typ[s] = 4;
+    m.bpl_guete[s] = 1;
+    m.bpl_nkl[s] = 1;
+    m.bpl_t[s] = 15;
+    m.vm_typ[s] = 0;
+    m.vm_d[s] = 3.1;
+    m.vm_l[s] = 80;
+    m.vm_lef[s] = 50;
+    m.vm_av[s] = 75;
+    m.vm_reihig[s] = 0;
+}
+
 // DATA names the build's data folder, DRAM a scratch folder, and the EC5
 // pointer names the block of the active set "Deutschland" while the object lives.
 struct Deutschland {

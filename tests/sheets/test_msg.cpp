@@ -1,12 +1,16 @@
 // Message router: output modes, caret prefixes, wrapped texts, the per-cent
-// sign, the 500-character cut, the buffer and view-area hooks.
+// sign, the 500-character cut, the buffer and view-area hooks, and lines
+// written into the current view area.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/velkwin.h"
+#include "platform/velksheet.h"
 #include "sheets/msg.h"
+#include "sheets/scview.h"
+#include "sheets/vatext.h"
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
@@ -258,8 +262,39 @@ TEST_F(MsgRouter, ViewAreaLinesApplyPrefixesAndInlineCodes)
     EXPECT_EQ(MSG_VA_Y, 20);
 }
 
-TEST_F(MsgRouter, ViewAreaWithoutHooksFallsBackToConsole)
+TEST_F(MsgRouter, ViewAreaModeWritesIntoTheCurrentViewArea)
 {
+    // Without a view area the message goes to the console.
     MsgModeSet(4);
     EXPECT_EQ(console([] { Msg("^bohne Bereich"); }), "ohne Bereich\n");
+
+    ASSERT_EQ(Define_Prop_Sheet(0, 0, 400, 300, 1, 0, "Meldungen", 16, 1), 1);
+    int area = Add_Scrollable_View_Area(10, 30, 390, 290, 0, 1);
+    ASSERT_GE(area, 0);
+    VA_Area(area);
+    VA_Fgc(0x000000);
+    MsgModeSet(4);
+    Msg("^b^2Fehler\n");
+    Msg("Wert \xCE" "C255 rot\xCE" "r ok");
+    const SVA_MEMBER *m = SCVIEW[area].first;
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(m->text, "Fehler");
+    EXPECT_EQ(m->x2, 1); // bold
+    EXPECT_EQ(m->x, 15);
+    EXPECT_EQ(m->y, 20);
+    m = m->next;
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(m->text, "Wert ");
+    EXPECT_EQ(m->y, 28); // half a line below
+    m = m->next;
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(m->text, "rot");
+    EXPECT_EQ(m->colour, 255);
+    EXPECT_EQ(m->x, 15 + VATxtPixLen("Wert ", 0x1000));
+    ASSERT_NE(m->next, nullptr);
+    EXPECT_EQ(m->next->colour, 0x000000);
+    EXPECT_EQ(VA_GetFgc(), 0x000000);
+    Free_Scrollable_View_Area(area);
+    VA_Area(-1);
+    Undefine_Prop_Sheet();
 }

@@ -173,7 +173,12 @@ TEST(MessageFileDeathTest, FirstShowSetsTheTableColours)
             ShowMessageFILE(f);
             int c[OLI_TABLE_NCOLOURS] = {};
             getOLITableColours(c);
-            exit(f && c[0] == 0xF0F0F0 && c[1] == 0xF0F0F0 && c[4] == BUTTON_CI ? 0 : 1);
+            int ok = f && c[0] == 0xF0F0F0 && c[1] == 0xF0F0F0 && c[4] == BUTTON_CI;
+            // The child closes its stream before it exits, or the leak check
+            // of the sanitizer run counts the open stream as lost.
+            if (f)
+                fclose(f);
+            exit(ok ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -1,0 +1,21 @@
+// The import question: when MIVE hands over data that differ from the stored
+// position, the user chooses per part (plate, walls, loads) what to take.
+#include "mivedialog.h"
+
+#include "platform/velkwin.h"
+
+MiveDialog::MiveDialog() : QDialog(nullptr)
+{
+    setupUi(this);
+    connect(pb_hilfe, &QPushButton::clicked, this, [] { Helpview("Datenimport"); });
+}
+
+MiveDialog::~MiveDialog() = default;
+
+void MiveDialog::showEvent(QShowEvent *event)
+{
+    rb_last_neu->setChecked(true);
+    rb_platte_neu->setChecked(true);
+    rb_wand_neu->setChecked(true);
+    QDialog::showEvent(event);
+}

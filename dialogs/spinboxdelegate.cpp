@@ -1,0 +1,66 @@
+// Numeric table cells: edited in a frameless decimal field, shown right-aligned
+// with a fixed number of decimals in the C locale.
+#include "spinboxdelegate.h"
+
+#include "velkspinbox.h"
+
+#include <QLocale>
+
+SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
+    : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), step(step)
+{
+}
+
+void SpinBoxDelegate::set_minmax(double minimum, double maximum)
+{
+    this->minimum = minimum;
+    this->maximum = maximum;
+}
+
+void SpinBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem rechts(option);
+    rechts.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    QStyledItemDelegate::paint(painter, rechts, index);
+}
+
+QWidget *SpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    VELKSpinBox *editor = new VELKSpinBox(parent);
+    editor->setMinimum(minimum);
+    editor->setMaximum(maximum);
+    editor->setDecimals(decimals);
+    editor->setSingleStep(step);
+    editor->setFrame(false);
+    return editor;
+}
+
+void SpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    QDoubleSpinBox *feld = qobject_cast<QDoubleSpinBox *>(editor);
+    if (!feld)
+        return;
+    feld->setValue(index.model()->data(index, Qt::EditRole).toDouble());
+}
+
+void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    QDoubleSpinBox *feld = qobject_cast<QDoubleSpinBox *>(editor);
+    if (!feld)
+        return;
+    feld->interpretText();
+    model->setData(index, feld->value(), Qt::EditRole);
+}
+
+void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                           const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+QString SpinBoxDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator);
+    return c.toString(value.toDouble(), 'f', decimals);
+}

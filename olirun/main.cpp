@@ -1,0 +1,8 @@
+// olirun: shows (mode 0) or prints (mode 1) an OLI document from the command line.
+#include "olirun.h"
+#include "platform/velkwin.h"
+
+int main(int argc, char **argv)
+{
+    return olirun_main(argc, argv, Quick_OLI_View, Quick_OLI_Print);
+}

@@ -1,0 +1,52 @@
+// Document launcher: reads mode, project and document name and hands the two
+// names to the viewer (mode 0) or the printer (mode 1).
+#include "olirun.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The project name has the width of the main program's PROJECT, the document
+// name that of a Windows path; longer arguments are cut, never overrun.
+void copyCut(char *dest, size_t size, const char *src)
+{
+    size_t n = strlen(src);
+    if (n > size - 1)
+        n = size - 1;
+    memcpy(dest, src, n);
+    dest[n] = '\0';
+}
+
+} // namespace
+
+int olirun_main(int argc, char **argv, OLIRUN_ENTRY view, OLIRUN_ENTRY print)
+{
+    char project[20];
+    char olifile[264];
+    int mode = -1;
+
+    if (argc < 4) {
+        printf("usage: mode PROJECT OLIFILENAME \nmode==0: OliView, mode==1: OliPrint\n");
+        fflush(stdout);
+        return 0;
+    }
+    // A first argument that is no number counts as a mode other than 0 and 1.
+    if (sscanf(argv[1], "%d", &mode) != 1)
+        mode = -1;
+    copyCut(project, sizeof project, argv[2]);
+    copyCut(olifile, sizeof olifile, argv[3]);
+
+    printf("mode = %d, PROJECT=%s OLIFILENAME = %s\n", mode, project, olifile);
+    fflush(stdout);
+
+    if (mode == 0) {
+        view(project, olifile);
+        return 1;
+    }
+    if (mode == 1) {
+        print(project, olifile);
+        return 1;
+    }
+    return 0;
+}

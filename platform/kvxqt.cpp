@@ -1,0 +1,52 @@
+// Whether the platform layer may open windows, and the code page 850
+// conversion at the boundary to Qt.
+#include "kvxqt.h"
+#include "velkwin.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTextCodec>
+
+namespace {
+int g_noWindows = 0;
+}
+
+bool kvx_no_windows()
+{
+    return g_noWindows != 0;
+}
+
+bool kvx_have_gui()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+bool kvx_have_display()
+{
+    if (g_noWindows)
+        return false;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+QString kvx_from_cp850(const std::string &s)
+{
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    return c ? c->toUnicode(s.data(), (int)s.size()) : QString::fromLatin1(s.data(), (int)s.size());
+}
+
+std::string kvx_to_cp850(const QString &s)
+{
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    QByteArray b = c ? c->fromUnicode(s) : s.toLatin1();
+    return std::string(b.constData(), (size_t)b.size());
+}
+
+extern "C" int KVXSetNoWindows(int on)
+{
+    int old = g_noWindows;
+    g_noWindows = on ? 1 : 0;
+    return old;
+}

@@ -1,0 +1,265 @@
+// Diaphragm shear of the sheathing and the whole calculation of a position:
+// shear flow against fasteners, panel shear and buckling, the edge load
+// across the ribs, both sides together, rows, the minimum spacing and the
+// summaries, under EN 1995-1-1 with the German annex unless said otherwise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/bitflag.h"
+#include "modell.h"
+
+using namespace modelltest;
+
+namespace {
+
+// 10 m x 6 m plate with walls along its edges, single-span model, ribs C24 in
+// x at 0.625 m, effective heights 6 m; the given sides nailed OSB/3.
+void platte(TARV31_DATA &m, std::initializer_list<int> seiten)
+{
+    randwaende(m, 10, 6);
+    m.Tafel_b_eff = 6;
+    m.Tafel_h_eff = 6;
+    m.Ausrichtung_Rippen = AUSRICHTUNG_X;
+    for (int s : seiten)
+        genagelt(m, s);
+}
+
+// OSB/3 10 < t <= 18 mm (EN 12369-1): panel shear f_v,k = 6.8, in-plane
+// compression f_c,k = 12.7 N/mm²; k_mod = 0.9 (short-term, service class 1);
+// gamma_M = 1.3 (German annex).
+const double F_VD = 0.9 * 6.8 / 1.3;
+const double F_CD = 0.9 * 12.7 / 1.3;
+
+} // namespace
+
+TEST(Scheibe, OneSideUnderALoadAcrossTheRibs)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1)};
+    int err_vm = -1;
+    ASSERT_EQ(m.cal_nachweise(&err_vm), 0);
+    EXPECT_EQ(err_vm, 0);
+    ASSERT_EQ(m.nw_scheibe.size(), 1);
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    // Load in y w = 2 kN/m over the 10 m span: V_d = w L / 2 = 10 kN. The
+    // simplified check limits h_eff to 0.25 * 10 = 2.5 m: s_v0d = 4 N/mm.
+    EXPECT_DOUBLE_EQ(R.V_d, 10.0);
+    EXPECT_DOUBLE_EQ(R.h_eff, 2.5);
+    EXPECT_DOUBLE_EQ(R.s_v0d, 4.0);
+    EXPECT_DOUBLE_EQ(m.k_v1, 0.66); // edges not all connected
+    EXPECT_DOUBLE_EQ(m.k_v2, 0.33); // one side
+    EXPECT_NEAR(R.f_v_d[0], F_VD, 1e-12);
+    EXPECT_NEAR(R.f_c_d[0], F_CD, 1e-12);
+    EXPECT_NEAR(R.k_mod_bpl[0], 0.9, 1e-12);
+    EXPECT_NEAR(m.lasten[0].k_mod_bpl[0], 0.9, 1e-12);
+    EXPECT_NEAR(m.lasten[0].k_mod_rippen, 0.9, 1e-12);
+    // Resistance parallel to the ribs (a_v = 75, a_r = 625 mm, t = 15 mm;
+    // b = 10 m is not below h / 2, so k_v1 stays): fasteners F_v,Rd k_v1 / a_v,
+    // panel t f_v,d k_v1 k_v2, buckling 35 t² k_v1 k_v2 f_v,d / a_r.
+    const double F = R.F_v_Rd[0];
+    EXPECT_GT(F, 300.0); // one nail, in N
+    EXPECT_DOUBLE_EQ(F, m.erg_vm[0].FvRd);
+    const double vm = F * 0.66 / 75, platte = 15 * F_VD * 0.66 * 0.33,
+                 beulen = 35 * 225 * 0.66 * 0.33 * F_VD / 625;
+    EXPECT_NEAR(R.f_v0_d_vm[0], vm, 1e-9);
+    EXPECT_NEAR(R.f_v0_d_platte[0], platte, 1e-9);
+    EXPECT_NEAR(R.f_v0_d_beulen[0], beulen, 1e-9);
+    EXPECT_NEAR(R.f_v0_d_ges, std::min({vm, platte, beulen}), 1e-9);
+    EXPECT_NEAR(R.U_0, 4.0 / std::min({vm, platte, beulen}), 1e-9);
+    // Across the ribs: the edge load w = 2 N/mm against F_v,Rd / a_v,
+    // t k_v2 f_c,d and 20 t² k_v2 f_c,d / a_r.
+    const double vm90 = F / 75, platte90 = 15 * 0.33 * F_CD, beulen90 = 20 * 225 * 0.33 * F_CD / 625;
+    EXPECT_DOUBLE_EQ(R.q_rand, 2.0);
+    EXPECT_NEAR(R.f_v90_d_ges, std::min({vm90, platte90, beulen90}), 1e-9);
+    EXPECT_NEAR(R.U_90, 2.0 / std::min({vm90, platte90, beulen90}), 1e-9);
+    EXPECT_NEAR(R.teil[0], 4.0 / vm, 1e-9);
+    EXPECT_NEAR(R.teil[1], 4.0 / platte, 1e-9);
+    EXPECT_NEAR(R.teil[2], 4.0 / beulen, 1e-9);
+    EXPECT_NEAR(R.teil[5], 2.0 / beulen90, 1e-9);
+    EXPECT_EQ(R.U_komb, 0.0);
+    EXPECT_EQ(R.h_eff_komb, -1.0);
+    EXPECT_DOUBLE_EQ(R.U, std::max(R.U_0, R.U_90));
+
+    // Two summaries without the bending check; the largest is the position's.
+    ASSERT_EQ(m.nachweise.size(), 2);
+    EXPECT_EQ(m.nachweise[0].name, QString("Nachweis der Gurte"));
+    EXPECT_EQ(m.nachweise[1].name, QString("Nachweis der Scheibenbeanspruchung"));
+    EXPECT_EQ(m.nachweise[1].mit_teilwerten, 1);
+    EXPECT_DOUBLE_EQ(m.nachweise[1].ausnutzung, R.U);
+    EXPECT_DOUBLE_EQ(m.nachweise[1].teilwerte[0], R.teil[0]);
+    EXPECT_DOUBLE_EQ(m.nachweise[0].ausnutzung, m.nw_gurte[0].eta);
+    EXPECT_DOUBLE_EQ(m.ausnutzung_max, std::max(R.U, m.nw_gurte[0].eta));
+}
+
+TEST(Scheibe, CombinedCheckAndLoadOnBothEdges)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.scheibe_kombiniert = 1;
+    m.lasten = {last(2.0, 1, 0.0, 3, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    // No limit of h_eff in the combined check: s_v0d = 10 / 6; U_0 with the
+    // full plate height h_eff,komb = 6 m; the load on both edges puts w / 2
+    // on each.
+    EXPECT_DOUBLE_EQ(R.h_eff, 6.0);
+    EXPECT_DOUBLE_EQ(R.h_eff_komb, 6.0);
+    EXPECT_DOUBLE_EQ(R.q_rand, 1.0);
+    EXPECT_NEAR(R.U_0, 10.0 / 6.0 / R.f_v0_d_ges, 1e-12);
+    EXPECT_NEAR(R.U_90, 1.0 / R.f_v90_d_ges, 1e-12);
+    EXPECT_NEAR(R.U_komb, std::hypot(R.U_0, R.U_90), 1e-12);
+    EXPECT_DOUBLE_EQ(R.U, R.U_komb);
+    EXPECT_DOUBLE_EQ(m.nachweise[1].teilwerte[6], R.U_komb);
+}
+
+TEST(Scheibe, RibsAlongTheLoadHaveNoEdgeLoad)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 0)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    // Load in x over the 6 m span: V_d = 2 * 6 / 2 = 6 kN, h_eff = min(6,
+    // 0.25 * 6) = 1.5 m.
+    EXPECT_DOUBLE_EQ(R.V_d, 6.0);
+    EXPECT_DOUBLE_EQ(R.h_eff, 1.5);
+    EXPECT_EQ(R.U_90, 0.0);
+    EXPECT_EQ(R.teil[3], 0.0);
+    EXPECT_DOUBLE_EQ(R.U, R.U_0);
+}
+
+TEST(Scheibe, TwoEqualSidesCarryOneAndThreeQuarters)
+{
+    Deutschland nad;
+    TARV31_DATA one, two;
+    platte(one, {0});
+    platte(two, {0, 1});
+    one.lasten = two.lasten = {last(2.0, 1)};
+    ASSERT_EQ(one.cal_nachweise(), 0);
+    ASSERT_EQ(two.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(two.k_v2, 0.5);
+    const NW_Scheibenbeanspruchung &R = two.nw_scheibe[0];
+    EXPECT_DOUBLE_EQ(R.f_v0_d[0], R.f_v0_d[1]);
+    EXPECT_NEAR(R.f_v0_d_ges, 1.75 * R.f_v0_d[0], 1e-12);
+    EXPECT_NEAR(R.f_v90_d_ges_vm, 1.75 * R.f_v90_d_vm[0], 1e-12);
+    // Another nail on the lower side: the weaker side counts with half.
+    two.vm_d[1] = 2.8;
+    ASSERT_EQ(two.cal_nachweise(), 0);
+    const NW_Scheibenbeanspruchung &S = two.nw_scheibe[0];
+    EXPECT_NEAR(S.f_v0_d_ges, std::max(S.f_v0_d[0], S.f_v0_d[1]) + 0.5 * std::min(S.f_v0_d[0], S.f_v0_d[1]),
+                1e-12);
+}
+
+TEST(Scheibe, OnlyTheLowerSide)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {1});
+    m.erg_vm[0].FvRd = 123; // the upper side's result is not touched
+    m.lasten = {last(2.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_EQ(m.erg_vm[0].FvRd, 123.0);
+    EXPECT_GT(m.erg_vm[1].FvRd, 0.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].f_v0_d_ges, m.nw_scheibe[0].f_v0_d[1]);
+}
+
+TEST(Scheibe, RowsMultiplyTheCapacities)
+{
+    Deutschland nad;
+    TARV31_DATA a, b;
+    platte(a, {0});
+    platte(b, {0});
+    b.vm_reihig[0] = 1;
+    ASSERT_EQ(a.cal_Verbindungsmittel_Rd(a.erg_vm, 3), 0);
+    ASSERT_EQ(b.cal_Verbindungsmittel_Rd(b.erg_vm, 3), 0);
+    EXPECT_DOUBLE_EQ(b.erg_vm[0].FvRd, 2 * a.erg_vm[0].FvRd);
+    EXPECT_DOUBLE_EQ(b.erg_vm[0].FvRk, 2 * a.erg_vm[0].FvRk);
+    EXPECT_DOUBLE_EQ(b.erg_vm[0].Kser, 2 * a.erg_vm[0].Kser);
+    // The row-free result is that of a direct design of the same request.
+    Erg_Verbindungsmittel e = {};
+    a.init_Parameter(3);
+    ASSERT_EQ(cal_Verbindungsmittel(a.vm_parameter(0, 3), &e), 0);
+    EXPECT_DOUBLE_EQ(a.erg_vm[0].FvRd, e.FvRd);
+}
+
+TEST(Scheibe, SpacingBelowTheMinimumStopsTheCalculation)
+{
+    // Without an EC5 block (DIN 1052) the smallest spacing along the edge is
+    // 20 d = 20 * 3.1 = 62 mm.
+    nadtest::RestorePointers zeiger;
+    NAD_EC5_PARAMS = nullptr;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1)};
+    m.vm_av[0] = 62.0;
+    int err_vm = 0;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 0);
+    EXPECT_DOUBLE_EQ(m.erg_vm[0].av_min, 62.0);
+    m.vm_av[0] = 61.9;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 1 << NW_FEHLER_VERBINDUNGSMITTEL);
+    EXPECT_EQ(err_vm, VM_FEHLER_ABSTAND_A1);
+    EXPECT_TRUE(m.nachweise.isEmpty());
+    EXPECT_EQ(m.ausnutzung_max, 0.0);
+    // The error counts also where the caller does not ask for its code.
+    EXPECT_EQ(m.cal_nachweise(), 1 << NW_FEHLER_VERBINDUNGSMITTEL);
+    EXPECT_EQ(get_error_messages(1 << NW_FEHLER_VERBINDUNGSMITTEL, err_vm),
+              QString("\nNagelabstand a1 zu klein\n"));
+}
+
+TEST(Scheibe, BendingCheckAddsAThirdSummary)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1), last(1.0, 0, 0.0, 6)};
+    m.bb_aktiv = 1;
+    m.bb_q = 2.0;
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    ASSERT_EQ(m.nachweise.size(), 3);
+    EXPECT_EQ(m.nachweise[2].name, QString("Nachweis der Biegebeanspruchung der Beplankung"));
+    EXPECT_DOUBLE_EQ(m.nachweise[2].ausnutzung, m.bb_eta);
+    double u = 0;
+    for (const EINZEL_NACHWEIS &n : m.nachweise)
+        u = std::max(u, n.ausnutzung);
+    EXPECT_DOUBLE_EQ(m.ausnutzung_max, u);
+    // The last load case is accidental; the bending check still designs with
+    // the persistent factor of the board.
+    EXPECT_DOUBLE_EQ(m.gamma_M_bpl[0], 1.3);
+}
+
+TEST(Scheibe, EffectiveHeightZeroIsAnErrorNotAnInfiniteUtilisation)
+{
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.Tafel_h_eff = 0;
+    m.lasten = {last(2.0, 1)};
+    const int e = m.cal_nachweise();
+    EXPECT_EQ(e, 1 << NW_FEHLER_HEFF);
+    EXPECT_TRUE(m.nachweise.isEmpty());
+    EXPECT_EQ(m.ausnutzung_max, 0.0);
+    for (const NW_Scheibenbeanspruchung &R : m.nw_scheibe)
+        EXPECT_TRUE(std::isfinite(R.U));
+    EXPECT_EQ(get_error_messages(e, 0), QString::fromUtf8("\nWirksame Scheibenhöhe heff nicht größer als 0!\n"));
+}
+
+TEST(Scheibe, MissingKmodIsAnError)
+{
+    // OSB/3 has no k_mod in service class 3.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.bpl_nkl[0] = 3;
+    m.lasten = {last(2.0, 1)};
+    const int e = m.cal_nachweise();
+    EXPECT_EQ(e, 1 << NW_FEHLER_KMOD);
+    EXPECT_TRUE(m.nachweise.isEmpty());
+    for (const NW_Scheibenbeanspruchung &R : m.nw_scheibe)
+        EXPECT_TRUE(std::isfinite(R.U));
+}
