@@ -11,7 +11,7 @@
 
 #include "base/guillemet.h"
 #include "base/spool.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/mive_data.h"
 #include "platform/kvxstdio.h"
 #include "sheets/sheettools.h"

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "oli/oliueber.h"
 #include "oli/olitxt.h"
 #include "platform/kvxstdio.h"

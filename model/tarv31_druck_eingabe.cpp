@@ -12,7 +12,7 @@
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "base/velksym.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "materials/holzkennwerte.h"
 #include "materials/holztexte.h"
 #include "materials/vmtexte.h"

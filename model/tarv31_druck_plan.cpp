@@ -9,7 +9,7 @@
 
 #include "base/kvxutil.h"
 #include "base/ptrarray.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/tarv31_druck.h"
 #include "oli/olitxt.h"
 #include "oli/olizeichnen.h"

@@ -5,7 +5,7 @@
 
 #include <QTextCodec>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
 // One static buffer per name family, as long as its longest text.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/tarv31_druck.h"
 #include "model/tarv31_druck_tabelle.h"
 #include "oli/olitabzelle.h"

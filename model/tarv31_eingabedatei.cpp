@@ -17,7 +17,7 @@
 #include "annex/nad_set.h"
 #include "base/ifile.h"
 #include "base/kvxstring.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "platform/kvxstdio.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "mainwindow/mive_datei.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
 

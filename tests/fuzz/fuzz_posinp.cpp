@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
 namespace {

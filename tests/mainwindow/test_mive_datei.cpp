@@ -9,7 +9,7 @@
 #include <string>
 
 #include "mainwindow/mive_datei.h"
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "model/mive_data.h"
 #include "testutil.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "modell.h"
 #include "oli/oliueber.h"
 #include "tests/oli/olidoc.h"

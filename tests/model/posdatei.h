@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 #include "tests/annex/nadfolders.h"
 #include "tests/annex/nadpointers.h"
 

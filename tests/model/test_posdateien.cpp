@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 
 TEST(PosDateien, NamesFromProjectAndPositionNumber)
 {

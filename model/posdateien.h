@@ -2,8 +2,8 @@
 // the program's folders, the position title, the start mode and the main
 // window, set once by start-up and read by the model, the document and the
 // window for the rest of the run.
-#ifndef MAINWINDOW_POSDATEIEN_H
-#define MAINWINDOW_POSDATEIEN_H
+#ifndef MODEL_POSDATEIEN_H
+#define MODEL_POSDATEIEN_H
 
 #include <QString>
 

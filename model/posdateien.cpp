@@ -1,6 +1,6 @@
 // The position of the run: project name, file names, folders, title and start
 // mode, with the builders that start-up calls once.
-#include "mainwindow/posdateien.h"
+#include "model/posdateien.h"
 
 #include <cstdio>
 
