@@ -10,6 +10,7 @@
 #include "platform/velkdraw.h"
 #include "platform/velkinput.h"
 #include "platform/velksheet.h"
+#include "sheets/pxdraw.h"
 
 namespace {
 
@@ -23,28 +24,13 @@ enum { ABBRECHEN = 1, UEBERNEHMEN = 2, FELD = 10 };
 int g_cx = -1, g_cy = -1;
 double g_anzahl[ZEILEN];
 
-// Clears the room of n characters (8 pixels each) of a text line at (x, y)
-// with the sheet colour.
-void zelle_leeren(int x, int y, double n)
-{
-    int colour = pxQFgc();
-    pxFgc(GetKVXColor(-1));
-    pxRect(x - 1, y + 3, (int)(x + 8 * n), y - 10);
-    pxFgc(colour);
-}
-
 // An area in m² as "%6.2f cm²" at (x, y), over what stood there before.
 void flaeche_zeigen(int x, int y, double A)
 {
     char text[32];
     snprintf(text, sizeof text, "%6.2f cm²", A * 10000.0);
-    zelle_leeren(x, y, 11);
-    int colour = pxQFgc();
-    Pop_RFont(0);
-    pxFgc(GetKVXColor(-9));
-    pxText(x, y, text, (int)strlen(text));
-    Push_RFont();
-    pxFgc(colour);
+    PSClrTextLine(x, y, 11);
+    PSDrawText(x, y, text, 0, 1);
 }
 
 } // namespace

@@ -65,6 +65,9 @@ inline void plot(const Clip &c, int x, int y, QRgb rgb, bool xorMode)
 
 QRgb rgbOf(int colour)
 {
+    // Negative colours are the environment's symbolic ones (GetKVXColor).
+    if (colour < 0)
+        colour = GetKVXColor(colour);
     return 0xFF000000u | ((unsigned)colour & 0xFFFFFFu);
 }
 

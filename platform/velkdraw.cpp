@@ -397,6 +397,8 @@ int pxQBgc(void)
 
 int pxQCR(int colour, int *r, int *g, int *b)
 {
+    if (colour < 0)
+        colour = GetKVXColor(colour);
     if (r)
         *r = (colour >> 16) & 0xFF;
     if (g)

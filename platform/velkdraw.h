@@ -71,8 +71,9 @@ int pxQFgc(void);
 /* The background colour (used by pxCls); white at the start. */
 void pxBgc(int colour);
 int pxQBgc(void);
-/* The red, green and blue parts (0..255) of a colour index; each pointer may
- * be null. Returns the colour index. */
+/* The red, green and blue parts (0..255) of a colour index (a negative,
+ * symbolic colour: of the colour it names); each pointer may be null.
+ * Returns the colour index. */
 int pxQCR(int colour, int *r, int *g, int *b);
 
 /* View port: the screen rectangle (corners included) that drawing is

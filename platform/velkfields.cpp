@@ -57,6 +57,29 @@ int edit(PsItem *f)
     return go;
 }
 
+const int ALT_SIZE = 13;
+
+// A filled circle of the given radius around (cx, cy), as a polygon.
+void disc(double cx, double cy, double r, int colour)
+{
+    const int n = 24;
+    int xs[n], ys[n];
+    for (int k = 0; k < n; ++k) {
+        double a = 2 * M_PI * k / n;
+        xs[k] = (int)std::lround(cx + r * std::cos(a));
+        ys[k] = (int)std::lround(cy + r * std::sin(a));
+    }
+    kvx_paint_fill(n, xs, ys, colour);
+}
+
+// Draws every alternative button of the sheet that shares the choice.
+void paint_group(PsSheet *s, const int *choice)
+{
+    for (PsItem *it : s->items)
+        if (it->kind == PS_ALTBUT && it->choice == choice)
+            kvx_field_paint(it);
+}
+
 } // namespace
 
 void kvx_field_paint(PsItem *f)
@@ -74,6 +97,13 @@ void kvx_field_paint(PsItem *f)
         pxSFnt(0);
         pxFgc(f->activity > 0 ? 0x000000 : 0x808080);
         pxText(x + 5, y + 14, shown, -1);
+    } else if (f->kind == PS_ALTBUT) {
+        double cx = x + ALT_SIZE / 2.0, cy = y + ALT_SIZE / 2.0;
+        bool active = f->activity > 0;
+        disc(cx, cy, ALT_SIZE / 2.0, active ? 0x404040 : 0x808080);
+        disc(cx, cy, ALT_SIZE / 2.0 - 1.5, active ? 0xFFFFFF : GetKVXColor(-1));
+        if (f->choice && *f->choice == f->own)
+            disc(cx, cy, 2.5, active ? 0x000000 : 0x808080);
     } else if (f->kind == PS_REGISTER) {
         // A line under the selected tab marks it; the tabs' texts are the
         // caller's.
@@ -98,7 +128,7 @@ int kvx_field_press(PsSheet *s, int x, int y, bool *taken)
         int x1 = it->x1 + s->dx, x2 = it->x2 + s->dx, y1 = it->y1 + s->dy;
         if (it->kind == PS_TAB) {
             const PsItem *reg = kvx_item(it->reg);
-            if (!reg || it->action < 0 || x < x1 || x > x2 || y < reg->y1 + s->dy || y > reg->bottom + s->dy)
+            if (!reg || it->action <= 0 || x < x1 || x > x2 || y < reg->y1 + s->dy || y > reg->bottom + s->dy)
                 continue;
             while (M_LEFT && Get_Mouse_Event()) {
             }
@@ -107,6 +137,15 @@ int kvx_field_press(PsSheet *s, int x, int y, bool *taken)
             Set_Selected_Register_Member(it->reg, position);
             *taken = true;
             return it->code;
+        }
+        if (it->kind == PS_ALTBUT && x >= x1 && x <= x2 && y >= y1 && y <= it->y2 + s->dy) {
+            while (M_LEFT && Get_Mouse_Event()) {
+            }
+            if (it->choice)
+                *it->choice = it->own;
+            paint_group(s, it->choice);
+            *taken = it->code != 0;
+            return it->code ? it->code : KVX_NO_CODE;
         }
         if (it->kind == PS_FLOAT && x >= x1 && x <= x1 + field_width(it) && y >= y1 && y <= y1 + FIELD_HEIGHT) {
             while (M_LEFT && Get_Mouse_Event()) {
@@ -156,6 +195,19 @@ int Add_Member_to_Register(int reg, int start, int end, int state, int code)
     t->action = state;
     t->code = code;
     return (int)tabs(r).size();
+}
+
+int Change_Activity_of_Register_Member(int reg, int member, int state)
+{
+    PsItem *r = item_of(reg, PS_REGISTER);
+    if (!r)
+        return 0;
+    std::vector<PsItem *> t = tabs(r);
+    if (member < 1 || member > (int)t.size())
+        return 0;
+    int old = t[(size_t)member - 1]->action;
+    t[(size_t)member - 1]->action = state;
+    return old;
 }
 
 void Set_Selected_Register_Member(int reg, int member)
@@ -213,6 +265,20 @@ void Add_SingleStep_to_Float(int handle, double min, double max, double step)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void)
 {
     kvx_sheet_top()->floatAuto = true;
+}
+
+int Add_AltButton_to_PS(int x, int y, int value, int *choice, int code)
+{
+    PsItem *b = kvx_item_new(kvx_sheet_top(), PS_ALTBUT);
+    b->x1 = x;
+    b->y1 = y;
+    b->x2 = x + ALT_SIZE - 1;
+    b->y2 = y + ALT_SIZE - 1;
+    b->own = value;
+    b->choice = choice;
+    b->code = code;
+    kvx_field_paint(b);
+    return b->handle;
 }
 
 } // extern "C"

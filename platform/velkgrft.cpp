@@ -3,9 +3,11 @@
 #include "velkgrft.h"
 #include "velkdraw.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,12 +166,35 @@ int MT_String_Length(const char *text)
 
 // ---- Tree-view images --------------------------------------------------------
 
+extern "C" const char TREEVIEW_LAYERED[] = "layered";
+
 extern "C" int Draw_TreeViewImage(const void *image, int x, int y, int colour)
 {
     const TREEVIEW_IMAGE *img = (const TREEVIEW_IMAGE *)image;
     if (!img || img->width <= 0 || img->height <= 0)
         return 0;
     int x1 = x - img->width / 2, y1 = y - img->height / 2;
+    if (img->picture == TREEVIEW_LAYERED) {
+        const TREEVIEW_LAYERED_IMAGE *li = (const TREEVIEW_LAYERED_IMAGE *)image;
+        if (!li->masks || !li->colours)
+            return 0;
+        int old = pxQFgc(), words = (img->width + 15) / 16;
+        std::vector<unsigned short> column((size_t)img->height);
+        for (int l = 0; l < li->layers; ++l) {
+            if (!li->masks[l] || li->colours[l] < 0)
+                continue;
+            pxFgc(li->colours[l]);
+            // pxMask draws 16 pixels a row: the layer goes in columns of 16.
+            for (int w = 0; w < words; ++w) {
+                for (int r = 0; r < img->height; ++r)
+                    column[(size_t)r] = li->masks[l][r * words + w];
+                int left = x1 + 16 * w, right = std::min(left + 15, x1 + img->width - 1);
+                pxMask(left, y1, right, y1 + img->height - 1, column.data(), 2);
+            }
+        }
+        pxFgc(old);
+        return 1;
+    }
     if (img->picture)
         return pxDrawTransparentDIB(img->picture, x1, y1, x1 + img->width - 1, y1 + img->height - 1,
                                     201, -1, 255, 255, 255);

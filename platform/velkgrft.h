@@ -72,6 +72,19 @@ typedef struct TREEVIEW_IMAGE {
     const char *picture;
 } TREEVIEW_IMAGE;
 
+/* A layered tree-view image: one-bit masks drawn one over the other, each
+ * in its own colour (a colour below 0 leaves its layer out). Its image's
+ * picture is TREEVIEW_LAYERED and its mask null; a layer's mask has
+ * (width + 15) / 16 words per row, the leftmost pixel in the highest bit of
+ * a row's first word. Draw_TreeViewImage takes it as any other image. */
+extern const char TREEVIEW_LAYERED[];
+typedef struct TREEVIEW_LAYERED_IMAGE {
+    TREEVIEW_IMAGE image;
+    int layers;
+    const unsigned short *const *masks;
+    const int *colours;
+} TREEVIEW_LAYERED_IMAGE;
+
 /* Draws the image (a TREEVIEW_IMAGE) with its centre at (x, y), in the
  * current drawing target (see velkdraw.h). 1 when drawn, 0 for null. */
 int Draw_TreeViewImage(const void *image, int x, int y, int colour);

@@ -177,7 +177,9 @@ void paintButton(PsItem *b, bool pressed)
     bevel(x1, y1, x2, y2, !pressed, 1);
     int shift = pressed ? 1 : 0;
     bool active = b->activity > 0;
-    if (b->raster) {
+    if (!b->face.isNull()) {
+        kvx_put(b->face, x1 + 1 + shift, y1 + 1 + shift);
+    } else if (b->raster) {
         rasterPaint(b->raster, x1 + 1 + shift, y1 + 1 + shift, active ? rasterColour(b->raster) : SHADOW);
     } else if (!b->text.empty()) {
         int tw = (int)b->text.size() * 8;
@@ -530,7 +532,7 @@ void Activate_Prop_Sheet(void)
     for (PsItem *it : s->items) {
         if (it->kind == PS_BUTTON || it->kind == PS_HELP)
             paintButton(it, false);
-        else if (it->kind == PS_FLOAT || it->kind == PS_REGISTER)
+        else if (it->kind == PS_FLOAT || it->kind == PS_REGISTER || it->kind == PS_ALTBUT)
             kvx_field_paint(it);
         else if (it->kind == PS_SCROLL && it->activity > 0)
             kvx_area_redraw(it);
@@ -694,6 +696,11 @@ int Change_Activity_PS(int handle, int state)
         if (state > 0)
             kvx_area_redraw(it);
         break;
+    case PS_FLOAT:
+    case PS_ALTBUT:
+        if (old != state)
+            kvx_field_paint(it);
+        break;
     case PS_VSLIDER:
     case PS_HSLIDER:
         kvx_slider_draw(it);
@@ -731,7 +738,22 @@ void Reset_Button_Frame(int handle)
 
 void Snap_Colored_Layout_of_Single_Button(int handle)
 {
-    Reset_Button_Frame(handle);
+    PsItem *it = kvx_item(handle);
+    if (!it || it->kind != PS_BUTTON)
+        return;
+    // What the caller drew over the button becomes its face.
+    PsSheet *s = it->sheet;
+    {
+        OwnPaint own(s);
+        it->face = kvx_grab(it->x1 + s->dx + 1, it->y1 + s->dy + 1, it->x2 + s->dx - 1, it->y2 + s->dy - 1);
+    }
+    paintButton(it, false);
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy)
+{
+    if (const PsItem *it = kvx_item(handle))
+        msStCu((it->x1 + it->x2) / 2 + it->sheet->dx + dx, (it->y1 + it->y2) / 2 + it->sheet->dy + dy);
 }
 
 void Set_CallSometimesFunc_to_PS(void (*function)(void))
@@ -759,6 +781,8 @@ int GetKVXColor(int n)
     case -2: return LIGHT;
     case -3: return SHADOW;
     case -4: return TITLE_COLOUR;
+    case -6: return SHADOW;
+    case -9: return 0x000000;
     default: return n >= 0 && n < 16 ? palette[n] : 0x000000;
     }
 }

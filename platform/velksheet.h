@@ -118,9 +118,10 @@ void Set_Escape_Area_to_MouseMoveEvent(int handle, int on);
  * a key the caller leaves there is taken by the sheet at the next edit. */
 void Set_Escape_Area_to_KeyboardEvent(int handle, int on);
 
-/* Activity of any element: 1 active; -1 (or 0) inactive: a button is drawn
- * grey and cannot be clicked, an escape area gives no code, a slider is
- * drawn without its thumb. For a scrollable area, 1 also redraws it through
+/* Activity of any element: 1 active; -1 (or 0) inactive: a button, a
+ * number field or an alternative button is drawn grey and cannot be
+ * clicked, an escape area gives no code, a slider is drawn without its
+ * thumb. For a scrollable area, 1 also redraws it through
  * its callback. Returns the previous activity (0 for no such handle). */
 int Change_Activity_PS(int handle, int state);
 /* 1 when the element is active, 0 when not or when there is no such handle. */
@@ -131,6 +132,9 @@ void Change_Action_State_PS(int handle, int state);
 void Set_Comment_to_Button_PS(int handle, const char *text);
 /* The button drawn again with its frame in the plain state. */
 void Reset_Button_Frame(int handle);
+/* What is drawn inside the button's frame now (a picture the caller drew
+ * over it) becomes the button's face, shown from then on (moved with the
+ * button while it is pressed). */
 void Snap_Colored_Layout_of_Single_Button(int handle);
 
 /* ---- Registers and number fields ------------------------------------------- */
@@ -139,10 +143,13 @@ void Snap_Colored_Layout_of_Single_Button(int handle);
  * reach down to y2). The caller draws the tabs' texts; the selected tab is
  * marked by a line at the bar's bottom. Returns the bar's handle. */
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int bottom);
-/* A tab from x start to end; state -1: hidden (a click does nothing).
+/* A tab from x start to end; state -1 (or 0): hidden (a click does nothing).
  * A click on a shown tab selects it and ends the edit with code. Returns
  * the tab's number in its bar (1 for the first). */
 int Add_Member_to_Register(int reg, int start, int end, int state, int code);
+/* The state of tab number member (1 the first) as Add_Member_to_Register
+ * takes it; returns the previous state (0 for no such tab). */
+int Change_Activity_of_Register_Member(int reg, int member, int state);
 /* Selects tab number member (1 the first); Inquire gives it (0: none). */
 void Set_Selected_Register_Member(int reg, int member);
 int Inquire_Selected_Register_Member(int reg);
@@ -159,6 +166,17 @@ void Add_SingleStep_to_Float(int handle, double min, double max, double step);
  * next field. */
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
 
+/* An alternative button of the sheet: a round button 13 pixels wide and
+ * high with its top left corner at (x, y), one of the group of buttons that
+ * share the int *choice; it shows a dot while *choice is value. A click sets
+ * *choice to value, redraws the group and ends the edit with code (0: the
+ * edit goes on). The caller writes the button's text. Returns the handle. */
+int Add_AltButton_to_PS(int x, int y, int value, int *choice, int code);
+
+/* Puts the mouse pointer on the middle of a button (or any element) of the
+ * sheet, moved by (dx, dy). */
+void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
+
 /* ---- Functions called while a sheet waits ------------------------------------ */
 
 /* Now and then (every half second while a person is asked, once per edit in
@@ -172,9 +190,11 @@ void Activate_Call_Allways_Function(int on);
 /* ---- Drawing on sheets --------------------------------------------------------- */
 
 /* The environment's colours: -1 the sheet background (212, 208, 200),
- * -2 the light and -3 the dark edge of frames, -4 the title bar; 0 and
- * above the 16 colours of the classic palette (0 black, 15 white); other
- * values black. */
+ * -2 the light and -3 the dark edge of frames, -4 the title bar, -6 the grey
+ * text of inactive elements, -9 the text of elements; 0 and above the 16
+ * colours of the classic palette (0 black, 15 white); other values black.
+ * A negative colour given to the drawing functions (pxFgc) is drawn as the
+ * colour it names here. */
 int GetKVXColor(int n);
 /* A frame in the sheet's styles around the rectangle: 1 raised, 2 sunken
  * (one pixel), 3 raised, 4 and above sunken (two pixels). flag 1 also fills

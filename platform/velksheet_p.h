@@ -42,7 +42,7 @@ bool kvx_wait_input(int timeoutMs);
 
 // ---- Sheets and their elements ------------------------------------------------
 
-enum PsItemKind { PS_BUTTON, PS_HELP, PS_ESCAPE, PS_SCROLL, PS_VSLIDER, PS_HSLIDER, PS_REGISTER, PS_TAB, PS_FLOAT };
+enum PsItemKind { PS_BUTTON, PS_HELP, PS_ESCAPE, PS_SCROLL, PS_VSLIDER, PS_HSLIDER, PS_REGISTER, PS_TAB, PS_FLOAT, PS_ALTBUT };
 
 struct PsSheet;
 
@@ -73,6 +73,11 @@ struct PsItem {
     double *value = nullptr;
     double min = 0, max = 0, step = 0;
     bool limited = false;
+    // Alternative buttons: the group's choice and the button's own value.
+    int *choice = nullptr;
+    int own = 0;
+    // Buttons: what was drawn on the button when its layout was snapped.
+    QImage face;
 };
 
 struct PsSheet {
@@ -108,8 +113,8 @@ int kvx_sheet_break_code(const PsSheet *s);
 // The title bar height of a sheet (0 without a title bar).
 int kvx_sheet_title_height(const PsSheet *s);
 
-// Registers and number fields: what a press on them does; NO_CODE (or a
-// code that ends the edit).
+// Registers, number fields and alternative buttons: what a press on them
+// does; NO_CODE (or a code that ends the edit).
 const int KVX_NO_CODE = -0x7fffffff;
 int kvx_field_press(PsSheet *s, int x, int y, bool *taken);
 void kvx_field_paint(PsItem *f);

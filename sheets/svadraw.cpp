@@ -307,8 +307,11 @@ extern "C" void Draw_Scrollable_View_Area(int, int origin_x, int origin_y, int x
     // A member's callback may clear the area: the walk stops there rather
     // than read freed members.
     unsigned generation = r->generation;
-    for (SVA_MEMBER *m = r->first; m && r->generation == generation; m = m->next)
+    for (SVA_MEMBER *m = r->first; m; m = m->next) {
         draw_member(r, m, origin_x, origin_y, x1, y1, x2, y2);
+        if (r->generation != generation)
+            break; // m itself may be gone: never read its next
+    }
     pxBuff(buff);
     pxFgc(colour);
     pxView(vx1, vy1, vx2, vy2);

@@ -233,6 +233,8 @@ void field_chain(SCVIEW_ROW *r, SVA_MEMBER *m, Screen s)
                 continue;
             show_field(r, n, s);
             redraw(r);
+            if (r->generation != generation)
+                return; // a draw callback cleared the area
             if (!run_field(r, generation, n, s, &go))
                 return;
         }
