@@ -55,13 +55,10 @@ function(wqls_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include")
     # Built-in images: nothing calls into a compiled resource by name, so a
     # static library would leave it out of the programs; as objects that every
-    # user links, the images register themselves at start. The resource
-    # source is made at configure time, not by AUTORCC: a library processed
-    # earlier that links this one (the model and the position's file names)
-    # would otherwise see the object list while it is still empty.
+    # user links, the images register themselves at start.
     if(_qrc)
-      qt5_add_resources(_rcc ${_qrc})
-      add_library(${name}_images OBJECT ${_rcc})
+      add_library(${name}_images OBJECT ${_qrc})
+      set_target_properties(${name}_images PROPERTIES AUTORCC ON)
       target_link_libraries(${name}_images PRIVATE Qt5::Core)
       target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_images>)
       add_dependencies(${name} ${name}_images)
