@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdio>
 
@@ -409,6 +410,10 @@ public:
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
 
+    // Warnings of the last convert_MIVE_DATA: load cases left out or taken
+    // without eccentricity because their values had none (also on stderr).
+    QStringList uebernahme_hinweise;
+
 public slots:
     int write_data();
     int read_data();
@@ -439,5 +444,8 @@ QString vm_fehler_zeilen(const char *text);
 // Sort keys of the lines of walls: start x (y) of their first wall.
 bool caseInsensitiveLessThanX(const Schnitt_Feld &a, const Schnitt_Feld &b);
 bool caseInsensitiveLessThanY(const Schnitt_Feld &a, const Schnitt_Feld &b);
+
+// The calculation document's texts and sections beside the model's own writers.
+#include "model/tarv31_druck.h"
 
 #endif
