@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdio>
 
@@ -90,6 +91,8 @@ struct Schnitt_Feld_erg {
     double A = 0;           // support force of the line [kN]
     double B = 0;           // right support force as single span [kN]
     double x_max = 0;       // distance of M_max from the line [m]; -1 when none
+    double x_max_korr = -1; // distance of the largest corrected moment from the line [m];
+                            // -1 when the corrected shear keeps its sign in the strip
 };
 
 // One line of walls with the strip that follows it. The walls are kept as
@@ -369,6 +372,14 @@ public:
     void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
     void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
     static double cal_x_maxM(double l, double s, double t, double V);
+    // The parts of the plate beyond the outer lines of a vector (felder_x or
+    // felder_y) under a load case, as cantilevers from the plate's edges:
+    // their loads Q and their moments M about the outer lines [kN, kNm].
+    struct Kragarme {
+        double Q_anfang = 0, M_anfang = 0;  // from the edge at 0 to the first line
+        double Q_ende = 0, M_ende = 0;      // from the last line to the far edge
+    };
+    Kragarme feld_kragarme(const QVector<Schnitt_Feld> &felder, const H_LAST &last) const;
     // Closing correction of the strip moments of one vector (L: the plate's
     // extent along it).
     void cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L);
@@ -398,6 +409,10 @@ public:
 
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
+
+    // Warnings of the last convert_MIVE_DATA: load cases left out or taken
+    // without eccentricity because their values had none (also on stderr).
+    QStringList uebernahme_hinweise;
 
 public slots:
     int write_data();
@@ -429,5 +444,8 @@ QString vm_fehler_zeilen(const char *text);
 // Sort keys of the lines of walls: start x (y) of their first wall.
 bool caseInsensitiveLessThanX(const Schnitt_Feld &a, const Schnitt_Feld &b);
 bool caseInsensitiveLessThanY(const Schnitt_Feld &a, const Schnitt_Feld &b);
+
+// The calculation document's texts and sections beside the model's own writers.
+#include "model/tarv31_druck.h"
 
 #endif

@@ -1,15 +1,119 @@
-// The document actions of the model. Until the calculation document is in
-// place they write and hand over nothing.
+// The document actions of the model: calculate and write the whole
+// calculation document, write it with the input data alone, and hand it to
+// the viewer or the printer of the window library.
 #include "model/tarv31_data.h"
 
-void TARV31_DATA::Start_OliView() {}
+#include <unistd.h>
 
-void TARV31_DATA::Print_OliView() {}
+#include "model/posdateien.h"
+#include "oli/oliueber.h"
+#include "oli/olitxt.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
 
-void TARV31_DATA::Print_EingabedatenAbbruch() {}
+// The document cannot be written: the user is told (a batch run reports it
+// on standard error, see the window library's message box).
+static void druckliste_warnung()
+{
+    Init_Message();
+    Set_Message_Title("ABBRUCH");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("Die Druckliste kann nicht erzeugt werden!");
+    Draw_Message();
+}
 
-void TARV31_DATA::Print_Programmende() {}
+static FILE *dokument_oeffnen()
+{
+    return OLIFILENAME[0] ? kvx_fopen(OLIFILENAME, "w") : nullptr;
+}
 
-void TARV31_DATA::Start_OliPrint() {}
+// Calculates the model and writes the document with its results or errors;
+// the calculation's error set, *geschrieben 1 when the document was written.
+static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
+{
+    *err_vm = 0;
+    *geschrieben = 0;
+    const int nachweis_fehler = m.cal_nachweise(err_vm);
+    FILE *file = dokument_oeffnen();
+    if (!file) {
+        druckliste_warnung();
+        return nachweis_fehler;
+    }
+    m.Print_Eingabedaten(file);
+    if (nachweis_fehler != 0 || *err_vm != 0)
+        m.Print_Error(file, nachweis_fehler, *err_vm);
+    else
+        m.Print_Ergebnisse(file);
+    OliUeberschriftEnde(file);
+    *geschrieben = fclose(file) == 0;
+    if (!*geschrieben)
+        druckliste_warnung();
+    return nachweis_fehler;
+}
 
-void TARV31_DATA::Print_OliPrint() {}
+static int dokument_vorhanden()
+{
+    return OLIFILENAME[0] && access(OLIFILENAME, F_OK) == 0;
+}
+
+int TARV31_DATA::cal_Print(int *err_vm)
+{
+    int vm = 0, geschrieben = 0;
+    const int nachweis_fehler = dokument_schreiben(*this, &vm, &geschrieben);
+    if (err_vm)
+        *err_vm = vm;
+    return nachweis_fehler;
+}
+
+void TARV31_DATA::Print_Programmende()
+{
+    int vm = 0, geschrieben = 0;
+    dokument_schreiben(*this, &vm, &geschrieben);
+}
+
+// Writes the document and hands it to the viewer or printer when it is there.
+static void dokument_uebergeben(TARV31_DATA &m, int (*uebergabe)(const char *, const char *))
+{
+    int vm = 0, geschrieben = 0;
+    dokument_schreiben(m, &vm, &geschrieben);
+    if (!geschrieben)
+        return;
+    if (dokument_vorhanden())
+        uebergabe(PROJECT, OLIFILENAME);
+    else
+        druckliste_warnung();
+}
+
+void TARV31_DATA::Print_OliView()
+{
+    dokument_uebergeben(*this, Quick_OLI_View);
+}
+
+void TARV31_DATA::Print_OliPrint()
+{
+    dokument_uebergeben(*this, Quick_OLI_Print);
+}
+
+void TARV31_DATA::Print_EingabedatenAbbruch()
+{
+    FILE *file = dokument_oeffnen();
+    if (!file) {
+        druckliste_warnung();
+        return;
+    }
+    Print_Eingabedaten(file);
+    OliTxtZeile(file, "╬bKeine aktuellen Nachweisergebnisse vorhanden!");
+    OliUeberschriftEnde(file);
+    if (fclose(file) != 0)
+        druckliste_warnung();
+}
+
+void TARV31_DATA::Start_OliView()
+{
+    Quick_OLI_View(PROJECT, OLIFILENAME);
+}
+
+void TARV31_DATA::Start_OliPrint()
+{
+    Quick_OLI_Print(PROJECT, OLIFILENAME);
+}

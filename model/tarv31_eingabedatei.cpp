@@ -1,13 +1,661 @@
-// The position input file of the model. Until its reader and writer are in
-// place a position counts as new and is not saved.
+// The position input file and the national-annex id file of a position:
+// the writer of version 23 and the reader of versions 1 to 23 with the
+// defaults of what older versions lack.
 #include "model/tarv31_data.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QTextCodec>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "annex/nad_activ.h"
+#include "annex/nad_pointer.h"
+#include "annex/nad_set.h"
+#include "base/ifile.h"
+#include "base/kvxstring.h"
+#include "model/posdateien.h"
+#include "platform/kvxstdio.h"
+
+namespace {
+
+const int DATEI_VERSION = 23;
+// Blanks of one-field names travel as this byte of the file's code page.
+const char FUELLZEICHEN = (char)0xFE;
+
+// Wall and load names go through the system's 8-bit code page.
+QTextCodec *codepage()
+{
+    static QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    return codec;
+}
+
+QByteArray to8bit(const QString &s)
+{
+    QTextCodec *c = codepage();
+    return c ? c->fromUnicode(s) : s.toLatin1();
+}
+
+QString from8bit(const QByteArray &b)
+{
+    QTextCodec *c = codepage();
+    return c ? c->toUnicode(b) : QString::fromLatin1(b);
+}
+
+// A name of blanks only was an empty name (or nothing worth keeping).
+bool nur_blanks(const QByteArray &b)
+{
+    for (char c : b)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+// --- writing ---------------------------------------------------------------
+
+// One line of the file: fields separated by one blank, numbers in the C
+// locale, floating-point numbers with six significant digits as "%g" gives them.
+class Zeile {
+public:
+    explicit Zeile(QByteArray &text) : text_(text) {}
+    ~Zeile() { text_ += '\n'; }
+    Zeile &operator<<(int v) { return feld(QByteArray::number(v)); }
+    Zeile &operator<<(double v) { return feld(QByteArray::number(v, 'g', 6)); }
+    Zeile &operator<<(const QByteArray &v) { return feld(v); }
+    // A whole line of text, as it stands.
+    void text(const QByteArray &v) { text_ += v; }
+private:
+    Zeile &feld(const QByteArray &f)
+    {
+        if (!erstes_)
+            text_ += ' ';
+        erstes_ = false;
+        text_ += f;
+        return *this;
+    }
+    QByteArray &text_;
+    bool erstes_ = true;
+};
+
+// A wall name as one field: blanks (and line breaks, which would end the
+// line) as the fill byte; an empty name as the fill byte alone, so that the
+// line keeps its eleven fields.
+QByteArray wandname_feld(const Wand &w)
+{
+    QByteArray b = to8bit(w.get_name(254));
+    for (char &c : b)
+        if (c == ' ' || c == '\n' || c == '\r')
+            c = FUELLZEICHEN;
+    return b.isEmpty() ? QByteArray(1, FUELLZEICHEN) : b;
+}
+
+// A load name stands on a line of its own; a line break inside it would
+// split the file's lines, so it becomes a blank.
+QByteArray lastname_zeile(const QString &name)
+{
+    QByteArray b = to8bit(name);
+    for (char &c : b)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return b;
+}
+
+// The material name, a Latin-1 text of the model, as a line of fill-character
+// text; its other bytes pass unchanged. Empty: the fill byte alone.
+QByteArray materialname_zeile(const MATFREI_DATA &m)
+{
+    char kopie[MATFREI_NAME_SIZE];
+    const size_t n = strnlen(m.name, MATFREI_NAME_SIZE - 1);
+    memcpy(kopie, m.name, n);
+    kopie[n] = '\0';
+    t_insert_fillchar(kopie);
+    return n ? QByteArray(kopie, (int)n) : QByteArray(1, FUELLZEICHEN);
+}
+
+QByteArray eingabe_text(const TARV31_DATA &m)
+{
+    QByteArray t;
+    Zeile(t) << DATEI_VERSION;
+    Zeile(t) << m.randverbund << m.last_verteilung << m.scheibe_kombiniert;
+    Zeile(t) << m.Tafel_b << m.Tafel_h;
+    Zeile(t) << m.Tafel_b_eff << m.Tafel_h_eff << m.Tafel_b_eff_auto << m.Tafel_h_eff_auto
+             << m.knick_gurt << m.knick_randrippen;
+    Zeile(t) << (int)m.waende.size();
+    for (const Wand &w : m.waende)
+        Zeile(t) << w.get_num() << w.get_mat() << w.get_d(1.0) << w.get_c() << w.get_xa(1.0)
+                 << w.get_ya(1.0) << w.get_xe(1.0) << w.get_ye(1.0) << wandname_feld(w)
+                 << w.get_l(1.0) << w.get_richtung();
+    Zeile(t) << m.nkl_rippen << (int)m.Ausrichtung_Rippen << m.bpl_richtung[0] << m.bpl_richtung[1]
+             << m.RandRippe_b << m.RandRippe_h << m.InnenRippe_b << m.InnenRippe_h;
+    Zeile(t) << m.holzart_rippen << m.holzguete_rippen;
+    for (int s = 0; s < 2; ++s) {
+        Zeile(t) << m.bpl_typ[s] << m.bpl_guete[s] << m.bpl_nkl[s];
+        Zeile(t) << m.bpl_t[s] << m.bpl_b[s] << m.bpl_h[s];
+        Zeile(t) << m.vm_reihig[s] << m.vm_Sondernagel_TFK_1[s] << m.vm_Sondernagel_TFK_A[s]
+                 << m.vm_Schraube_TFK_A[s] << m.vm_av[s];
+        Zeile(t) << m.vm_d_index[s] << m.vm_l_index[s] << m.vm_frei[s] << m.vm_unterleg[s]
+                 << m.vm_unterleg_auto[s] << m.vm_unterleg_art[s];
+        Zeile(t) << m.vm_verfahren[s] << m.vm_fvrk_erhoehen[s] << m.vm_reserve_a[s]
+                 << m.vm_mindestdicke[s] << m.vm_fasersaettigung[s] << m.vm_option_b[s];
+        Zeile(t) << m.vm_d[s] << m.vm_d1[s] << m.vm_dk[s] << m.vm_l[s] << m.vm_lef[s]
+                 << m.vm_klammer_winkel[s] << m.vm_d_unterleg[s] << m.vm_fuk[s];
+        Zeile(t) << m.vm_typ[s] << m.vm_reserve_b[s] << m.vm_vorgebohrt[s] << m.vm_geharzt[s]
+                 << m.vm_stahl[s];
+    }
+    Zeile(t) << m.vm_reserve << m.vm_fichte_tanne_kiefer << m.vm_douglasie;
+    Zeile(t) << (int)m.lasten.size();
+    for (const H_LAST &l : m.lasten) {
+        Zeile(t) << l.w << l.e << l.richtung << l.beidseitig << l.kled << l.nr;
+        Zeile(t).text(lastname_zeile(l.name));
+    }
+    for (int s = 0; s < 2; ++s) {
+        const MATFREI_DATA &f = m.matfrei[s];
+        Zeile(t) << m.bpl_aktiv[s];
+        Zeile(t) << f.typ << f.rho_k;
+        Zeile(t).text(materialname_zeile(f));
+        for (int i = 0; i < 4; ++i)
+            Zeile(t) << f.Emean[i] << f.Gmean[i] << f.fmk[i] << f.ftk[i] << f.fck[i] << f.fvk[i];
+        for (int k = 0; k < 3; ++k)
+            Zeile(t) << f.kmod[k][0] << f.kmod[k][1] << f.kmod[k][2] << f.kmod[k][3] << f.kmod[k][4];
+        Zeile(t) << f.kdef[0] << f.kdef[1] << f.kdef[2] << f.gamma_m;
+        Zeile(t) << f.fhak_f << f.fhak_exp_d << f.fhak_exp_t << f.fhak_exp_rho << f.fhak_frei;
+    }
+    {
+        Zeile z(t);
+        for (double d : m.druck_d)
+            z << d;
+    }
+    Zeile(t) << m.druck_i[0] << m.druck_i[1] << m.druck_i[2] << m.druck_i[3] << m.druck_i[4]
+             << m.druck_i[5];
+    Zeile(t) << m.druck_i[6] << m.druck_i[7] << m.druck_i[8] << m.druck_i[9] << m.druck_i[10]
+             << m.druck_i[11];
+    Zeile(t) << m.bb_g << m.bb_q << m.bb_aktiv << m.bb_kategorie << m.bb_g_auto;
+    Zeile(t) << m.lock_waende << m.lock_lasten;
+    Zeile(t) << m.na12_durchbiegung << m.na9_freie_raender;
+    Zeile(t) << m.ar;
+    Zeile(t) << m.RandRippeKnicklaenge << m.GurtKnicklaenge;
+    return t;
+}
+
+int schreib_text(FILE *file, void *context)
+{
+    const QByteArray *t = static_cast<const QByteArray *>(context);
+    return fwrite(t->constData(), 1, (size_t)t->size(), file) == (size_t)t->size() ? 0 : 1;
+}
+
+int schreib_nad(FILE *file, void *)
+{
+    Write_Activ_NAD_ID(file);
+    fputs("0\n", file);
+    return 0;
+}
+
+// --- reading ---------------------------------------------------------------
+
+// The file's lines one after the other (the text-mode stream has turned its
+// CR LF into LF already); past the end every line is empty.
+class Zeilen {
+public:
+    explicit Zeilen(QByteArray daten) : daten_(std::move(daten)) {}
+    bool ende() const { return pos_ >= daten_.size(); }
+    // The next line without its line end; a CR before that end counts as
+    // white space of the line and is dropped too.
+    QByteArray zeile()
+    {
+        if (ende())
+            return QByteArray();
+        int nl = daten_.indexOf('\n', pos_);
+        if (nl < 0)
+            nl = daten_.size();
+        int e = nl;
+        while (e > pos_ && daten_[e - 1] == '\r')
+            --e;
+        QByteArray z = daten_.mid(pos_, e - pos_);
+        pos_ = nl + 1;
+        return z;
+    }
+    // The next line split at blanks (and stray CRs), empty parts dropped.
+    QList<QByteArray> felder()
+    {
+        const QByteArray z = zeile();
+        QList<QByteArray> f;
+        int a = 0;
+        for (int i = 0; i <= z.size(); ++i) {
+            if (i == z.size() || z[i] == ' ' || z[i] == '\r') {
+                if (i > a)
+                    f.append(z.mid(a, i - a));
+                a = i + 1;
+            }
+        }
+        return f;
+    }
+private:
+    QByteArray daten_;
+    int pos_ = 0;
+};
+
+// A field that is no number reads as 0; so does one that is no finite number.
+double zahl(const QByteArray &f)
+{
+    bool ok = false;
+    const double v = f.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int ganz(const QByteArray &f)
+{
+    bool ok = false;
+    const int v = f.trimmed().toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// An integer stored through a floating-point conversion: cut towards zero;
+// beyond the range of int it is no integer and reads as 0.
+int ganz_aus_zahl(const QByteArray &f)
+{
+    const double v = zahl(f);
+    return v > (double)INT_MIN - 1.0 && v < (double)INT_MAX + 1.0 ? (int)v : 0;
+}
+
+QByteArray alle_bytes(FILE *file)
+{
+    QByteArray b;
+    char puffer[4096];
+    size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, file)) > 0)
+        b.append(puffer, (int)n);
+    return b;
+}
+
+// A wall name field: fill bytes become blanks; blanks only give no name.
+QString wandname(const QByteArray &feld)
+{
+    if (nur_blanks(QByteArray(feld).replace(FUELLZEICHEN, ' ')))
+        return QString();
+    Wand w;
+    w.set_name(from8bit(feld), 254);
+    return w.get_name();
+}
+
+// The material name line: at most 99 bytes, kept as the bytes they are
+// (Latin-1 in the model); only the fill byte of the blank is turned back, so
+// a letter such as 0xFC (ü) is not taken for a fill character.
+void materialname(MATFREI_DATA &m, const QByteArray &zeile)
+{
+    QByteArray b = zeile.left(MATFREI_NAME_SIZE - 1);
+    b.replace(FUELLZEICHEN, ' ');
+    Matfrei_SetName(&m, nur_blanks(b) ? "" : b.constData());
+}
+
+void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
+{
+    const QList<QByteArray> f = z.felder();
+    Wand w;
+    w.set_num(nummer);
+    w.set_mat(0);
+    w.set_d(0.18);
+    w.set_c(0.0);
+    if (v <= 7 && f.size() == 5) {
+        w.set_koor(zahl(f[0]), zahl(f[1]), zahl(f[2]), zahl(f[3]));
+        w.set_name(wandname(f[4]));
+        w.cal_richtung(0.01);
+        w.cal_l();
+    } else if (v >= 8 && v <= 12 && f.size() == 7) {
+        w.set_koor(zahl(f[0]), zahl(f[1]), zahl(f[2]), zahl(f[3]));
+        w.set_name(wandname(f[4]));
+        w.set_l(zahl(f[5]));
+        w.set_richtung(ganz(f[6]));
+    } else if (v >= 13 && f.size() == 11) {
+        w.set_num(ganz(f[0]));
+        w.set_mat(ganz(f[1]));
+        w.set_d(zahl(f[2]));
+        w.set_c(zahl(f[3]));
+        w.set_koor(zahl(f[4]), zahl(f[5]), zahl(f[6]), zahl(f[7]));
+        w.set_name(wandname(f[8]));
+        w.set_l(zahl(f[9]));
+        w.set_richtung(ganz(f[10]));
+    } else {
+        return;
+    }
+    // End points far apart on either side of 0 give no length: no wall.
+    if (!std::isfinite(w.get_l(1.0)) || !std::isfinite(w.get_length(1.0)))
+        return;
+    m.waende.append(w);
+}
+
+void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
+{
+    QList<QByteArray> f = z.felder();
+    if (f.size() == 3) {
+        m.bpl_typ[s] = ganz(f[0]);
+        m.bpl_guete[s] = ganz(f[1]);
+        m.bpl_nkl[s] = ganz(f[2]);
+    }
+    f = z.felder();
+    if (f.size() == 3) {
+        m.bpl_t[s] = zahl(f[0]);
+        m.bpl_b[s] = zahl(f[1]);
+        m.bpl_h[s] = zahl(f[2]);
+    }
+    f = z.felder();
+    if (f.size() == 5) {
+        m.vm_reihig[s] = ganz(f[0]);
+        m.vm_Sondernagel_TFK_1[s] = ganz(f[1]);
+        m.vm_Sondernagel_TFK_A[s] = ganz(f[2]);
+        m.vm_Schraube_TFK_A[s] = ganz(f[3]);
+        m.vm_av[s] = zahl(f[4]);
+    }
+    f = z.felder();
+    if (f.size() == 6) {
+        m.vm_d_index[s] = ganz(f[0]);
+        m.vm_l_index[s] = ganz(f[1]);
+        m.vm_frei[s] = ganz(f[2]);
+        m.vm_unterleg[s] = ganz(f[3]);
+        m.vm_unterleg_auto[s] = ganz(f[4]);
+        m.vm_unterleg_art[s] = ganz(f[5]);
+    }
+    f = z.felder();
+    if (f.size() == 6) {
+        m.vm_verfahren[s] = ganz(f[0]);
+        m.vm_fvrk_erhoehen[s] = ganz(f[1]);
+        m.vm_reserve_a[s] = ganz(f[2]);
+        m.vm_mindestdicke[s] = ganz(f[3]);
+        m.vm_fasersaettigung[s] = ganz(f[4]);
+        m.vm_option_b[s] = ganz(f[5]);
+    }
+    f = z.felder();
+    if (f.size() == 8) {
+        m.vm_d[s] = zahl(f[0]);
+        m.vm_d1[s] = zahl(f[1]);
+        m.vm_dk[s] = zahl(f[2]);
+        m.vm_l[s] = zahl(f[3]);
+        m.vm_lef[s] = zahl(f[4]);
+        m.vm_klammer_winkel[s] = zahl(f[5]);
+        m.vm_d_unterleg[s] = zahl(f[6]);
+        m.vm_fuk[s] = zahl(f[7]);
+    }
+    f = z.felder();
+    if (f.size() == 5) {
+        m.vm_typ[s] = ganz(f[0]);
+        m.vm_reserve_b[s] = ganz(f[1]);
+        m.vm_vorgebohrt[s] = ganz(f[2]);
+        m.vm_geharzt[s] = ganz(f[3]);
+        m.vm_stahl[s] = ganz(f[4]);
+    }
+}
+
+void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
+{
+    const int anzahl = ganz(z.zeile());
+    m.lasten.clear();
+    // The count cannot make the reader wait on lines that are not there.
+    for (int j = 0; j < anzahl && !z.ende(); ++j) {
+        const QList<QByteArray> f = z.felder();
+        if (f.size() != 6 && f.size() != 5)
+            continue;
+        H_LAST l;
+        l.w = zahl(f[0]);
+        l.e = zahl(f[1]);
+        l.richtung = ganz(f[2]);
+        l.beidseitig = ganz(f[3]);
+        l.kled = ganz(f[4]);
+        l.nr = f.size() == 6 ? ganz(f[5]) : 0;
+        if (v >= 15)
+            l.name = from8bit(z.zeile());
+        m.lasten.append(l);
+    }
+}
+
+void lies_material(TARV31_DATA &m, Zeilen &z, int s)
+{
+    MATFREI_DATA &mf = m.matfrei[s];
+    m.bpl_aktiv[s] = ganz(z.zeile());
+    QList<QByteArray> f = z.felder();
+    if (f.size() == 2) {
+        mf.typ = ganz(f[0]);
+        mf.rho_k = zahl(f[1]);
+    }
+    materialname(mf, z.zeile());
+    for (int i = 0; i < 4; ++i) {
+        f = z.felder();
+        if (f.size() == 6) {
+            mf.Emean[i] = zahl(f[0]);
+            mf.Gmean[i] = zahl(f[1]);
+            mf.fmk[i] = zahl(f[2]);
+            mf.ftk[i] = zahl(f[3]);
+            mf.fck[i] = zahl(f[4]);
+            mf.fvk[i] = zahl(f[5]);
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        f = z.felder();
+        if (f.size() == 5)
+            for (int i = 0; i < 5; ++i)
+                mf.kmod[k][i] = zahl(f[i]);
+    }
+    f = z.felder();
+    if (f.size() == 4) {
+        mf.kdef[0] = zahl(f[0]);
+        mf.kdef[1] = zahl(f[1]);
+        mf.kdef[2] = zahl(f[2]);
+        mf.gamma_m = zahl(f[3]);
+    }
+    f = z.felder();
+    if (f.size() == 5) {
+        mf.fhak_f = zahl(f[0]);
+        mf.fhak_exp_d = zahl(f[1]);
+        mf.fhak_exp_t = zahl(f[2]);
+        mf.fhak_exp_rho = zahl(f[3]);
+        mf.fhak_frei = ganz_aus_zahl(f[4]);
+    }
+}
+
+void lies_eingabe(TARV31_DATA &m, Zeilen &z)
+{
+    const int v = ganz(z.zeile());
+    m.datei_version = v;
+
+    QList<QByteArray> f;
+    if (v >= 11) {
+        f = z.felder();
+        if (f.size() == 3) {
+            m.randverbund = ganz(f[0]);
+            m.last_verteilung = ganz(f[1]);
+            m.scheibe_kombiniert = ganz(f[2]);
+        }
+    } else if (v == 10) {
+        f = z.felder();
+        if (f.size() == 2) {
+            m.randverbund = ganz(f[0]);
+            m.last_verteilung = ganz(f[1]);
+        }
+    } else {
+        m.randverbund = ganz(z.zeile());
+    }
+
+    f = z.felder();
+    if (f.size() == 2) {
+        m.Tafel_b = zahl(f[0]);
+        m.Tafel_h = zahl(f[1]);
+    } else if (f.size() == 1) {
+        m.Tafel_b = zahl(f[0]);
+    }
+
+    if (v >= 9) {
+        f = z.felder();
+        if (f.size() == 6) {
+            m.Tafel_b_eff = zahl(f[0]);
+            m.Tafel_h_eff = zahl(f[1]);
+            m.Tafel_b_eff_auto = ganz(f[2]);
+            m.Tafel_h_eff_auto = ganz(f[3]);
+            m.knick_gurt = ganz(f[4]);
+            m.knick_randrippen = ganz(f[5]);
+        }
+    }
+
+    const int waende = ganz(z.zeile());
+    m.waende.clear();
+    for (int i = 0; i < waende && !z.ende(); ++i)
+        lies_wand(m, z, v, i + 1);
+
+    if (v >= 2) {
+        f = z.felder();
+        if (f.size() == 8) {
+            m.nkl_rippen = ganz(f[0]);
+            m.Ausrichtung_Rippen = ganz(f[1]);
+            m.bpl_richtung[0] = ganz(f[2]);
+            m.bpl_richtung[1] = ganz(f[3]);
+            m.RandRippe_b = zahl(f[4]);
+            m.RandRippe_h = zahl(f[5]);
+            m.InnenRippe_b = zahl(f[6]);
+            m.InnenRippe_h = zahl(f[7]);
+        }
+        f = z.felder();
+        if (f.size() == 2) {
+            m.holzart_rippen = ganz(f[0]);
+            m.holzguete_rippen = ganz(f[1]);
+            // Older files counted the hardwood grades without the two that
+            // lead the list now.
+            if (v <= 19 && m.holzart_rippen == 1 && m.holzguete_rippen <= INT_MAX - 2)
+                m.holzguete_rippen += 2;
+        }
+    }
+
+    if (v >= 3) {
+        lies_seite(m, z, 0);
+        lies_seite(m, z, 1);
+        f = z.felder();
+        if (f.size() == 3) {
+            m.vm_reserve = ganz(f[0]);
+            m.vm_fichte_tanne_kiefer = ganz(f[1]);
+            m.vm_douglasie = ganz(f[2]);
+        }
+    }
+
+    if (v >= 5)
+        lies_lasten(m, z, v);
+
+    if (v >= 6) {
+        lies_material(m, z, 0);
+        lies_material(m, z, 1);
+    }
+
+    if (v >= 7) {
+        f = z.felder();
+        if (f.size() == 12)
+            for (int i = 0; i < 12; ++i)
+                m.druck_d[i] = zahl(f[i]);
+        f = z.felder();
+        if (f.size() == 6)
+            for (int i = 0; i < 6; ++i)
+                m.druck_i[i] = ganz(f[i]);
+        f = z.felder();
+        if (f.size() == 6)
+            for (int i = 0; i < 6; ++i)
+                m.druck_i[6 + i] = ganz(f[i]);
+    }
+
+    if (v >= 12) {
+        f = z.felder();
+        if (f.size() == 5) {
+            m.bb_g = zahl(f[0]);
+            m.bb_q = zahl(f[1]);
+            m.bb_aktiv = ganz(f[2]);
+            m.bb_kategorie = ganz(f[3]);
+            m.bb_g_auto = ganz(f[4]);
+        }
+    }
+
+    if (v >= 14) {
+        f = z.felder();
+        if (f.size() == 2) {
+            m.lock_waende = ganz(f[0]);
+            m.lock_lasten = ganz(f[1]);
+        }
+    }
+
+    if (v == 17) {
+        f = z.felder();
+        if (f.size() == 1)
+            m.na12_durchbiegung = ganz(f[0]);
+    } else if (v >= 18) {
+        f = z.felder();
+        if (f.size() == 2) {
+            m.na12_durchbiegung = ganz(f[0]);
+            m.na9_freie_raender = ganz(f[1]);
+        }
+    }
+
+    if (v >= 19) {
+        f = z.felder();
+        if (f.size() == 1)
+            m.ar = zahl(f[0]);
+    }
+
+    // Buckling lengths: from the plate, at most 3.75 m, unless the file
+    // stores its own.
+    const double kb = std::min(m.Tafel_b, 3.75);
+    const double kh = std::min(m.Tafel_h, 3.75);
+    if (m.Ausrichtung_Rippen == AUSRICHTUNG_Y) {
+        m.RandRippeKnicklaenge = kh;
+        m.GurtKnicklaenge = kb;
+    } else {
+        m.RandRippeKnicklaenge = kb;
+        m.GurtKnicklaenge = kh;
+    }
+    if (v >= 23) {
+        f = z.felder();
+        if (f.size() == 2) {
+            m.RandRippeKnicklaenge = zahl(f[0]);
+            m.GurtKnicklaenge = zahl(f[1]);
+        }
+    }
+    if (v <= 20) {
+        m.druck_d[2] = 5.0;
+        m.druck_d[3] = 5.0;
+    }
+}
+
+} // namespace
 
 int TARV31_DATA::write_data()
 {
-    return 1;
+    // No document may outlive the input it was made from.
+    if (!nachweis_aktuell) {
+        char oli[sizeof OLIFILENAME];
+        snprintf(oli, sizeof oli, "%s", OLIFILENAME);
+        kvx_path_slashes(oli);
+        if (oli[0])
+            remove(oli);
+    }
+
+    QByteArray text = eingabe_text(*this);
+    if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0)
+        return 1;
+    if (NADFILENAME[0])
+        IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr);
+    return 0;
 }
 
 int TARV31_DATA::read_data()
 {
-    return 1;
+    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+
+    FILE *file = INPUTFILENAME[0] ? kvx_fopen(INPUTFILENAME, "r") : nullptr;
+    if (!file)
+        return 1;
+    Zeilen z(alle_bytes(file));
+    fclose(file);
+    lies_eingabe(*this, z);
+
+    FILE *nad = NADFILENAME[0] ? kvx_fopen(NADFILENAME, "r") : nullptr;
+    if (nad) {
+        Read_Activ_NAD_ID(nad);
+        fclose(nad);
+        NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    }
+    return 0;
 }

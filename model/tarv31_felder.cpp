@@ -208,7 +208,7 @@ void TARV31_DATA::cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev)
             else
                 xi = xi2;
         }
-        r.x_max = xi * s;
+        r.x_max = r.x_max_korr = xi * s;
         r.M_max = r.M_max_korr = moment_bei(s, q_a, q_e, xi);
     } else {
         r.A = B_prev;
@@ -248,6 +248,71 @@ double TARV31_DATA::cal_x_maxM(double l, double s, double t, double V)
     return x;
 }
 
+// Coordinate of a line across its vector and the plate's extent along it.
+static double lage(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, const Schnitt_Feld &f)
+{
+    return &felder == &m.felder_y ? f.y0 : f.x0;
+}
+
+static double laenge(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder)
+{
+    return &felder == &m.felder_y ? m.Tafel_h : m.Tafel_b;
+}
+
+// Load of the trapezoid w_l .. w_r over the plate's extent L at x.
+static double last_bei(const H_LAST &last, double L, double x)
+{
+    return L > 0 ? last.w_l + (last.w_r - last.w_l) * x / L : last.w_l;
+}
+
+TARV31_DATA::Kragarme TARV31_DATA::feld_kragarme(const QVector<Schnitt_Feld> &felder, const H_LAST &last) const
+{
+    Kragarme k;
+    if (felder.isEmpty())
+        return k;
+    const double L = laenge(*this, felder);
+    // Walls set in from the plate's edges leave its ends as cantilevers whose
+    // loads the outer lines take; a line on or beyond the edge leaves none.
+    const double x1 = lage(*this, felder, felder.first()), xn = lage(*this, felder, felder.last());
+    const double a = std::fmin(x1, L), c = std::fmin(L - xn, L);
+    if (a > 0) {
+        const double q0 = last_bei(last, L, 0), q1 = last_bei(last, L, a);
+        k.Q_anfang = a * (q0 + q1) / 2.0;
+        k.M_anfang = a * a * (2.0 * q0 + q1) / 6.0;
+    }
+    if (c > 0) {
+        const double qn = last_bei(last, L, L - c), qL = last_bei(last, L, L);
+        k.Q_ende = c * (qn + qL) / 2.0;
+        k.M_ende = c * c * (qn + 2.0 * qL) / 6.0;
+    }
+    return k;
+}
+
+// Torsion moment of a load about the centre of the wall weights. The load's
+// eccentricity counts with its magnitude, added to the geometric one, so a
+// negative eccentricity can never relieve the walls. The moment turns the way
+// the geometric eccentricity puts the load's resultant from the centre; where
+// the centre lies in the middle, the resultant lies off it only by the load's
+// own eccentricity, and the moment turns that way (as the trapezoid w_l .. w_r
+// puts it), so the walls on the loaded side take the torsion.
+static double torsionsmoment(const H_LAST &last, double F, double e_geo, double L)
+{
+    const double betrag = F * (std::fabs(e_geo) + std::fabs(last.e));
+    // The centre of the weights is a sum of products: a remainder of rounding
+    // beside the plate's extent is no eccentricity.
+    const bool mittig = std::fabs(e_geo) <= 1e-9 * std::fmax(1.0, std::fabs(L));
+    // Sign of the resultant's offset from the centre along the loaded edge.
+    double seite;
+    if (!mittig)
+        seite = e_geo < 0 ? 1.0 : -1.0;
+    else
+        seite = last.e > 0 ? 1.0 : -1.0;
+    // A load in x with its resultant above the centre turns positive; a load
+    // in y with its resultant right of the centre turns negative.
+    // (+ 0.0: a load without eccentricity has the moment 0, not -0)
+    return (last.richtung == 0 ? seite * betrag : -seite * betrag) + 0.0;
+}
+
 void TARV31_DATA::cal_felder()
 {
     felder_x.clear();
@@ -264,37 +329,44 @@ void TARV31_DATA::cal_felder()
         last.w_l = L > 0 ? last.w * (1.0 - 6.0 * last.e / L) : last.w;
         last.w_r = L > 0 ? last.w * (1.0 + 6.0 * last.e / L) : last.w;
         const double F = last.w * L;
-        // The load's eccentricity counts with its magnitude, added to the
-        // geometric one: a negative eccentricity can never relieve the walls.
-        const double e_geo = in_x ? e_ys : e_xs;
-        double M = -F * (std::fabs(e_geo) + std::fabs(last.e));
-        if (in_x ? e_geo < 0 : e_geo >= 0)
-            M = -M;
-        last.moment = M;
+        last.moment = torsionsmoment(last, F, in_x ? e_ys : e_xs, L);
 
         for (Wand &w : waende) {
             if (i == 0)
                 w.kraefte.clear();
-            w.cal_Wandkraefte_wandlaengen(F, M, last.richtung);
+            w.cal_Wandkraefte_wandlaengen(F, last.moment, last.richtung);
         }
 
-        double x = 0;
-        for (Schnitt_Feld &f : felder_x)
-            x += make_feld_last(f, x, Tafel_b, last.w_l, last.w_r);
-        x = 0;
-        for (Schnitt_Feld &f : felder_y)
-            x += make_feld_last(f, x, Tafel_h, last.w_l, last.w_r);
+        // The strips carry the load where they lie on the plate: the first
+        // line sits at its own coordinate, not at the plate's edge.
+        for (int v = 0; v < 2; ++v) {
+            QVector<Schnitt_Feld> &felder = v == 0 ? felder_x : felder_y;
+            double x = felder.isEmpty() ? 0.0 : lage(*this, felder, felder.first());
+            for (Schnitt_Feld &f : felder)
+                x += make_feld_last(f, x, laenge(*this, felder), last.w_l, last.w_r);
+        }
 
         for (int v = 0; v < 2; ++v) {
             QVector<Schnitt_Feld> &felder = v == 0 ? felder_x : felder_y;
-            for (int j = 0; j < felder.size(); ++j) {
+            const Kragarme k = feld_kragarme(felder, last);
+            const int n = felder.size();
+            for (int j = 0; j < n; ++j) {
                 const Schnitt_Feld_erg *prev = j > 0 ? &felder[j - 1].erg.last() : nullptr;
-                if (last_verteilung == VERTEILUNG_EINFELD)
-                    cal_feld_einfeld_c(&felder[j], prev ? prev->B : 0.0);
-                else if (v == 0)
-                    cal_feldx_wandlaengen(felder[j], prev ? prev->V_r : 0.0, prev ? prev->M_e : 0.0);
-                else
-                    cal_feldy_wandlaengen(felder[j], prev ? prev->V_r : 0.0, prev ? prev->M_e : 0.0);
+                if (last_verteilung == VERTEILUNG_EINFELD) {
+                    // The cantilevers at the plate's ends rest on the outer lines.
+                    double B = prev ? prev->B : k.Q_anfang;
+                    if (j == n - 1)
+                        B += k.Q_ende;
+                    cal_feld_einfeld_c(&felder[j], B);
+                } else {
+                    // The first strip starts with the shear and moment that the
+                    // cantilever before the first line brings to it.
+                    const double V = prev ? prev->V_r : 0.0 - k.Q_anfang, M = prev ? prev->M_e : 0.0 - k.M_anfang;
+                    if (v == 0)
+                        cal_feldx_wandlaengen(felder[j], V, M);
+                    else
+                        cal_feldy_wandlaengen(felder[j], V, M);
+                }
             }
         }
     }
@@ -316,11 +388,19 @@ void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
         return;
     const int n_lasten = felder[0].erg.size();
     for (int k = 0; k < n_lasten; ++k) {
+        const Kragarme krag = k < lasten.size() ? feld_kragarme(felder, lasten[k]) : Kragarme();
         if (last_verteilung == VERTEILUNG_EINFELD) {
             for (Schnitt_Feld &f : felder) {
                 Schnitt_Feld_erg &r = f.erg[k];
                 r.M_a = r.M_a_korr = r.M_e = r.M_e_korr = 0;
             }
+            // Only the cantilevers beyond the outer lines bend the plate at a
+            // line; between the lines every strip is a single span.
+            Schnitt_Feld_erg &r0 = felder[0].erg[k];
+            r0.M_a = r0.M_a_korr = 0.0 - krag.M_anfang; // never a negative zero in the document
+            Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
+            if (n > 1 || krag.M_ende > krag.M_anfang)
+                rn.M_a = rn.M_a_korr = 0.0 - krag.M_ende;
             continue;
         }
         for (Schnitt_Feld &f : felder) {
@@ -329,18 +409,41 @@ void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
             r.M_a_korr = r.M_a;
             r.M_max_korr = r.M_max;
         }
-        // The moment left over at the far line is taken out linearly over the
-        // plate's extent.
+        // The moment left over at the plate's far edge, the couple that the
+        // walls of the other direction take from the torsion, is taken out
+        // linearly over the plate's extent. The strips end at the last line;
+        // the cantilever beyond it carries the rest of the way to the edge.
         if (!(L > 0))
             continue;
-        const double R = felder[n - 1].erg[k].M_a;
-        double x = 0;
+        const Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
+        const double V_hinten = (n > 1 ? felder[n - 2].erg[k].V_r : -krag.Q_anfang) + rn.A;
+        const double x_n = lage(*this, felder, felder[n - 1]);
+        const double c = std::fmax(0.0, L - x_n);
+        double R = rn.M_a + V_hinten * c;
+        if (c > 0 && k < lasten.size()) {
+            // moment of the cantilever's load about the far edge
+            const double qn = last_bei(lasten[k], L, x_n), qL = last_bei(lasten[k], L, L);
+            R -= c * c * (2.0 * qn + qL) / 6.0;
+        }
+        double x = lage(*this, felder, felder[0]);
         for (int j = 0; j < n; ++j) {
             Schnitt_Feld_erg &r = felder[j].erg[k];
+            const double s = felder[j].feldbreite;
             r.M_a_korr = r.M_a - (x / L) * R;
             if (j < n - 1 && r.x_max >= 0)
                 r.M_max_korr = r.M_max - ((x + r.x_max) / L) * R;
-            x += felder[j].feldbreite;
+            // The correction tilts the moment line, so its largest value in the
+            // strip moves to where the corrected shear V - R / L vanishes; where
+            // the walls of the other direction take a torsion couple, that value
+            // can lie well above the uncorrected one.
+            if (j < n - 1 && s > 0) {
+                const double V = r.V_l - R / L;
+                const double X = cal_x_maxM(s, -r.q_a, -r.q_e, V);
+                r.x_max_korr = X;
+                if (X >= 0)
+                    r.M_max_korr = r.M_a_korr + V * X - r.q_a * X * X / 2.0 + (r.q_a - r.q_e) * X * X * X / (6.0 * s);
+            }
+            x += s;
         }
     }
 }

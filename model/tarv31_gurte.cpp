@@ -15,7 +15,10 @@
 #include "model/nw_hilfen.h"
 
 // Largest moment of the strips of a vector for load case k: the corrected
-// moments at the lines and the maxima within the strips (not the last line).
+// moments at the lines and, within the strips (not the last line), the larger
+// of the uncorrected maximum and the maximum after the closing correction.
+// The chord force is the corrected moment over the lever arm; the uncorrected
+// maximum stays as a floor where it is the larger.
 static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
 {
     double M = 0;
@@ -26,6 +29,8 @@ static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
         M = std::max(M, std::fabs(r.M_a_korr));
         if (j < felder.size() - 1 && r.x_max >= 0)
             M = std::max(M, std::fabs(r.M_max));
+        if (j < felder.size() - 1 && r.x_max_korr >= 0)
+            M = std::max(M, std::fabs(r.M_max_korr));
     }
     return M;
 }
@@ -47,6 +52,9 @@ int TARV31_DATA::cal_Gurte_Rippen()
             g.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         else
             g.h_eff = std::min(in_x ? Tafel_b_eff : Tafel_h_eff, f * Tafel_b);
+        // The chords of a load in x lie on the plate's edges at x = 0 and b, of
+        // a load in y at y = 0 and h: no lever arm reaches further apart.
+        g.h_eff = std::min(g.h_eff, in_x ? Tafel_b : Tafel_h);
         g.M_max_d = groesstes_moment(in_x ? felder_y : felder_x, k);
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);

@@ -14,14 +14,20 @@
 #include "model/nw_hilfen.h"
 
 // Largest shear force of the strips of a vector for load case k, the last
-// line (which starts no strip) left out; 0 with fewer than two lines.
-static double groesste_querkraft(const QVector<Schnitt_Feld> &felder, int k)
+// line (which starts no strip) left out, and of the cantilevers beyond the
+// outer lines where walls are set in from the plate's edges; 0 with fewer
+// than two lines.
+static double groesste_querkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, int k)
 {
     double V = 0;
     for (int j = 0; j + 1 < felder.size(); ++j) {
         if (k >= felder[j].erg.size())
             continue;
         V = std::max(V, std::max(std::fabs(felder[j].erg[k].V_l), std::fabs(felder[j].erg[k].V_r)));
+    }
+    if (felder.size() >= 2 && k < m.lasten.size()) {
+        const TARV31_DATA::Kragarme krag = m.feld_kragarme(felder, m.lasten[k]);
+        V = std::max(V, std::max(std::fabs(krag.Q_anfang), std::fabs(krag.Q_ende)));
     }
     return V;
 }
@@ -93,7 +99,7 @@ int TARV31_DATA::cal_Scheibe()
         if (code != 0 && vm_fehler == 0)
             vm_fehler = code;
         const bool in_x = last.richtung == 0;
-        R.V_d = groesste_querkraft(in_x ? felder_y : felder_x, k);
+        R.V_d = groesste_querkraft(*this, in_x ? felder_y : felder_x, k);
         for (int s = 0; s < 2; ++s)
             if (bpl_aktiv[s])
                 seite(*this, s, last, R, &fehler);
@@ -109,6 +115,8 @@ int TARV31_DATA::cal_Scheibe()
         R.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         if (!scheibe_kombiniert)
             R.h_eff = std::min(R.h_eff, 0.25 * (in_x ? Tafel_h : Tafel_b));
+        // The shear spreads over no more than the plate's depth across the span.
+        R.h_eff = std::min(R.h_eff, in_x ? Tafel_b : Tafel_h);
         if (!(R.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
         else

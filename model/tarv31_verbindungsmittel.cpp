@@ -4,6 +4,7 @@
 // minimum spacing along the edge.
 #include "model/tarv31_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "annex/nad_pointer.h"
@@ -91,8 +92,15 @@ int TARV31_DATA::cal_Verbindungsmittel_Rd(Erg_Verbindungsmittel *erg, LASTEINWIR
         erg[s].FvRk *= reihen;
         erg[s].FvRd *= reihen;
         erg[s].Kser *= reihen;
+        // The smallest spacing along the edge: 20 d without an EC5 block; with
+        // one, the design's own spacing parallel to the grain of the two
+        // members (EN 1995-1-1 Table 8.2, for panels with 8.3.1.3(1)). The
+        // design itself leaves the field 0, which would let any spacing pass
+        // while the fastener term of the shear grows with 1 / a_v.
         if (!NAD_EC5_PARAMS)
             erg[s].av_min = 20.0 * vm_d[s];
+        else
+            erg[s].av_min = std::max(erg[s].a1_1, erg[s].a1_2);
         if (code != 0)
             return code;
         if (erg[s].av_min > vm_av[s])

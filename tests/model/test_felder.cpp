@@ -136,52 +136,99 @@ TEST(Felder, EccentricLoadFollowsOneLineOverEveryStrip)
 TEST(Felder, WallLengthModeWithEccentricLoad)
 {
     // Four edge walls of a 10 x 6 plate, mode 1 (no geometric eccentricity),
-    // load in y w = 1 kN/m with e = 1 m: F = 10 kN, M = F |e| = 10 kNm. The
-    // walls along y take F / 2 -+ M 6 * 5 / 480: 5.625 kN at x = 0 and
-    // 4.375 kN at x = 10.
+    // load in y w = 1 kN/m with e = 1 m: the trapezoid 0.4 .. 1.6 kN/m puts the
+    // resultant F = 10 kN at x = 6, 1 m right of the centre x_s = 5, so
+    // M = -F e = -10 kNm. The walls along y take F / 2 -+ M 6 * 5 / 480:
+    // 4.375 kN at x = 0 and 5.625 kN at x = 10, the one on the loaded side.
     TARV31_DATA m;
     randwaende(m, 10, 6);
     m.last_verteilung = 1;
     m.lasten = {last(1.0, 1, 1.0)};
     ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
-    EXPECT_DOUBLE_EQ(m.lasten[0].moment, 10.0);
-    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 5.625);
-    EXPECT_DOUBLE_EQ(m.waende[1].kraefte[0].F_vyd, 4.375);
+    EXPECT_DOUBLE_EQ(m.lasten[0].moment, -10.0);
+    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 4.375);
+    EXPECT_DOUBLE_EQ(m.waende[1].kraefte[0].F_vyd, 5.625);
     // The walls along x take the rest of the torsion: M 10 * 3 / 480 = 0.625.
-    EXPECT_DOUBLE_EQ(m.waende[0].kraefte[0].F_vxd, -0.625);
-    EXPECT_DOUBLE_EQ(m.waende[2].kraefte[0].F_x_dMy, 0.625);
+    EXPECT_DOUBLE_EQ(m.waende[0].kraefte[0].F_vxd, 0.625);
+    EXPECT_DOUBLE_EQ(m.waende[2].kraefte[0].F_x_dMy, -0.625);
 
     ASSERT_EQ(m.felder_x.size(), 2);
     const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
-    EXPECT_DOUBLE_EQ(r.A, 5.625);
-    EXPECT_DOUBLE_EQ(r.V_l, 5.625);
-    EXPECT_DOUBLE_EQ(r.V_r, 5.625 - 10.0);
-    // M_e = 5.625 * 10 - 100 (0.8 + 1.6) / 6 = 16.25 kNm, left over at x = 10.
-    EXPECT_DOUBLE_EQ(r.M_e, 16.25);
-    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].M_a, 16.25);
-    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, 4.375);
-    // The shear 5.625 - 0.4 x - 0.06 x² vanishes within the strip.
-    const double x = nullstelle(5.625, 0.4, 1.6, 10);
+    EXPECT_DOUBLE_EQ(r.A, 4.375);
+    EXPECT_DOUBLE_EQ(r.V_l, 4.375);
+    EXPECT_DOUBLE_EQ(r.V_r, 4.375 - 10.0);
+    // M_e = 4.375 * 10 - 100 (0.8 + 1.6) / 6 = 3.75 kNm, left over at x = 10:
+    // the couple 0.625 kN * 6 m that the walls along x take.
+    EXPECT_NEAR(r.M_e, 3.75, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, 3.75, 1e-12);
+    EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, 5.625);
+    // The shear 4.375 - 0.4 x - 0.06 x² vanishes within the strip.
+    const double x = nullstelle(4.375, 0.4, 1.6, 10);
     EXPECT_NEAR(r.x_max, x, 1e-9);
-    EXPECT_NEAR(r.M_max, moment(5.625, 0.4, 1.6, 10, x), 1e-9);
+    EXPECT_NEAR(r.M_max, moment(4.375, 0.4, 1.6, 10, x), 1e-9);
 
-    // Closing correction: the 16.25 kNm are taken out linearly over 10 m.
+    // Closing correction: the 3.75 kNm are taken out linearly over 10 m. The
+    // corrected shear 4.375 - 3.75 / 10 = 4.0 kN is the single-span support
+    // force of the trapezoid, 10 (2 * 0.4 + 1.6) / 6, so the corrected maximum
+    // is the single span's, at the zero of 4 - 0.4 x - 0.06 x².
     m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
     EXPECT_DOUBLE_EQ(m.felder_x[0].erg[0].M_a_korr, 0.0);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
-    EXPECT_NEAR(r.M_max_korr, r.M_max - x / 10 * 16.25, 1e-9);
-    EXPECT_DOUBLE_EQ(r.M_e_korr, 16.25);
+    const double xk = nullstelle(4.0, 0.4, 1.6, 10);
+    EXPECT_NEAR(r.x_max_korr, xk, 1e-9);
+    EXPECT_NEAR(r.M_max_korr, moment(4.0, 0.4, 1.6, 10, xk), 1e-9);
+    EXPECT_NEAR(r.M_e_korr, 3.75, 1e-12);
+}
+
+TEST(Felder, WithTheCentreInTheMiddleTheLoadedSideTakesTheTorsion)
+{
+    // Edge walls of a 10 x 6 plate, mode 2: x_s = 5, y_s = 3, no geometric
+    // eccentricity, I_p = 480. The torsion then turns as the load's own
+    // eccentricity puts its resultant, whatever the sign of e:
+    //   load in y, e = +0.5: resultant at x = 5.5, M = -F e = -5 kNm, the
+    //   wall at x = 10 takes 5 + 5 * 6 * 5 / 480 = 5.3125 kN;
+    //   load in y, e = -0.5: the wall at x = 0 takes 5.3125 kN;
+    //   load in x, e = +0.5 (F = 6 kN): resultant at y = 3.5, M = +F e = 3 kNm,
+    //   the wall at y = 6 takes 3 + 3 * 10 * 3 / 480 = 3.1875 kN.
+    const struct {
+        int richtung;
+        double e, moment;
+        int wand_mehr, wand_weniger;
+        double mehr, weniger;
+    } faelle[] = {
+        {1, 0.5, -5.0, 1, 3, 5.3125, 4.6875},
+        {1, -0.5, 5.0, 3, 1, 5.3125, 4.6875},
+        {0, 0.5, 3.0, 2, 0, 3.1875, 2.8125},
+        {0, -0.5, -3.0, 0, 2, 3.1875, 2.8125},
+    };
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        randwaende(m, 10, 6);
+        m.last_verteilung = 2;
+        m.lasten = {last(1.0, f.richtung, f.e)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        EXPECT_DOUBLE_EQ(m.lasten[0].moment, f.moment) << f.richtung << " " << f.e;
+        auto kraft = [&](int i) {
+            const WANDKRAEFTE &k = m.waende[i].kraefte[0];
+            return f.richtung == 0 ? k.F_vxd : k.F_vyd;
+        };
+        EXPECT_NEAR(kraft(f.wand_mehr), f.mehr, 1e-12) << f.richtung << " " << f.e;
+        EXPECT_NEAR(kraft(f.wand_weniger), f.weniger, 1e-12) << f.richtung << " " << f.e;
+    }
 }
 
 TEST(Felder, LoadEccentricityNeverRelievesTheWalls)
 {
-    // A negative eccentricity of the load counts with its magnitude: the walls
-    // take the same forces as with a positive one.
+    // A negative eccentricity of the load counts with its magnitude, added to
+    // the geometric one: with a geometric eccentricity (mode 2) the walls take
+    // the same forces as with a positive one. Without one (mode 1) the torsion
+    // keeps its size F |e| and only turns to the side the load lies on.
     for (int mode : {1, 2}) {
         TARV31_DATA a, b;
         for (TARV31_DATA *m : {&a, &b}) {
             randwaende(*m, 10, 6);
             m->waende.append(wand(3, 0, 3, 2, 5)); // some geometric eccentricity in x
+            m->waende.append(wand(0, 2, 3, 2, 6)); // and in y
             m->last_verteilung = mode;
         }
         a.lasten = {last(2.0, 1, 0.8), last(2.0, 0, 0.5)};
@@ -189,6 +236,13 @@ TEST(Felder, LoadEccentricityNeverRelievesTheWalls)
         ASSERT_EQ(a.cal_wandscheibenkraefte_III(), 0);
         ASSERT_EQ(b.cal_wandscheibenkraefte_III(), 0);
         for (int k = 0; k < 2; ++k) {
+            if (mode == 1) {
+                // F = 2 * 10 = 20 kN with 0.8 m, F = 2 * 6 = 12 kN with 0.5 m.
+                const double betrag = k == 0 ? 16.0 : 6.0;
+                EXPECT_DOUBLE_EQ(std::fabs(a.lasten[k].moment), betrag) << k;
+                EXPECT_DOUBLE_EQ(b.lasten[k].moment, -a.lasten[k].moment) << k;
+                continue;
+            }
             EXPECT_DOUBLE_EQ(a.lasten[k].moment, b.lasten[k].moment) << mode << " " << k;
             for (int i = 0; i < a.waende.size(); ++i) {
                 EXPECT_DOUBLE_EQ(a.waende[i].kraefte[k].F_vyd, b.waende[i].kraefte[k].F_vyd);
@@ -218,6 +272,58 @@ TEST(Felder, TorsionMomentTakesTheSignOfTheGeometricEccentricity)
     const double I_p = 6 * 2.5 * 2.5 + 2 * 7.5 * 7.5 + 2 * 10 * 9;
     EXPECT_DOUBLE_EQ(m.I_p, I_p);
     EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 2.5 + 30.0 * 15.0 / I_p, 1e-12);
+}
+
+TEST(Felder, WallsSetInFromTheEdgeLeaveACantilever)
+{
+    // 10 x 6 plate, walls along x on both long edges, walls along y (6 m) at
+    // x = 2 and x = 10: the first 2 m of the plate are a cantilever. Load in y
+    // w = 1 kN/m, F = 10 kN.
+    const auto platte = [](TARV31_DATA &m, int mode) {
+        m.Tafel_b = 10;
+        m.Tafel_h = 6;
+        m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(2, 0, 2, 6, 3), wand(10, 0, 10, 6, 4)};
+        m.last_verteilung = mode;
+        m.lasten = {last(1.0, 1)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    };
+
+    // Single span 8 m between the lines plus the cantilever on the first line:
+    // A = w 8 / 2 + w 2 = 6 kN at x = 2 and 4 kN at x = 10, together the whole
+    // 10 kN; M = -w 2² / 2 = -2 kNm at x = 2, w 8² / 8 = 8 kNm in the span.
+    TARV31_DATA e;
+    platte(e, 0);
+    ASSERT_EQ(e.felder_x.size(), 2);
+    const Schnitt_Feld_erg &r0 = e.felder_x[0].erg[0];
+    EXPECT_DOUBLE_EQ(r0.A, 6.0);
+    EXPECT_DOUBLE_EQ(e.felder_x[1].erg[0].A, 4.0);
+    EXPECT_DOUBLE_EQ(e.waende[2].kraefte[0].F_vyd + e.waende[3].kraefte[0].F_vyd, 10.0);
+    EXPECT_DOUBLE_EQ(r0.M_a_korr, -2.0);
+    EXPECT_DOUBLE_EQ(r0.M_max, 8.0);
+    EXPECT_DOUBLE_EQ(r0.V_l, 4.0);
+
+    // Wall lengths with eccentricity: x_s = 6, e_xs = 1, M = F e_xs = 10 kNm,
+    // I_p = 2 * 6 * 4² + 2 * 10 * 3² = 372. The wall at x = 2 takes
+    // 5 + 10 * 6 * 4 / 372 = 5.64516 kN, the one at x = 10 4.35484 kN.
+    TARV31_DATA m;
+    platte(m, 2);
+    const double F2 = 5.0 + 240.0 / 372.0, F10 = 5.0 - 240.0 / 372.0;
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_NEAR(r.A, F2, 1e-12);
+    // Just after x = 2 the shear is F2 less the cantilever's 2 kN; at x = 10
+    // it is the wall's force there.
+    EXPECT_NEAR(r.V_l, F2 - 2.0, 1e-12);
+    EXPECT_NEAR(r.V_r, -F10, 1e-12);
+    EXPECT_DOUBLE_EQ(r.M_a, -2.0);
+    // M at x = 10: -2 + 8 (F2 - 2) - 8² / 2 = -4.8387 kNm, the couple of the
+    // walls along x: 2 * 10 * 10 * 3 / 372 kN over the 6 m between them.
+    const double R = -2.0 + 8.0 * (F2 - 2.0) - 32.0;
+    EXPECT_NEAR(R, -600.0 / 372.0 * 3.0, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, R, 1e-12);
+    // The correction takes it out over the 10 m of the plate, from its edge.
+    EXPECT_NEAR(r.M_a_korr, -2.0 - 0.2 * R, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
 }
 
 TEST(Felder, ZeroOfTheShear)

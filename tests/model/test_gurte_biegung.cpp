@@ -77,6 +77,37 @@ TEST(Gurte, ChordForcesOfANonSquarePlateFollowTheSimpleBeam)
     EXPECT_DOUBLE_EQ(m.gamma_M_rippen, 1.3);
 }
 
+TEST(Gurte, ChordsTakeTheMomentLeftAfterTheClosingCorrection)
+{
+    // 10 x 6 plate, walls along x on both long edges, along y a 2 m wall at
+    // x = 0 and a 6 m wall at x = 10; wall lengths with eccentricity, load in
+    // y w = 2 kN/m (F = 20 kN). x_s = 7.5, e_xs = 2.5, M = F e_xs = 50 kNm,
+    // I_p = 2 * 7.5² + 6 * 2.5² + 2 * 10 * 3² = 330: the wall at x = 0 takes
+    // 20 * 2 / 8 + 50 * 2 * 7.5 / 330 = 7.2727 kN, the one at x = 10 12.7273 kN;
+    // the walls along x take the couple 2 * 50 * 10 * 3 / 330 * 3 = 27.27 kNm.
+    // The strip alone peaks at 7.2727² / (2 * 2) = 13.22 kNm, but spread
+    // linearly, the couple makes the moment line the single span's:
+    // M = w L² / 8 = 25 kNm, lever arm h_eff = 6 m: F_c,d = 25 / 6 kN.
+    Deutschland nad;
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.Tafel_b_eff = m.Tafel_h_eff = 6;
+    m.Ausrichtung_Rippen = AUSRICHTUNG_Y;
+    m.last_verteilung = 2;
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(0, 0, 0, 2, 3), wand(10, 0, 10, 6, 4)};
+    m.lasten = {last(2.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 5.0 + 50.0 * 15.0 / 330.0, 1e-12);
+    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    EXPECT_NEAR(m.felder_x[0].erg[0].M_max, 7.2727273 * 7.2727273 / 4.0, 1e-6);
+    EXPECT_NEAR(m.felder_x[0].erg[0].M_max_korr, 25.0, 1e-9);
+    EXPECT_NEAR(m.felder_x[0].erg[0].x_max_korr, 5.0, 1e-9);
+    ASSERT_EQ(m.cal_Gurte_Rippen(), 0);
+    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 25.0, 1e-9);
+    EXPECT_NEAR(m.nw_gurte[0].F_c_d, 25000.0 / 6.0, 1e-6);
+}
+
 TEST(Gurte, RibsInXSwapChordsAndEdgeRibs)
 {
     Deutschland nad;
@@ -90,6 +121,33 @@ TEST(Gurte, RibsInXSwapChordsAndEdgeRibs)
     EXPECT_DOUBLE_EQ(m.nw_gurte[1].h_eff, 3.0);
     EXPECT_NEAR(m.nw_gurte[1].F_c_d, 12000.0, 1e-6);
     EXPECT_DOUBLE_EQ(m.nw_gurte[1].l_knick, m.RandRippeKnicklaenge);
+}
+
+TEST(Gurte, LeverArmNeverExceedsThePlatesDepth)
+{
+    // A 5 m wide, 12 m high plate with the effective height for loads in x
+    // left at the plate's height, 12 m. A load in x spans the 12 m between the
+    // walls along x; its chords lie on the edges x = 0 and x = 5, so the lever
+    // arm is at most b = 5 m: M = w h² / 8 = 2 * 144 / 8 = 36 kNm,
+    // F_c,d = 36 / 5 = 7.2 kN (not 36 / 12 = 3 kN). The diaphragm shear of the
+    // combined check spreads over the same 5 m: V_d = w h / 2 = 12 kN,
+    // s_v0d = 12 / 5 = 2.4 N/mm.
+    Deutschland nad;
+    TARV31_DATA m;
+    randwaende(m, 5, 12);
+    m.Tafel_b_eff = 12;
+    m.Tafel_h_eff = 5;
+    m.Ausrichtung_Rippen = AUSRICHTUNG_X;
+    m.scheibe_kombiniert = 1;
+    genagelt(m, 0);
+    m.lasten = {last(2.0, 0)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 36.0, 1e-9);
+    EXPECT_DOUBLE_EQ(m.nw_gurte[0].h_eff, 5.0);
+    EXPECT_NEAR(m.nw_gurte[0].F_c_d, 7200.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].V_d, 12.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].h_eff, 5.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].s_v0d, 2.4);
 }
 
 TEST(Gurte, BucklingOfTheChordsOnRequest)

@@ -134,6 +134,25 @@ TEST(Scheibe, RibsAlongTheLoadHaveNoEdgeLoad)
     EXPECT_DOUBLE_EQ(R.U, R.U_0);
 }
 
+TEST(Scheibe, CantileverBeyondTheLastLineCountsInTheShear)
+{
+    // Walls along y at x = 0 and x = 6 of a 10 m plate, single-span model,
+    // load in y w = 2 kN/m: the span of 6 m gives V = w 6 / 2 = 6 kN, the 4 m
+    // cantilever beyond x = 6 puts V = w 4 = 8 kN into the sheathing there,
+    // and the wall at x = 6 takes 6 + 8 = 14 kN.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(0, 0, 0, 6, 3), wand(6, 0, 6, 6, 4)};
+    m.lasten = {last(2.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.waende[3].kraefte[0].F_vyd, 14.0);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].V_d, 8.0);
+    // The chords see the cantilever's moment at x = 6: w 4² / 2 = 16 kNm
+    // against w 6² / 8 = 9 kNm in the span.
+    EXPECT_DOUBLE_EQ(m.nw_gurte[0].M_max_d, 16.0);
+}
+
 TEST(Scheibe, TwoEqualSidesCarryOneAndThreeQuarters)
 {
     Deutschland nad;
@@ -210,6 +229,26 @@ TEST(Scheibe, SpacingBelowTheMinimumStopsTheCalculation)
     EXPECT_EQ(m.cal_nachweise(), 1 << NW_FEHLER_VERBINDUNGSMITTEL);
     EXPECT_EQ(get_error_messages(1 << NW_FEHLER_VERBINDUNGSMITTEL, err_vm),
               QString("\nNagelabstand a1 zu klein\n"));
+}
+
+TEST(Scheibe, SpacingBelowTheMinimumUnderTheGermanAnnex)
+{
+    // Nail 3.1 mm through OSB/3 (rho_k 550) into C24 (rho_k 350), not
+    // predrilled, force along the grain: EN 1995-1-1 Table 8.2 gives
+    // a1 = (5 + 5 |cos 0|) d = 31 mm in the rib and, for the panel's density
+    // (the row 420 < rho_k <= 500), (7 + 8 |cos 0|) d = 46.5 mm, times 0.85 for
+    // panel-to-timber joints (8.3.1.3(1)) = 39.525 mm. The larger governs.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1)};
+    m.vm_av[0] = 39.6;
+    int err_vm = 0;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 0);
+    EXPECT_NEAR(m.erg_vm[0].av_min, 39.525, 1e-9);
+    m.vm_av[0] = 39.4;
+    EXPECT_EQ(m.cal_nachweise(&err_vm), 1 << NW_FEHLER_VERBINDUNGSMITTEL);
+    EXPECT_EQ(err_vm, VM_FEHLER_ABSTAND_A1);
 }
 
 TEST(Scheibe, BendingCheckAddsAThirdSummary)

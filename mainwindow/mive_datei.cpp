@@ -1,0 +1,190 @@
+// The exchange file with the wall and load program: the reading that start-up
+// does before the main window exists. The blocks are found by their keyword
+// lines; their values follow as a stream of items over any number of lines.
+#include "mainwindow/mive_datei.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "base/guillemet.h"
+#include "base/spool.h"
+#include "model/posdateien.h"
+#include "model/mive_data.h"
+#include "platform/kvxstdio.h"
+#include "sheets/sheettools.h"
+
+namespace {
+
+// "%d" that never overflows: sign and digits after white space; a number
+// beyond int is no number. The byte that ends it stays unread.
+bool lies_int(FILE *f, int *wert)
+{
+    int c;
+    do
+        c = getc(f);
+    while (c != EOF && isspace(c));
+    bool negativ = false;
+    if (c == '+' || c == '-') {
+        negativ = c == '-';
+        c = getc(f);
+    }
+    if (c == EOF || !isdigit(c)) {
+        if (c != EOF)
+            ungetc(c, f);
+        return false;
+    }
+    long long v = 0;
+    bool zu_gross = false;
+    for (; c != EOF && isdigit(c); c = getc(f)) {
+        if (v > INT_MAX)
+            zu_gross = true;
+        else
+            v = v * 10 + (c - '0');
+    }
+    if (c != EOF)
+        ungetc(c, f);
+    if (negativ)
+        v = -v;
+    if (zu_gross || v < INT_MIN || v > INT_MAX)
+        return false;
+    *wert = (int)v;
+    return true;
+}
+
+// Up to n values as "%lf" reads them, stopping at the first that is no
+// number: how many were read. Like "%lf" it takes "nan" and "inf" too, so a
+// record keeps its place in the stream; the caller refuses such values.
+int lies_zahlen(FILE *f, double *werte[], int n)
+{
+    int i = 0;
+    while (i < n && fscanf(f, "%lf", werte[i]) == 1)
+        ++i;
+    return i;
+}
+
+bool endlich(double *werte[], int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(*werte[i]))
+            return false;
+    return true;
+}
+
+void lies_aufruf(FILE *f)
+{
+    char name[sizeof ProgramModus.caller_name];
+    if (fscanf(f, "%19s", name) != 1)
+        return;
+    memcpy(ProgramModus.caller_name, name, sizeof name);
+    // The rest of a longer name is no part of it, nor of the mode.
+    if (fscanf(f, "%*[^ \t\r\n]") == EOF)
+        return;
+    int modus;
+    if (lies_int(f, &modus))
+        ProgramModus.modus = modus;
+}
+
+void lies_system(FILE *f)
+{
+    MIVE_DATA &H = HDATA;
+    double *ziel[8] = {&H.sys_xa, &H.sys_ya, &H.sys_xe, &H.sys_ye, &H.xa, &H.ya, &H.xe, &H.ye};
+    double wert[8];
+    double *werte[8];
+    for (int i = 0; i < 8; ++i)
+        werte[i] = &wert[i];
+    // A value that is no finite number leaves its field as it was.
+    const int n = lies_zahlen(f, werte, 8);
+    for (int i = 0; i < n; ++i)
+        if (std::isfinite(wert[i]))
+            *ziel[i] = wert[i];
+}
+
+// One record "%d %d %lf %lf %lf %lf %lf %lf": a wall when it is whole, its
+// numbers are finite and it has thickness and stiffness.
+void lies_wand(FILE *f)
+{
+    int num, mat;
+    double xa, ya, xe, ye, d, c;
+    double *werte[6] = {&xa, &ya, &xe, &ye, &d, &c};
+    if (!lies_int(f, &num) || !lies_int(f, &mat) || lies_zahlen(f, werte, 6) != 6 ||
+        !endlich(werte, 6))
+        return;
+    if (!(d > 1e-7 && c > 1e-8))
+        return;
+    Wand w;
+    w.set_koor(xa, ya, xe, ye);
+    w.set_d(d);
+    w.set_c(c);
+    w.set_num(num);
+    w.set_mat(mat);
+    w.cal_richtung(0.01);
+    w.cal_l();
+    // End points far apart on either side of 0 give no length.
+    if (!std::isfinite(w.get_length(1.0)))
+        return;
+    HDATA.waende.append(w);
+}
+
+void lies_waende(FILE *f, int anzahl)
+{
+    if (anzahl == 0)
+        return;
+    HDATA.waende.clear();
+    for (int i = 0; i < anzahl; ++i) {
+        const long vorher = ftell(f);
+        lies_wand(f);
+        int c = getc(f);
+        if (c == EOF)
+            break;
+        ungetc(c, f);
+        // A record that could not take a single byte leaves every later one
+        // at the same byte: none of them can become a wall.
+        if (ftell(f) == vorher)
+            break;
+    }
+}
+
+// Loads: a name as a guillemet string, then "%d %lf %lf %lf %lf %d"; no
+// name, or an empty one, ends the block.
+void lies_lasten(FILE *f)
+{
+    HDATA.lasten.clear();
+    char name[100];
+    while (Get_VELK_String(f, name) > 0) {
+        MIVE_LAST l;
+        double *werte[4] = {&l.w_x, &l.w_y, &l.x_last, &l.y_last};
+        if (!lies_int(f, &l.nr) || lies_zahlen(f, werte, 4) != 4 || !lies_int(f, &l.kled) ||
+            !endlich(werte, 4))
+            continue;
+        snprintf(l.name, sizeof l.name, "%s", name);
+        HDATA.lasten.append(l);
+    }
+}
+
+} // namespace
+
+int MIVE_Datei_Lesen(const char *path)
+{
+    FILE *f = path && *path ? kvx_fopen(path, "r") : nullptr;
+    if (!f)
+        return 0;
+    // "#CALL" and "#SYSTEM" are searched forward only, so the blocks must
+    // come in their order; the walls are searched from the start, and the
+    // loads after them.
+    if (SpoolFILE(f, "#CALL", 1)) {
+        lies_aufruf(f);
+        if (SpoolFILE(f, "#SYSTEM", 0))
+            lies_system(f);
+    }
+    int anzahl = 0;
+    if (Spool_to_Keyword("#WAENDE", f, &anzahl)) {
+        lies_waende(f, anzahl);
+        if (SpoolFILE(f, "#LOADS", 0))
+            lies_lasten(f);
+    }
+    fclose(f);
+    return 1;
+}

@@ -1,0 +1,262 @@
+// The result chapter of the calculation document: wall forces, chord checks,
+// the diaphragm shear check per load case and sheathing side, the bending
+// check of the upper sheathing and the summary; or, when the calculation
+// failed, the chapter of its errors.
+#include "model/tarv31_data.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "annex/nad_pointer.h"
+#include "base/bitflag.h"
+#include "base/velksym.h"
+#include "model/nw_hilfen.h"
+#include "model/tarv31_druck.h"
+#include "model/tarv31_druck_tabelle.h"
+#include "oli/olitxt.h"
+#include "oli/oliueber.h"
+
+// Thresholds of the single verdict lines and of the summary.
+static const double GRENZE_SCHEIBE = 1.001;
+static const double GRENZE_BIEGUNG = 1.0001;
+static const double GRENZE_SUMME = 1.005;
+
+// What the chapter has found so far: the largest utilisation and whether a
+// single line already said a check failed.
+struct Urteil {
+    double U_max = 0.0;
+    bool nicht_erfuellt = false;
+    void zaehlen(double u) { U_max = std::max(U_max, nw_ausnutzung(u)); }
+};
+
+static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
+{
+    OliUeberschrift(file, 2, "Nachweis der Gurte");
+    if (m.knick_gurt)
+        OliTxtZeile(file, "Knicknachweis der Gurte mit Knicklänge = %.3lf m", m.get_GurtKnicklaenge(1.0));
+    else
+        OliTxtZeile(file, "Kein Knicknachweis der Gurte");
+    if (m.knick_randrippen)
+        OliTxtZeile(file, "Knicknachweis der Randrippen mit Knicklänge = %.3lf m", m.get_RandRippeKnicklaenge(1.0));
+    else
+        OliTxtZeile(file, "Kein Knicknachweis der Randrippen");
+
+    const int n = m.nw_gurte.size();
+    DruckTabelle t(10, n);
+    t.zaehler(0, "LK", 3);
+    double *M = t.zahl(1, "M╬\\max,d╬r", "kNm", 8, 3);
+    double *h = t.zahl(2, "h╬\\eff╬r", "m", 7, 3);
+    double *F = t.zahl(3, "F╬\\c,d╬r", "kN", 8, 3);
+    double *sigma = t.zahl(4, "╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 3);
+    double *k_c = t.zahl(5, "k╬\\c╬r", "-", 7, 3);
+    double *k_mod = t.zahl(6, "k╬\\mod╬r", "-", 7, 3);
+    double *f_c = t.zahl(7, "f╬\\c0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *f_t = t.zahl(8, "f╬\\t0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *u = t.zahl(9, "u", "-", 7, 3);
+    for (int i = 0; i < n; ++i) {
+        const NW_Gurt &g = m.nw_gurte[i];
+        M[i] = g.M_max_d;
+        h[i] = g.h_eff;
+        F[i] = g.F_c_d / 1000.0;
+        sigma[i] = g.sigma_c_d;
+        k_c[i] = g.k_c;
+        k_mod[i] = g.k_mod;
+        f_c[i] = g.f_c0_d;
+        f_t[i] = g.f_t0_d;
+        u[i] = g.eta;
+        urteil.zaehlen(g.eta);
+    }
+    t.schreiben(file, 0);
+}
+
+// The three capacities of one direction, the governing one in bold.
+static void Print_Kapazitaeten(FILE *file, const char *richtung, const double *werte, int fall)
+{
+    static const char *const ART[3] = {"Verbindungsmittel", "Schubfestigkeit der Platte", "Schubbeulen"};
+    for (int j = 0; j < 3; ++j) {
+        const bool mass = j == fall;
+        OliTxtZeile(file, "%sf╬\\%s╬r%s =%6.2lf N/mm (%s) %s", mass ? "╬b" : "╬r", richtung, mass ? "╬b" : "╬r",
+                    werte[j], ART[j], mass ? "ê maßgebend" : " ");
+    }
+}
+
+static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urteil &urteil)
+{
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[i];
+    const QString name = i < m.lasten.size() ? m.lasten[i].name : QString();
+    OliUeberschrift(file, 3, "Lastkombination %d: %s", druck_lastnummer(m, i), druck_cp850(name).c_str());
+    const bool quer = R.U_90 > 0.001;
+    if (quer)
+        OliTxtZeile(file,
+                    "mit h╬\\eff╬r = %.3lf m, ╬\\max╬rV╬\\d╬r = %.3lf kN ê s╬\\v0d╬r = %.2lf N/mm, s╬\\v90d╬r = %.2lf "
+                    "N/mm (Schubfluss)",
+                    R.h_eff, R.V_d, R.s_v0d, R.s_v90d);
+    else
+        OliTxtZeile(file, "mit h╬\\eff╬r = %.3lf m, ╬\\max╬rV╬\\d╬r = %.3lf kN ê s╬\\v0d╬r = %.2lf N/mm", R.h_eff,
+                    R.V_d, R.s_v0d);
+    if (m.scheibe_kombiniert && R.h_eff_komb > 0.0)
+        OliTxtZeile(file, "mit h╬\\eff,komb╬r = %.3lf m für kombinierten Spannungsnachweis", R.h_eff_komb);
+
+    for (int s = 0; s < 2; ++s) {
+        if (!m.bpl_aktiv[s])
+            continue;
+        const double k_mod = i < m.lasten.size() ? m.lasten[i].k_mod_bpl[s] : 0.0;
+        OliTxtZeile(file, "╬_Beplankung %d╬r", s + 1);
+        OliTxtZeile(file, "k╬\\mod╬r = %.2lf, %sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\v90d╬r = %.2lf N/mm",
+                    k_mod, NAD_EC5_PARAMS ? "F╬\\v,R" : "R╬\\", R.F_v_Rd[s], R.f_v_d[s], R.f_v90_d[s]);
+        const double f0[3] = {R.f_v0_d_vm[s], R.f_v0_d_platte[s], R.f_v0_d_beulen[s]};
+        Print_Kapazitaeten(file, "v0d", f0, R.fall_0[s]);
+        if (quer) {
+            const double f90[3] = {R.f_v90_d_vm[s], R.f_v90_d_platte[s], R.f_v90_d_beulen[s]};
+            Print_Kapazitaeten(file, "v90d", f90, R.fall_90[s]);
+        }
+    }
+    if (m.bpl_aktiv[0] && m.bpl_aktiv[1])
+        OliTxtZeile(file, "ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm╬/2╬r, f╬\\v90d╬r = %.2lf N/mm╬/2╬r",
+                    R.f_v0_d_ges, R.f_v90_d_ges);
+
+    const bool ok = R.U <= GRENZE_SCHEIBE;
+    if (R.U_0 > 0.001 && quer && m.scheibe_kombiniert)
+        OliTxtZeile(file,
+                    ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = %.2lf ê ╬bU = %.2lf Nachweis "
+                         "erfüllt╬r"
+                       : "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = %.2lf ê ╬bU = %.2lf Nachweis "
+                         "nicht erfüllt!!!╬r",
+                    R.U_0, R.U_90, R.U_komb, R.U);
+    else if (R.U_0 > 0.001 && quer)
+        OliTxtZeile(file,
+                    ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf ê ╬bU = %.2lf Nachweis erfüllt╬r"
+                       : "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf ê ╬bU = %.2lf Nachweis nicht erfüllt!!!╬r",
+                    R.U_0, R.U_90, R.U);
+    else
+        OliTxtZeile(file,
+                    ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf ê ╬bU = %.2lf Nachweis erfüllt╬r"
+                       : "ê Ausnutzung: u╬\\0d╬r = %.2lf ê ╬bu = %.2lf Nachweis nicht erfüllt!!!╬r",
+                    R.U_0, R.U);
+    urteil.zaehlen(R.U);
+    urteil.nicht_erfuellt |= !ok;
+}
+
+static void Print_Scheibe(FILE *file, const TARV31_DATA &m, Urteil &urteil)
+{
+    OliUeberschrift(file, 2, "Nachweis der Scheibenbeanspruchung");
+    OliTxtZeile(file, "╬_Beplankung╬r");
+    if (!m.nw_scheibe.isEmpty()) {
+        const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+        if (m.bpl_aktiv[0] && m.bpl_aktiv[1])
+            OliTxtZeile(file,
+                        "%s = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.0lf "
+                        "N/mm╬/2╬r, f╬\\ck2╬r = %.0lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf",
+                        VELK_gamma, m.gamma_M_bpl[0], R.f_v_k[0] / 1000.0, R.f_c_k[0] / 1000.0, R.f_v_k[1] / 1000.0,
+                        R.f_c_k[1] / 1000.0, m.k_v1, m.k_v2);
+        else {
+            const int s = m.bpl_aktiv[0] ? 0 : 1;
+            OliTxtZeile(file,
+                        "%s = %.2lf, f╬\\vk╬r = %.1lf N/mm╬/2╬r, f╬\\ck╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, "
+                        "k╬\\v2╬r = %.2lf",
+                        VELK_gamma, m.gamma_M_bpl[s], R.f_v_k[s] / 1000.0, R.f_c_k[s] / 1000.0, m.k_v1, m.k_v2);
+        }
+    }
+    const int n = std::min(m.nw_gurte.size(), m.nw_scheibe.size());
+    for (int i = 0; i < n; ++i)
+        Print_Scheibe_Lastfall(file, m, i, urteil);
+}
+
+static const char *biegung_urteil(double eta, Urteil &urteil)
+{
+    const bool ok = eta <= GRENZE_BIEGUNG;
+    urteil.nicht_erfuellt |= !ok;
+    return ok ? "Nachweis erfüllt" : "Nachweis nicht erfüllt";
+}
+
+static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
+{
+    OliUeberschrift(file, 2, "Nachweis der Biege- und Schubbeanspruchung der Beplankung");
+    OliTxtZeile(file,
+                "Lasteinwirkungsdauer %s ê k╬\\mod╬r = %.3lf, f╬\\v,d╬r = %.2lf N/mm╬/2╬r, f╬\\m,d╬r = %.2lf "
+                "N/mm╬/2╬r",
+                Give_kled_NameString(m.bb_kled), m.bb_k_mod, m.bb_f_v_d, m.bb_f_m_d);
+    if (m.bpl_typ[0] != HOLZTYP_GIPSKARTON)
+        OliTxtZeile(file, "V╬\\d╬r = %.3lf kN/m, Í╬\\d╬r = %.2lf N/mm╬/2╬r, u╬\\╠╬r = %.3lf ê ╬b%s", m.bb_V_d,
+                    m.bb_tau_d, m.bb_eta_v, biegung_urteil(m.bb_eta_v, urteil));
+    OliTxtZeile(file, "M╬\\d╬r = %.3lf kNm/m, ╠╬\\d╬r = %.2lf N/mm╬/2╬r, u╬\\╠╬r = %.3lf ê ╬b%s", m.bb_M_d,
+                m.bb_sigma_m_d, m.bb_eta_m, biegung_urteil(m.bb_eta_m, urteil));
+    urteil.zaehlen(m.bb_eta_v);
+    urteil.zaehlen(m.bb_eta_m);
+
+    const int typ = m.bpl_typ[0];
+    const int art = typ == HOLZTYP_FREI_RECHNUNG ? m.matfrei[0].typ : typ;
+    if (art >= HOLZTYP_OSB && art <= HOLZTYP_SPERRHOLZ) {
+        OliTxtZeile(file,
+                    "Achtung! Wird die Beplankung senkrecht zur höheren Beanspruchbarkeit verlegt, so erhöht sich die "
+                    "Ausnutzung:");
+        OliTxtZeile(file,
+                    "f╬\\m,k,senkrecht╬r = %.2lf N/mm╬/2╬r, f╬\\m,d,senkrecht╬r = %.2lf N/mm╬/2╬r, u╬\\╠╬r = %.3lf ê "
+                    "╬b%s",
+                    m.bb_f_m90_k, m.bb_f_m90_d, m.bb_eta_m90, biegung_urteil(m.bb_eta_m90, urteil));
+        OliTxtZeile(file, "Achtung! Der Nachweis einer Einzellast ist gesondert zu führen");
+        urteil.zaehlen(m.bb_eta_m90);
+    }
+}
+
+// The summary: failed when the largest utilisation exceeds its threshold or
+// a single line of the chapter already said a check failed.
+static int Print_Zusammenfassung(FILE *file, double U_max, bool nicht_erfuellt)
+{
+    if (!file)
+        return 0;
+    OliUeberschrift(file, 1, "Zusammenfassung");
+    char text[256];
+    if (nicht_erfuellt || !(U_max <= GRENZE_SUMME)) {
+        snprintf(text, sizeof text,
+                 "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2lf > 1 ê ╬bNachweis nicht erfüllt╬r", U_max);
+        OliTxtZeileCheck(file, text, 0);
+    } else {
+        snprintf(text, sizeof text,
+                 "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2lf %s 1 ê ╬bAlle Nachweise erfüllt╬r", U_max,
+                 VELK_LEQ);
+        OliTxtZeileCheck(file, text, 1);
+    }
+    return 0;
+}
+
+int Print_Zusammenfassung(FILE *file, double U_max)
+{
+    return Print_Zusammenfassung(file, U_max, false);
+}
+
+int TARV31_DATA::Print_Ergebnisse(FILE *file)
+{
+    if (lasten.isEmpty())
+        return 1;
+    if (bpl_aktiv[0] + bpl_aktiv[1] == 0)
+        return 2;
+    Urteil urteil;
+    OliUeberschrift(file, 1, "Ergebnisse");
+    Print_Wandkraefte(file, *this);
+    Print_Gurte(file, *this, urteil);
+    Print_Scheibe(file, *this, urteil);
+    if (bb_aktiv)
+        Print_Biegung(file, *this, urteil);
+    Print_Zusammenfassung(file, urteil.U_max, urteil.nicht_erfuellt);
+    return 0;
+}
+
+int TARV31_DATA::Print_Error(FILE *file, int nachweis_fehler, int err_vm)
+{
+    OliUeberschrift(file, 1, "Fehlermeldungen");
+    static const char *const TEXT[4] = {"Keine Lasten definiert!", "Keine Beplankung definiert!",
+                                        "System instabil, zu wenig Wände in y-Richtung!",
+                                        "System instabil, zu wenig Wände in x-Richtung!"};
+    for (int bit = NW_FEHLER_KEINE_LASTEN; bit <= NW_FEHLER_WAENDE_X; ++bit)
+        if (Bit_Test(nachweis_fehler, bit))
+            OliTxtZeile(file, "%s", TEXT[bit]);
+    // The fastener's own text, also when only its code came back.
+    if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL) || err_vm != 0)
+        OliTxtZeile(file, "%s", druck_zeilentext(get_error_text(err_vm)).c_str());
+    // Values the calculation could not divide by, each with its own text.
+    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
+        if (Bit_Test(nachweis_fehler, bit))
+            OliTxtZeile(file, "%s", druck_zeilentext(nachweis_fehler_text(bit)).c_str());
+    return 0;
+}

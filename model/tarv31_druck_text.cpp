@@ -1,0 +1,95 @@
+// Texts of the calculation document: the names of service classes, panel
+// kinds, load categories, load-duration classes and governing modes, and the
+// forms in which users' texts and load-case numbers enter document lines.
+#include "model/tarv31_druck.h"
+
+#include <QTextCodec>
+
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+
+// One static buffer per name family, as long as its longest text.
+static char NKL_NAME[16];
+static char BPL_NAME[32];
+static char KATEGORIE_NAME[40];
+static char SCHEIBE_NAME[24];
+static char KLED_NAME[24];
+
+static char *name_aus(char *puffer, size_t groesse, const char *const *texte, int anzahl, int i,
+                      const char *sonst)
+{
+    snprintf(puffer, groesse, "%s", i >= 0 && i < anzahl ? texte[i] : sonst);
+    return puffer;
+}
+
+char *Give_NKL_NameString(int nkl)
+{
+    if (nkl >= 1 && nkl <= 3)
+        snprintf(NKL_NAME, sizeof NKL_NAME, "NKL %d", nkl);
+    else
+        snprintf(NKL_NAME, sizeof NKL_NAME, "undefiniert");
+    return NKL_NAME;
+}
+
+char *Give_BPL_NameString(int typ)
+{
+    static const char *const TEXT[] = {"OSB", "Gipskarton", "Sperrholz", "Spanplatte", "Faserplatte"};
+    return name_aus(BPL_NAME, sizeof BPL_NAME, TEXT, 5, typ - 4, "nicht definiertes Material");
+}
+
+char *Give_Kategorie_NameString(int kategorie)
+{
+    static const char *const TEXT[] = {"Wohn-, Büroräume",          "Versammlungs-, Verkaufsräume",
+                                       "Lagerräume",                "Schneelast bis 1000 m +NN",
+                                       "Schneelast über 1000 m +NN", "Windlast"};
+    return name_aus(KATEGORIE_NAME, sizeof KATEGORIE_NAME, TEXT, 6, kategorie, "nicht definiert");
+}
+
+char *Give_Nachweis_Scheibe_NameString(int mode)
+{
+    static const char *const TEXT[] = {"Verbindungsmittel", "Schubbeanspruchung", "Beulen"};
+    return name_aus(SCHEIBE_NAME, sizeof SCHEIBE_NAME, TEXT, 3, mode, "unbekannt");
+}
+
+char *Give_kled_NameString(int kled)
+{
+    static const char *const TEXT[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz"};
+    return name_aus(KLED_NAME, sizeof KLED_NAME, TEXT, 6, kled, "nicht definiert");
+}
+
+std::string druck_zeilentext(const char *text)
+{
+    std::string s;
+    for (const char *p = text ? text : ""; *p; ++p) {
+        s += *p;
+        if (*p == '%')
+            s += '%';
+    }
+    return s;
+}
+
+std::string druck_cp850(const QString &text)
+{
+    QTextCodec *c = QTextCodec::codecForName("IBM 850");
+    const QByteArray b = c ? c->fromUnicode(text) : text.toLatin1();
+    return std::string(b.constData(), (size_t)b.size());
+}
+
+std::string druck_cp850_ansi(const char *text)
+{
+    QTextCodec *c = QTextCodec::codecForName("Windows-1252");
+    const QByteArray b(text ? text : "");
+    return druck_cp850(c ? c->toUnicode(b) : QString::fromLatin1(b));
+}
+
+std::string druck_zeilentext(const QString &text)
+{
+    return druck_zeilentext(druck_cp850(text).c_str());
+}
+
+int druck_lastnummer(const TARV31_DATA &m, int k)
+{
+    if (ProgramModus.modus == MODUS_INTERAKTIV || m.lock_lasten == 0 || k < 0 || k >= m.lasten.size())
+        return k + 1;
+    return m.lasten[k].nr;
+}

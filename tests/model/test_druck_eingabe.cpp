@@ -1,0 +1,276 @@
+// The input chapter of the calculation document: which sheathing and
+// fastener sections appear, a user-defined material with its tables, the
+// fastener lines by type, the picture block, free plate edges and the load
+// introduction hints at their limits, and the wall table by start mode.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex/nad_set.h"
+#include "dokument.h"
+
+using namespace modelltest;
+using dokumenttest::enthaelt;
+using dokumenttest::geschrieben;
+using dokumenttest::utf8;
+
+namespace {
+
+class DruckEingabe : public ::testing::Test {
+protected:
+    // The chapter of a model as UTF-8 text.
+    std::string kapitel() { return kapitel(m); }
+    std::string kapitel(TARV31_DATA &m)
+    {
+        return geschrieben([&](FILE *f) { EXPECT_EQ(m.Print_Eingabedaten(f), 0); });
+    }
+    dokumenttest::Position pos;
+    TARV31_DATA m;
+};
+
+} // namespace
+
+TEST_F(DruckEingabe, SectionsOfTheActiveSidesOnly)
+{
+    std::string t = kapitel();
+    EXPECT_FALSE(enthaelt(t, "Beplankung"));
+    EXPECT_FALSE(enthaelt(t, "Verbindungsmittel"));
+    EXPECT_TRUE(enthaelt(t, "╬@1.3. Plattenränder"));
+
+    genagelt(m, 1);
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "╬@1.3. Beplankung unten╬r"));
+    EXPECT_TRUE(enthaelt(t, "╬@1.4. Verbindungsmittel unten╬r"));
+    EXPECT_FALSE(enthaelt(t, "oben"));
+
+    // Both sides: the two sheathing sections before the two fastener sections.
+    genagelt(m, 0);
+    t = kapitel();
+    EXPECT_LT(t.find("Beplankung oben"), t.find("Beplankung unten"));
+    EXPECT_LT(t.find("Beplankung unten"), t.find("Verbindungsmittel oben"));
+    EXPECT_LT(t.find("Verbindungsmittel oben"), t.find("Verbindungsmittel unten"));
+    // The document opens with the page layout and the title block.
+    EXPECT_EQ(t.rfind("#~GRFT setFlags 0x380\n#~GRFT setLayout 0x1013\n#CONTENTS\n Decke über EG \n", 0), 0u);
+}
+
+TEST_F(DruckEingabe, UserDefinedMaterialWithItsParameters)
+{
+    genagelt(m, 0);
+    m.bpl_typ[0] = -999;
+    MATFREI_DATA &mf = m.matfrei[0];
+    mf.typ = 9;
+    // A name in the system's 8-bit code page with a per-cent sign.
+    Matfrei_SetName(&mf, "Platte 50%% \xFC");
+    mf.rho_k = 480;
+    mf.Emean[0] = 4930, mf.Emean[1] = 1980, mf.Emean[2] = 3800, mf.Emean[3] = 3000;
+    mf.Gmean[2] = 1080;
+    mf.fmk[0] = 18, mf.ftk[2] = 9.9, mf.fck[3] = 15.8, mf.fvk[1] = 1.0;
+    mf.kmod[0][0] = 0.4, mf.kmod[1][4] = 0.8, mf.kmod[2][2] = 0.45;
+    mf.kdef[0] = 1.5, mf.kdef[2] = 2.25;
+    mf.fhak_frei = 1;
+    mf.fhak_f = 65, mf.fhak_exp_d = -0.7, mf.fhak_exp_t = 0.1, mf.fhak_exp_rho = 0;
+    const std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " Platte 50%% ü (benutzerdefiniert) mit ╦╬\\k╬r = 480 kg/m╬/3╬r, NKL 1, "));
+    EXPECT_TRUE(enthaelt(t, "╬@1.4. Benutzerdefinierte Parameter nicht definiertes Material Platte 50%% ü╬r"));
+    EXPECT_TRUE(enthaelt(t, " Steifigkeitskennwerte [N/mm╬/2╬r]\n"));
+    // Plate action E: 4930 parallel, 1980 perpendicular; diaphragm action G 1080.
+    EXPECT_TRUE(enthaelt(t, "  E-Modul E╬\\mean╬r              4930       1980"));
+    EXPECT_TRUE(enthaelt(t, "  Schubmodul G╬\\mean╬r           1080          0"));
+    EXPECT_TRUE(enthaelt(t, "  Biegung f╬\\m,k╬r              18.00       0.00"));
+    EXPECT_TRUE(enthaelt(t, "  Schub f╬\\v,k╬r                 0.00       1.00"));
+    EXPECT_TRUE(enthaelt(t, "  Zug f╬\\c,k╬r                   9.90       0.00"));
+    EXPECT_TRUE(enthaelt(t, "  Druck f╬\\c,k╬r                 0.00      15.80"));
+    // k_mod by service class across, load-duration class down.
+    EXPECT_TRUE(enthaelt(t, "  ständig                    0.40       0.00       0.00"));
+    EXPECT_TRUE(enthaelt(t, "  mittel                     0.00       0.00       0.45"));
+    EXPECT_TRUE(enthaelt(t, "  sehr kurz                  0.00       0.80       0.00"));
+    EXPECT_TRUE(enthaelt(t, "  k╬\\def╬r                       1.50       0.00       2.25"));
+    EXPECT_TRUE(enthaelt(t, "f╬\\h,k╬r = 65.00 d╬/(-0.70)╬r t╬/(0.10)╬r ╦╬/(0.00)╬r\n"));
+}
+
+TEST_F(DruckEingabe, FastenerLinesByType)
+{
+    struct Fall {
+        std::function<void(TARV31_DATA &)> setzen;
+        std::string zeilen;
+    } faelle[] = {
+        {[](TARV31_DATA &m) { m.vm_fasersaettigung[0] = 1; },
+         " Nagel, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm, nicht vorgebohrt, Bauholz mit Fasersättigung\n"},
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 16;
+             m.vm_vorgebohrt[0] = 1;
+             m.vm_option_b[0] = 1;
+         },
+         " Sondernagel 1A, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0 mm, vorgebohrt\n"
+         "@ Vorgebohrt mit Bohrlochdurchmesser ¾ Kerndurchmesser\n"},
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 1;
+             m.vm_d[0] = 1.53;
+             m.vm_geharzt[0] = 1;
+         },
+         " Klammer, 1.53 x 80 mm, br = 12.0 mm , geharzt\n"},
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 2;
+             m.vm_unterleg[0] = 1;
+         },
+         " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0, nicht vorgebohrt, M╬\\yk╬r im "
+         "Gewindeteil auf 50% abgem.\n@ Unterlegscheibe d = 30 mm\n"},
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 13;
+             m.vm_stahl[0] = 1;
+             m.vm_fichte_tanne_kiefer = 1;
+         },
+         " SPAX Senkkopf Vollgewinde, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm\n"
+         "@ aus rostfreiem Stahl, nicht vorgebohrt\n@ Verwendung der Holzarten: Fichte, Tanne oder Kiefer\n"
+         "@ Vereinfachter Nachweis nach NA.8.2.4, ETA-12/0114, Abstand"},
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 15;
+             m.vm_d[0] = 8;
+             m.vm_l[0] = 200;
+             m.vm_douglasie = 1;
+             m.vm_unterleg[0] = 1;
+             m.vm_unterleg_art[0] = 1;
+         },
+         " ASSY-plus VG Senkfräst.kopf, 8 x 200 mm, d╬\\k╬r = 12.0 mm, Douglasie\n@ aus Kohlenstoffstahl, nicht "
+         "vorgebohrt\n@ gepresste Unterlegscheibe d = 30 mm\n"},
+        // A washer of 1 mm or less is none; other ASSY types name no washer.
+        {[](TARV31_DATA &m) {
+             m.vm_typ[0] = 43;
+             m.vm_unterleg[0] = 1;
+         },
+         "@ aus Kohlenstoffstahl, nicht vorgebohrt\n@ Vereinfachter Nachweis"},
+        // A method outside the three known ones leaves the spacing part alone.
+        {[](TARV31_DATA &m) {
+             m.vm_verfahren[0] = 3;
+             m.vm_reihig[0] = 1;
+             m.vm_fvrk_erhoehen[0] = 1;
+         },
+         "@ , Abstand a╬\\v╬r = 75 mm, 2-reihig\n@ F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht\n"},
+        {[](TARV31_DATA &m) { m.vm_verfahren[0] = 2; }, "@ Bemessungswerte-Verfahren, Abstand"},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA n;
+        genagelt(n, 0);
+        f.setzen(n);
+        const std::string t = kapitel(n);
+        // The lines of the fastener section, each marked where a paragraph begins.
+        const size_t a = t.find("Verbindungsmittel oben╬r"), e = t.find("Plattenränder");
+        std::string zeilen;
+        for (size_t p = t.find("-1\n ", a); p != std::string::npos && p < e; p = t.find("-1\n ", p + 1))
+            zeilen += "@" + t.substr(p + 3, t.find('\n', p + 3) - p - 2);
+        EXPECT_TRUE(enthaelt(zeilen, "@" + f.zeilen.substr(f.zeilen[0] == '@' ? 1 : 0))) << zeilen;
+    }
+}
+
+TEST_F(DruckEingabe, PictureBlockOnlyFromItsMinimumSize)
+{
+    genagelt(m, 0);
+    m.druck_i[2] = 1;
+    const std::string block = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1.000000 0 0.500000\n27 0 0.500000 DECKE_01o.ocm\n-1\n";
+    struct Fall {
+        double b, h;
+        const char *name;
+        bool block;
+    } faelle[] = {{1.0, 0.5, "DECKE_01o.bmp", true},
+                  {0.99, 0.5, "DECKE_01o.bmp", false},
+                  {1.0, 0.49, "DECKE_01o.bmp", false},
+                  {1.0, 0.5, "", false}};
+    for (const Fall &f : faelle) {
+        m.druck_d[2] = f.b;
+        m.druck_d[3] = f.h;
+        snprintf(PLOT1FILENAMEO, sizeof PLOT1FILENAMEO, "%s", f.name);
+        EXPECT_EQ(enthaelt(kapitel(), f.block ? block : "#SHOWGRAFIC"), f.block) << f.b << " " << f.h;
+    }
+    m.druck_i[2] = 0;
+    snprintf(PLOT1FILENAMEO, sizeof PLOT1FILENAMEO, "DECKE_01o.bmp");
+    EXPECT_FALSE(enthaelt(kapitel(), "#SHOWGRAFIC"));
+}
+
+TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
+{
+    m.na9_freie_raender = 1;
+    m.Tafel_b = m.Tafel_h = 12.5;
+    std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "a╬\\r╬r = 0.625 m versetzt anzuordnen\n"));
+    EXPECT_FALSE(enthaelt(t, "maximal drei Plattenreihen"));
+    m.Tafel_h = 12.51;
+    EXPECT_TRUE(enthaelt(kapitel(), " - Es sind maximal drei Plattenreihen (d.h. 2 freie Stöße) zulässig\n"));
+    m.na9_freie_raender = 0;
+    EXPECT_TRUE(enthaelt(kapitel(), " Keine freien Plattenränder\n"));
+
+    // b = 10, h = 6: the hint needs h_eff above 0.5 h + 0.01 = 3.01 m.
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.Tafel_h_eff = 3.01;
+    m.Tafel_b_eff = 0;
+    EXPECT_FALSE(enthaelt(kapitel(), "(NA.5)"));
+    m.Tafel_h_eff = 3.02;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+                            "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n"));
+    EXPECT_FALSE(enthaelt(t, "h < 2 b"));
+
+    m.na12_durchbiegung = 1;
+    EXPECT_TRUE(enthaelt(kapitel(), "Durchbiegung╬r\n"));
+}
+
+TEST_F(DruckEingabe, WallTableByStartModeAndLock)
+{
+    randwaende(m, 10, 6);
+    m.waende[0].mat = 2;
+    m.waende[0].c = 1234.5;
+    m.waende[1].mat = 5;
+    // Interactive: six columns, never the changed-data line.
+    m.lock_waende = 0;
+    std::string t = kapitel();
+    EXPECT_FALSE(enthaelt(t, "Material"));
+    EXPECT_FALSE(enthaelt(t, "importierte Daten"));
+    EXPECT_TRUE(enthaelt(t, "   1   0.000  10.000   0.000   0.000  10.000\n"));
+    // Started by the wall and load program with its walls unchanged: stiffness
+    // and material; material code 5 has no text.
+    ProgramModus.modus = MODUS_MIVE;
+    m.lock_waende = 1;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "╬rMaterial"));
+    EXPECT_TRUE(enthaelt(t, "   1   0.000  10.000   0.000   0.000  10.000   1234.50  Stahlbeton"));
+    EXPECT_TRUE(enthaelt(t, "   2  10.000  10.000   0.000   6.000   6.000      0.00             \n"));
+    EXPECT_TRUE(enthaelt(t, "   3   0.000  10.000   6.000   6.000  10.000      0.00  Holztafel"));
+    // Walls changed by the user: six columns and the changed-data line.
+    m.lock_waende = 0;
+    t = kapitel();
+    EXPECT_FALSE(enthaelt(t, "Material"));
+    EXPECT_TRUE(enthaelt(t, " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
+}
+
+TEST_F(DruckEingabe, WallsAndLinesOfWalls)
+{
+    // No walls and no lines: the headings alone.
+    std::string t = kapitel();
+    EXPECT_EQ(t.find("#SHOWTABLE"), std::string::npos);
+    EXPECT_TRUE(enthaelt(t, "Wände╬r"));
+    EXPECT_TRUE(enthaelt(t, "Felder in x-Richtung╬r"));
+    EXPECT_TRUE(enthaelt(t, "Felder in y-Richtung╬r"));
+    // A line of three walls lists their numbers in their stored order.
+    m.waende = {wand(0, 0, 0, 2, 3), wand(0, 2, 0, 4, 5), wand(0, 4, 0, 6, 7), wand(10, 0, 10, 6, 12)};
+    m.felder_x.resize(2);
+    m.felder_x[0].waende = {0, 1, 2};
+    m.felder_x[1].waende = {3};
+    m.felder_x[1].x0 = 10;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "     1   0.000  3+5+7\n"));
+    EXPECT_TRUE(enthaelt(t, "     2  10.000  12   \n"));
+}
+
+TEST_F(DruckEingabe, NameOfTheActiveSetAsItStands)
+{
+    // A user's set of that name is active (only its name is read here).
+    char name[] = "Eigener Satz 5%% %d";
+    char *aktiv = ACTIV_NADNAME;
+    ACTIV_NADNAME = name;
+    const std::string t = kapitel();
+    ACTIV_NADNAME = aktiv;
+    EXPECT_TRUE(enthaelt(t, " Nachweise nach DIN EN 1995, Eigener Satz 5%% %d (benutzerdefiniert)\n"));
+    // Without an active EC5 block the line is left out.
+    NAD_EC5_PARAMS = nullptr;
+    EXPECT_FALSE(enthaelt(kapitel(), "Nachweise nach"));
+}

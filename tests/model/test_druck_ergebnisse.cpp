@@ -1,0 +1,266 @@
+// The result chapter of the calculation document on results set by hand:
+// the verdict of the single lines and of the summary, the bending lines, the
+// columns and rows of the wall and strip tables, text cells wider than their
+// usual slots, load names as they stand, and the name texts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dokument.h"
+
+using namespace modelltest;
+using dokumenttest::enthaelt;
+using dokumenttest::geschrieben;
+using dokumenttest::utf8;
+
+namespace {
+
+// One load case on the upper side whose diaphragm check gave U (along the
+// ribs only) and whose chord check gave eta.
+void ein_lastfall(TARV31_DATA &m, double U, double eta = 0.5)
+{
+    m.lasten = {last(1.0, 0)};
+    m.bpl_aktiv[0] = 1;
+    m.nw_gurte.resize(1);
+    m.nw_gurte[0].eta = eta;
+    m.nw_scheibe.resize(1);
+    m.nw_scheibe[0].U = m.nw_scheibe[0].U_0 = U;
+}
+
+} // namespace
+
+TEST(DruckErgebnisse, NothingWithoutLoadsOrSheathing)
+{
+    TARV31_DATA m;
+    m.bpl_aktiv[0] = 1;
+    EXPECT_EQ(geschrieben([&](FILE *f) { EXPECT_EQ(m.Print_Ergebnisse(f), 1); }), "");
+    m.lasten = {last(1.0, 0)};
+    m.bpl_aktiv[0] = 0;
+    EXPECT_EQ(geschrieben([&](FILE *f) { EXPECT_EQ(m.Print_Ergebnisse(f), 2); }), "");
+}
+
+TEST(DruckErgebnisse, SummaryFailsWheneverASingleLineFailed)
+{
+    struct Fall {
+        double U, eta, bb_eta_m;
+        const char *zeile;  // the verdict of the diaphragm line or of the bending line
+        bool erfuellt;      // the summary's verdict
+    } faelle[] = {
+        {1.001, 0.5, 0.0, "U = 1.00 Nachweis erfüllt", true},
+        {1.0011, 0.5, 0.0, "u = 1.00 Nachweis nicht erfüllt!!!", false},
+        // Below the summary's own threshold 1.005, yet the line failed.
+        {1.003, 0.5, 0.0, "u = 1.00 Nachweis nicht erfüllt!!!", false},
+        {0.5, 0.5, 1.0002, "u╬\\╠╬r = 1.000 ê ╬bNachweis nicht erfüllt", false},
+        {0.5, 0.5, 1.0001, "u╬\\╠╬r = 1.000 ê ╬bNachweis erfüllt", true},
+        // The chords have no verdict line: their utilisation counts alone.
+        {0.5, 1.004, 0.0, "U = 0.50 Nachweis erfüllt", true},
+        {0.5, 1.006, 0.0, "U = 0.50 Nachweis erfüllt", false},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA m;
+        ein_lastfall(m, f.U, f.eta);
+        m.bb_aktiv = f.bb_eta_m > 0.0;
+        m.bb_eta_m = f.bb_eta_m;
+        const std::string t = geschrieben([&](FILE *d) { m.Print_Ergebnisse(d); });
+        EXPECT_TRUE(enthaelt(t, f.zeile)) << f.U << " " << f.bb_eta_m;
+        EXPECT_EQ(enthaelt(t, "╬bAlle Nachweise erfüllt╬r"), f.erfuellt) << f.U << " " << f.eta;
+        EXPECT_EQ(enthaelt(t, "> 1 ê ╬bNachweis nicht erfüllt╬r\n"), !f.erfuellt) << f.U << " " << f.eta;
+        // A failed summary carries the bold mark at the right edge.
+        EXPECT_EQ(enthaelt(t, "#~GRFT setMarginsCM 1 17 0\n"), !f.erfuellt);
+    }
+}
+
+TEST(DruckErgebnisse, SummaryAloneByItsThreshold)
+{
+    EXPECT_TRUE(enthaelt(geschrieben([](FILE *f) { Print_Zusammenfassung(f, 1.005); }),
+                         "U╬\\max╬r = 1.00 ¾ 1 ê ╬bAlle Nachweise erfüllt╬r"));
+    EXPECT_TRUE(enthaelt(geschrieben([](FILE *f) { Print_Zusammenfassung(f, 1.0051); }),
+                         "U╬\\max╬r = 1.01 > 1 ê ╬bNachweis nicht erfüllt╬r"));
+    EXPECT_EQ(Print_Zusammenfassung(nullptr, 2.0), 0);
+}
+
+TEST(DruckErgebnisse, BendingOfGypsumBoardLeavesOutTheShearLine)
+{
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.bb_aktiv = 1;
+    m.bb_kled = 9;
+    m.bpl_typ[0] = 5;
+    m.bb_eta_v = 0.7;
+    m.bb_eta_m = 0.2;
+    m.bb_eta_m90 = 0.4;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " Lasteinwirkungsdauer nicht definiert ê k╬\\mod╬r = 0.000,"));
+    EXPECT_FALSE(enthaelt(t, "\n V╬\\d╬r ="));
+    EXPECT_TRUE(enthaelt(t, " M╬\\d╬r = 0.000 kNm/m, ╠╬\\d╬r = 0.00 N/mm╬/2╬r, u╬\\╠╬r = 0.200 ê ╬bNachweis erfüllt\n"));
+    EXPECT_TRUE(enthaelt(t, "Achtung! Wird die Beplankung senkrecht zur höheren Beanspruchbarkeit verlegt"));
+    EXPECT_TRUE(enthaelt(t, "Achtung! Der Nachweis einer Einzellast ist gesondert zu führen"));
+    // The shear utilisation counts although its line is left out.
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.70 ¾ 1"));
+
+    // Particle board has neither the shear line left out nor the warning.
+    m.bpl_typ[0] = 7;
+    const std::string s = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(s, "V╬\\d╬r = 0.000 kN/m"));
+    EXPECT_FALSE(enthaelt(s, "Achtung!"));
+    // A user-defined material of an OSB record gets the warning.
+    m.bpl_typ[0] = -999;
+    m.matfrei[0].typ = 4;
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Achtung! Wird"));
+}
+
+TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
+{
+    dokumenttest::Position pos;
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.lasten[0].name = QString::fromUtf8("Wind 5%% Süd %d");
+    m.lasten[0].nr = 7;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Lastkombination 1: Wind 5%% Süd %d╬r\n"));
+    EXPECT_FALSE(enthaelt(t, "Lasaten"));
+    // Loads taken over unchanged from the wall and load program keep their
+    // number; changed ones are numbered and marked.
+    ProgramModus.modus = MODUS_MIVE;
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Lastkombination 7: Wind"));
+    m.lock_lasten = 0;
+    const std::string u = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(u, "Lastkombination 1: Wind"));
+    EXPECT_TRUE(enthaelt(u, " ╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!\n"));
+}
+
+TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
+{
+    TARV31_DATA m;
+    ein_lastfall(m, 0.9);
+    m.bpl_aktiv[1] = 1;
+    m.scheibe_kombiniert = 1;
+    NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    R.U_90 = 0.4;
+    R.U_komb = 0.8;
+    R.h_eff_komb = 3.0;
+    R.f_v_k[0] = 6800;
+    R.f_v_k[1] = 9000;
+    R.f_c_k[1] = 15500;
+    R.fall_0[1] = 2;
+    R.fall_90[0] = 1;
+    R.f_v0_d_ges = 7.2;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "f╬\\vk1╬r = 6.8 N/mm╬/2╬r, f╬\\ck1╬r = 0.0 N/mm╬/2╬r, f╬\\vk2╬r = 9 N/mm╬/2╬r, "
+                            "f╬\\ck2╬r = 16 N/mm╬/2╬r"));
+    EXPECT_TRUE(enthaelt(t, "mit h╬\\eff,komb╬r = 3.000 m für kombinierten Spannungsnachweis\n"));
+    EXPECT_TRUE(enthaelt(t, " ╬_Beplankung 2╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " ╬bf╬\\v0d╬r╬b =  0.00 N/mm (Schubbeulen) ê maßgebend\n"));
+    EXPECT_TRUE(enthaelt(t, " ╬bf╬\\v90d╬r╬b =  0.00 N/mm (Schubfestigkeit der Platte) ê maßgebend\n"));
+    EXPECT_TRUE(enthaelt(t, " ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = 7.20 N/mm╬/2╬r"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\0╬r = 0.90, U╬\\90╬r = 0.40, U╬\\komb╬r = 0.80 ê ╬bU = 0.90 Nachweis erfüllt╬r"));
+    // Without an active annex block the fastener resistance is R_d.
+    nadtest::RestorePointers zeiger;
+    NAD_EC5_PARAMS = nullptr;
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), ", R╬\\d╬r = 0 N,"));
+}
+
+namespace {
+
+// A position of n lines of walls along x for loads in x, with results set
+// by hand; the first strip has no largest moment.
+void linien_in_x(TARV31_DATA &m, int n, int last_verteilung)
+{
+    m.last_verteilung = last_verteilung;
+    m.lasten = {last(1.0, 0)};
+    m.felder_y.resize(n);
+    for (int i = 0; i < n; ++i) {
+        Schnitt_Feld_erg e;
+        e.A = 1.0;
+        e.M_a = 2.0;
+        e.M_a_korr = 3.0;
+        e.V_l = 4.0;
+        e.V_r = -4.0;
+        e.M_max = 5.0;
+        e.M_max_korr = 6.0;
+        e.x_max = i == 0 ? -1.0 : 0.5;
+        m.felder_y[i].erg = {e};
+    }
+}
+
+} // namespace
+
+TEST(DruckWandkraefte, StripTableColumnsAndRows)
+{
+    TARV31_DATA m;
+    // Two lines: eight columns, the line rows show 0 for the moment.
+    linien_in_x(m, 2, VERTEILUNG_LAENGEN_EXZ);
+    std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_FALSE(enthaelt(t, "╬rM╬\\x╬r "));
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   0.000     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---   4.000  -4.000     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   0.000     ---     ---     ---     ---\n"));
+    // Three lines with the torsion shared out: ten columns, both moments.
+    linien_in_x(m, 3, VERTEILUNG_LAENGEN_EXZ);
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   6.000   0.500\n"));
+    // The sum of the support forces closes the table.
+    EXPECT_TRUE(enthaelt(t, "  ▓            3.000"));
+    // The single-span model: eight columns again.
+    linien_in_x(m, 3, VERTEILUNG_EINFELD);
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   0.000     ---     ---     ---     ---\n"));
+}
+
+TEST(DruckWandkraefte, TextCellsWiderThanTheirUsualSlotStayWhole)
+{
+    // 101 lines number their rows up to "101x"; a wall numbered 123456.
+    TARV31_DATA m;
+    linien_in_x(m, 101, VERTEILUNG_LAENGEN);
+    m.waende = {wand(0, 0, 10, 0, 123456)};
+    m.waende[0].kraefte = {WANDKRAEFTE()};
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "\n  123456 "));
+    EXPECT_TRUE(enthaelt(t, "\n  101x  "));
+    EXPECT_TRUE(enthaelt(t, "\n  -     100x     ---"));
+}
+
+TEST(DruckWandkraefte, WallsAcrossTheLoadOnlyWhereTorsionIsShared)
+{
+    // A wall along y under a load in x.
+    TARV31_DATA m;
+    m.lasten = {last(1.0, 0)};
+    m.waende = {wand(0, 0, 0, 6, 4)};
+    WANDKRAEFTE F;
+    F.F_y_dMx = 0.25;
+    m.waende[0].kraefte = {F};
+    m.last_verteilung = VERTEILUNG_EINFELD;
+    m.druck_i[1] = 1;
+    std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_FALSE(enthaelt(t, "F╬\\y,úMx╬r"));
+    EXPECT_FALSE(enthaelt(t, "0.250"));
+    // Torsion shared out and the detailed report on: two rows, the share in
+    // the design-force column first, then in its own column.
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---     ---   0.250\n"
+                            "  4       ---     ---     ---     ---     ---   0.250     ---\n"));
+    // Without the detailed report only the second.
+    m.druck_i[1] = 0;
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_FALSE(enthaelt(t, "---   0.250\n"));
+    EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---   0.250     ---\n"));
+}
+
+TEST(DruckTexte, NamesOfTheDocument)
+{
+    auto u = [](const char *cp850) { return utf8(cp850); };
+    EXPECT_EQ(u(Give_NKL_NameString(2)), "NKL 2");
+    EXPECT_EQ(u(Give_NKL_NameString(4)), "undefiniert");
+    EXPECT_EQ(u(Give_BPL_NameString(5)), "Gipskarton");
+    EXPECT_EQ(u(Give_BPL_NameString(9)), "nicht definiertes Material");
+    EXPECT_EQ(u(Give_Kategorie_NameString(0)), "Wohn-, Büroräume");
+    EXPECT_EQ(u(Give_Kategorie_NameString(4)), "Schneelast über 1000 m +NN");
+    EXPECT_EQ(u(Give_Nachweis_Scheibe_NameString(2)), "Beulen");
+    EXPECT_EQ(u(Give_Nachweis_Scheibe_NameString(3)), "unbekannt");
+    EXPECT_EQ(u(Give_kled_NameString(0)), "ständig");
+    EXPECT_EQ(u(Give_kled_NameString(5)), "kurz/sehr kurz");
+    EXPECT_EQ(u(Give_kled_NameString(6)), "nicht definiert");
+    EXPECT_EQ(u(Give_kled_NameString(-1)), "nicht definiert");
+}

@@ -1,0 +1,553 @@
+// The position input file: a position round-trips through it unchanged, files
+// of every older version read with the defaults of what they lack, names with
+// blanks, empty names and Latin-1 letters survive, damaged files read as far
+// as they go, and saving is atomic and reports a failure.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "annex/nad_activ.h"
+#include "annex/nad_pointer.h"
+#include "annex/nad_set.h"
+#include "model/tarv31_data.h"
+#include "posdatei.h"
+#include "testutil.h"
+
+using posdatei::Position;
+using testutil::readBytes;
+using testutil::writeBytes;
+
+namespace {
+
+// A position in which nearly every stored member differs from its default.
+void fuelle(TARV31_DATA &m)
+{
+    m.randverbund = 1;
+    m.last_verteilung = 3;
+    m.scheibe_kombiniert = 1;
+    m.Tafel_b = 12.5;
+    m.Tafel_h = 7.25;
+    m.Tafel_b_eff = 6.5;
+    m.Tafel_h_eff = 1e-05;
+    m.Tafel_b_eff_auto = 1;
+    m.Tafel_h_eff_auto = 1;
+    m.knick_gurt = 1;
+    m.knick_randrippen = 1;
+    Wand a(0, 0, 12.5, 0);
+    a.cal_richtung(0.01);
+    a.cal_l();
+    a.set_num(3);
+    a.set_mat(2);
+    a.set_d(0.24);
+    a.set_c(1.23457e+06);
+    a.set_name(QStringLiteral("Wand Nord ü"));
+    Wand b(12.5, 0, 12.5, 7.25);
+    b.cal_richtung(0.01);
+    b.cal_l();
+    b.set_num(4);
+    m.waende = {a, b};
+    m.nkl_rippen = 2;
+    m.Ausrichtung_Rippen = AUSRICHTUNG_Y;
+    m.bpl_richtung[0] = 0;
+    m.RandRippe_b = 80;
+    m.RandRippe_h = 240;
+    m.InnenRippe_b = 60;
+    m.InnenRippe_h = 220;
+    m.holzart_rippen = 1;
+    m.holzguete_rippen = 3;
+    for (int s = 0; s < 2; ++s) {
+        m.bpl_typ[s] = s ? -999 : 6;
+        m.bpl_guete[s] = 2 + s;
+        m.bpl_nkl[s] = 2;
+        m.bpl_t[s] = 15 + s;
+        m.bpl_b[s] = 1.25;
+        m.bpl_h[s] = 2.5;
+        m.vm_reihig[s] = 2;
+        m.vm_av[s] = 75 + s;
+        m.vm_d_index[s] = 3;
+        m.vm_l_index[s] = 4 + s;
+        m.vm_unterleg_art[s] = 1;
+        m.vm_option_b[s] = 1;
+        m.vm_d[s] = 2.8;
+        m.vm_l[s] = 65;
+        m.vm_fuk[s] = 600;
+        m.vm_typ[s] = 5;
+        m.vm_stahl[s] = 1;
+        m.bpl_aktiv[s] = 1;
+        MATFREI_DATA &f = m.matfrei[s];
+        f.typ = 4 + s;
+        f.rho_k = 550;
+        for (int i = 0; i < 4; ++i) {
+            f.Emean[i] = 3500 + i;
+            f.fvk[i] = 6.8 + i;
+        }
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 5; ++i)
+                f.kmod[k][i] = 0.2 + 0.1 * i;
+        f.kdef[2] = 2.25;
+        f.gamma_m = 1.2;
+        f.fhak_f = 0.082;
+        f.fhak_exp_d = -0.3;
+        f.fhak_frei = 1;
+    }
+    Matfrei_SetName(&m.matfrei[0], "OSB \xFC" "ber alles");  // Latin-1 ü
+    m.vm_reserve = 0;
+    m.vm_douglasie = 1;
+    H_LAST l;
+    l.w = 2.5;
+    l.e = -0.125;
+    l.richtung = 1;
+    l.beidseitig = 1;
+    l.kled = 5;
+    l.nr = 9;
+    l.name = QStringLiteral("Wind  aus Süd ");
+    m.lasten = {l};
+    for (int i = 0; i < 12; ++i) {
+        m.druck_d[i] = 1.5 * i;
+        m.druck_i[i] = i % 3;
+    }
+    m.bb_g = 0.5;
+    m.bb_q = 2;
+    m.bb_aktiv = 1;
+    m.bb_kategorie = 3;
+    m.lock_waende = 0;
+    m.na12_durchbiegung = 1;
+    m.na9_freie_raender = 1;
+    m.ar = 0.8;
+    m.RandRippeKnicklaenge = 2.5;
+    m.GurtKnicklaenge = 3.125;
+}
+
+std::vector<std::string> zeilen(const std::string &bytes)
+{
+    std::vector<std::string> z;
+    size_t a = 0, e;
+    while ((e = bytes.find("\r\n", a)) != std::string::npos) {
+        z.push_back(bytes.substr(a, e - a));
+        a = e + 2;
+    }
+    return z;
+}
+
+int felder(const std::string &zeile)
+{
+    std::istringstream in(zeile);
+    std::string w;
+    int n = 0;
+    while (in >> w)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Eingabedatei, APositionRoundTripsUnchanged)
+{
+    Position pos;
+    TARV31_DATA a;
+    fuelle(a);
+    ASSERT_EQ(a.write_data(), 0);
+    const std::string bytes = readBytes(pos.inp());
+
+    // Two walls and one load case: 5 + 2 + 2 + 14 + 1 + 1 + 2 + 24 + 8 lines,
+    // every one ending in CR LF, nothing after the last.
+    const std::vector<std::string> z = zeilen(bytes);
+    ASSERT_EQ(z.size(), 59u);
+    EXPECT_EQ(bytes.size(), bytes.rfind("\r\n") + 2);
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+    EXPECT_EQ(z[0], "23");
+    EXPECT_EQ(z[2], "12.5 7.25");
+    EXPECT_EQ(z[3], "6.5 1e-05 1 1 1 1");
+    // Wall names in Windows-1252, blanks as 0xFE; eleven fields each.
+    EXPECT_EQ(z[5], "3 2 0.24 1.23457e+06 0 0 12.5 0 Wand\xFENord\xFE\xFC 12.5 0");
+    EXPECT_EQ(z[6], "4 0 0 0 12.5 0 12.5 7.25 \xFE 7.25 1");
+    EXPECT_EQ(z[24], "1");
+    EXPECT_EQ(z[25], "2.5 -0.125 1 1 5 9");
+    EXPECT_EQ(z[26], "Wind  aus S\xFC" "d ");
+    EXPECT_EQ(z[27], "1");
+    EXPECT_EQ(z[29], "OSB\xFE\xFC" "ber\xFE" "alles");
+    EXPECT_EQ(z[41], "\xFE");  // the empty material name of the lower side
+    EXPECT_EQ(z[58], "2.5 3.125");
+
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0);
+    EXPECT_EQ(b.datei_version, 23);
+    ASSERT_EQ(b.waende.size(), 2);
+    EXPECT_EQ(b.waende[0].name, QStringLiteral("Wand Nord ü"));
+    EXPECT_EQ(b.waende[1].name, QString());
+    EXPECT_EQ(b.waende[0].c, 1.23457e+06);
+    EXPECT_EQ(b.waende[1].richtung, WAND_Y);
+    ASSERT_EQ(b.lasten.size(), 1);
+    EXPECT_EQ(b.lasten[0].name, QStringLiteral("Wind  aus Süd "));
+    EXPECT_STREQ(b.matfrei[0].name, "OSB \xFC" "ber alles");
+    EXPECT_STREQ(b.matfrei[1].name, "");
+    EXPECT_EQ(b.holzguete_rippen, 3);
+    EXPECT_EQ(b.matfrei[1].fhak_frei, 1);
+    EXPECT_EQ(b.RandRippeKnicklaenge, 2.5);
+    EXPECT_EQ(b.GurtKnicklaenge, 3.125);
+    EXPECT_EQ(b.druck_d[11], 16.5);
+
+    // Written again, the position gives the same bytes.
+    ASSERT_EQ(b.write_data(), 0);
+    EXPECT_EQ(readBytes(pos.inp()), bytes);
+}
+
+TEST(Eingabedatei, TheAnnexChoiceIsStoredAndRestored)
+{
+    Position pos;
+    TARV31_DATA a;
+    Set_Activ_NADName("EC-Standardparameter");
+    ASSERT_EQ(a.write_data(), 0);
+    EXPECT_EQ(readBytes(pos.nad()), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
+
+    Set_Activ_NADName("Deutschland");
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0);
+    EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+    EXPECT_EQ(NAD_EC5_PARAMS, Inquire_ActivNadEC5Params());
+
+    // Without an id file the active set stays; the pointer is set all the same.
+    remove(pos.nad().c_str());
+    NAD_EC5_PARAMS = nullptr;
+    ASSERT_EQ(b.read_data(), 0);
+    EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+    EXPECT_NE(NAD_EC5_PARAMS, nullptr);
+    Set_Activ_NADName("Deutschland");
+}
+
+TEST(Eingabedatei, NamesWithBlanksEmptyNamesAndLatin1LettersSurvive)
+{
+    Position pos;
+    struct Fall {
+        const char *wand;        // UTF-8
+        const char *wand_zurueck;
+        const char *material;    // Latin-1 bytes
+        const char *material_zurueck;
+    } const faelle[] = {
+        {"neue Wand", "neue Wand", "Platte \xFC" "ber \xFD" "\xFC", "Platte \xFC" "ber \xFD\xFC"},
+        {"", "", "", ""},
+        {"   ", "", "   ", ""},
+        {" a ", " a ", "\xFC", "\xFC"},
+        {"Zeile\nzwei", "Zeile zwei", "x", "x"},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA a;
+        Wand w(0, 0, 5, 0);
+        w.set_name(QString::fromUtf8(f.wand));
+        a.waende = {w};
+        Matfrei_SetName(&a.matfrei[1], f.material);
+        ASSERT_EQ(a.write_data(), 0);
+        const std::vector<std::string> z = zeilen(readBytes(pos.inp()));
+        EXPECT_EQ(felder(z[5]), 11) << f.wand;
+        TARV31_DATA b;
+        ASSERT_EQ(b.read_data(), 0);
+        ASSERT_EQ(b.waende.size(), 1) << f.wand;
+        EXPECT_EQ(b.waende[0].name, QString::fromUtf8(f.wand_zurueck));
+        EXPECT_STREQ(b.matfrei[1].name, f.material_zurueck) << f.material;
+    }
+
+    // A load name with a line break would split the file: it is kept as one
+    // line, the break a blank.
+    TARV31_DATA a;
+    a.lasten = {H_LAST()};
+    a.lasten[0].name = QStringLiteral("zwei\r\nZeilen");
+    a.ar = 0.5;
+    ASSERT_EQ(a.write_data(), 0);
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.lasten.size(), 1);
+    EXPECT_EQ(b.lasten[0].name, QStringLiteral("zwei  Zeilen"));
+    EXPECT_EQ(b.ar, 0.5);
+}
+
+// A file of version v as that version wrote it: a 10 x 3 m plate with ribs
+// aligned as given, one wall "W 1" and, from version 5, one load case.
+static std::string alteDatei(int v, int ausrichtung = 0, int holzart = 0, int guete = 3)
+{
+    std::string t;
+    auto zeile = [&t](const std::string &s) { t += s + "\r\n"; };
+    zeile(std::to_string(v));
+    zeile(v >= 11 ? "1 2 1" : v == 10 ? "1 2" : "1");
+    zeile("10 3");
+    if (v >= 9)
+        zeile("0.5 0.6 1 1 1 0");
+    zeile("1");
+    if (v <= 7)
+        zeile("0 0 10 0 W\xFE" "1");
+    else if (v <= 12)
+        zeile("0 0 10 0 W\xFE" "1 10 0");
+    else
+        zeile("7 2 0.2 1500 0 0 10 0 W\xFE" "1 10 0");
+    if (v >= 2) {
+        zeile("2 " + std::to_string(ausrichtung) + " 0 0 60 180 40 160");
+        zeile(std::to_string(holzart) + " " + std::to_string(guete));
+    }
+    if (v >= 3) {
+        for (int s = 0; s < 2; ++s) {
+            zeile("6 2 2");
+            zeile("18 1.25 2.5");
+            zeile("2 0 0 0 80");
+            zeile("1 2 0 0 0 0");
+            zeile("0 0 0 0 0 0");
+            zeile("3.1 2.5 6 70 50 30 30 600");
+            zeile("2 0 0 0 0");
+        }
+        zeile("0 1 0");
+    }
+    if (v >= 5) {
+        zeile("1");
+        zeile("2.5 0.1 1 1 3 4");
+        if (v >= 15)
+            zeile("Wind West");
+    }
+    if (v >= 6) {
+        for (int s = 0; s < 2; ++s) {
+            zeile("1");
+            zeile("4 600");
+            zeile("Mat\xFE" "A");
+            for (int i = 0; i < 4; ++i)
+                zeile("1 2 3 4 5 6");
+            for (int i = 0; i < 3; ++i)
+                zeile("0.1 0.2 0.3 0.4 0.5");
+            zeile("0.6 0.7 0.8 1.3");
+            zeile("0.1 0.2 0.3 0.4 1");
+        }
+    }
+    if (v >= 7) {
+        zeile("1 2 7 8 5 6 7 8 9 10 11 12");
+        zeile("1 1 1 1 1 1");
+        zeile("2 2 2 2 2 2");
+    }
+    if (v >= 12)
+        zeile("0.5 2 1 2 1");
+    if (v >= 14)
+        zeile("0 0");
+    if (v == 17)
+        zeile("1");
+    if (v >= 18)
+        zeile("1 1");
+    if (v >= 19)
+        zeile("0.75");
+    if (v >= 23)
+        zeile("2.5 2");
+    return t;
+}
+
+TEST(Eingabedatei, EveryOlderVersionReadsWithTheDefaultsOfWhatItLacks)
+{
+    Position pos;
+    const TARV31_DATA neu;
+    for (int v = 1; v <= 23; ++v) {
+        SCOPED_TRACE(v);
+        writeBytes(pos.inp(), alteDatei(v));
+        TARV31_DATA m;
+        ASSERT_EQ(m.read_data(), 0);
+        EXPECT_EQ(m.datei_version, v);
+        EXPECT_EQ(m.randverbund, 1);
+        EXPECT_EQ(m.last_verteilung, v >= 10 ? 2 : neu.last_verteilung);
+        EXPECT_EQ(m.scheibe_kombiniert, v >= 11 ? 1 : neu.scheibe_kombiniert);
+        EXPECT_EQ(m.Tafel_b, 10.0);
+        EXPECT_EQ(m.Tafel_h, 3.0);
+        EXPECT_EQ(m.Tafel_b_eff, v >= 9 ? 0.5 : neu.Tafel_b_eff);
+        EXPECT_EQ(m.knick_gurt, v >= 9 ? 1 : 0);
+
+        ASSERT_EQ(m.waende.size(), 1);
+        const Wand &w = m.waende[0];
+        EXPECT_EQ(w.name, QStringLiteral("W 1"));
+        EXPECT_EQ(w.xe, 10.0);
+        EXPECT_EQ(w.richtung, WAND_X);
+        EXPECT_EQ(w.l, 10.0);
+        EXPECT_EQ(w.num, v >= 13 ? 7 : 1);
+        EXPECT_EQ(w.mat, v >= 13 ? 2 : 0);
+        EXPECT_EQ(w.d, v >= 13 ? 0.2 : 0.18);
+        EXPECT_EQ(w.c, v >= 13 ? 1500.0 : 0.0);
+
+        EXPECT_EQ(m.nkl_rippen, v >= 2 ? 2 : neu.nkl_rippen);
+        EXPECT_EQ(m.InnenRippe_h, v >= 2 ? 160.0 : neu.InnenRippe_h);
+        EXPECT_EQ(m.holzguete_rippen, v >= 2 ? 3 : neu.holzguete_rippen);
+        EXPECT_EQ(m.bpl_t[1], v >= 3 ? 18.0 : neu.bpl_t[1]);
+        EXPECT_EQ(m.vm_fuk[1], v >= 3 ? 600.0 : neu.vm_fuk[1]);
+        EXPECT_EQ(m.vm_fichte_tanne_kiefer, v >= 3 ? 1 : 0);
+
+        ASSERT_EQ(m.lasten.size(), v >= 5 ? 1 : 0);
+        if (v >= 5) {
+            EXPECT_EQ(m.lasten[0].w, 2.5);
+            EXPECT_EQ(m.lasten[0].nr, 4);
+            EXPECT_EQ(m.lasten[0].name, v >= 15 ? QStringLiteral("Wind West") : QString());
+        }
+        EXPECT_EQ(m.bpl_aktiv[1], v >= 6 ? 1 : 0);
+        EXPECT_STREQ(m.matfrei[1].name, v >= 6 ? "Mat A" : "");
+        EXPECT_EQ(m.matfrei[1].gamma_m, v >= 6 ? 1.3 : 0.0);
+        EXPECT_EQ(m.matfrei[1].fhak_frei, v >= 6 ? 1 : 0);
+        EXPECT_EQ(m.druck_d[0], v >= 7 ? 1.0 : neu.druck_d[0]);
+        EXPECT_EQ(m.druck_i[11], v >= 7 ? 2 : 0);
+        // The sketch size of the sheathing: 5 x 5 until version 20, stored after.
+        EXPECT_EQ(m.druck_d[2], v >= 21 ? 7.0 : 5.0);
+        EXPECT_EQ(m.druck_d[3], v >= 21 ? 8.0 : 5.0);
+        EXPECT_EQ(m.bb_kategorie, v >= 12 ? 2 : 0);
+        EXPECT_EQ(m.lock_lasten, v >= 14 ? 0 : 1);
+        EXPECT_EQ(m.na12_durchbiegung, v >= 17 ? 1 : 0);
+        EXPECT_EQ(m.na9_freie_raender, v >= 18 ? 1 : 0);
+        EXPECT_EQ(m.ar, v >= 19 ? 0.75 : neu.ar);
+        // Buckling lengths from the plate (at most 3.75 m) until version 22.
+        EXPECT_EQ(m.RandRippeKnicklaenge, v >= 23 ? 2.5 : 3.75);
+        EXPECT_EQ(m.GurtKnicklaenge, v >= 23 ? 2.0 : 3.0);
+    }
+}
+
+TEST(Eingabedatei, VersionGatesOfGradesAndBucklingLengths)
+{
+    Position pos;
+    struct Fall {
+        int v, ausrichtung, holzart, guete;
+        int guete_gelesen;
+        double rand, gurt;
+    } const faelle[] = {
+        {19, 0, 1, 3, 5, 3.75, 3.0},   // hardwood grades of old files move by two
+        {20, 0, 1, 3, 3, 3.75, 3.0},
+        {19, 0, 0, 3, 3, 3.75, 3.0},
+        {22, 0, 0, 3, 3, 3.75, 3.0},
+        {22, 1, 0, 3, 3, 3.0, 3.75},   // ribs in y: the two swap
+        {23, 1, 0, 3, 3, 2.5, 2.0},    // stored lengths replace both
+    };
+    for (const Fall &f : faelle) {
+        writeBytes(pos.inp(), alteDatei(f.v, f.ausrichtung, f.holzart, f.guete));
+        TARV31_DATA m;
+        ASSERT_EQ(m.read_data(), 0);
+        EXPECT_EQ(m.holzguete_rippen, f.guete_gelesen) << f.v;
+        EXPECT_EQ(m.RandRippeKnicklaenge, f.rand) << f.v << " " << f.ausrichtung;
+        EXPECT_EQ(m.GurtKnicklaenge, f.gurt) << f.v << " " << f.ausrichtung;
+    }
+}
+
+TEST(Eingabedatei, LinesOfAnotherFieldCountAreSkippedAsAWhole)
+{
+    Position pos;
+    std::string t = alteDatei(15);
+    // A five-field load line: nr 0, and the name line after it is read.
+    t.replace(t.find("2.5 0.1 1 1 3 4"), 15, "2.5 0.1 1 1 3");
+    // A plate line of three fields and a ribs line of seven keep their members.
+    t.replace(t.find("10 3\r\n"), 4, "10 3 9");
+    t.replace(t.find("2 0 0 0 60 180 40 160"), 21, "2 0 0 0 60 180 40");
+    // A wall of another field count adds no wall, but it counts.
+    t.replace(t.find("\r\n1\r\n7 2"), 5, "\r\n2\r\n1 2\r\n");
+    writeBytes(pos.inp(), t);
+    TARV31_DATA m;
+    m.Tafel_b = 4.0;
+    ASSERT_EQ(m.read_data(), 0);
+    EXPECT_EQ(m.Tafel_b, 4.0);
+    EXPECT_EQ(m.Tafel_h, 6.0);
+    EXPECT_EQ(m.InnenRippe_h, 200.0);
+    ASSERT_EQ(m.waende.size(), 1);
+    EXPECT_EQ(m.waende[0].num, 7);
+    EXPECT_EQ(m.holzguete_rippen, 3);
+    ASSERT_EQ(m.lasten.size(), 1);
+    EXPECT_EQ(m.lasten[0].nr, 0);
+    EXPECT_EQ(m.lasten[0].name, QStringLiteral("Wind West"));
+    EXPECT_STREQ(m.matfrei[0].name, "Mat A");
+}
+
+TEST(Eingabedatei, DamagedFilesReadAsFarAsTheyGo)
+{
+    Position pos;
+    struct Fall {
+        const char *was;
+        std::string bytes;
+    } const faelle[] = {
+        {"empty", ""},
+        {"bare LF, ends early", "23\n0 1 0\n10 4\n"},
+        {"counts beyond the file", "23\n0 1 0\n10 4\n0 0 0 0 0 0\n2000000000\n"},
+        {"stray CR", "23\r\r\n0 1\r0\r\n10\r4\r\n"},
+    };
+    for (const Fall &f : faelle) {
+        writeBytes(pos.inp(), f.bytes);
+        TARV31_DATA m;
+        ASSERT_EQ(m.read_data(), 0) << f.was;
+        EXPECT_TRUE(std::isfinite(m.Tafel_b) && std::isfinite(m.Tafel_h)) << f.was;
+        for (const Wand &w : m.waende)
+            EXPECT_TRUE(std::isfinite(w.xe) && std::isfinite(w.l)) << f.was;
+        EXPECT_EQ(m.lasten.size(), 0) << f.was;
+    }
+    // What a damaged file holds is read: the stray CR is white space.
+    TARV31_DATA m;
+    ASSERT_EQ(m.read_data(), 0);
+    EXPECT_EQ(m.datei_version, 23);
+    EXPECT_EQ(m.last_verteilung, 1);
+    EXPECT_EQ(m.Tafel_h, 4.0);
+
+    // Numbers that are none, or no finite ones, read as 0.
+    writeBytes(pos.inp(), "23\n0 1 0\nnan 3\n0 0 0 0 0 0\n1\n1 0 0.2 0 x 0 1e999 0 W 1e999 0\n");
+    ASSERT_EQ(m.read_data(), 0);
+    EXPECT_EQ(m.Tafel_b, 0.0);
+    EXPECT_EQ(m.Tafel_h, 3.0);
+    ASSERT_EQ(m.waende.size(), 1);
+    EXPECT_EQ(m.waende[0].ya, 0.0);
+    EXPECT_EQ(m.waende[0].ye, 0.0);
+    // A wall whose length follows from far-apart end points has none: no wall.
+    writeBytes(pos.inp(), "7\n0\n10 4\n2\n-1e308 0 1e308 0 W\n0 0 5 0 V\n");
+    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.waende.size(), 1);
+    EXPECT_EQ(m.waende[0].l, 5.0);
+    EXPECT_EQ(m.waende[0].num, 2);
+}
+
+TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)
+{
+    Position pos;
+    TARV31_DATA m;
+    NAD_EC5_PARAMS = nullptr;
+    EXPECT_EQ(m.read_data(), 1);
+    EXPECT_NE(NAD_EC5_PARAMS, nullptr);
+    EXPECT_EQ(m.datei_version, 0);
+    EXPECT_EQ(m.Tafel_b, 10.0);
+    // Without file names nothing is read or written.
+    INPUTFILENAME[0] = '\0';
+    EXPECT_EQ(m.read_data(), 1);
+    EXPECT_EQ(m.write_data(), 1);
+}
+
+TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocument)
+{
+    Position pos;
+    TARV31_DATA m;
+    writeBytes(pos.oli(), "alt");
+    m.nachweis_aktuell = 1;
+    ASSERT_EQ(m.write_data(), 0);
+    EXPECT_EQ(readBytes(pos.oli()), "alt");  // current results keep their document
+    const std::string gespeichert = readBytes(pos.inp());
+
+    // A file that cannot be replaced: the save fails, the old file stays
+    // whole, and no scratch file is left beside it; the outdated document
+    // goes all the same.
+    m.nachweis_aktuell = 0;
+    m.Tafel_b = 99;
+    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.file("fehlt/POS_07.inp").c_str());
+    EXPECT_EQ(m.write_data(), 1);
+    EXPECT_EQ(readBytes(pos.oli()), "");
+    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.path().c_str());
+    EXPECT_EQ(m.write_data(), 1);
+    EXPECT_EQ(readBytes(pos.inp()), gespeichert);
+    int dateien = 0;
+    for (const auto &e : std::filesystem::directory_iterator(pos.dirs.tmp.path()))
+        dateien += e.is_regular_file();
+    EXPECT_EQ(dateien, 2);  // the input and the id file
+}
+
+TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
+{
+    testutil::GermanNumericLocale deutsch;
+    if (!deutsch.active())
+        GTEST_SKIP() << "no German locale";
+    Position pos;
+    TARV31_DATA a;
+    a.Tafel_b = 12.75;
+    ASSERT_EQ(a.write_data(), 0);
+    EXPECT_EQ(zeilen(readBytes(pos.inp()))[2], "12.75 6");
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0);
+    EXPECT_EQ(b.Tafel_b, 12.75);
+}

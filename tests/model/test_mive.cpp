@@ -1,0 +1,285 @@
+// Take-over of the data handed over by the wall and load program: the load
+// resultants as trapezoidal line loads, the parts that differ, a new position
+// taking everything and a stored one only what differs, and the loads whose
+// formula has no value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "model/mive_data.h"
+#include "model/tarv31_data.h"
+
+namespace {
+
+// HDATA with a system extent of 0..12 x 0..6 and a plate over all of it,
+// emptied again when the test ends.
+struct Uebergabe {
+    Uebergabe() { system(0, 0, 12, 6, 0, 0, 12, 6); }
+    ~Uebergabe()
+    {
+        system(0, 0, 0, 0, 0, 0, 0, 0);
+        HDATA.waende.clear();
+        HDATA.lasten.clear();
+    }
+    static void system(double sxa, double sya, double sxe, double sye, double xa, double ya, double xe,
+                       double ye)
+    {
+        HDATA.sys_xa = sxa;
+        HDATA.sys_ya = sya;
+        HDATA.sys_xe = sxe;
+        HDATA.sys_ye = sye;
+        HDATA.xa = xa;
+        HDATA.ya = ya;
+        HDATA.xe = xe;
+        HDATA.ye = ye;
+    }
+    static void wand(double xa, double ya, double xe, double ye, int num = 1)
+    {
+        Wand w(xa, ya, xe, ye);
+        w.set_num(num);
+        w.set_d(0.2);
+        w.set_c(1000);
+        w.cal_richtung(0.01);
+        w.cal_l();
+        HDATA.waende.append(w);
+    }
+    static void last(double w_x, double w_y, double x, double y, int nr = 1, const char *name = "L")
+    {
+        MIVE_LAST l;
+        l.w_x = w_x;
+        l.w_y = w_y;
+        l.x_last = x;
+        l.y_last = y;
+        l.kled = 3;
+        l.nr = nr;
+        snprintf(l.name, sizeof l.name, "%s", name);
+        HDATA.lasten.append(l);
+    }
+};
+
+} // namespace
+
+TEST(MiveUebernahme, LoadResultantsBecomeTrapezoidalLineLoads)
+{
+    Uebergabe h;
+    struct Fall {
+        const char *was;
+        double w_x, w_y, x, y;
+        double plate_ya, plate_ye;  // plate edge across a load in x
+        int richtung;
+        double w, e;
+    } const faelle[] = {
+        // L = 6 across x loads, 12 across y loads.
+        {"x, in the middle", 10, 0, 6, 3, 0, 6, 0, 10.0 / 6, 0},
+        {"x, at a third (k = -1)", 12, 0, 6, 2, 0, 6, 0, 2.0, -1.0},
+        {"y, at two thirds (k = 1)", 0, 24, 8, 3, 0, 6, 1, 2.0, 2.0},
+        // Half the extent: q0 = 0, q1 = 4; over 0..3 qa = 0, qb = 2.
+        {"x, on part of the extent", 12, 0, 6, 4, 0, 3, 0, 1.0, 0.5},
+    };
+    for (const Fall &f : faelle) {
+        HDATA.lasten.clear();
+        HDATA.ya = f.plate_ya;
+        HDATA.ye = f.plate_ye;
+        Uebergabe::last(f.w_x, f.w_y, f.x, f.y, 7, "Wind");
+        TARV31_DATA m;
+        m.convert_MIVE_DATA(4);
+        ASSERT_EQ(m.lasten.size(), 1) << f.was;
+        const H_LAST &l = m.lasten[0];
+        EXPECT_EQ(l.richtung, f.richtung) << f.was;
+        EXPECT_NEAR(l.w, f.w, 1e-12) << f.was;
+        EXPECT_NEAR(l.e, f.e, 1e-12) << f.was;
+        EXPECT_EQ(l.kled, 3);
+        EXPECT_EQ(l.nr, 7);
+        EXPECT_EQ(l.beidseitig, 1);
+        EXPECT_EQ(l.teil_a + l.teil_b, 0);
+        EXPECT_EQ(l.name, QStringLiteral("Wind"));
+        EXPECT_TRUE(m.uebernahme_hinweise.isEmpty());
+    }
+}
+
+TEST(MiveUebernahme, ALoadInBothDirectionsGivesTwoCasesAndSmallOnesNone)
+{
+    Uebergabe h;
+    Uebergabe::last(10, 5, 6, 3, 4, "Schr\xC3\xA4g");  // UTF-8
+    Uebergabe::last(0.0001, -0.0001, 6, 3, 5);
+    TARV31_DATA m;
+    m.convert_MIVE_DATA(-1);
+    ASSERT_EQ(m.lasten.size(), 2);
+    EXPECT_EQ(m.lasten[0].richtung, 0);
+    EXPECT_EQ(m.lasten[0].teil_a, 1);
+    EXPECT_EQ(m.lasten[0].teil_b, 0);
+    EXPECT_EQ(m.lasten[1].richtung, 1);
+    EXPECT_EQ(m.lasten[1].teil_a, 0);
+    EXPECT_EQ(m.lasten[1].teil_b, 1);
+    for (const H_LAST &l : m.lasten) {
+        EXPECT_EQ(l.nr, 4);
+        EXPECT_EQ(l.name, QStringLiteral("Schräg"));
+    }
+    EXPECT_EQ(m.lock_lasten, 1);
+}
+
+TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinates)
+{
+    Uebergabe h;
+    Uebergabe::system(-2, -1, 14, 9, 1, 2, 11, 8);
+    Uebergabe::wand(1, 2, 11, 2, 1);
+    Uebergabe::wand(1, 2, 4, 6, 2);       // oblique
+    Uebergabe::wand(5, 5, 5, 5.0005, 3);  // too short
+    Uebergabe::wand(11, 2, 11, 8, 4);
+    TARV31_DATA m;
+    m.lock_waende = 0;
+    m.waende = {Wand(0, 0, 1, 0)};
+    m.convert_MIVE_DATA(1 | 2);
+    EXPECT_EQ(m.Tafel_b, 10.0);
+    EXPECT_EQ(m.Tafel_h, 6.0);
+    EXPECT_EQ(m.Tafel_b_eff, 6.0);
+    EXPECT_EQ(m.Tafel_h_eff, 6.0);
+    EXPECT_EQ(m.last_verteilung, VERTEILUNG_LAENGEN_EXZ);
+    EXPECT_EQ(m.scheibe_kombiniert, 1);
+    EXPECT_EQ(m.lock_waende, 1);
+    ASSERT_EQ(m.waende.size(), 2);
+    EXPECT_EQ(m.waende[0].num, 1);
+    EXPECT_EQ(m.waende[0].xe, 10.0);
+    EXPECT_EQ(m.waende[0].ya, 0.0);
+    EXPECT_EQ(m.waende[1].num, 4);
+    EXPECT_EQ(m.waende[1].xa, 10.0);
+    EXPECT_EQ(m.waende[1].ye, 6.0);
+    EXPECT_EQ(m.waende[1].c, 1000.0);
+    EXPECT_EQ(m.waende[1].richtung, WAND_Y);
+    EXPECT_TRUE(m.waende[1].name.isEmpty());
+    // The loads were not asked for.
+    EXPECT_TRUE(m.lasten.isEmpty());
+
+    // Compared right away nothing differs but the loads of a position that
+    // came from no file of version 22 or later.
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+    m.datei_version = 23;
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    // Further walls of the position are not looked at; a missing one differs.
+    m.waende.append(Wand(0, 0, 0, 1));
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    m.waende[1].ye = 6.02;
+    EXPECT_EQ(m.compare_MIVE_DATA(), 2);
+    m.waende.remove(1, 2);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 2);
+    m.Tafel_h = 6.011;
+    EXPECT_EQ(m.compare_MIVE_DATA(), 3);
+}
+
+TEST(MiveUebernahme, ComparingFormsTheLoadCasesWithACoarserThreshold)
+{
+    Uebergabe h;
+    Uebergabe::last(10, 0.0005, 6, 3, 1);
+    Uebergabe::last(5, 0, 6, 3, 2);
+    TARV31_DATA m;
+    m.convert_MIVE_DATA(-1);
+    m.datei_version = 23;
+    ASSERT_EQ(m.lasten.size(), 3);
+    // The second load is compared with the y part of the first.
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+
+    HDATA.lasten[0].w_y = 0;
+    m.convert_MIVE_DATA(4);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    m.lasten[1].e = 0.0011;
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+    m.lasten.removeLast();
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+    m.datei_version = 21;
+    m.convert_MIVE_DATA(4);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+}
+
+TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
+{
+    Uebergabe h;
+    Uebergabe::wand(0, 0, 12, 0, 1);
+    Uebergabe::wand(0, 0, 0, 6, 2);
+    Uebergabe::last(10, 0, 6, 3, 1, "Wind");
+
+    // A new position (no input file) takes outline, walls and loads.
+    TARV31_DATA neu;
+    neu.convert_MIVE_DATA(-1);
+    EXPECT_EQ(neu.Tafel_b, 12.0);
+    EXPECT_EQ(neu.waende.size(), 2);
+    EXPECT_EQ(neu.lasten.size(), 1);
+
+    // A stored one whose walls the program changed since: only the walls.
+    TARV31_DATA alt;
+    alt.convert_MIVE_DATA(-1);
+    alt.datei_version = 23;
+    alt.lasten[0].name = QStringLiteral("vom Benutzer benannt");
+    alt.waende[0].name = QStringLiteral("Nordwand");
+    HDATA.waende[1].xa = HDATA.waende[1].xe = 3;
+    const int teile = alt.compare_MIVE_DATA();
+    EXPECT_EQ(teile, 2);
+    alt.convert_MIVE_DATA(teile);
+    EXPECT_EQ(alt.waende[1].xa, 3.0);
+    EXPECT_TRUE(alt.waende[0].name.isEmpty());
+    EXPECT_EQ(alt.lasten[0].name, QStringLiteral("vom Benutzer benannt"));
+    EXPECT_EQ(alt.compare_MIVE_DATA(), 0);
+    // Nothing asked for, nothing taken.
+    alt.Tafel_b = 3;
+    alt.convert_MIVE_DATA(0);
+    EXPECT_EQ(alt.Tafel_b, 3.0);
+}
+
+TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAWarning)
+{
+    Uebergabe h;
+    // No extent across the load in x: no line load can be formed.
+    Uebergabe::system(0, 2, 12, 2, 0, 0, 12, 6);
+    Uebergabe::last(10, 6, 6, 2, 1, "flach");
+    TARV31_DATA m;
+    m.datei_version = 23;
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(-1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m.lasten.size(), 1);
+    EXPECT_EQ(m.lasten[0].richtung, 1);
+    EXPECT_EQ(m.lasten[0].teil_b, 1);
+    EXPECT_NEAR(m.lasten[0].w, 0.5, 1e-12);
+    ASSERT_EQ(m.uebernahme_hinweise.size(), 1);
+    EXPECT_TRUE(m.uebernahme_hinweise[0].startsWith(QStringLiteral("Last Nr. 1 \"flach\" in x-Richtung:")));
+    EXPECT_NE(err.find("nicht übernommen"), std::string::npos) << err;
+    // Comparing skips it the same way.
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+
+    // Edge values that add up to 0 over the plate (L = 6, k = 2, plate 0..3):
+    // the line load 0, taken without eccentricity.
+    Uebergabe::system(0, 0, 12, 6, 0, 0, 12, 3);
+    HDATA.lasten.clear();
+    Uebergabe::last(6, 0, 6, 5, 2, "kippt");
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(-1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m.lasten.size(), 1);
+    EXPECT_EQ(m.lasten[0].w, 0.0);
+    EXPECT_EQ(m.lasten[0].e, 0.0);
+    ASSERT_EQ(m.uebernahme_hinweise.size(), 1);
+    EXPECT_TRUE(m.uebernahme_hinweise[0].contains(QStringLiteral("ohne Exzentrizität")));
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+
+    // Values too large for a line load: left out, never infinite.
+    HDATA.lasten[0].w_x = 1e308;
+    HDATA.lasten[0].y_last = 1e308;
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(4);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(m.lasten.isEmpty());
+}
+
+TEST(MiveUebernahme, AnEmptyHandOverGivesAnEmptyPlate)
+{
+    Uebergabe h;
+    Uebergabe::system(0, 0, 0, 0, 0, 0, 0, 0);
+    TARV31_DATA m;
+    m.convert_MIVE_DATA(-1);
+    EXPECT_EQ(m.Tafel_b, 0.0);
+    EXPECT_EQ(m.Tafel_h, 0.0);
+    EXPECT_TRUE(m.waende.isEmpty());
+    EXPECT_TRUE(m.lasten.isEmpty());
+    EXPECT_EQ(m.lock_waende, 1);
+    EXPECT_EQ(m.lock_lasten, 1);
+}
