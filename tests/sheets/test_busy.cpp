@@ -186,6 +186,7 @@ TEST_F(Busy, StopWatchAndSandClock)
         Refresh_SandClockAnimation();
     }
     std::vector<int> xs = frames("animsandclock.bmp");
+    shot("sand_clock.png", 14, 24, 44, 74);
     ASSERT_EQ(xs.size(), 13u);
     EXPECT_EQ(xs[11], 11 * 31);
     EXPECT_EQ(xs[12], 0);
