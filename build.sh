@@ -13,8 +13,9 @@ FUZZ_BUILD="${WQLS_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 
 # locales: the sources from which a test compiles a German numeric locale;
 # fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
-# libbenchmark-dev: the calculation benchmarks (./build.sh bench).
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core)
+# libbenchmark-dev: the calculation benchmarks (./build.sh bench);
+# p7zip-full: the archiver 7za that unpacks an object's export file.
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core p7zip-full)
 
 install_missing() {
   local missing=()

@@ -56,6 +56,12 @@ extern "C" {
 
 int KVXSpawnv(int mode, const char *path, const char *const argv[])
 {
+    return KVXSpawnve(mode, path, argv, nullptr, nullptr);
+}
+
+int KVXSpawnve(int mode, const char *path, const char *const argv[], const char *const env[],
+               const char *output)
+{
     if (!path || !*path)
         return -1;
     std::string prog(path);
@@ -70,10 +76,41 @@ int KVXSpawnv(int mode, const char *path, const char *const argv[])
     }
     args.push_back(nullptr);
 
+    // Our environment with the caller's values put in place of their names.
+    std::vector<std::string> envText;
+    for (char **e = environ; e && *e; ++e) {
+        std::string entry(*e);
+        bool replaced = false;
+        for (int i = 0; env && env[i]; ++i) {
+            const char *eq = strchr(env[i], '=');
+            size_t n = eq ? (size_t)(eq - env[i]) + 1 : 0;
+            if (n && entry.compare(0, n, env[i], n) == 0)
+                replaced = true;
+        }
+        if (!replaced)
+            envText.push_back(entry);
+    }
+    for (int i = 0; env && env[i]; ++i)
+        if (strchr(env[i], '='))
+            envText.push_back(env[i]);
+    std::vector<char *> envp;
+    for (std::string &e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output) {
+        std::string out(output);
+        kvx_path_slashes(out.data());
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
     pid_t pid = 0;
     int rc = prog.find('/') == std::string::npos
-                 ? posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ)
-                 : posix_spawn(&pid, prog.c_str(), nullptr, nullptr, args.data(), environ);
+                 ? posix_spawnp(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data())
+                 : posix_spawn(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return -1;
 
@@ -117,9 +154,37 @@ int ShowKVXProcessWindow(int pid, int)
     return CheckKVXProcess(pid, nullptr) ? 0 : 1;
 }
 
-int FindKVXWindow(const char *, int)
+static std::vector<std::string> &openWindows()
 {
+    static std::vector<std::string> titles;
+    return titles;
+}
+
+int FindKVXWindow(const char *title, int length)
+{
+    if (!title)
+        return 0;
+    size_t n = length < 0 ? strlen(title) : (size_t)length;
+    for (const std::string &t : openWindows())
+        if (strncmp(t.c_str(), title, n) == 0)
+            return 1;
     return 0;
+}
+
+void KVXSetWindowOpen(const char *title, int open)
+{
+    if (!title)
+        return;
+    std::vector<std::string> &w = openWindows();
+    for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == title) {
+            if (!open)
+                w.erase(w.begin() + (long)i);
+            return;
+        }
+    }
+    if (open)
+        w.push_back(title);
 }
 
 void KVXSleep(int ms)

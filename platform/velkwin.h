@@ -103,6 +103,12 @@ void KVXSetUserString(const char *key, const char *value);
  *   mode 2: returns the process id at once (-1 on failure); the caller may
  *           wait for it with waitpid. */
 int KVXSpawnv(int mode, const char *path, const char *const argv[]);
+/* KVXSpawnv with two additions: env (null-ended "NAME=value" entries, or
+ * null) replaces or adds values in the program's environment, and output
+ * (a file path, or null to keep ours) receives the program's standard
+ * output and standard error (the file is created or emptied). */
+int KVXSpawnve(int mode, const char *path, const char *const argv[], const char *const env[],
+               const char *output);
 
 /* 1 when the process pid (one started with mode 2) no longer runs, 0 while
  * it runs. buffer (any record or null) is not written. */
@@ -111,9 +117,12 @@ int CheckKVXProcess(int pid, void *buffer);
  * no such hold on another program's window: 1 while the process runs, else 0. */
 int ShowKVXProcessWindow(int pid, int show);
 /* Non-zero while a window of the environment with that title (its first
- * length characters compared) is open; the environment's tools are not
- * there on Linux, so 0. */
+ * length characters compared) is open. The environment's tools do not
+ * show their windows to us on Linux: only the windows announced with
+ * KVXSetWindowOpen count (a tool's stand-in or a test announces them). */
 int FindKVXWindow(const char *title, int length);
+/* Announces (open 1) or withdraws (open 0) a window of that title. */
+void KVXSetWindowOpen(const char *title, int open);
 
 void KVXSleep(int ms);
 
@@ -123,6 +132,18 @@ void KVXSleep(int ms);
 int KVXCopyFile(const char *a, const char *b, int flags);
 /* Removes a file; non-zero on success. flags are not used. */
 int KVXRemoveFile(const char *path, int flags);
+
+/* ---- Timers of the GUI thread ------------------------------------------- */
+
+/* Calls fn every ms milliseconds from the GUI thread's event loop (while it
+ * runs: a modal sheet, a message box, KVXProcessEvents); the timer's id, or
+ * 0 without a QApplication (then nothing is called). */
+int KVXSetTimer(int ms, void (*fn)(void));
+/* Stops the timer (0 and unknown ids are ignored). */
+void KVXKillTimer(int id);
+/* Lets the GUI thread's event loop run for ms milliseconds (0: only what is
+ * pending), so that timers fire during a long calculation. */
+void KVXProcessEvents(int ms);
 
 /* ---- Folder search ------------------------------------------------------ */
 

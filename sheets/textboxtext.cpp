@@ -48,7 +48,9 @@ char *Read_TextBoxText(FILE *file)
     if (Get_Next_Special_Character(file) != 'T')
         return nullptr;
     int n = 0;
-    if (fscanf(file, "XB%d", &n) != 1 || n <= 0)
+    // A length beyond what the chunks of the form can carry marks a damaged
+    // file: refused before anything is allocated.
+    if (fscanf(file, "XB%d", &n) != 1 || n <= 0 || n > CHUNK * MAX_CHUNKS)
         return nullptr;
     char *text = (char *)calloc((size_t)n + 1, 1);
     if (!text)
