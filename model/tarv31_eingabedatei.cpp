@@ -286,6 +286,10 @@ QString wandname(const QByteArray &feld)
 void materialname(MATFREI_DATA &m, const QByteArray &zeile)
 {
     QByteArray b = zeile.left(MATFREI_NAME_SIZE - 1);
+    // The name is a C text: it ends at a zero byte.
+    const int ende = b.indexOf('\0');
+    if (ende >= 0)
+        b.truncate(ende);
     b.replace(FUELLZEICHEN, ' ');
     Matfrei_SetName(&m, nur_blanks(b) ? "" : b.constData());
 }

@@ -337,6 +337,19 @@ static std::string alteDatei(int v, int ausrichtung = 0, int holzart = 0, int gu
     return t;
 }
 
+TEST(Eingabedatei, AMaterialNameEndsAtAZeroByte)
+{
+    Position pos;
+    std::string t = alteDatei(23);
+    t.replace(t.find("Mat\xFE" "A"), 5, std::string("\xFE\xFE\0A", 4));
+    writeBytes(pos.inp(), t);
+    TARV31_DATA m;
+    ASSERT_EQ(m.read_data(), 0);
+    // What stands before the zero is blanks only: no name, as written again.
+    EXPECT_STREQ(m.matfrei[0].name, "");
+    EXPECT_STREQ(m.matfrei[1].name, "Mat A");
+}
+
 TEST(Eingabedatei, EveryOlderVersionReadsWithTheDefaultsOfWhatItLacks)
 {
     Position pos;
