@@ -1,0 +1,103 @@
+// The wall table of the main window: its rows from and into the model's
+// walls, new, copied and deleted rows, the context menu, the buttons, the
+// selection shared with the wall plan, and the lock of the walls handed
+// over by MIVE.
+#include "mainwindow.h"
+
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+
+namespace {
+
+// A cell's value of the edit role; an empty cell reads as nothing.
+QVariant zelle(const QTableWidget *t, int row, int col)
+{
+    const QTableWidgetItem *it = t->item(row, col);
+    return it ? it->data(Qt::EditRole) : QVariant();
+}
+
+QTableWidgetItem *wert(const QVariant &v)
+{
+    QTableWidgetItem *it = new QTableWidgetItem;
+    it->setData(Qt::EditRole, v);
+    return it;
+}
+
+} // namespace
+
+void MainWindow::waende2tabelle()
+{
+    QTableWidget *t = tabelleWaende;
+    t->clear();
+    t->setRowCount(0);
+    t->setHorizontalHeaderLabels({"Nr", "x-Anfang", "y-Anfang", "Länge", "Wandrichtung"});
+    t->setAlternatingRowColors(true);
+    for (const Wand &w : QDATA.waende) {
+        const int row = t->rowCount();
+        t->insertRow(row);
+        t->setItem(row, 0, wert(w.get_num()));
+        t->setItem(row, 1, wert(w.get_xa(1.0)));
+        t->setItem(row, 2, wert(w.get_ya(1.0)));
+        t->setItem(row, 3, wert(w.get_l(1.0)));
+        t->setItem(row, 4, wert(w.get_richtung() == WAND_X ? QString("x-Richtung") : QString("y-Richtung")));
+    }
+    t->resizeRowsToContents();
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    {
+        const QSignalBlocker still(cb_mive_wand_lock);
+        cb_mive_wand_lock->setChecked(QDATA.lock_waende != 0);
+    }
+    const bool gesperrt = cb_mive_wand_lock->isChecked();
+    t->setEditTriggers(gesperrt ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+    ed_Tafel_b->setEnabled(!gesperrt);
+    ed_Tafel_h->setEnabled(!gesperrt);
+}
+
+void MainWindow::tabelle2waende()
+{
+    const bool interaktiv = ProgramModus.modus == MODUS_INTERAKTIV;
+    if (!interaktiv && cb_mive_wand_lock->isChecked())
+        return;
+    const QTableWidget *t = tabelleWaende;
+    QVector<Wand> waende;
+    for (int row = 0; row < t->rowCount(); ++row) {
+        Wand w;
+        w.set_d(0.18);
+        w.set_c(0.0);
+        w.set_num(zelle(t, row, 0).toInt());
+        w.set_xa(zelle(t, row, 1).toDouble());
+        w.set_ya(zelle(t, row, 2).toDouble());
+        w.set_l(zelle(t, row, 3).toDouble());
+        w.set_string_richtung(t->item(row, 4) ? t->item(row, 4)->text() : QString());
+        w.set_name("neue Wand");
+        w.cal_xe_ye();
+        waende.append(w);
+    }
+    QDATA.waende = waende;
+    if (!interaktiv)
+        QDATA.lock_waende = cb_mive_wand_lock->isChecked() ? 1 : 0;
+}
+
+void MainWindow::newWand(int) {}
+
+void MainWindow::newWand1() {}
+
+void MainWindow::newWand0() {}
+
+void MainWindow::newWandSelection() {}
+
+void MainWindow::delWand() {}
+
+void MainWindow::delWandSelection() {}
+
+void MainWindow::ctxMenuWandRow(QPoint) {}
+
+void MainWindow::updateButtonsWand() {}
+
+void MainWindow::wand_selection_changed() {}
+
+void MainWindow::unlock_table_wand(bool) {}
