@@ -502,11 +502,14 @@ void QSX_DataStorageManager::Fill_Storobs_to_Area()
                              QStringLiteral("</span></p></body></html>");
         for (QListWidget *l : listen) {
             auto *item = new QListWidgetItem(l);
-            item->setSizeHint(QSize(item->sizeHint().width(), 34));
             auto *label = new QLabel(text);
             label->setStyleSheet(QStringLiteral("background-image: url(:/images/images/storob.ico);\n"
                                                 "background-repeat: no-repeat;\n"
                                                 "background-position: center left; padding-left:20px;"));
+            // A new item has no size hint of its own: the row is as wide as
+            // its label and 34 pixels high.
+            const int breite = item->sizeHint().isValid() ? item->sizeHint().width() : label->sizeHint().width();
+            item->setSizeHint(QSize(breite, 34));
             l->setItemWidget(item, label);
         }
     }
