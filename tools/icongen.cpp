@@ -503,19 +503,19 @@ int main(int argc, char **argv)
              p.drawLine(QPointF(4, 6.5), QPointF(12, 6.5));
              p.drawLine(QPointF(4, 9.5), QPointF(12, 9.5));
          }},
-        // The set editor's button of the national-annex choice: a wrench.
+        // The set editor's button of the national-annex choice: "EC" and a pencil.
         {nullptr, "ec_tool", 43, 10, [](QPainter &p, double, double, bool) {
-             p.setPen(QPen(KONTUR, 2.2, Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(12, 5), QPointF(31, 5));
-             p.setPen(QPen(KONTUR, 1.2));
-             p.setBrush(QColor(170, 178, 190));
-             p.drawEllipse(QPointF(9, 5), 4, 4);
-             p.drawEllipse(QPointF(34, 5), 4, 4);
+             text(p, QRectF(0, 0, 17, 10), "EC", 9, BLAU);
+             p.setPen(QPen(KONTUR, 0.8));
+             p.setBrush(QColor(245, 200, 90));
+             p.drawRect(QRectF(20, 2.5, 15, 5));
+             QPolygonF spitze;
+             spitze << QPointF(35, 2.5) << QPointF(41, 5) << QPointF(35, 7.5);
+             p.setBrush(HOLZ);
+             p.drawPolygon(spitze);
              p.setPen(Qt::NoPen);
-             p.setBrush(Qt::transparent);
-             p.setCompositionMode(QPainter::CompositionMode_Clear);
-             p.drawRect(QRectF(5, 4, 3, 2));
-             p.drawRect(QRectF(35, 4, 3, 2));
+             p.setBrush(KONTUR);
+             p.drawEllipse(QPointF(40.5, 5), 1, 1);
          }},
     };
     for (const Symbol &s : ablage)
