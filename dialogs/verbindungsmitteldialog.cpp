@@ -489,7 +489,9 @@ int VerbindungsmittelDialog::cal_vm()
         for (QLabel *l : abstaende)
             l->clear();
         lb_vm_message->setStyleSheet(QStringLiteral("QFrame {background-color: #FF9999;}"));
-        lb_vm_message->setText(QStringLiteral("<font color='red'>") + vm_text(get_error_text(e), 500) +
+        // The texts compare with "<" and "<=": as rich text they are escaped,
+        // or the label would take them for tags and drop the rest.
+        lb_vm_message->setText(QStringLiteral("<font color='red'>") + vm_text(get_error_text(e), 500).toHtmlEscaped() +
                                QStringLiteral("</font>"));
         return e;
     }
