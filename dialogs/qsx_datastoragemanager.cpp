@@ -477,6 +477,16 @@ QSX_DataStorageManager::QSX_DataStorageManager(const char *key, const char *titl
 
 QSX_DataStorageManager::~QSX_DataStorageManager() = default;
 
+void QSX_DataStorageManager::showEvent(QShowEvent *event)
+{
+    QByteArray jetzt;
+    if (QSX_FILENAME[0] && !QSX_DATA_CHANGED && (!lies_datei(jetzt) || jetzt != qsx_bytes)) {
+        Initialize_StorObs(data_type);
+        Fill_Storobs_to_Area();
+    }
+    QDialog::showEvent(event);
+}
+
 void QSX_DataStorageManager::reload_objects()
 {
     Initialize_StorObs(data_type);

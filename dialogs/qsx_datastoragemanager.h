@@ -83,6 +83,11 @@ public slots:
     void save_object();
     void rename_object();
     void delete_object();
+
+protected:
+    // Shown again, the store lists its file as it is now: another program may
+    // have saved into it since the list was read.
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif

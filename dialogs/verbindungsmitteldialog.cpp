@@ -489,10 +489,11 @@ int VerbindungsmittelDialog::cal_vm()
         for (QLabel *l : abstaende)
             l->clear();
         lb_vm_message->setStyleSheet(QStringLiteral("QFrame {background-color: #FF9999;}"));
-        // The texts compare with "<" and "<=": as rich text they are escaped,
-        // or the label would take them for tags and drop the rest.
-        lb_vm_message->setText(QStringLiteral("<font color='red'>") + vm_text(get_error_text(e), 500).toHtmlEscaped() +
-                               QStringLiteral("</font>"));
+        // The texts compare with "<" and "<=": in rich text the label would
+        // take them for the start of a tag and drop the rest of the text.
+        QString text = vm_text(get_error_text(e), 500);
+        text.replace(QChar('&'), QStringLiteral("&amp;")).replace(QChar('<'), QStringLiteral("&lt;"));
+        lb_vm_message->setText(QStringLiteral("<font color='red'>") + text + QStringLiteral("</font>"));
         return e;
     }
     const auto kraft = [](double v) {

@@ -341,3 +341,19 @@ TEST_F(Speicher, LeererNameOhneDateiOhneBenutzerordner)
     }
     KVXEnvDefaults(alt);
 }
+
+TEST_F(Speicher, WiederGezeigtListetDieDateiWieSieJetztIst)
+{
+    writeBytes(datei(), EIGEN_1);
+    auto d = oeffne();
+    d->hide();
+    // Another run of the program saved a record meanwhile.
+    writeBytes(datei(), EIGEN_1 + EIGEN_2);
+    d->show();
+    EXPECT_EQ(namen(d->lw_laden), QStringList({"Erster", "Zweiter"}));
+    d->tabWidget->setCurrentIndex(1);
+    d->lw_laden->setCurrentRow(1);
+    d->pb_laden->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(g_gelesen, " b\n");
+}
