@@ -256,6 +256,17 @@ TEST_F(Material, SatztextSchreibenUndLesen)
     MATFREI_DATA m = beispiel();
     EXPECT_EQ(exportiere(m), BEISPIEL_TEXT);
     EXPECT_STREQ(m.name, "OSB 3 Platte") << "the name is unchanged after writing";
+    {
+        // A decimal point whatever the language the program runs in.
+        testutil::GermanNumericLocale deutsch;
+        if (deutsch.active()) {
+            EXPECT_EQ(exportiere(m), BEISPIEL_TEXT);
+            MATFREI_DATA r;
+            Matfrei_Init(&r);
+            importiere(BEISPIEL_TEXT, r);
+            EXPECT_EQ(r.fmk[2], 16.4);
+        }
+    }
 
     MATFREI_DATA r;
     Matfrei_Init(&r);
