@@ -2,7 +2,10 @@
    shapes and writes them as .ico files into the resource folders, where they
    are kept with the sources (the resource files name them). Run it again after
    changing a drawing:
-   usage: icongen <mainwindow/images folder> <dialogs/images folder> */
+   usage: icongen <mainwindow/images folder> <dialogs/images folder> [<flag strip>]
+   The flags of the national-annex choice are cut from the flag strip that
+   picgen draws (build/data/NAD/EuroFlags.bmp), so the sheets and the dialog
+   show the same flags; without the third argument they are left as they are. */
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -182,6 +185,28 @@ void vorhaengeschloss(QPainter &p, double b, double h, bool zu)
     p.drawRect(QRectF(b * 0.47, h * 0.66, b * 0.06, h * 0.14));
 }
 
+// The flags ef01.ico to ef20.ico (flag picture index 0 to 19) of the set
+// list, each 25 x 18 pixels, cut from the strip (one flag every 19 rows).
+bool flaggen(const QString &streifen, const QString &ordner)
+{
+    const QImage bild(streifen);
+    if (bild.isNull()) {
+        fprintf(stderr, "icongen: %s: no flag strip\n", qPrintable(streifen));
+        return false;
+    }
+    bool gut = true;
+    for (int k = 0; k < 20; ++k) {
+        const QImage flagge = bild.copy(0, 19 * k, 25, 18).convertToFormat(QImage::Format_ARGB32);
+        const QString pfad = ordner + QString("ef%1.ico").arg(k + 1, 2, 10, QChar('0'));
+        QImageWriter w(pfad, "ico");
+        if (!w.write(flagge)) {
+            fprintf(stderr, "icongen: %s: %s\n", qPrintable(pfad), qPrintable(w.errorString()));
+            gut = false;
+        }
+    }
+    return gut;
+}
+
 struct Symbol {
     const char *normal; // null: one image for all modes
     const char *aktiv;
@@ -197,7 +222,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 3) {
-        fprintf(stderr, "usage: icongen <mainwindow/images folder> <dialogs/images folder>\n");
+        fprintf(stderr, "usage: icongen <mainwindow/images folder> <dialogs/images folder> [<flag strip>]\n");
         return 2;
     }
     const QString haupt = QString::fromLocal8Bit(argv[1]) + "/";
@@ -421,5 +446,82 @@ int main(int argc, char **argv)
     };
     for (const Symbol &s : knoepfe)
         gut &= schreibe(dialog + s.aktiv + ".ico", s.b, s.h, s.zeichnung);
+
+    // The material dialog and its record store.
+    const Symbol ablage[] = {
+        // A shelf of material panels: the library of user-defined materials.
+        {nullptr, "velk_matlib", 47, 47, [](QPainter &p, double, double, bool) {
+             const QColor platten[] = {HOLZ, QColor(214, 206, 190), QColor(196, 160, 110), HOLZ_DUNKEL};
+             for (int i = 0; i < 4; ++i) {
+                 p.setPen(QPen(KONTUR, 1));
+                 p.setBrush(platten[i]);
+                 p.drawRect(QRectF(7 + i * 8.5, 8 + (i % 2) * 3, 7, 29 - (i % 2) * 3));
+             }
+             p.setPen(QPen(KONTUR, 2.5, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(4, 39), QPointF(43, 39));
+         }},
+        {nullptr, "arrow-forward_32", 32, 32, [](QPainter &p, double, double, bool) {
+             QPolygonF f;
+             f << QPointF(5, 12) << QPointF(17, 12) << QPointF(17, 5) << QPointF(28, 16) << QPointF(17, 27)
+               << QPointF(17, 20) << QPointF(5, 20);
+             p.setPen(QPen(BLAU.darker(130), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(BLAU);
+             p.drawPolygon(f);
+         }},
+        // Pale backgrounds in the corner of the store's three lists.
+        {nullptr, "Save_QSX_Data", 64, 64, [](QPainter &p, double, double, bool) {
+             blatt(p, QRectF(14, 6, 36, 46));
+             p.setPen(QPen(GRUEN.lighter(150), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             QPolygonF pfeil;
+             pfeil << QPointF(22, 44) << QPointF(32, 56) << QPointF(42, 44);
+             p.drawLine(QPointF(32, 30), QPointF(32, 55));
+             p.drawPolyline(pfeil);
+         }},
+        {nullptr, "Load_QSX_Data", 64, 64, [](QPainter &p, double, double, bool) {
+             blatt(p, QRectF(14, 14, 36, 46));
+             p.setPen(QPen(BLAU.lighter(150), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             QPolygonF pfeil;
+             pfeil << QPointF(22, 16) << QPointF(32, 5) << QPointF(42, 16);
+             p.drawLine(QPointF(32, 6), QPointF(32, 34));
+             p.drawPolyline(pfeil);
+         }},
+        {nullptr, "Work_QSX_Data", 64, 64, [](QPainter &p, double, double, bool) {
+             blatt(p, QRectF(10, 8, 36, 46));
+             // A pencil across the sheet.
+             p.setPen(QPen(KONTUR, 1));
+             p.setBrush(QColor(245, 200, 90));
+             QPolygonF stift;
+             stift << QPointF(52, 20) << QPointF(58, 26) << QPointF(32, 52) << QPointF(24, 56) << QPointF(26, 46);
+             p.drawPolygon(stift);
+         }},
+        // The mark in front of every stored record.
+        {nullptr, "storob", 16, 16, [](QPainter &p, double, double, bool) {
+             p.setPen(QPen(KONTUR, 1));
+             p.setBrush(HOLZ);
+             p.drawRect(QRectF(2.5, 3.5, 11, 9));
+             p.setPen(QPen(HOLZ_DUNKEL, 1));
+             p.drawLine(QPointF(4, 6.5), QPointF(12, 6.5));
+             p.drawLine(QPointF(4, 9.5), QPointF(12, 9.5));
+         }},
+        // The set editor's button of the national-annex choice: "EC" and a pencil.
+        {nullptr, "ec_tool", 43, 10, [](QPainter &p, double, double, bool) {
+             text(p, QRectF(0, 0, 17, 10), "EC", 9, BLAU);
+             p.setPen(QPen(KONTUR, 0.8));
+             p.setBrush(QColor(245, 200, 90));
+             p.drawRect(QRectF(20, 2.5, 15, 5));
+             QPolygonF spitze;
+             spitze << QPointF(35, 2.5) << QPointF(41, 5) << QPointF(35, 7.5);
+             p.setBrush(HOLZ);
+             p.drawPolygon(spitze);
+             p.setPen(Qt::NoPen);
+             p.setBrush(KONTUR);
+             p.drawEllipse(QPointF(40.5, 5), 1, 1);
+         }},
+    };
+    for (const Symbol &s : ablage)
+        gut &= schreibe(dialog + s.aktiv + ".ico", s.b, s.h, s.zeichnung);
+
+    if (argc > 3)
+        gut &= flaggen(QString::fromLocal8Bit(argv[3]), dialog);
     return gut ? 0 : 1;
 }

@@ -1,0 +1,278 @@
+// The user-defined sheathing material of one side: its dialog, and the text
+// form in which the record store keeps such materials across positions.
+#include "matfreidialog.h"
+
+#include <QTextCodec>
+#include <cmath>
+#include <cstring>
+
+#include "annex/nad_numloc.h"
+#include "base/kvxstring.h"
+#include "model/tarv31_data.h"
+#include "platform/velkwin.h"
+#include "qsx_datastoragemanager.h"
+
+MATFREI_DATA *MatFrei = nullptr;
+
+namespace {
+
+// Version of the record text; version 1 has no embedment line.
+const int MATFREI_TEXT_VERSION = 2;
+// The blank of a name travels as this fill byte.
+const unsigned char FUELL_BLANK = 0xFE;
+
+// Material names are texts of the system's 8-bit code page.
+QTextCodec *codepage()
+{
+    static QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    return codec;
+}
+
+// The name line: fill-character text, so that the name is one token. An
+// empty name is the fill byte alone; it would otherwise leave the line
+// empty, and the reader would take the next line's first number for it.
+void schreib_name(FILE *f, const MATFREI_DATA &m)
+{
+    char kopie[MATFREI_NAME_SIZE];
+    const size_t n = strnlen(m.name, MATFREI_NAME_SIZE - 1);
+    memcpy(kopie, m.name, n);
+    kopie[n] = '\0';
+    t_insert_fillchar(kopie);
+    if (n)
+        fprintf(f, " %s\n", kopie);
+    else
+        fprintf(f, " %c\n", FUELL_BLANK);
+}
+
+// Only the fill byte of the blank is turned back: the fill bytes of line ends
+// are the letters ü and ý of the name's code page, and a name from a line of
+// input holds no line ends. A name of blanks only is no name.
+void lies_name(MATFREI_DATA &m, char *token)
+{
+    bool nur_blanks = true;
+    for (char *c = token; *c; ++c) {
+        if ((unsigned char)*c == FUELL_BLANK)
+            *c = ' ';
+        if (*c != ' ')
+            nur_blanks = false;
+    }
+    Matfrei_SetName(&m, nur_blanks ? "" : token);
+}
+
+// One number of the text; a value that is no finite number is not taken.
+bool lies_zahl(FILE *f, double &v)
+{
+    double x;
+    if (fscanf(f, " %lf", &x) != 1)
+        return false;
+    if (std::isfinite(x))
+        v = x;
+    return true;
+}
+
+bool lies_int(FILE *f, int &v)
+{
+    return fscanf(f, " %d", &v) == 1;
+}
+
+} // namespace
+
+void Export_Data(FILE *stream, void *data)
+{
+    (void)data;
+    if (!stream || !MatFrei)
+        return;
+    const MATFREI_DATA &m = *MatFrei;
+    NAD_CNUMERIC c;
+    NAD_CNumeric_Begin(&c);
+    fprintf(stream, " %d\n", MATFREI_TEXT_VERSION);
+    fprintf(stream, " %d  %lf\n", m.typ, m.rho_k);
+    schreib_name(stream, m);
+    for (int i = 0; i < 4; ++i)
+        fprintf(stream, " %lf %lf %lf %lf %lf %lf\n", m.Emean[i], m.Gmean[i], m.fmk[i], m.ftk[i], m.fck[i],
+                m.fvk[i]);
+    for (int k = 0; k < 3; ++k)
+        fprintf(stream, " %lf %lf %lf %lf %lf\n", m.kmod[k][0], m.kmod[k][1], m.kmod[k][2], m.kmod[k][3],
+                m.kmod[k][4]);
+    fprintf(stream, " %lf %lf %lf\n", m.kdef[0], m.kdef[1], m.kdef[2]);
+    fprintf(stream, " %lf \n", m.gamma_m);
+    fprintf(stream, " %d %lf %lf %lf %lf\n", m.fhak_frei, m.fhak_f, m.fhak_exp_d, m.fhak_exp_t, m.fhak_exp_rho);
+    NAD_CNumeric_End(&c);
+}
+
+void Import_Data(FILE *stream, void *data)
+{
+    (void)data;
+    if (!stream || !MatFrei)
+        return;
+    MATFREI_DATA &m = *MatFrei;
+    NAD_CNUMERIC c;
+    NAD_CNumeric_Begin(&c);
+    // The text is read as far as it goes: a short one leaves the rest as it was.
+    int version = 0;
+    char name[MATFREI_NAME_SIZE];
+    bool gut = lies_int(stream, version) && lies_int(stream, m.typ) && lies_zahl(stream, m.rho_k) &&
+               fscanf(stream, " %99s", name) == 1;
+    if (gut)
+        lies_name(m, name);
+    for (int i = 0; gut && i < 4; ++i)
+        gut = lies_zahl(stream, m.Emean[i]) && lies_zahl(stream, m.Gmean[i]) && lies_zahl(stream, m.fmk[i]) &&
+              lies_zahl(stream, m.ftk[i]) && lies_zahl(stream, m.fck[i]) && lies_zahl(stream, m.fvk[i]);
+    for (int k = 0; gut && k < 3; ++k)
+        for (int j = 0; gut && j < 5; ++j)
+            gut = lies_zahl(stream, m.kmod[k][j]);
+    for (int k = 0; gut && k < 3; ++k)
+        gut = lies_zahl(stream, m.kdef[k]);
+    gut = gut && lies_zahl(stream, m.gamma_m);
+    if (gut && version > 1)
+        (void)(lies_int(stream, m.fhak_frei) && lies_zahl(stream, m.fhak_f) && lies_zahl(stream, m.fhak_exp_d) &&
+               lies_zahl(stream, m.fhak_exp_t) && lies_zahl(stream, m.fhak_exp_rho));
+    NAD_CNumeric_End(&c);
+}
+
+MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
+{
+    setupUi(this);
+    if (!MatFrei)
+        MatFrei = &QDATA.matfrei[seite];
+    store = new QSX_DataStorageManager("HOLZWERKSTOFF", "Holzwerkstoff", nullptr, Import_Data, Export_Data);
+    store->setWindowFlags(store->windowFlags() | Qt::Dialog);
+
+    connect(pb_bibliothek, &QPushButton::clicked, this, &MatfreiDialog::storedata);
+    connect(pb_bibliothek, &QPushButton::clicked, store, &QWidget::show);
+    connect(pb_hilfe, &QPushButton::clicked, this, &MatfreiDialog::show_helpview);
+    connect(pb_copy_e, &QPushButton::clicked, this, &MatfreiDialog::copy_values_e);
+    connect(pb_copy_f, &QPushButton::clicked, this, &MatfreiDialog::copy_values_f);
+    connect(store, &QDialog::accepted, this, &MatfreiDialog::init_input);
+    connect(pb_ok, &QPushButton::clicked, this, &MatfreiDialog::storedata);
+    connect(pb_abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(pb_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+MatfreiDialog::~MatfreiDialog()
+{
+    delete store;
+}
+
+namespace {
+
+// The form's fields of the record, in one table for both directions.
+struct Feld {
+    QDoubleSpinBox *(*feld)(Ui::MatfreiDialog &);
+    double *(*wert)(MATFREI_DATA &);
+};
+
+#define FELD(f, ausdruck)                                                                                              \
+    {                                                                                                                  \
+        [](Ui::MatfreiDialog &u) -> QDoubleSpinBox * { return u.f; },                                                \
+            [](MATFREI_DATA &m) -> double * { return &(ausdruck); }                                                    \
+    }
+
+const Feld FELDER[] = {
+    FELD(kmod_staendig_1, m.kmod[0][0]), FELD(kmod_lang_1, m.kmod[0][1]), FELD(kmod_mittel_1, m.kmod[0][2]),
+    FELD(kmod_kurz_1, m.kmod[0][3]),     FELD(kmod_sehrkurz_1, m.kmod[0][4]),
+    FELD(kmod_staendig_2, m.kmod[1][0]), FELD(kmod_lang_2, m.kmod[1][1]), FELD(kmod_mittel_2, m.kmod[1][2]),
+    FELD(kmod_kurz_2, m.kmod[1][3]),     FELD(kmod_sehrkurz_2, m.kmod[1][4]),
+    FELD(kmod_staendig_3, m.kmod[2][0]), FELD(kmod_lang_3, m.kmod[2][1]), FELD(kmod_mittel_3, m.kmod[2][2]),
+    FELD(kmod_kurz_3, m.kmod[2][3]),     FELD(kmod_sehrkurz_3, m.kmod[2][4]),
+    FELD(kdef1, m.kdef[0]),              FELD(kdef2, m.kdef[1]),              FELD(kdef3, m.kdef[2]),
+    FELD(gamma_m, m.gamma_m),            FELD(rho_k, m.rho_k),
+    FELD(fhak_f, m.fhak_f),              FELD(fhak_exp_d, m.fhak_exp_d),      FELD(fhak_exp_t, m.fhak_exp_t),
+    FELD(fhak_exp_rho, m.fhak_exp_rho),
+    FELD(Emean_p_p, m.Emean[0]),         FELD(Emean_p_r, m.Emean[1]),         FELD(Emean_s_p, m.Emean[2]),
+    FELD(Emean_s_r, m.Emean[3]),
+    FELD(Gmean_p_p, m.Gmean[0]),         FELD(Gmean_p_r, m.Gmean[1]),         FELD(Gmean_s_p, m.Gmean[2]),
+    FELD(Gmean_s_r, m.Gmean[3]),
+    FELD(fmk_p_p, m.fmk[0]),             FELD(fmk_p_r, m.fmk[1]),             FELD(fmk_s_p, m.fmk[2]),
+    FELD(fmk_s_r, m.fmk[3]),
+    FELD(ftk_s_p, m.ftk[2]),             FELD(ftk_s_r, m.ftk[3]),
+    FELD(fck_p_p, m.fck[0]),             FELD(fck_p_r, m.fck[1]),             FELD(fck_s_p, m.fck[2]),
+    FELD(fck_s_r, m.fck[3]),
+    FELD(fvk_p_p, m.fvk[0]),             FELD(fvk_p_r, m.fvk[1]),             FELD(fvk_s_p, m.fvk[2]),
+    FELD(fvk_s_r, m.fvk[3]),
+};
+
+#undef FELD
+
+// Panel kinds of the kind buttons.
+struct Art {
+    QRadioButton *Ui::MatfreiDialog::*knopf;
+    int typ;
+};
+
+const Art ARTEN[] = {
+    {&Ui::MatfreiDialog::rb_OSB, 4},       {&Ui::MatfreiDialog::rb_Gipskarton, 5},
+    {&Ui::MatfreiDialog::rb_Sperrholz, 6}, {&Ui::MatfreiDialog::rb_Spanplatte, 7},
+    {&Ui::MatfreiDialog::rb_Faserplatte, 8},
+};
+
+} // namespace
+
+void MatfreiDialog::init_input()
+{
+    MATFREI_DATA &m = QDATA.matfrei[seite];
+    QTextCodec *c = codepage();
+    name->setText(c ? c->toUnicode(m.name, (int)strnlen(m.name, MATFREI_NAME_SIZE - 1))
+                    : QString::fromLatin1(m.name));
+    for (const Art &a : ARTEN)
+        (this->*a.knopf)->setChecked(m.typ == a.typ);
+    for (const Feld &f : FELDER)
+        f.feld(*this)->setValue(*f.wert(m));
+    gb_fhak_frei->setChecked(m.fhak_frei != 0);
+}
+
+void MatfreiDialog::storedata()
+{
+    MATFREI_DATA &m = QDATA.matfrei[seite];
+    QTextCodec *c = codepage();
+    const QByteArray n = c ? c->fromUnicode(name->text()) : name->text().toLatin1();
+    Matfrei_SetName(&m, n.constData());
+    for (const Art &a : ARTEN)
+        if ((this->*a.knopf)->isChecked()) {
+            m.typ = a.typ;
+            break;
+        }
+    for (const Feld &f : FELDER)
+        *f.wert(m) = f.feld(*this)->value();
+    m.fhak_frei = gb_fhak_frei->isChecked() ? 1 : 0;
+}
+
+void MatfreiDialog::show_matfrei_o()
+{
+    seite = 0;
+    init_input();
+    MatFrei = &QDATA.matfrei[seite];
+    show();
+}
+
+void MatfreiDialog::show_matfrei_u()
+{
+    seite = 1;
+    init_input();
+    MatFrei = &QDATA.matfrei[seite];
+    show();
+}
+
+void MatfreiDialog::copy_values_e()
+{
+    Emean_p_r->setValue(Emean_p_p->value());
+    Gmean_p_r->setValue(Gmean_p_p->value());
+    Emean_s_r->setValue(Emean_s_p->value());
+    Gmean_s_r->setValue(Gmean_s_p->value());
+}
+
+void MatfreiDialog::copy_values_f()
+{
+    fmk_p_r->setValue(fmk_p_p->value());
+    fck_p_r->setValue(fck_p_p->value());
+    fvk_p_r->setValue(fvk_p_p->value());
+    fmk_s_r->setValue(fmk_s_p->value());
+    ftk_s_r->setValue(ftk_s_p->value());
+    fck_s_r->setValue(fck_s_p->value());
+    fvk_s_r->setValue(fvk_s_p->value());
+}
+
+void MatfreiDialog::show_helpview()
+{
+    Helpview("Beplankung");
+}

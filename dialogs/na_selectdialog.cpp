@@ -1,0 +1,96 @@
+// The national-annex choice: the built-in and the user's parameter sets with
+// their flags; OK makes the chosen set the active one, and a button starts
+// the set editor.
+#include "na_selectdialog.h"
+
+#include <QLocale>
+#include <QPixmap>
+#include <cstring>
+
+#include "annex/nad_files.h"
+#include "annex/nad_set.h"
+#include "model/convert_qstring.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+
+void Call_NAD_Edit()
+{
+    const char *exec = KVXGetEnv("EXEC");
+    if (!exec)
+        return;
+    char pfad[4096];
+    if (!kvx_find_file(exec, "Annexor", pfad, sizeof pfad))
+        snprintf(pfad, sizeof pfad, "%s\\Annexor", exec);
+    // The name is an argument of its own: no shell ever reads it.
+    const char *argv[] = {pfad, ACTIV_NADNAME, nullptr};
+    KVXSpawnv(0, pfad, argv);
+}
+
+NA_SelectDialog::NA_SelectDialog() : QDialog(nullptr)
+{
+    setupUi(this);
+    setLocale(QLocale(QLocale::German, QLocale::Germany));
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &NA_SelectDialog::storedata);
+    connect(pb_tool, &QPushButton::clicked, this, &NA_SelectDialog::start_tool);
+}
+
+NA_SelectDialog::~NA_SelectDialog() = default;
+
+void NA_SelectDialog::showEvent(QShowEvent *event)
+{
+    show_all();
+    QDialog::showEvent(event);
+}
+
+void NA_SelectDialog::show_all()
+{
+    Load_NADNames();
+    rb_list.clear();
+    lbl_list.clear();
+    while (QLayoutItem *it = gridLayout_na->takeAt(0)) {
+        delete it->widget();
+        delete it;
+    }
+    for (int r = 0; r < gridLayout_na->rowCount(); ++r)
+        gridLayout_na->setRowStretch(r, 0);
+
+    for (int i = 0; i < N_NADNAMES; ++i) {
+        auto *rb = new QRadioButton(this);
+        auto *lbl = new QLabel(this);
+        lbl->setContentsMargins(0, 0, 0, 0);
+        lbl->setFixedSize(26, 19);
+        // A flag index without a picture leaves the label empty.
+        lbl->setPixmap(QPixmap(QStringLiteral(":/Flags/images/ef%1.ico").arg(NADSYMBOL[i] + 1, 2, 10, QChar('0'))));
+        rb_list.append(rb);
+        lbl_list.append(lbl);
+        if (ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0)
+            rb->setChecked(true);
+        rb->setText(convert_char_2_QString(NADNAME[i]));
+        gridLayout_na->addWidget(rb, i, 0);
+        gridLayout_na->addWidget(lbl, i, 1);
+    }
+    gridLayout_na->setRowStretch(N_NADNAMES, 2);
+}
+
+void NA_SelectDialog::storedata()
+{
+    int gewaehlt = -1;
+    for (int i = 0; i < rb_list.size() && i < N_NADNAMES; ++i)
+        if (rb_list[i]->isChecked() && NADNAME[i])
+            gewaehlt = i;
+    // The active name is replaced by a copy, never written over.
+    if (gewaehlt >= 0)
+        Prepare_Activ_NAD_Named(NADNAME[gewaehlt]);
+    else
+        Prepare_Activ_NAD();
+    emit naChanged();
+}
+
+void NA_SelectDialog::start_tool()
+{
+    Call_NAD_Edit();
+    Load_NADNames();
+    show_all();
+}

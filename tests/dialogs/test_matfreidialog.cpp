@@ -1,0 +1,387 @@
+// The user-defined material dialog: its form, the fields of the record of
+// each side, the record text of the record store (version 2, fill bytes in
+// the name, an empty name, version 1), and a material saved to the store,
+// renamed, loaded into another side and deleted beside a record of another
+// program.
+#include "dialogs/matfreidialog.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dialogs/qsx_datastoragemanager.h"
+#include "model/tarv31_data.h"
+#include "screenshot.h"
+#include "testutil.h"
+
+using testutil::readBytes;
+using testutil::writeBytes;
+
+namespace {
+
+MATFREI_DATA beispiel()
+{
+    MATFREI_DATA m;
+    Matfrei_Init(&m);
+    m.typ = 4;
+    Matfrei_SetName(&m, "OSB 3 Platte");
+    const double E[4] = {3500, 1400, 3800, 3000}, G[4] = {50, 50, 1080, 1080};
+    const double fm[4] = {18, 9, 16.4, 8.2}, ft[4] = {0.5, 0.25, 9.9, 7.2};
+    const double fc[4] = {15.9, 12.9, 15.9, 12.9}, fv[4] = {1, 1, 6.8, 6.8};
+    for (int i = 0; i < 4; ++i) {
+        m.Emean[i] = E[i];
+        m.Gmean[i] = G[i];
+        m.fmk[i] = fm[i];
+        m.ftk[i] = ft[i];
+        m.fck[i] = fc[i];
+        m.fvk[i] = fv[i];
+    }
+    m.rho_k = 550;
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 5; ++j)
+            m.kmod[k][j] = (k * 5 + j + 1) / 10.0; // each field its own value
+    m.kdef[0] = 1.5;
+    m.kdef[1] = 2.25;
+    m.kdef[2] = 0;
+    m.gamma_m = 1.3;
+    m.fhak_f = 65;
+    m.fhak_exp_d = -0.7;
+    m.fhak_exp_t = 0.1;
+    m.fhak_exp_rho = 1;
+    m.fhak_frei = 1;
+    return m;
+}
+
+// The record text as Export_Data writes it for beispiel().
+const std::string BEISPIEL_TEXT = " 2\n"
+                                  " 4  550.000000\n"
+                                  " OSB\xFE"
+                                  "3\xFEPlatte\n"
+                                  " 3500.000000 50.000000 18.000000 0.500000 15.900000 1.000000\n"
+                                  " 1400.000000 50.000000 9.000000 0.250000 12.900000 1.000000\n"
+                                  " 3800.000000 1080.000000 16.400000 9.900000 15.900000 6.800000\n"
+                                  " 3000.000000 1080.000000 8.200000 7.200000 12.900000 6.800000\n"
+                                  " 0.100000 0.200000 0.300000 0.400000 0.500000\n"
+                                  " 0.600000 0.700000 0.800000 0.900000 1.000000\n"
+                                  " 1.100000 1.200000 1.300000 1.400000 1.500000\n"
+                                  " 1.500000 2.250000 0.000000\n"
+                                  " 1.300000 \n"
+                                  " 1 65.000000 -0.700000 0.100000 1.000000\n";
+
+bool gleich(const MATFREI_DATA &a, const MATFREI_DATA &b)
+{
+    const auto felder = [](const MATFREI_DATA &m) {
+        std::vector<double> v(m.Emean, m.Emean + 4);
+        for (const double *f : {m.Gmean, m.fmk, m.ftk, m.fck, m.fvk})
+            v.insert(v.end(), f, f + 4);
+        v.insert(v.end(), &m.kmod[0][0], &m.kmod[0][0] + 15);
+        v.insert(v.end(), m.kdef, m.kdef + 3);
+        v.insert(v.end(), {m.rho_k, m.gamma_m, m.fhak_f, m.fhak_exp_d, m.fhak_exp_t, m.fhak_exp_rho});
+        return v;
+    };
+    return a.typ == b.typ && a.fhak_frei == b.fhak_frei && strcmp(a.name, b.name) == 0 && felder(a) == felder(b);
+}
+
+// The text Export_Data writes for a record.
+std::string exportiere(MATFREI_DATA &m)
+{
+    MATFREI_DATA *alt = MatFrei;
+    MatFrei = &m;
+    char *buf = nullptr;
+    size_t n = 0;
+    FILE *f = open_memstream(&buf, &n);
+    Export_Data(f, nullptr);
+    fclose(f);
+    MatFrei = alt;
+    std::string s(buf, n);
+    free(buf);
+    return s;
+}
+
+// Import_Data over a text into a record.
+void importiere(const std::string &text, MATFREI_DATA &m)
+{
+    MATFREI_DATA *alt = MatFrei;
+    MatFrei = &m;
+    testutil::BytesFile f(text);
+    Import_Data(f.f, nullptr);
+    MatFrei = alt;
+}
+
+// Both sides' records of the model are put back after each test.
+struct Material : ::testing::Test {
+    MATFREI_DATA gesichert[2] = {QDATA.matfrei[0], QDATA.matfrei[1]};
+    MATFREI_DATA *zeiger = MatFrei;
+    testutil::TempDir dram;
+    testutil::ScopedEnv env{"DRAM", dram.path().c_str()};
+    ~Material() override
+    {
+        QDATA.matfrei[0] = gesichert[0];
+        QDATA.matfrei[1] = gesichert[1];
+        MatFrei = zeiger;
+    }
+};
+
+} // namespace
+
+TEST_F(Material, Formular)
+{
+    MatfreiDialog d;
+    EXPECT_EQ(d.objectName(), "MatfreiDialog");
+    EXPECT_EQ(d.windowTitle(), "Freies Material");
+    EXPECT_EQ(d.size(), QSize(688, 598));
+    EXPECT_EQ(d.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(d.parentWidget(), nullptr);
+    EXPECT_TRUE(d.styleSheet().contains("#FEFCF0"));
+    EXPECT_EQ(d.groupBox_2->title(), "Modifikationsbeiwerte kmod");
+    EXPECT_EQ(d.gb_fhak_frei->title(), "Formel für Lochleibungsspannung");
+    EXPECT_TRUE(d.gb_fhak_frei->isCheckable());
+    EXPECT_TRUE(d.groupBox_6->isFlat());
+
+    const struct {
+        QDoubleSpinBox *feld;
+        bool velk;
+        int dez;
+        double min, max, schritt;
+    } felder[] = {
+        {d.kmod_sehrkurz_3, true, 3, 0, 99.99, 1}, {d.kdef2, true, 2, 0, 99.99, 1},
+        {d.ftk_s_r, true, 2, 0, 99.99, 1},          {d.Gmean_s_p, false, 0, 0, 99999, 1},
+        {d.rho_k, false, 0, 0, 99999, 1},           {d.gamma_m, true, 2, 0, 99, 0.1},
+        {d.fhak_f, true, 1, 0, 9999, 1},            {d.fhak_exp_rho, true, 2, -99, 99, 1},
+    };
+    for (const auto &f : felder) {
+        const std::string n = f.feld->objectName().toStdString();
+        EXPECT_EQ(qobject_cast<VELKSpinBox *>(f.feld) != nullptr, f.velk) << n;
+        EXPECT_EQ(f.feld->decimals(), f.dez) << n;
+        EXPECT_EQ(f.feld->minimum(), f.min) << n;
+        EXPECT_EQ(f.feld->maximum(), f.max) << n;
+        EXPECT_EQ(f.feld->singleStep(), f.schritt) << n;
+        EXPECT_EQ(f.feld->alignment(), Qt::AlignRight | Qt::AlignVCenter) << n;
+    }
+
+    EXPECT_EQ(d.pb_bibliothek->iconSize(), QSize(47, 47));
+    for (QPushButton *b : {d.pb_bibliothek, d.pb_abbruch, d.pb_hilfe, d.pb_ok}) {
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_TRUE(b->isFlat());
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(d.pb_ok->iconSize(), QSize(41, 41));
+    EXPECT_FALSE(d.pb_copy_e->autoDefault());
+    EXPECT_EQ(d.pb_copy_f->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(d.pb_copy_e->toolTip().contains("Elastizitätswerte kopieren"));
+    EXPECT_TRUE(d.pb_copy_f->toolTip().contains("Festigkeitswerte kopieren"));
+
+    ASSERT_NE(d.bibliothek(), nullptr);
+    EXPECT_EQ(d.bibliothek()->windowTitle(), "Holzwerkstoff speichern und laden");
+}
+
+TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
+{
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    MATFREI_DATA unten = beispiel();
+    unten.typ = 7;
+    unten.Emean[0] = 120000; // beyond the field's range
+    unten.ftk[0] = 0.123;
+    unten.ftk[1] = 0.456;
+    Matfrei_SetName(&unten, "Spanplatte f\xFCr W\xE4nde");
+    QDATA.matfrei[1] = unten;
+
+    d.show_matfrei_u();
+    EXPECT_EQ(d.seite, 1);
+    EXPECT_EQ(MatFrei, &QDATA.matfrei[1]);
+    EXPECT_EQ(d.name->text(), "Spanplatte für Wände");
+    EXPECT_TRUE(d.rb_Spanplatte->isChecked());
+    EXPECT_EQ(d.kmod_staendig_2->value(), 0.6);   // service class 2, permanent
+    EXPECT_EQ(d.kmod_sehrkurz_1->value(), 0.5);   // service class 1, very short
+    EXPECT_EQ(d.kmod_mittel_3->value(), 1.3);
+    EXPECT_EQ(d.ftk_s_p->value(), 9.9);
+    EXPECT_EQ(d.ftk_s_r->value(), 7.2);
+    EXPECT_EQ(d.Emean_p_p->value(), 99999);
+    EXPECT_EQ(d.Gmean_s_r->value(), 1080);
+    EXPECT_EQ(d.fhak_exp_d->value(), -0.7);
+    EXPECT_TRUE(d.gb_fhak_frei->isChecked());
+    testutil::saveScreenshot(&d, "matfreidialog");
+
+    d.kmod_staendig_2->setValue(0.55);
+    d.ftk_s_r->setValue(6.5);
+    d.gb_fhak_frei->setChecked(false);
+    d.rb_OSB->setChecked(true);
+    d.name->setText("Geänderte Platte");
+    d.pb_ok->click();
+    EXPECT_FALSE(d.isVisible());
+    const MATFREI_DATA &m = QDATA.matfrei[1];
+    EXPECT_EQ(m.kmod[1][0], 0.55);
+    EXPECT_EQ(m.ftk[3], 6.5);
+    EXPECT_EQ(m.ftk[0], 0.123) << "the plate tension values pass through untouched";
+    EXPECT_EQ(m.ftk[1], 0.456);
+    EXPECT_EQ(m.Emean[0], 99999);
+    EXPECT_EQ(m.fhak_frei, 0);
+    EXPECT_EQ(m.typ, 4);
+    EXPECT_STREQ(m.name, "Ge\xE4nderte Platte");
+    EXPECT_TRUE(gleich(QDATA.matfrei[0], beispiel())) << "the other side stays";
+
+    // Reopened, the umlaut is shown as typed; a kind the buttons do not know
+    // leaves the checked one, and cancelling stores nothing.
+    QDATA.matfrei[1].typ = 0;
+    d.show_matfrei_u();
+    EXPECT_EQ(d.name->text(), "Geänderte Platte");
+    EXPECT_TRUE(d.rb_OSB->isChecked());
+    d.kdef1->setValue(9);
+    d.pb_abbruch->click();
+    EXPECT_EQ(QDATA.matfrei[1].kdef[0], 1.5);
+    EXPECT_EQ(QDATA.matfrei[1].typ, 0);
+
+    // The copy buttons change the form only.
+    d.show_matfrei_o();
+    d.Emean_s_p->setValue(4000);
+    d.fvk_s_p->setValue(7.5);
+    d.pb_copy_e->click();
+    d.pb_copy_f->click();
+    EXPECT_EQ(d.Emean_s_r->value(), 4000);
+    EXPECT_EQ(d.Gmean_p_r->value(), 50);
+    EXPECT_EQ(d.fvk_s_r->value(), 7.5);
+    EXPECT_EQ(d.fmk_p_r->value(), 18);
+    EXPECT_EQ(QDATA.matfrei[0].Emean[3], 3000);
+}
+
+TEST_F(Material, SatztextSchreibenUndLesen)
+{
+    MATFREI_DATA m = beispiel();
+    EXPECT_EQ(exportiere(m), BEISPIEL_TEXT);
+    EXPECT_STREQ(m.name, "OSB 3 Platte") << "the name is unchanged after writing";
+    {
+        // A decimal point whatever the language the program runs in.
+        testutil::GermanNumericLocale deutsch;
+        if (deutsch.active()) {
+            EXPECT_EQ(exportiere(m), BEISPIEL_TEXT);
+            MATFREI_DATA r;
+            Matfrei_Init(&r);
+            importiere(BEISPIEL_TEXT, r);
+            EXPECT_EQ(r.fmk[2], 16.4);
+        }
+    }
+
+    MATFREI_DATA r;
+    Matfrei_Init(&r);
+    importiere(BEISPIEL_TEXT, r);
+    EXPECT_TRUE(gleich(r, m));
+    // Line ends of the store file, read as the bytes they are.
+    Matfrei_Init(&r);
+    std::string crlf;
+    for (char c : BEISPIEL_TEXT)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    importiere(crlf, r);
+    EXPECT_TRUE(gleich(r, m));
+
+    // Names that must come back as they went: empty (it would take the next
+    // line's first number for itself), and letters whose codes are the fill
+    // bytes of line ends (ü is 0xFC, ý 0xFD).
+    for (const char *name : {"", "M\xFCller \xFDlan", "  "}) {
+        MATFREI_DATA a = beispiel();
+        Matfrei_SetName(&a, name);
+        MATFREI_DATA b;
+        Matfrei_Init(&b);
+        importiere(exportiere(a), b);
+        if (!strcmp(name, "  "))
+            Matfrei_SetName(&a, ""); // blanks only are no name
+        EXPECT_TRUE(gleich(a, b)) << "name '" << name << "' read back as '" << b.name << "'";
+    }
+
+    // A version-1 text has no embedment line: those fields stay.
+    std::string v1 = BEISPIEL_TEXT.substr(0, BEISPIEL_TEXT.rfind(" 1 65"));
+    v1[1] = '1';
+    MATFREI_DATA alt;
+    Matfrei_Init(&alt);
+    alt.fhak_frei = 0;
+    alt.fhak_f = 7;
+    importiere(v1, alt);
+    EXPECT_EQ(alt.fhak_frei, 0);
+    EXPECT_EQ(alt.fhak_f, 7);
+    EXPECT_EQ(alt.gamma_m, 1.3);
+
+    // A short text leaves the rest; a value that is no number is not taken.
+    MATFREI_DATA kurz = beispiel();
+    importiere(" 2\n 5  nan\n Kurz\n 1\n", kurz);
+    EXPECT_EQ(kurz.typ, 5);
+    EXPECT_EQ(kurz.rho_k, 550);
+    EXPECT_STREQ(kurz.name, "Kurz");
+    EXPECT_EQ(kurz.Emean[0], 1);
+    EXPECT_EQ(kurz.Gmean[0], 50);
+
+    // Null streams and no record: nothing happens.
+    Export_Data(nullptr, nullptr);
+    Import_Data(nullptr, nullptr);
+}
+
+TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
+{
+    const std::string fremd = "##### STAHL\r\n~~~~~ S235\r\n~~~~~ 1600000000\n 235 360\n\n";
+    writeBytes(dram.file("WQLS.QSX"), fremd);
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QSX_DataStorageManager &s = *d.bibliothek();
+    QDATA.matfrei[0] = beispiel();
+    Matfrei_Init(&QDATA.matfrei[1]);
+
+    // Saved from the upper side: the form goes into the record first.
+    d.show_matfrei_o();
+    d.kdef3->setValue(2.0);
+    d.pb_bibliothek->click();
+    EXPECT_EQ(QDATA.matfrei[0].kdef[2], 2.0);
+    ASSERT_TRUE(s.isVisible());
+    s.tabWidget->setCurrentIndex(0);
+    s.le_bezeichnung->setText("Meine Platte");
+    testutil::saveScreenshot(&s, "matfrei_bibliothek");
+    s.pb_save->click();
+    EXPECT_FALSE(s.isVisible());
+    MATFREI_DATA gespeichert = beispiel();
+    gespeichert.kdef[2] = 2.0;
+    const std::string datei = readBytes(dram.file("WQLS.QSX"));
+    ASSERT_EQ(datei.compare(0, fremd.size(), fremd), 0);
+    std::string text;
+    for (char c : exportiere(gespeichert))
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_NE(datei.find("##### HOLZWERKSTOFF\r\n~~~~~ Meine Platte\r\n~~~~~ "), std::string::npos);
+    EXPECT_EQ(datei.substr(datei.size() - text.size() - 2), text + "\r\n");
+
+    // Renamed in the store.
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(2);
+    s.lw_bearbeiten->setCurrentRow(0);
+    s.le_bezeichnung->setText("Platte A");
+    s.pb_rename->click();
+    s.pb_ok->click();
+    EXPECT_NE(readBytes(dram.file("WQLS.QSX")).find("~~~~~ Platte A\r\n"), std::string::npos);
+    d.pb_ok->click();
+
+    // Loaded into the lower side, which had no material yet.
+    d.show_matfrei_u();
+    EXPECT_EQ(d.kdef3->value(), 0);
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(1);
+    s.lw_laden->setCurrentRow(0);
+    EXPECT_EQ(s.le_bezeichnung->text(), "Platte A");
+    s.pb_laden->click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(gleich(QDATA.matfrei[1], gespeichert));
+    EXPECT_EQ(d.kdef3->value(), 2.0) << "the form shows what was loaded";
+    EXPECT_EQ(d.name->text(), "OSB 3 Platte");
+    d.pb_ok->click();
+    EXPECT_TRUE(gleich(QDATA.matfrei[1], gespeichert));
+
+    // Deleted: the other program's record is all that is left, as it was.
+    d.show_matfrei_o();
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(2);
+    s.lw_bearbeiten->setCurrentRow(0);
+    s.pb_delete->click();
+    s.pb_ok->click();
+    EXPECT_EQ(readBytes(dram.file("WQLS.QSX")), fremd);
+}
