@@ -18,7 +18,10 @@
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "dialogs/comboboxdelegate.h"
+#include "dialogs/matfreidialog.h"
+#include "dialogs/na_selectdialog.h"
 #include "dialogs/spinboxdelegate.h"
+#include "dialogs/verbindungsmitteldialog.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 #include "platform/velkwin.h"
@@ -130,6 +133,21 @@ MainWindow::MainWindow()
     cb_mive_last_lock->setEnabled(mive);
     cb_mive_wand_lock->setVisible(mive);
     cb_mive_last_lock->setVisible(mive);
+
+    // The dialogs live as long as the program; what they store into the
+    // model on OK is input like any other.
+    VerbindungsmittelDialog *vm = new VerbindungsmittelDialog;
+    vm->setWindowFlags(Qt::Window);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::set_lbl_vmo);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::set_lbl_vmu);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::check_actionbuttons);
+    connect(pb_vmo, &QPushButton::clicked, vm, &VerbindungsmittelDialog::show_vmo);
+    connect(pb_vmu, &QPushButton::clicked, vm, &VerbindungsmittelDialog::show_vmu);
+    MatfreiDialog *matfrei = new MatfreiDialog;
+    matfrei->setWindowFlags(Qt::Window);
+    connect(pb_matfrei_o, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_o);
+    connect(pb_matfrei_u, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_u);
+    connect(matfrei, &QDialog::accepted, this, &MainWindow::check_actionbuttons);
 
     // Load table: header, style and cell editors.
     kopf = neuer_kopf(tabelleLastT);
@@ -268,6 +286,12 @@ MainWindow::MainWindow()
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
     connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
+    NA_SelectDialog *annex = new NA_SelectDialog;
+    annex->setWindowFlags(Qt::Window);
+    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
+    // Another annex is saved with the position and puts the results out of date.
+    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::check_actionbuttons);
+    connect(actionNationalerAnhang, &QAction::triggered, annex, &QWidget::show);
 
     connect(btnImageZoomInLastT, &QPushButton::clicked, this, &MainWindow::zoomInLastT);
     connect(btnImageZoomOutLastT, &QPushButton::clicked, this, &MainWindow::zoomOutLastT);

@@ -26,6 +26,16 @@ QTableWidgetItem *wert(const QVariant &v)
     return it;
 }
 
+// A row that still shows a wall as it was filled in: same number, start,
+// stored length and direction text.
+bool zeigt(const QTableWidget *t, int row, const Wand &w)
+{
+    const QTableWidgetItem *richtung = t->item(row, 4);
+    return zelle(t, row, 0).toInt() == w.get_num() && zelle(t, row, 1).toDouble() == w.get_xa(1.0) &&
+           zelle(t, row, 2).toDouble() == w.get_ya(1.0) && zelle(t, row, 3).toDouble() == w.get_l(1.0) &&
+           richtung && richtung->text() == w.get_string_richtung();
+}
+
 } // namespace
 
 void MainWindow::waende2tabelle()
@@ -42,7 +52,7 @@ void MainWindow::waende2tabelle()
         t->setItem(row, 1, wert(w.get_xa(1.0)));
         t->setItem(row, 2, wert(w.get_ya(1.0)));
         t->setItem(row, 3, wert(w.get_l(1.0)));
-        t->setItem(row, 4, wert(w.get_richtung() == WAND_X ? QString("x-Richtung") : QString("y-Richtung")));
+        t->setItem(row, 4, wert(w.get_string_richtung()));
     }
     t->resizeRowsToContents();
     if (ProgramModus.modus == MODUS_INTERAKTIV)
@@ -63,8 +73,22 @@ void MainWindow::tabelle2waende()
     if (!interaktiv && cb_mive_wand_lock->isChecked())
         return;
     const QTableWidget *t = tabelleWaende;
+    const QVector<Wand> &alt = QDATA.waende;
+    QVector<bool> genommen(alt.size(), false);
     QVector<Wand> waende;
     for (int row = 0; row < t->rowCount(); ++row) {
+        // A row nobody changed keeps its wall whole: the name, thickness,
+        // material and stiffness the table cannot show, and the end point of
+        // an oblique wall, which the table shows as a wall in y.
+        int k = row < alt.size() && !genommen[row] && zeigt(t, row, alt[row]) ? row : -1;
+        for (int j = 0; k < 0 && j < alt.size(); ++j)
+            if (!genommen[j] && zeigt(t, row, alt[j]))
+                k = j;
+        if (k >= 0) {
+            genommen[k] = true;
+            waende.append(alt[k]);
+            continue;
+        }
         Wand w;
         w.set_d(0.18);
         w.set_c(0.0);
