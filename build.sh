@@ -107,8 +107,11 @@ run_example() {
   local work answer rc=0
   work=$(mktemp -d "${TMPDIR:-/tmp}/wqls-run.XXXXXX")
   cp "$ROOT"/examples/DECKE_01.* "$work"/
+  # Qt wants a private runtime folder; a session without one gets a scratch one.
+  local runtime="${XDG_RUNTIME_DIR:-$work/runtime}"
+  mkdir -p -m 700 "$runtime"
   # A run that reaches its end returns 1.
-  _KVX_CWD_="$work" "$BUILD/wqls" DECKE 0 1 0 || rc=$?
+  XDG_RUNTIME_DIR="$runtime" _KVX_CWD_="$work" "$BUILD/wqls" DECKE 0 1 0 || rc=$?
   answer="$work/DECKE_01.x"
   if [ "$rc" -ne 1 ] || [ "$(head -n1 "$answer" | tr -d '\r')" != "#AUSNUTZUNG" ]; then
     echo "wqls ended with $rc and gave no answer; see $work" >&2

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,22 @@
 #include "model/posdateien.h"
 #include "platform/velkwin.h"
 
+// The position number as "%d" reads it; a text that is no number gives 0,
+// and a number beyond int its nearest int rather than whatever overflow makes.
+static int positionsnummer(const char *text)
+{
+    char *ende = nullptr;
+    errno = 0;
+    const long wert = strtol(text, &ende, 10);
+    if (ende == text)
+        return 0;
+    if (wert > INT_MAX)
+        return INT_MAX;
+    if (wert < INT_MIN)
+        return INT_MIN;
+    return (int)wert;
+}
+
 int main(int argc, char **argv)
 {
     const QString plugin_path = QString::fromLocal8Bit(getenv("QT_PLUGIN_PATH"));
@@ -28,9 +46,7 @@ int main(int argc, char **argv)
     }
 
     SetProjectName(argv[1]);
-    int pos_nr = 0;
-    if (sscanf(argv[3], "%d", &pos_nr) != 1)
-        pos_nr = 0;
+    const int pos_nr = positionsnummer(argv[3]);
     PosDateien_Programmpfade(getenv("EXEC"));
     if (!Start_Datenpfad())
         return 0;

@@ -32,6 +32,7 @@ Ergebnis starte(const QStringList &args, const std::string &folder)
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("_KVX_CWD_", QString::fromStdString(folder));
+    mkdir((folder + "/dram").c_str(), 0755);
     env.insert("DRAM", QString::fromStdString(folder + "/dram"));
     p.setProcessEnvironment(env);
     p.start(WQLS, args);
