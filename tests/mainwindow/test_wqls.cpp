@@ -78,7 +78,7 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The hand calculation beside the example's test gives 0.4002464.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 1 1\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
     EXPECT_NE(oli.find("Alle Nachweise erf\x81llt"), std::string::npos);
@@ -100,7 +100,7 @@ TEST(Wqls, BatchRunReportsOnStandardErrorWhatWouldOpenAWindow)
     EXPECT_NE(e.fehler.find("Atlantis"), std::string::npos);
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
     // The calculation itself stands: the answer is given.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 1 1\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
 }
 
 TEST(Wqls, BatchRunOfANewPositionTakesOverWhatIsHandedOver)
