@@ -101,6 +101,41 @@ fuzz_all() {
   return "$failed"
 }
 
+# The main job: the example position (examples/) calculated in batch mode in
+# a scratch copy, as the wall and load program would call it: wqls writes the
+# calculation document and answers in the exchange file, which is read here.
+run_example() {
+  local work answer rc=0
+  work=$(mktemp -d "${TMPDIR:-/tmp}/wqls-run.XXXXXX")
+  cp "$ROOT"/examples/DECKE_01.* "$work"/
+  # Qt wants a private runtime folder; a session without one gets a scratch one.
+  local runtime="${XDG_RUNTIME_DIR:-$work/runtime}"
+  mkdir -p -m 700 "$runtime"
+  # A run that reaches its end returns 1.
+  XDG_RUNTIME_DIR="$runtime" _KVX_CWD_="$work" "$BUILD/wqls" DECKE 0 1 0 || rc=$?
+  answer="$work/DECKE_01.x"
+  if [ "$rc" -ne 1 ] || [ "$(head -n1 "$answer" | tr -d '\r')" != "#AUSNUTZUNG" ]; then
+    echo "wqls ended with $rc and gave no answer; see $work" >&2
+    return 1
+  fi
+  local value
+  value=$(sed -n '2p' "$answer" | tr -d '\r ')
+  echo "Position DECKE_01 (batch mode, scratch copy in $work)"
+  if [ "$value" = "-1.0" ]; then
+    echo "Calculation errors:"
+    sed -n '3,/^#LOCK/p' "$answer" | sed '$d' | tr -d '\r' | iconv -f CP850 -t UTF-8 2>/dev/null || true
+    echo "Verdict: no result"
+  else
+    echo "Maximum utilisation: $value"
+    if awk -v u="$value" 'BEGIN { exit !(u <= 1.0) }'; then
+      echo "Verdict: all checks satisfied (U_max <= 1)"
+    else
+      echo "Verdict: NOT satisfied (U_max > 1)"
+    fi
+  fi
+  echo "Calculation document: $work/DECKE_01.oli"
+}
+
 case "${1:-}" in
   test)
     configure_and_build
@@ -108,8 +143,7 @@ case "${1:-}" in
     ;;
   run)
     configure_and_build
-    # Until the calculation is in place the program shows its command line.
-    "$BUILD/wqls"
+    run_example
     ;;
   bench)
     # Speed of the calculation; not part of the test run.

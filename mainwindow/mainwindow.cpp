@@ -22,6 +22,7 @@
 #include "dialogs/na_selectdialog.h"
 #include "dialogs/spinboxdelegate.h"
 #include "dialogs/verbindungsmitteldialog.h"
+#include "mainwindow/start.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 #include "platform/velkwin.h"
@@ -122,10 +123,11 @@ MainWindow::MainWindow()
 
     loadSettings();
 
-    QDATA.read_data();
-    const int modus = ProgramModus.modus;
-    if (modus == MODUS_BATCH)
+    // The position with the data handed over, taken by start mode; a batch
+    // run builds nothing more.
+    if (Start_Position(Start_Importfrage_Dialog) == START_BATCH_ENDE)
         return;
+    const int modus = ProgramModus.modus;
 
     const bool mive = modus == MODUS_MIVE;
     rb_mive_mit->setEnabled(mive);

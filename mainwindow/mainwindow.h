@@ -17,6 +17,7 @@ class QGraphicsScene;
 class QShowEvent;
 class QTableWidget;
 class SpinBoxDelegate;
+struct H_LAST;
 
 // Colours of the plans: the background around the plate and the walls by
 // their material code (0 timber, 1 masonry, 2 reinforced concrete, 3 steel,
@@ -171,6 +172,10 @@ private:
     void markiere_lasten_na9();
     // The load-row check box of a row, or null.
     QCheckBox *lastT_checkbox(int row) const;
+    // Column 0 of a load's row: its name, or its number from MIVE.
+    QString lastT_name(const H_LAST &last) const;
+    // The row still shows the load as it was filled in.
+    bool lastT_zeigt(int row, const H_LAST &last) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;
 };

@@ -66,6 +66,28 @@ void MainWindow::newLastT(int row)
     t->setRowHeight(row, 20);
 }
 
+QString MainWindow::lastT_name(const H_LAST &last) const
+{
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return last.name;
+    QString nr = QString::number(last.nr);
+    if (last.teil_a)
+        nr += "a";
+    else if (last.teil_b)
+        nr += "b";
+    return nr;
+}
+
+bool MainWindow::lastT_zeigt(int row, const H_LAST &last) const
+{
+    const QTableWidget *t = tabelleLastT;
+    const QCheckBox *box = lastT_checkbox(row);
+    return text(t, row, 0) == lastT_name(last) && zahl(t, row, 1) == last.w && zahl(t, row, 2) == last.e &&
+           text(t, row, 3) == TARV31_DATA::richtung2string(last.richtung) && box &&
+           box->isChecked() == (last.beidseitig != 0) &&
+           text(t, row, 5) == TARV31_DATA::kled2string(last.kled, nad_nation_flag());
+}
+
 void MainWindow::init_input_tab5()
 {
     QTableWidget *t = tabelleLastT;
@@ -82,16 +104,7 @@ void MainWindow::init_input_tab5()
     for (const H_LAST &last : QDATA.lasten) {
         const int row = t->rowCount();
         newLastT(row);
-        if (interaktiv) {
-            t->setItem(row, 0, wert(last.name));
-        } else {
-            QString nr = QString::number(last.nr);
-            if (last.teil_a)
-                nr += "a";
-            else if (last.teil_b)
-                nr += "b";
-            t->setItem(row, 0, wert(nr));
-        }
+        t->setItem(row, 0, wert(lastT_name(last)));
         t->item(row, 1)->setData(Qt::EditRole, last.w);
         t->item(row, 2)->setData(Qt::EditRole, last.e);
         t->item(row, 3)->setData(Qt::EditRole, TARV31_DATA::richtung2string(last.richtung));
@@ -117,16 +130,29 @@ void MainWindow::read_input_tab5()
         return;
     TARV31_DATA &m = QDATA;
     const QTableWidget *t = tabelleLastT;
+    const QVector<H_LAST> alt = m.lasten;
+    QVector<bool> genommen(alt.size(), false);
     m.lasten.clear();
     for (int row = 0; row < t->rowCount(); ++row) {
+        // A row nobody changed keeps its load case whole: its number and
+        // split marks from MIVE, which the table shows only while locked.
+        int k = row < alt.size() && !genommen[row] && lastT_zeigt(row, alt[row]) ? row : -1;
+        for (int j = 0; k < 0 && j < alt.size(); ++j)
+            if (!genommen[j] && lastT_zeigt(row, alt[j]))
+                k = j;
         H_LAST last;
-        last.name = text(t, row, 0);
-        last.w = zahl(t, row, 1);
-        last.e = zahl(t, row, 2);
-        last.richtung = TARV31_DATA::string2richtung(text(t, row, 3));
-        const QCheckBox *box = lastT_checkbox(row);
-        last.beidseitig = box && box->isChecked() ? 1 : 0;
-        last.kled = TARV31_DATA::string2kled(text(t, row, 5));
+        if (k >= 0) {
+            genommen[k] = true;
+            last = alt[k];
+        } else {
+            last.name = text(t, row, 0);
+            last.w = zahl(t, row, 1);
+            last.e = zahl(t, row, 2);
+            last.richtung = TARV31_DATA::string2richtung(text(t, row, 3));
+            const QCheckBox *box = lastT_checkbox(row);
+            last.beidseitig = box && box->isChecked() ? 1 : 0;
+            last.kled = TARV31_DATA::string2kled(text(t, row, 5));
+        }
         m.lasten.append(last);
         const double L = last.richtung == 0 ? m.Tafel_h : m.Tafel_b;
         H_LAST &neu = m.lasten.last();

@@ -1,0 +1,187 @@
+// Start-up of one position run: the object's data folder, the position title,
+// the Qt translations, and the position's coming alive (fastener libraries,
+// the position input file, the take-over of the wall and load program's data
+// by start mode), which main and the main window share.
+#include "mainwindow/start.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/bitflag.h"
+#include "dialogs/mivedialog.h"
+#include "materials/vmlib.h"
+#include "materials/vmlibget.h"
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+#include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
+
+namespace {
+
+enum { TEIL_PLATTE = 0, TEIL_WAENDE = 1, TEIL_LASTEN = 2 };
+
+// A position that has no input file yet starts with both sheathing sides
+// active and stapled with the library's default staple.
+void neue_position(TARV31_DATA &m)
+{
+    for (int s = 0; s < 2; ++s) {
+        m.bpl_aktiv[s] = 1;
+        m.vm_typ[s] = 1;
+        m.vm_d_index[s] = 1;
+        m.vm_l_index[s] = 5;
+        m.vm_d[s] = Verbindungsmittel_get_d(1, 1);
+        m.vm_l[s] = Verbindungsmittel_get_l(1, 1, 5);
+    }
+}
+
+// Called by the wall and load program, stored position: the user chooses per
+// differing part; a differing part kept as stored is no longer the program's,
+// so its lock opens.
+void frage_stellen(TARV31_DATA &m, int unterschiede, START_IMPORTFRAGE frage)
+{
+    const int alte_datei = m.datei_version <= 21 ? 1 : 0;
+    if (alte_datei)
+        Bit_Set(&unterschiede, TEIL_LASTEN);
+    int neu = 0;
+    if (!frage || !frage(unterschiede, alte_datei, &neu))
+        return;
+    int maske = 0;
+    if (Bit_Test(unterschiede, TEIL_PLATTE)) {
+        if (Bit_Test(neu, TEIL_PLATTE))
+            Bit_Set(&maske, TEIL_PLATTE);
+        else
+            m.lock_waende = 0;
+    }
+    if (Bit_Test(unterschiede, TEIL_WAENDE)) {
+        if (Bit_Test(neu, TEIL_WAENDE))
+            Bit_Set(&maske, TEIL_WAENDE);
+        else
+            m.lock_waende = 0;
+    }
+    if (Bit_Test(unterschiede, TEIL_LASTEN)) {
+        if (Bit_Test(neu, TEIL_LASTEN))
+            Bit_Set(&maske, TEIL_LASTEN);
+        else
+            m.lock_lasten = 0;
+    }
+    m.convert_MIVE_DATA(maske);
+}
+
+} // namespace
+
+void Start_Bibliotheken()
+{
+    // The order of the fastener dialog's kinds; each reads its file once.
+    Lies_lib_nagel();
+    Lies_lib_klammer();
+    Lies_lib_schraube();
+    Lies_lib_assy_plus_vg_z();
+    Lies_lib_assy_plus_vg_s();
+    Lies_lib_spax_s_vg();
+    Lies_lib_spax_t_tg();
+    Lies_lib_spax_s_tg();
+    Lies_lib_sondernagel();
+}
+
+int Start_Position(START_IMPORTFRAGE frage)
+{
+    TARV31_DATA &m = QDATA;
+    Start_Bibliotheken();
+    const int neu = m.read_data();
+    const int modus = ProgramModus.modus;
+    if (modus == MODUS_INTERAKTIV)
+        return START_WEITER;
+
+    if (neu == 1) {
+        neue_position(m);
+        if (modus == MODUS_BATCH) {
+            m.convert_MIVE_DATA(-1);
+            return START_BATCH_ENDE;
+        }
+        if (modus == MODUS_MIVE)
+            m.convert_MIVE_DATA(-1);
+        return START_WEITER;
+    }
+
+    if (modus == MODUS_BATCH) {
+        const int unterschiede = m.compare_MIVE_DATA();
+        if (unterschiede != 0)
+            m.convert_MIVE_DATA(unterschiede);
+        return START_BATCH_ENDE;
+    }
+    if (modus == MODUS_MIVE) {
+        const int unterschiede = m.compare_MIVE_DATA();
+        if (unterschiede != 0)
+            frage_stellen(m, unterschiede, frage);
+    }
+    return START_WEITER;
+}
+
+int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)
+{
+    MiveDialog dialog;
+    dialog.lblError21->setVisible(alte_datei != 0);
+    dialog.gb_tafel->setEnabled(Bit_Test(unterschiede, TEIL_PLATTE));
+    dialog.gb_wand->setEnabled(Bit_Test(unterschiede, TEIL_WAENDE));
+    dialog.gb_last->setEnabled(Bit_Test(unterschiede, TEIL_LASTEN));
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    int gewaehlt = 0;
+    Bit_Set_if(dialog.rb_platte_neu->isChecked(), &gewaehlt, TEIL_PLATTE);
+    Bit_Set_if(dialog.rb_wand_neu->isChecked(), &gewaehlt, TEIL_WAENDE);
+    Bit_Set_if(dialog.rb_last_neu->isChecked(), &gewaehlt, TEIL_LASTEN);
+    if (neu)
+        *neu = gewaehlt & unterschiede;
+    return 1;
+}
+
+int Start_Datenpfad()
+{
+    const char *pfad = CurOb_Privat_Datapath();
+    if (!pfad || !*pfad) {
+        Init_Message();
+        Set_Message_Title("ABBRUCH");
+        Set_Message_Symbol(2, 0, 0, 0);
+        Fill_Message("KVX ist nicht korrekt installiert\n DATA, EXEC oder/und TEMP unbekannt");
+        Draw_Message();
+        return 0;
+    }
+    // The library hands out its own buffer, which the setters overwrite.
+    const std::string ordner(pfad);
+    Set_CurOb_Privat_Datapath(ordner.c_str());
+    Set_KVX_Data_Path(ordner.c_str());
+    return 1;
+}
+
+void Start_Titel()
+{
+    snprintf(fname, sizeof fname, "%s_%02d.txt", PROJECT, ProgramModus.pos_nr);
+    FILE *f = kvx_fopen(fname, "r");
+    if (!f)
+        return;
+    char zeile[82] = "";
+    if (!fgets(zeile, sizeof zeile, f))
+        zeile[0] = '\0';
+    fclose(f);
+    // Text mode has made CR LF a line feed; a stray CR goes too.
+    zeile[strcspn(zeile, "\r\n")] = '\0';
+    snprintf(fname, sizeof fname, "7K-WQLS, Position %s", zeile);
+}
+
+void Start_Uebersetzungen(QCoreApplication *app, const QString &plugin_path, QTranslator *qt,
+                          QTranslator *qtbase)
+{
+    // Debian keeps Qt's translations apart from its plugins; without a plugin
+    // folder named, Qt's own translations folder serves.
+    const QString ordner = plugin_path.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                                 : plugin_path + QStringLiteral("/translations");
+    if (qt && qt->load(QLocale::system(), QStringLiteral("qt"), QStringLiteral("_"), ordner) && app)
+        app->installTranslator(qt);
+    if (qtbase && qtbase->load(QStringLiteral("qtbase_") + QLocale::system().name(), ordner) && app)
+        app->installTranslator(qtbase);
+}

@@ -1,0 +1,167 @@
+// The example position examples/DECKE_01 against a hand calculation: the
+// centre of the wall weights, the wall forces of both load cases, the shear
+// of the strips and the utilisations, the largest of which is the answer that
+// ./build.sh run prints.
+//
+// The position: floor plate 12.00 m x 8.00 m, C24 ribs 80/240 (edge ribs
+// 100/240) in y at 0.625 m, upper side OSB/3 22 mm (service class 1) nailed
+// with smooth nails 3.1 x 80 mm at a_v = 75 mm in one row, lower side not
+// sheathed; wall lengths with geometric eccentricity, combined shear check.
+//
+//   wall                 from        to          weight x  weight y  mid point
+//   1 Aussenwand Sued    (0, 0)      (6, 0)      6         -         (3, 0)
+//   2 Aussenwand Nord    (0, 8)      (12, 8)     12        -         (6, 8)
+//   3 Aussenwand West    (0, 0)      (0, 8)      -         8         (0, 4)
+//   4 Aussenwand Ost     (12, 3)     (12, 8)     -         5         (12, 5.5)
+//   5 Innenwand          (6, 0)      (6, 4)      -         4         (6, 2)
+//   6 Erkerwand schraeg  (8, 0)      (12, 3)     4         3         (10, 1.5)
+//
+// Hand calculation (weights = projected wall lengths):
+//   sum c_x = 6 + 12 + 4 = 22 m, sum c_y = 8 + 5 + 4 + 3 = 20 m
+//   x_s = (8*0 + 5*12 + 4*6 + 3*10) / 20 = 114 / 20 = 5.700 m   (e_xs = 5.7 - 6 = -0.300 m)
+//   y_s = (6*0 + 12*8 + 4*1.5) / 22 = 102 / 22 = 4.63636 m      (e_ys = +0.63636 m)
+//   I_p = 6*4.63636² + 12*3.36364² + 8*5.7² + 5*6.3² + 4*0.3² + 3*4.3² + 4*3.13636²
+//       = 128.975 + 135.769 + 259.920 + 198.450 + 0.360 + 55.470 + 39.347 = 818.291 m³
+//   shares: a_y = c_y / 20, a_ty = c_y (x_s - x) / I_p; a_x = c_x / 22, a_tx = c_x (y - y_s) / I_p
+//
+// Load case 1, wind in y, w = 3.4 kN/m (design value, short-term, on both
+// edges): F = 3.4 * 12 = 40.8 kN acting at x = 6.0 m, 0.3 m right of the
+// centre: M = -40.8 * 0.3 = -12.24 kNm. F_vyd = F a_y + M a_ty:
+//   wall 3: 40.8*0.40 - 12.24 * 8*5.7/818.291   = 16.320 - 0.682 = 15.638 kN
+//   wall 4: 40.8*0.25 - 12.24 * 5*(-6.3)/818.291 = 10.200 + 0.471 = 10.671 kN
+//   wall 5: 40.8*0.20 - 12.24 * 4*(-0.3)/818.291 =  8.160 + 0.018 =  8.178 kN
+//   wall 6: 40.8*0.15 - 12.24 * 3*(-4.3)/818.291 =  6.120 + 0.193 =  6.313 kN
+//   walls along x take the torsion only: F_vxd = M a_tx
+//   wall 1: -12.24 * 6*(-4.63636)/818.291 = 0.416; wall 2: -12.24 * 12*3.36364/818.291 = -0.604;
+//   wall 6: -12.24 * 4*(-3.13636)/818.291 = 0.188 kN
+// Strips between the lines of walls at x = 0, 6, 12 (beam on the wall
+// lines, shear from the left): V = 15.638 | 15.638 - 6*3.4 = -4.762 |
+// -4.762 + 8.178 = 3.416 | 3.416 - 20.4 = -16.984 kN: V_d = 16.984 kN.
+// The oblique wall belongs to no line, so the strip at x = 12 keeps its share
+// of 6.313 kN beside wall 4's 10.671 kN: V_d is on the safe side.
+//
+// Load case 2, inclination in x, w = 1.2 kN/m (medium-term): F = 1.2 * 8 =
+// 9.6 kN at y = 4.0 m, 0.636 m below the centre: M = -9.6 * 0.63636 =
+// -6.109 kNm. F_vxd = F a_x + M a_tx:
+//   wall 1: 9.6*6/22  - 6.109 * 6*(-4.63636)/818.291 = 2.618 + 0.208 = 2.826 kN
+//   wall 2: 9.6*12/22 - 6.109 * 12*3.36364/818.291  = 5.236 - 0.301 = 4.935 kN
+//   wall 6: 9.6*4/22  - 6.109 * 4*(-3.13636)/818.291 = 1.745 + 0.094 = 1.839 kN
+//   walls along y: F_vyd = M a_ty: wall 3 -0.340, wall 4 +0.235, wall 5 +0.009, wall 6 +0.096 kN
+// Strip between the lines y = 0 and y = 8: V = 2.826 | 2.826 - 8*1.2 = -6.774 kN.
+//
+// Fastener, German annex's simplified method for nails (R_k = A sqrt(2 M_y,Rk
+// f_h,1,k d), gamma_M = 1.1), EN 1995-1-1:
+//   M_y,Rk = 0.3 f_u d^2.6 = 0.3 * 600 * 3.1^2.6 = 3410.46 Nmm          (8.14)
+//   f_h,1,k (OSB) = 65 d^-0.7 t^0.1 = 65 * 3.1^-0.7 * 22^0.1 = 40.105 N/mm²   (8.22)
+//   f_h,2,k (C24, rho_k 350) = 0.082 * 350 * 3.1^-0.3 = 20.440 N/mm²     (8.16)
+//   t_1 = 22 mm >= 7 d = 21.7 mm and >= t_1,req = 19.05 mm, penetration
+//   80 - 22 = 58 mm >= t_2,req = 30.61 mm: no reduction; A = 0.8 for OSB
+//   R_k = 0.8 sqrt(2 * 3410.46 * 40.105 * 3.1) = 736.70 N
+//   k_mod = sqrt(k_mod,OSB k_mod,C24)                                     (2.6)
+//   with Table 3.1 (OSB/3 and solid timber, service class 1):
+//   short-term  sqrt(0.9 * 0.9) = 0.9:   F_v,Rd = 0.9 * 736.70 / 1.1     = 602.76 N
+//   medium-term sqrt(0.7 * 0.8) = 0.748: F_v,Rd = 0.74833 * 736.70 / 1.1 = 501.18 N
+// Sheathing OSB/3 22 mm (EN 12369-1, 18 < t <= 25 mm): f_v,k = 6.8, f_c,k
+// = 12.4 N/mm² (across the major axis); gamma_M = 1.3 (German annex);
+// k_v1 = 0.66 (panel edges not all connected), k_v2 = 0.33 (one side).
+//   f_v0,d = min(F_v,Rd k_v1 / a_v, t k_v1 k_v2 f_v,d, 35 t² k_v1 k_v2 f_v,d / a_r)
+//   f_v90,d = min(F_v,Rd / a_v, t k_v2 f_c,d, 20 t² k_v2 f_c,d / a_r)
+// Load case 1 (ribs along the load: no edge load across the ribs):
+//   f_v,d = 0.9 * 6.8 / 1.3 = 4.708; f_v0,d = min(602.76*0.66/75 = 5.304,
+//   22*0.66*0.33*4.708 = 22.557, 35*484*0.66*0.33*4.708/625 = 27.791) = 5.304 N/mm
+//   s_v0,d = V_d / h_eff = 16.984 kN / 8.0 m = 2.123 N/mm
+//   U = 2.123 / 5.304 = 0.4002
+// Load case 2 (across the ribs, combined check with h_eff,komb = 12 m):
+//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; U_0 = 6.774 / 12 / 4.410 = 0.1280
+//   f_c,d = 0.7 * 12.4 / 1.3 = 6.677; f_v90,d = min(501.18/75 = 6.682,
+//   22*0.33*6.677 = 48.47, 20*484*0.33*6.677/625 = 34.13) = 6.682 N/mm
+//   U_90 = 1.2 / 6.682 = 0.1796; U_komb = sqrt(0.1280² + 0.1796²) = 0.2205
+// Edge ribs 100/240 C24 (f_t,0,k 14.5, f_c,0,k 21 N/mm², gamma_M 1.3):
+//   load case 2: M = q L² / 8 = 1.2 * 8² / 8 = 9.6 kNm, h_eff = 0.25 * 12 = 3 m,
+//   F = 3.2 kN, sigma = 3200 / 24000 = 0.1333; f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923:
+//   eta = 0.0149; load case 1 stays below 3.4 * 12² / 8 / 8 m / 24000 mm²
+//   / (0.9 * 14.5 / 1.3) = 0.032.
+// Largest utilisation: 0.4002, the fastener line of the sheathing under the
+// wind: all checks satisfied.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+#include "tests/annex/nadfolders.h"
+#include "tests/annex/nadpointers.h"
+
+namespace {
+
+// The example read as the program reads it, from its own files.
+struct Beispiel {
+    nadtest::Folders dirs;
+    nadtest::RestorePointers zeiger;
+    Beispiel()
+    {
+        snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", WQLS_SOURCE_DIR "/examples/DECKE_01.inp");
+        snprintf(NADFILENAME, sizeof NADFILENAME, "%s", WQLS_SOURCE_DIR "/examples/DECKE_01.nad");
+    }
+    ~Beispiel()
+    {
+        INPUTFILENAME[0] = NADFILENAME[0] = '\0';
+    }
+};
+
+} // namespace
+
+TEST(BeispielDecke, WallForcesAndUtilisationFollowTheHandCalculation)
+{
+    Beispiel b;
+    TARV31_DATA &m = QDATA;
+    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.datei_version, 23);
+    ASSERT_EQ(m.waende.size(), 6);
+    ASSERT_EQ(m.lasten.size(), 2);
+    EXPECT_EQ(m.waende[5].richtung, WAND_SCHRAEG);
+    int err_vm = -1;
+    ASSERT_EQ(m.cal_nachweise(&err_vm), 0);
+    EXPECT_EQ(err_vm, 0);
+
+    EXPECT_NEAR(m.x_s, 5.7, 1e-9);
+    EXPECT_NEAR(m.y_s, 102.0 / 22.0, 1e-9);
+    EXPECT_NEAR(m.I_p, 818.291, 1e-3);
+    EXPECT_NEAR(m.lasten[0].moment, -12.24, 1e-9);
+    EXPECT_NEAR(m.lasten[1].moment, -6.109, 1e-3);
+
+    // Wall forces [kN] of load case 1 (F_vxd, F_vyd) and load case 2.
+    const double kraefte[6][4] = {
+        {0.416, 0.0, 2.826, 0.0},     {-0.604, 0.0, 4.935, 0.0},   {0.0, 15.638, 0.0, -0.340},
+        {0.0, 10.671, 0.0, 0.235},    {0.0, 8.178, 0.0, 0.009},    {0.188, 6.313, 1.839, 0.096},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Wand &w = m.waende[i];
+        ASSERT_EQ(w.kraefte.size(), 2) << i;
+        EXPECT_NEAR(w.kraefte[0].F_vxd, kraefte[i][0], 1e-3) << "wall " << i + 1;
+        EXPECT_NEAR(w.kraefte[0].F_vyd, kraefte[i][1], 1e-3) << "wall " << i + 1;
+        EXPECT_NEAR(w.kraefte[1].F_vxd, kraefte[i][2], 1e-3) << "wall " << i + 1;
+        EXPECT_NEAR(w.kraefte[1].F_vyd, kraefte[i][3], 1e-3) << "wall " << i + 1;
+    }
+
+    ASSERT_EQ(m.nw_scheibe.size(), 2);
+    const NW_Scheibenbeanspruchung &wind = m.nw_scheibe[0], &schief = m.nw_scheibe[1];
+    EXPECT_NEAR(wind.V_d, 16.984, 1e-3);
+    EXPECT_NEAR(wind.F_v_Rd[0], 602.76, 0.01);
+    EXPECT_NEAR(wind.f_v0_d_ges, 5.304, 1e-3);
+    EXPECT_NEAR(wind.s_v0d, 2.123, 1e-3);
+    EXPECT_NEAR(wind.U, 0.4002, 1e-4);
+    EXPECT_NEAR(schief.V_d, 6.774, 1e-3);
+    EXPECT_NEAR(schief.F_v_Rd[0], 501.18, 0.01);
+    EXPECT_NEAR(schief.U_0, 0.1280, 1e-4);
+    EXPECT_NEAR(schief.U_90, 0.1796, 1e-4);
+    EXPECT_NEAR(schief.U, 0.2205, 1e-4);
+
+    ASSERT_EQ(m.nw_gurte.size(), 2);
+    EXPECT_LT(m.nw_gurte[0].eta, 0.032);
+    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0149, 1e-4);
+
+    EXPECT_NEAR(m.ausnutzung_max, 0.4002, 1e-4);
+}

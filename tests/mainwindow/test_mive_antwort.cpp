@@ -1,0 +1,114 @@
+// The answer to the wall and load program: the utilisation or the error texts
+// in code page 850, the lock state, the exchange file replaced as a whole
+// after the calculation, and no answer and no document where it cannot be
+// written.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "mainwindow/mive_antwort.h"
+#include "model/tarv31_data.h"
+#include "tests/model/modell.h"
+#include "tests/model/posdatei.h"
+#include "testutil.h"
+
+using namespace modelltest;
+
+namespace {
+
+const char EINGABE[] = "#CALL\r\n MIVE 1\r\n#SYSTEM\r\n 0 0 10 6\r\n 0 0 10 6\r\n#WAENDE 0\r\n";
+
+// A nailed 10 m x 6 m plate on its four edge walls in scratch files; the
+// exchange file holds what the program handed over.
+struct Antwort {
+    posdatei::Position pos;
+    std::string x = pos.dirs.tmp.file("POS_07.x");
+    Antwort()
+    {
+        TARV31_DATA &m = QDATA;
+        randwaende(m, 10, 6);
+        m.Tafel_b_eff = m.Tafel_h_eff = 6;
+        m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+        m.bpl_aktiv[1] = 0;
+        genagelt(m, 0);
+        m.lasten = {last(2.0, 1)};
+        m.lock_waende = 1;
+        m.lock_lasten = 0;
+        NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+        testutil::writeBytes(x, EINGABE);
+    }
+    int dateien() const
+    {
+        int n = 0;
+        DIR *d = opendir(pos.dirs.tmp.path().c_str());
+        while (dirent *e = d ? readdir(d) : nullptr)
+            n += e->d_type == DT_REG;
+        if (d)
+            closedir(d);
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(MiveAntwort, UtilisationAndLocksReplaceTheHandedOverBlocks)
+{
+    Antwort a;
+    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    const double u = QDATA.ausnutzung_max;
+    EXPECT_GT(u, 0.0);
+    char zeile[64];
+    snprintf(zeile, sizeof zeile, " %.6f\r\n", u);
+    EXPECT_EQ(testutil::readBytes(a.x), "#AUSNUTZUNG\r\n" + std::string(zeile) + "#LOCK\r\n 1 0\r\n");
+    // The document was written by the same calculation; no new file is left.
+    EXPECT_NE(testutil::readBytes(a.pos.oli()).find("Zusammenfassung"), std::string::npos);
+    EXPECT_EQ(a.dateien(), 2);
+}
+
+TEST(MiveAntwort, CalculationErrorsAreAnsweredInCodePage850)
+{
+    const struct Fall {
+        const char *was;
+        void (*stoeren)(TARV31_DATA &);
+        std::string text;
+    } faelle[] = {
+        {"no load", [](TARV31_DATA &m) { m.lasten.clear(); }, "Keine Lasten definiert!"},
+        {"walls along x only", [](TARV31_DATA &m) { m.waende.remove(3); m.waende.remove(1); },
+         "System instabil, zu wenig W\x84nde in y-Richtung!"},
+    };
+    for (const Fall &f : faelle) {
+        Antwort a;
+        f.stoeren(QDATA);
+        ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0) << f.was;
+        // The error texts begin with a line feed and end each line with one.
+        EXPECT_EQ(testutil::readBytes(a.x), "#AUSNUTZUNG\r\n -1.0\r\n \r\n" + f.text + "\r\n\r\n#LOCK\r\n 1 0\r\n")
+            << f.was;
+        // The document holds the errors.
+        EXPECT_NE(testutil::readBytes(a.pos.oli()).find("Fehlermeldungen"), std::string::npos) << f.was;
+    }
+}
+
+TEST(MiveAntwort, AnExchangeFileThatCannotBeWrittenGetsNoAnswerAndNoDocument)
+{
+    Antwort a;
+    // No folder for the new file: nothing is calculated or written.
+    const std::string fehlt = a.pos.dirs.tmp.file("fehlt/POS_07.x");
+    EXPECT_EQ(MIVE_Antwort_Schreiben(fehlt.c_str()), 1);
+    EXPECT_FALSE(testutil::readBytes(a.pos.oli()).size());
+    EXPECT_EQ(MIVE_Antwort_Schreiben(nullptr), 1);
+    EXPECT_EQ(MIVE_Antwort_Schreiben(""), 1);
+
+    // A write-protected exchange file keeps what it holds (a superuser may
+    // write anyway: nothing to see there).
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(a.x.c_str(), 0444), 0);
+        EXPECT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 1);
+        EXPECT_EQ(testutil::readBytes(a.x), EINGABE);
+        EXPECT_FALSE(testutil::readBytes(a.pos.oli()).size());
+        chmod(a.x.c_str(), 0644);
+    }
+}

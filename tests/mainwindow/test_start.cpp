@@ -1,0 +1,318 @@
+// Start-up of a position run: the position read and the handed-over data
+// taken by start mode (new and stored positions, the import question and its
+// locks), the import question's dialog, the object's data folder and the
+// position title.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+#include "dialogs/mivedialog.h"
+#include "mainwindow/start.h"
+#include "materials/vmlibget.h"
+#include "model/mive_data.h"
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+#include "platform/velkwin.h"
+#include "tests/model/modell.h"
+#include "tests/model/posdatei.h"
+#include "testutil.h"
+
+using namespace modelltest;
+
+namespace {
+
+// What the scripted import question was asked and answers.
+struct Frage {
+    int gefragt = 0, unterschiede = -1, alte_datei = -1;
+    int annehmen = 1, neu = 0;
+} frage;
+
+int frage_skript(int unterschiede, int alte_datei, int *neu)
+{
+    ++frage.gefragt;
+    frage.unterschiede = unterschiede;
+    frage.alte_datei = alte_datei;
+    *neu = frage.neu;
+    return frage.annehmen;
+}
+
+// A run in a scratch folder: the stored position is a 10 m x 6 m plate with
+// its four edge walls and one load in x, single-span model, walls and loads
+// locked; HDATA hands over the same plate unless a case changes it.
+struct Lauf {
+    posdatei::Position pos;
+    Lauf()
+    {
+        // The fastener libraries come from the build's data folder.
+        Set_CurOb_Privat_Datapath(WQLS_BUILD_DATA_DIR);
+        ProgramModus = PROGRAMM_MODUS();
+        frage = Frage();
+        HDATA.sys_xa = HDATA.sys_ya = HDATA.xa = HDATA.ya = 0;
+        HDATA.sys_xe = HDATA.xe = 10;
+        HDATA.sys_ye = HDATA.ye = 6;
+        HDATA.waende.clear();
+        HDATA.lasten.clear();
+        TARV31_DATA &m = QDATA;
+        randwaende(m, 10, 6);
+        m.lasten = {last(2.0, 0)};
+        m.last_verteilung = VERTEILUNG_EINFELD;
+        m.lock_waende = m.lock_lasten = 1;
+        m.bpl_aktiv[0] = m.bpl_aktiv[1] = 0;
+        m.vm_typ[0] = m.vm_typ[1] = 0;
+    }
+    ~Lauf()
+    {
+        Set_CurOb_Privat_Datapath(nullptr);
+        ProgramModus = PROGRAMM_MODUS();
+        HDATA.waende.clear();
+        HDATA.lasten.clear();
+    }
+    void speichern(int version = 23)
+    {
+        QDATA.nachweis_aktuell = 1;
+        ASSERT_EQ(QDATA.write_data(), 0);
+        if (version != 23) {
+            std::string text = testutil::readBytes(pos.inp());
+            text.replace(0, 2, std::to_string(version));
+            testutil::writeBytes(pos.inp(), text);
+        }
+    }
+    // Handed over: a single wall along x, 4 m long, and a load in y.
+    static void andere_waende_und_lasten()
+    {
+        HDATA.waende = {wand(0, 0, 4, 0, 9)};
+        MIVE_LAST l;
+        l.w_y = 12;
+        l.x_last = 5;
+        l.kled = 3;
+        l.nr = 4;
+        strcpy(l.name, "Wind");
+        HDATA.lasten = {l};
+    }
+};
+
+} // namespace
+
+TEST(Start, NewPositionTakesDefaultsAndEverythingHandedOver)
+{
+    for (int modus : {(int)MODUS_BATCH, (int)MODUS_MIVE}) {
+        Lauf lauf;
+        ProgramModus.modus = modus;
+        HDATA.xe = HDATA.sys_xe = 12;
+        HDATA.ye = HDATA.sys_ye = 8;
+        Lauf::andere_waende_und_lasten();
+        EXPECT_EQ(Start_Position(frage_skript), modus == MODUS_BATCH ? START_BATCH_ENDE : START_WEITER);
+        const TARV31_DATA &m = QDATA;
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(m.bpl_aktiv[s], 1);
+            EXPECT_EQ(m.vm_typ[s], 1);
+            EXPECT_EQ(m.vm_d_index[s], 1);
+            EXPECT_EQ(m.vm_l_index[s], 5);
+            EXPECT_GT(m.vm_d[s], 0.0);
+            EXPECT_EQ(m.vm_d[s], Verbindungsmittel_get_d(1, 1));
+            EXPECT_EQ(m.vm_l[s], Verbindungsmittel_get_l(1, 1, 5));
+        }
+        EXPECT_EQ(m.Tafel_b, 12.0);
+        EXPECT_EQ(m.Tafel_h, 8.0);
+        EXPECT_EQ(m.last_verteilung, VERTEILUNG_LAENGEN_EXZ);
+        EXPECT_EQ(m.waende.size(), 1);
+        ASSERT_EQ(m.lasten.size(), 1);
+        EXPECT_EQ(m.lasten[0].richtung, 1);
+        EXPECT_EQ(frage.gefragt, 0) << "a new position asks nothing";
+    }
+}
+
+TEST(Start, InteractiveAndUnknownModesTakeNothingOver)
+{
+    for (int modus : {(int)MODUS_INTERAKTIV, 5}) {
+        Lauf lauf;
+        ProgramModus.modus = modus;
+        Lauf::andere_waende_und_lasten();
+        // New position: only an unknown mode sets the fastener defaults.
+        EXPECT_EQ(Start_Position(frage_skript), START_WEITER);
+        EXPECT_EQ(QDATA.bpl_aktiv[0], modus == MODUS_INTERAKTIV ? 0 : 1);
+        EXPECT_EQ(QDATA.waende.size(), 4);
+        EXPECT_EQ(QDATA.Tafel_b, 10.0);
+        // Stored position: read, nothing taken.
+        lauf.speichern();
+        QDATA.waende.clear();
+        EXPECT_EQ(Start_Position(frage_skript), START_WEITER);
+        EXPECT_EQ(QDATA.waende.size(), 4);
+        EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
+        EXPECT_EQ(frage.gefragt, 0);
+    }
+}
+
+TEST(Start, BatchTakesEveryDifferingPartOfAStoredPosition)
+{
+    Lauf lauf;
+    ProgramModus.modus = MODUS_BATCH;
+    lauf.speichern();
+    // The same plate and no walls or loads handed over: nothing differs, so
+    // nothing is taken (taking the plate would set the model's distribution).
+    EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+    EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
+    EXPECT_EQ(QDATA.waende.size(), 4);
+    EXPECT_EQ(QDATA.lasten.size(), 1);
+
+    // Other walls and loads: both taken without a question, the plate kept.
+    Lauf::andere_waende_und_lasten();
+    EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+    EXPECT_EQ(QDATA.waende.size(), 1);
+    ASSERT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_EQ(QDATA.lasten[0].richtung, 1);
+    EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
+    EXPECT_EQ(QDATA.lock_waende, 1);
+    EXPECT_EQ(QDATA.lock_lasten, 1);
+}
+
+TEST(Start, CalledWithDifferingDataTheQuestionDecidesPartByPart)
+{
+    const struct Fall {
+        const char *was;
+        int annehmen, neu;
+        int waende, lock_waende, lasten_in_y, lock_lasten;
+    } faelle[] = {
+        {"closed without accepting", 0, 0, 4, 1, 0, 1},
+        {"both kept", 1, 0, 4, 0, 0, 0},
+        {"walls taken, loads kept", 1, 2, 1, 1, 0, 0},
+        {"both taken", 1, 6, 1, 1, 1, 1},
+    };
+    for (const Fall &f : faelle) {
+        Lauf lauf;
+        ProgramModus.modus = MODUS_MIVE;
+        lauf.speichern();
+        Lauf::andere_waende_und_lasten();
+        frage.annehmen = f.annehmen;
+        frage.neu = f.neu;
+        EXPECT_EQ(Start_Position(frage_skript), START_WEITER) << f.was;
+        EXPECT_EQ(frage.gefragt, 1) << f.was;
+        EXPECT_EQ(frage.unterschiede, 6) << f.was;
+        EXPECT_EQ(frage.alte_datei, 0) << f.was;
+        const TARV31_DATA &m = QDATA;
+        EXPECT_EQ(m.waende.size(), f.waende) << f.was;
+        EXPECT_EQ(m.lock_waende, f.lock_waende) << f.was;
+        ASSERT_EQ(m.lasten.size(), 1) << f.was;
+        EXPECT_EQ(m.lasten[0].richtung, f.lasten_in_y) << f.was;
+        EXPECT_EQ(m.lock_lasten, f.lock_lasten) << f.was;
+        EXPECT_EQ(m.Tafel_b, 10.0) << f.was;
+    }
+
+    // Without a question to ask, nothing is taken.
+    Lauf lauf;
+    ProgramModus.modus = MODUS_MIVE;
+    lauf.speichern();
+    Lauf::andere_waende_und_lasten();
+    EXPECT_EQ(Start_Position(nullptr), START_WEITER);
+    EXPECT_EQ(QDATA.waende.size(), 4);
+    EXPECT_EQ(QDATA.lock_waende, 1);
+}
+
+TEST(Start, AnOldFileCountsItsLoadsAsChangedAndKeepingThePlateOpensTheWallLock)
+{
+    Lauf lauf;
+    ProgramModus.modus = MODUS_MIVE;
+    lauf.speichern(21);
+    // Only the plate differs; the loads of a version-21 file count as changed.
+    HDATA.xe = HDATA.sys_xe = 11;
+    frage.neu = 4;
+    EXPECT_EQ(Start_Position(frage_skript), START_WEITER);
+    EXPECT_EQ(QDATA.datei_version, 21);
+    EXPECT_EQ(frage.unterschiede, 5);
+    EXPECT_EQ(frage.alte_datei, 1);
+    // The plate was kept (no lock of its own: the walls' opens); the loads
+    // were taken, and HDATA has none.
+    EXPECT_EQ(QDATA.Tafel_b, 10.0);
+    EXPECT_EQ(QDATA.lock_waende, 0);
+    EXPECT_EQ(QDATA.lock_lasten, 1);
+    EXPECT_TRUE(QDATA.lasten.isEmpty());
+}
+
+TEST(Start, ImportQuestionDialogOffersOnlyTheDifferingParts)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, [&gesehen] {
+        auto *d = qobject_cast<MiveDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        gesehen = true;
+        EXPECT_FALSE(d->gb_tafel->isEnabled());
+        EXPECT_TRUE(d->gb_wand->isEnabled());
+        EXPECT_TRUE(d->gb_last->isEnabled());
+        EXPECT_FALSE(d->lblError21->isVisibleTo(d));
+        d->rb_wand_alt->setChecked(true);
+        d->pb_ok->click();
+    });
+    int neu = -1;
+    EXPECT_EQ(Start_Importfrage_Dialog(6, 0, &neu), 1);
+    EXPECT_TRUE(gesehen);
+    // The plate's "take new" stays checked but the plate does not differ.
+    EXPECT_EQ(neu, 4);
+
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<MiveDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->lblError21->isVisibleTo(d));
+        d->reject();
+    });
+    EXPECT_EQ(Start_Importfrage_Dialog(5, 1, &neu), 0);
+}
+
+TEST(Start, DataFolderIsHandedBackOrTheRunEnds)
+{
+    testutil::TempDir dir;
+    Set_CurOb_Privat_Datapath(dir.path().c_str());
+    EXPECT_EQ(Start_Datenpfad(), 1);
+    EXPECT_STREQ(CurOb_Privat_Datapath(), dir.path().c_str());
+    EXPECT_STREQ(Get_KVX_Data_Path(), dir.path().c_str());
+
+    // No folder: the warning goes where no window can open, and the run ends.
+    Set_CurOb_Privat_Datapath("");
+    const int vorher = KVXMessageCount();
+    EXPECT_EQ(Start_Datenpfad(), 0);
+    EXPECT_EQ(KVXMessageCount(), vorher + 1);
+    EXPECT_STREQ(KVXMessageLast(), "KVX ist nicht korrekt installiert\n DATA, EXEC oder/und TEMP unbekannt");
+    Set_CurOb_Privat_Datapath(nullptr);
+}
+
+TEST(Start, TitleFromTheFirstLineOfTheTitleFile)
+{
+    testutil::TempDir dir;
+    char alt[4096];
+    ASSERT_NE(getcwd(alt, sizeof alt), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    strcpy(PROJECT, "HAUS");
+    ProgramModus.pos_nr = 7;
+
+    const std::string lang(100, 'x');
+    const struct Fall {
+        const char *inhalt;  // null: no title file
+        std::string titel;
+    } faelle[] = {
+        {nullptr, "HAUS_07.txt"},
+        {"Decke EG\r\nzweite Zeile\r\n", "7K-WQLS, Position Decke EG"},
+        {"ohne Zeilenende", "7K-WQLS, Position ohne Zeilenende"},
+        {"Zeile\rmit CR\n", "7K-WQLS, Position Zeile"},
+        {"", "7K-WQLS, Position "},
+        {lang.c_str(), "7K-WQLS, Position " + std::string(81, 'x')},
+    };
+    for (const Fall &f : faelle) {
+        unlink("HAUS_07.txt");
+        if (f.inhalt)
+            testutil::writeBytes("HAUS_07.txt", f.inhalt);
+        Start_Titel();
+        EXPECT_EQ(std::string(fname), f.titel);
+    }
+    ProgramModus.pos_nr = 123;
+    Start_Titel();
+    EXPECT_STREQ(fname, "HAUS_123.txt");
+
+    ASSERT_EQ(chdir(alt), 0);
+    ProgramModus = PROGRAMM_MODUS();
+    PROJECT[0] = fname[0] = '\0';
+}
