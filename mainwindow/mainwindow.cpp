@@ -73,6 +73,14 @@ QHeaderView *neuer_kopf(QTableWidget *tabelle)
     return kopf;
 }
 
+// A font for a table with both its headers.
+void tabellen_schrift(QTableWidget *t, const QFont &f)
+{
+    t->setFont(f);
+    t->horizontalHeader()->setFont(f);
+    t->verticalHeader()->setFont(f);
+}
+
 } // namespace
 
 void updateAllWidgets(const QFont &font)
@@ -360,12 +368,10 @@ void MainWindow::show_helpview()
 
 void MainWindow::set_tabellen_font()
 {
-    const QFont f = QFontDialog::getFont(nullptr, tabelleWaende->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
-    for (QTableWidget *t : {tabelleWaende, tabelleLastT}) {
-        t->setFont(f);
-        t->horizontalHeader()->setFont(f);
-        t->verticalHeader()->setFont(f);
-    }
+    const QFont f =
+        QFontDialog::getFont(nullptr, tabelleWaende->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    tabellen_schrift(tabelleWaende, f);
+    tabellen_schrift(tabelleLastT, f);
 }
 
 void MainWindow::set_application_font()
@@ -377,11 +383,8 @@ void MainWindow::set_application_default_font()
 {
     QFont f("MS Shell Dlg 2", 8, -1, false);
     updateAllWidgets(f);
-    for (QTableWidget *t : {tabelleWaende, tabelleLastT}) {
-        t->setFont(f);
-        t->horizontalHeader()->setFont(f);
-        t->verticalHeader()->setFont(f);
-    }
+    tabellen_schrift(tabelleWaende, f);
+    tabellen_schrift(tabelleLastT, f);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

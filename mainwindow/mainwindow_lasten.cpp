@@ -11,17 +11,11 @@
 #include <QTableWidget>
 
 #include "annex/nad_pointer.h"
+#include "mainwindow/tabellenzeilen.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
 namespace {
-
-QTableWidgetItem *wert(const QVariant &v)
-{
-    QTableWidgetItem *it = new QTableWidgetItem;
-    it->setData(Qt::EditRole, v);
-    return it;
-}
 
 QString text(const QTableWidget *t, int row, int col)
 {
@@ -31,8 +25,7 @@ QString text(const QTableWidget *t, int row, int col)
 
 double zahl(const QTableWidget *t, int row, int col)
 {
-    const QTableWidgetItem *it = t->item(row, col);
-    return it ? it->data(Qt::EditRole).toDouble() : 0.0;
+    return tabellen_wert(t, row, col).toDouble();
 }
 
 } // namespace
@@ -59,10 +52,10 @@ void MainWindow::newLastT(int row)
     t->setCellWidget(row, 4, zelle);
     // The box holds input like every cell of the table.
     connect(box, &QCheckBox::toggled, this, &MainWindow::check_actionbuttons);
-    t->setItem(row, 1, wert(0.0));
-    t->setItem(row, 2, wert(0.0));
-    t->setItem(row, 3, wert(QString("x-Richtung")));
-    t->setItem(row, 5, wert(QString("sehr kurz")));
+    t->setItem(row, 1, tabellen_zelle(0.0));
+    t->setItem(row, 2, tabellen_zelle(0.0));
+    t->setItem(row, 3, tabellen_zelle(QString("x-Richtung")));
+    t->setItem(row, 5, tabellen_zelle(QString("sehr kurz")));
     t->setRowHeight(row, 20);
 }
 
@@ -104,7 +97,7 @@ void MainWindow::init_input_tab5()
     for (const H_LAST &last : QDATA.lasten) {
         const int row = t->rowCount();
         newLastT(row);
-        t->setItem(row, 0, wert(lastT_name(last)));
+        t->setItem(row, 0, tabellen_zelle(lastT_name(last)));
         t->item(row, 1)->setData(Qt::EditRole, last.w);
         t->item(row, 2)->setData(Qt::EditRole, last.e);
         t->item(row, 3)->setData(Qt::EditRole, TARV31_DATA::richtung2string(last.richtung));
@@ -130,20 +123,16 @@ void MainWindow::read_input_tab5()
         return;
     TARV31_DATA &m = QDATA;
     const QTableWidget *t = tabelleLastT;
+    // A row nobody changed keeps its load case whole: its number and split
+    // marks from MIVE, which the table shows only while locked.
     const QVector<H_LAST> alt = m.lasten;
-    QVector<bool> genommen(alt.size(), false);
+    const QVector<int> unveraendert = tabellen_zuordnung(
+        t->rowCount(), alt, [this](int row, const H_LAST &l) { return lastT_zeigt(row, l); });
     m.lasten.clear();
     for (int row = 0; row < t->rowCount(); ++row) {
-        // A row nobody changed keeps its load case whole: its number and
-        // split marks from MIVE, which the table shows only while locked.
-        int k = row < alt.size() && !genommen[row] && lastT_zeigt(row, alt[row]) ? row : -1;
-        for (int j = 0; k < 0 && j < alt.size(); ++j)
-            if (!genommen[j] && lastT_zeigt(row, alt[j]))
-                k = j;
         H_LAST last;
-        if (k >= 0) {
-            genommen[k] = true;
-            last = alt[k];
+        if (unveraendert[row] >= 0) {
+            last = alt[unveraendert[row]];
         } else {
             last.name = text(t, row, 0);
             last.w = zahl(t, row, 1);

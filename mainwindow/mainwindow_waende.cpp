@@ -7,33 +7,22 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "mainwindow/tabellenzeilen.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
 namespace {
-
-// A cell's value of the edit role; an empty cell reads as nothing.
-QVariant zelle(const QTableWidget *t, int row, int col)
-{
-    const QTableWidgetItem *it = t->item(row, col);
-    return it ? it->data(Qt::EditRole) : QVariant();
-}
-
-QTableWidgetItem *wert(const QVariant &v)
-{
-    QTableWidgetItem *it = new QTableWidgetItem;
-    it->setData(Qt::EditRole, v);
-    return it;
-}
 
 // A row that still shows a wall as it was filled in: same number, start,
 // stored length and direction text.
 bool zeigt(const QTableWidget *t, int row, const Wand &w)
 {
     const QTableWidgetItem *richtung = t->item(row, 4);
-    return zelle(t, row, 0).toInt() == w.get_num() && zelle(t, row, 1).toDouble() == w.get_xa(1.0) &&
-           zelle(t, row, 2).toDouble() == w.get_ya(1.0) && zelle(t, row, 3).toDouble() == w.get_l(1.0) &&
-           richtung && richtung->text() == w.get_string_richtung();
+    return tabellen_wert(t, row, 0).toInt() == w.get_num() &&
+           tabellen_wert(t, row, 1).toDouble() == w.get_xa(1.0) &&
+           tabellen_wert(t, row, 2).toDouble() == w.get_ya(1.0) &&
+           tabellen_wert(t, row, 3).toDouble() == w.get_l(1.0) && richtung &&
+           richtung->text() == w.get_string_richtung();
 }
 
 } // namespace
@@ -48,11 +37,11 @@ void MainWindow::waende2tabelle()
     for (const Wand &w : QDATA.waende) {
         const int row = t->rowCount();
         t->insertRow(row);
-        t->setItem(row, 0, wert(w.get_num()));
-        t->setItem(row, 1, wert(w.get_xa(1.0)));
-        t->setItem(row, 2, wert(w.get_ya(1.0)));
-        t->setItem(row, 3, wert(w.get_l(1.0)));
-        t->setItem(row, 4, wert(w.get_string_richtung()));
+        t->setItem(row, 0, tabellen_zelle(w.get_num()));
+        t->setItem(row, 1, tabellen_zelle(w.get_xa(1.0)));
+        t->setItem(row, 2, tabellen_zelle(w.get_ya(1.0)));
+        t->setItem(row, 3, tabellen_zelle(w.get_l(1.0)));
+        t->setItem(row, 4, tabellen_zelle(w.get_string_richtung()));
     }
     t->resizeRowsToContents();
     if (ProgramModus.modus == MODUS_INTERAKTIV)
@@ -73,29 +62,25 @@ void MainWindow::tabelle2waende()
     if (!interaktiv && cb_mive_wand_lock->isChecked())
         return;
     const QTableWidget *t = tabelleWaende;
+    // A row nobody changed keeps its wall whole: the name, thickness,
+    // material and stiffness the table cannot show, and the end point of an
+    // oblique wall, which the table shows as a wall in y.
     const QVector<Wand> &alt = QDATA.waende;
-    QVector<bool> genommen(alt.size(), false);
+    const QVector<int> unveraendert = tabellen_zuordnung(
+        t->rowCount(), alt, [t](int row, const Wand &w) { return zeigt(t, row, w); });
     QVector<Wand> waende;
     for (int row = 0; row < t->rowCount(); ++row) {
-        // A row nobody changed keeps its wall whole: the name, thickness,
-        // material and stiffness the table cannot show, and the end point of
-        // an oblique wall, which the table shows as a wall in y.
-        int k = row < alt.size() && !genommen[row] && zeigt(t, row, alt[row]) ? row : -1;
-        for (int j = 0; k < 0 && j < alt.size(); ++j)
-            if (!genommen[j] && zeigt(t, row, alt[j]))
-                k = j;
-        if (k >= 0) {
-            genommen[k] = true;
-            waende.append(alt[k]);
+        if (unveraendert[row] >= 0) {
+            waende.append(alt[unveraendert[row]]);
             continue;
         }
         Wand w;
         w.set_d(0.18);
         w.set_c(0.0);
-        w.set_num(zelle(t, row, 0).toInt());
-        w.set_xa(zelle(t, row, 1).toDouble());
-        w.set_ya(zelle(t, row, 2).toDouble());
-        w.set_l(zelle(t, row, 3).toDouble());
+        w.set_num(tabellen_wert(t, row, 0).toInt());
+        w.set_xa(tabellen_wert(t, row, 1).toDouble());
+        w.set_ya(tabellen_wert(t, row, 2).toDouble());
+        w.set_l(tabellen_wert(t, row, 3).toDouble());
         w.set_string_richtung(t->item(row, 4) ? t->item(row, 4)->text() : QString());
         w.set_name("neue Wand");
         w.cal_xe_ye();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mainwindow/mainwindow.h"
 #include "model/mive_data.h"
@@ -30,26 +31,34 @@ inline std::string beispiel(const char *endung)
 struct Beispiel {
     nadtest::Folders dirs;
     nadtest::RestorePointers zeiger;
-    char alt_inp[sizeof INPUTFILENAME], alt_oli[sizeof OLIFILENAME], alt_ini[sizeof INIFILENAME],
-        alt_nad[sizeof NADFILENAME], alt_o[sizeof PLOT1FILENAMEO], alt_u[sizeof PLOT1FILENAMEU],
-        alt_fname[sizeof fname];
+    // The run's file names and title, kept to be put back.
+    struct Name {
+        char *puffer;
+        size_t groesse;
+        std::string alt;
+    };
+    std::vector<Name> namen;
 
     explicit Beispiel(int modus = MODUS_INTERAKTIV, bool gespeichert = true)
     {
-        memcpy(alt_inp, INPUTFILENAME, sizeof alt_inp);
-        memcpy(alt_oli, OLIFILENAME, sizeof alt_oli);
-        memcpy(alt_ini, INIFILENAME, sizeof alt_ini);
-        memcpy(alt_nad, NADFILENAME, sizeof alt_nad);
-        memcpy(alt_o, PLOT1FILENAMEO, sizeof alt_o);
-        memcpy(alt_u, PLOT1FILENAMEU, sizeof alt_u);
-        memcpy(alt_fname, fname, sizeof alt_fname);
-        snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", datei("DECKE_01.inp").c_str());
-        snprintf(OLIFILENAME, sizeof OLIFILENAME, "%s", datei("DECKE_01.oli").c_str());
-        snprintf(INIFILENAME, sizeof INIFILENAME, "%s", datei("DECKE_01.ini").c_str());
-        snprintf(NADFILENAME, sizeof NADFILENAME, "%s", datei("DECKE_01.nad").c_str());
-        snprintf(PLOT1FILENAMEO, sizeof PLOT1FILENAMEO, "%s", datei("DECKE_01o.bmp").c_str());
-        snprintf(PLOT1FILENAMEU, sizeof PLOT1FILENAMEU, "%s", datei("DECKE_01u.bmp").c_str());
-        snprintf(fname, sizeof fname, "7K-WQLS, Position Deckenscheibe Wohnhaus");
+        const struct {
+            char *puffer;
+            size_t groesse;
+            const char *datei;
+        } neu[] = {
+            {INPUTFILENAME, sizeof INPUTFILENAME, "DECKE_01.inp"},
+            {OLIFILENAME, sizeof OLIFILENAME, "DECKE_01.oli"},
+            {INIFILENAME, sizeof INIFILENAME, "DECKE_01.ini"},
+            {NADFILENAME, sizeof NADFILENAME, "DECKE_01.nad"},
+            {PLOT1FILENAMEO, sizeof PLOT1FILENAMEO, "DECKE_01o.bmp"},
+            {PLOT1FILENAMEU, sizeof PLOT1FILENAMEU, "DECKE_01u.bmp"},
+            {fname, sizeof fname, nullptr},
+        };
+        for (const auto &n : neu) {
+            namen.push_back({n.puffer, n.groesse, n.puffer});
+            snprintf(n.puffer, n.groesse, "%s",
+                     n.datei ? datei(n.datei).c_str() : "7K-WQLS, Position Deckenscheibe Wohnhaus");
+        }
         if (gespeichert)
             for (const char *e : {".inp", ".nad"})
                 testutil::writeBytes(datei(std::string("DECKE_01") + e), testutil::readBytes(beispiel(e)));
@@ -63,13 +72,8 @@ struct Beispiel {
     }
     ~Beispiel()
     {
-        memcpy(INPUTFILENAME, alt_inp, sizeof alt_inp);
-        memcpy(OLIFILENAME, alt_oli, sizeof alt_oli);
-        memcpy(INIFILENAME, alt_ini, sizeof alt_ini);
-        memcpy(NADFILENAME, alt_nad, sizeof alt_nad);
-        memcpy(PLOT1FILENAMEO, alt_o, sizeof alt_o);
-        memcpy(PLOT1FILENAMEU, alt_u, sizeof alt_u);
-        memcpy(fname, alt_fname, sizeof alt_fname);
+        for (const Name &n : namen)
+            snprintf(n.puffer, n.groesse, "%s", n.alt.c_str());
         Set_CurOb_Privat_Datapath(nullptr);
         ProgramModus = PROGRAMM_MODUS();
         HDATA.waende.clear();
