@@ -1,7 +1,8 @@
 /* Limits of the number fields in the parameter edit areas: every field keeps
    what the user enters within the values its format can show (never below
-   0, never 0 for a value that divides), and a text that is no number leaves
-   the value as the field was built with. */
+   0, never 0 for a value that divides; a value shown in two fields within
+   both), and a text that is no number leaves the value as the field was
+   built with. */
 #include "annex/nad_area.h"
 
 #include <math.h>
@@ -89,9 +90,11 @@ void NAD_Limit_Float(int area, int x, int y, double *value, const char *format, 
     l.value = value;
     NAD_Limit_Range(format, positive, &l.lo, &l.hi);
     l.before = *value;
+    // A value shown in two fields of the area keeps within both.
     for (Limit &k : g_limits[area])
         if (k.value == value) {
-            k = l;
+            k.lo = k.lo > l.lo ? k.lo : l.lo;
+            k.hi = k.hi < l.hi ? k.hi : l.hi;
             return;
         }
     g_limits[area].push_back(l);
