@@ -6,10 +6,12 @@
 #include "annex/nad_ec2_area.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "annex/nad_area.h"
 #include "platform/velkwin.h"
 #include "sheets/scview.h"
+#include "sheets/sheettools.h"
 
 static int grundnorm = 1;
 static int brand = 0;
@@ -39,6 +41,19 @@ static void symbol(int area, int x_letter, int x_index, int y, const char *lette
     text(area, x_letter, y, letter, style.normal);
     if (index)
         text(area, x_index, y + 2, index, style.small);
+}
+
+// The symbol of a value-or-function row: the letter (led by blanks) at
+// x 55, its index at x 75 or, where the letter itself reaches further in
+// the sheet font, right behind it.
+static void wahl_symbol(int area, int y, const char *letter, const char *index)
+{
+    char shown[32];
+    snprintf(shown, sizeof shown, "%s", letter);
+    for (size_t n = strlen(shown); n > 0 && shown[n - 1] == ' '; n--)
+        shown[n - 1] = '\0';
+    int end = 55 + Get_TextLength_Using_Font(shown, style.normal);
+    symbol(area, 55, end > 75 ? end : 75, y, letter, index);
 }
 
 static void wert(int area, int x, int y, double *value, const char *format, int *active, int positive)
@@ -97,7 +112,7 @@ static int wert_oder_funktion(int area, int y, int h, const char *number, const 
     Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
     Add_ABUT_to_Scrollable_View_Area(area, 55, y, "    ", style.normal, BLACK_CI, 1, w.modus, w.buttons);
     Add_ABUT_to_Scrollable_View_Area(area, 55, y + 18, "    ", style.normal, BLACK_CI, 2, w.modus, w.buttons);
-    symbol(area, 55, 75, y, w.letter, w.index);
+    wahl_symbol(area, y, w.letter, w.index);
     if (*w.modus != 2) {
         if (w.art == LEITF)
             text(area, 87, y, "=  Grenzwert", style.normal);
@@ -109,7 +124,7 @@ static int wert_oder_funktion(int area, int y, int h, const char *number, const 
         text(area, 82, y + 18, "(Funktion wird ignoriert)", style.small);
     } else if (w.art == NA_DE) {
         text(area, 105, y, "(Fkt. wird ignoriert)", style.small);
-        symbol(area, 55, 75, y + 18, w.letter, w.index);
+        wahl_symbol(area, y + 18, w.letter, w.index);
         text(area, 105, y + 18, "s. NA-DE", style.normal);
     } else {
         text(area, w.art == STANDARD ? 87 : 99, y, w.art == STANDARD ? "= Funktion von x" : "= Funkt. von x",
@@ -356,7 +371,7 @@ static int abschnitt_hochbau(int area, int y, EC2_PARAMS *b)
         y = zeile(area, y, 24, "5.2", "Imperfektionen");
         zeile(area, y, 23, "(5)", "Grundwert der Schiefstellung");
         symbol(area, 67, 67, y, "\xB0", "   0");
-        text(area, 127, y, "1/", style.normal);
+        text(area, 120, y, "1/", style.normal);
         wert(area, 141, y, &b->theta_0_nenner, "%5.0f", &activ, 1);
         y += 23;
     }
@@ -365,7 +380,7 @@ static int abschnitt_hochbau(int area, int y, EC2_PARAMS *b)
     if (p.Schlankheit_Einzeldruckglieder) {
         y = zeile(area, y, 23, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
         Print_Zeile(area, y, 50, "(1)", NULL, NULL, style.normal);
-        symbol(area, 55, 75, y, "   \xC5", "lim");
+        wahl_symbol(area, y, "   \xC5", "lim");
         text(area, 99, y, "s. NA-DE", style.normal);
         funktionsbild(area, y, 50, "NAD\\NAD_Func8.bmp");
         y += 50;

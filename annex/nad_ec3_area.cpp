@@ -9,6 +9,7 @@
 #include "annex/nad_filter.h"
 #include "platform/velkwin.h"
 #include "sheets/scview.h"
+#include "sheets/sheettools.h"
 
 EC3_PARTS EC3_Parts = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
@@ -69,6 +70,14 @@ static void text(int area, int x, int y, const char *t, int font)
     Add_Text_to_Scrollable_View_Area(area, x, y, t, font, BLACK_CI, 0);
 }
 
+// The index of a symbol that ends a text: at x, or right behind the text
+// where the text reaches further in the sheet font.
+static void index_after(int area, int x_text, const char *t, int x, int y, const char *index)
+{
+    int end = x_text + Get_TextLength_Using_Font(t, style.small);
+    text(area, end > x ? end : x, y, index, style.small);
+}
+
 // A row with its number and a one-line explanation.
 static int zeile(int area, int y, int h, const char *number, const char *explain)
 {
@@ -105,7 +114,7 @@ static void stabilitaet(int area, int e0, EC3_1_PARAMS *s, int editable)
     text(area, 10, e0 + 28, "(2)", N);
     text(area, 67, e0 + 23, "Faktor f zur Modifizierung", S);
     text(area, 67, e0 + 34, "von \xBC      ansetzen", S);
-    text(area, 94, e0 + 35, "LT", S);
+    index_after(area, 67, "von \xBC", 94, e0 + 35, "LT");
     text(area, 206, e0 + 23, "Allgemeiner Fall", S);
     Add_LBUT_to_Scrollable_View_Area(area, 62, e0 + 28, "", N, BLACK_CI, &s->f_chi_LT, &activ);
 
@@ -130,7 +139,7 @@ static void stabilitaet(int area, int e0, EC3_1_PARAMS *s, int editable)
     text(area, 10, e0 + 110, "(2)", N);
     text(area, 67, e0 + 110, "Faktor f vorgeben", S);
     text(area, 206, e0 + 110, "Abminderungsfaktor \xBC", S);
-    text(area, 309, e0 + 111, "LT", S);
+    index_after(area, 206, "Abminderungsfaktor \xBC", 309, e0 + 111, "LT");
     Add_LBUT_to_Scrollable_View_Area(area, 67, e0 + 110, "", N, BLACK_CI, &s->f_vorgegeben, &activ);
 
     zellen(area, e0 + 118, e0 + 151);
@@ -147,9 +156,9 @@ static void stabilitaet(int area, int e0, EC3_1_PARAMS *s, int editable)
                                      s->f_vorgegeben == 0 && editable ? BLACK_CI : Nearest_RGB_Color(192, 192, 192),
                                      0);
     text(area, 206, e0 + 151, "Abminderungsfaktor \xBC", S);
-    text(area, 309, e0 + 152, "LT", S);
+    index_after(area, 206, "Abminderungsfaktor \xBC", 309, e0 + 152, "LT");
     text(area, 206, e0 + 162, "Korrekturbeiwert k", S);
-    text(area, 294, e0 + 163, "c", S);
+    index_after(area, 206, "Korrekturbeiwert k", 294, e0 + 163, "c");
 
     zellen(area, e0 + 177, e0 + 210);
     text(area, 67, e0 + 187, "k", N);

@@ -94,9 +94,8 @@ void streifen(QPainter &p, const Streifen &s, int breite, const std::function<vo
 void kmod_tabelle(QPainter &p)
 {
     const char *kled[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-    text(p, 6, 18, QStringLiteral("Klasse der"), 10, true);
-    text(p, 6, 32, QStringLiteral("Lasteinwirkungsdauer"), 10, true);
-    text(p, 150, 14, QStringLiteral("Nutzungsklasse"), 10, true);
+    text(p, 6, 32, QStringLiteral("KLED"), 10, true);
+    text(p, 112, 14, QStringLiteral("Nutzungsklasse"), 10, true);
     for (int j = 0; j < 3; j++)
         text(p, 88 + 54 * j, 32, QString::number(j + 1), 11, true);
     linie(p, 4, 37, 250, 37, TINTE);
@@ -118,7 +117,7 @@ void na1_index_b(QPainter &p)
     text(p, 28, 13, QStringLiteral("Klasse „kurz/sehr kurz“ anwenden"), 11, true);
     text(p, 28, 35, QStringLiteral("k"), 11);
     text(p, 35, 38, QStringLiteral("mod"), 9);
-    text(p, 56, 35, QStringLiteral("als Mittelwert der Klassen „kurz“ und"), 11);
+    text(p, 62, 35, QStringLiteral("als Mittelwert der Klassen „kurz“ und"), 11);
     text(p, 28, 52, QStringLiteral("„sehr kurz“, z. B. für Wind (Tab. NA.1, Index b)"), 11);
     linie(p, 28, 66, 340, 66);
     text(p, 28, 84, QStringLiteral("sonst: Wind als kurze Einwirkung"), 10, false, 0, LINIE.darker(150));
@@ -127,7 +126,7 @@ void na1_index_b(QPainter &p)
 // k_def for the service classes at x 76 + 54 j, y 52.
 void kdef_tabelle(QPainter &p)
 {
-    text(p, 150, 14, QStringLiteral("Nutzungsklasse"), 10, true);
+    text(p, 112, 14, QStringLiteral("Nutzungsklasse"), 10, true);
     for (int j = 0; j < 3; j++)
         text(p, 86 + 54 * j, 30, QString::number(j + 1), 11, true);
     linie(p, 4, 36, 250, 36, TINTE);
@@ -167,54 +166,48 @@ void grenzwert_tabelle(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// gamma_M at x 185, y 36 and 58 (persistent), 112 (accidental).
+// gamma_M at x 185, y 36 and 58 (persistent), 112 (accidental): the
+// situations left of the fields, the kinds of wood right of them.
 void sicherheit(QPainter &p)
 {
-    text(p, 6, 14, QStringLiteral("Bemessungssituation"), 11, true);
-    text(p, 100, 14, QStringLiteral("Holzart"), 11, true);
-    text(p, 240, 14, QStringLiteral("Teilsicherheitsbeiwert"), 11, true);
-    linie(p, 4, 19, 360, 19, TINTE);
-    text(p, 6, 36, QStringLiteral("ständig und"), 11);
-    text(p, 6, 50, QStringLiteral("vorübergehend"), 11);
-    zeilenband(p, 100, 360, 36);
-    text(p, 100, 36, QStringLiteral("Vollholz"), 11);
-    zeilenband(p, 100, 360, 58);
-    text(p, 100, 58, QStringLiteral("Brettschichtholz"), 11);
-    for (int y : {36, 58, 112}) {
-        text(p, 150, y, QStringLiteral("γ"), 12);
-        text(p, 158, y + 3, QStringLiteral("M"), 9);
-        text(p, 171, y, QStringLiteral("="), 11);
-    }
-    linie(p, 4, 80, 360, 80);
-    text(p, 6, 112, QStringLiteral("außergewöhnlich"), 11);
-    zeilenband(p, 100, 360, 112);
-    text(p, 100, 98, QStringLiteral("alle Holzarten"), 11);
+    text(p, 6, 14, QStringLiteral("Bemessungssituation"), 10, true);
+    text(p, 186, 14, QStringLiteral("γ"), 11, true);
+    text(p, 193, 17, QStringLiteral("M"), 8, true);
+    text(p, 228, 14, QStringLiteral("Holzart"), 10, true);
+    linie(p, 4, 19, 366, 19, TINTE);
+    for (int y : {36, 58, 112})
+        zeilenband(p, 4, 366, y);
+    text(p, 6, 36, QStringLiteral("ständig und"), 10);
+    text(p, 6, 58, QStringLiteral("vorübergehend"), 10);
+    text(p, 228, 36, QStringLiteral("Vollholz"), 10);
+    text(p, 228, 58, QStringLiteral("Brettschichtholz"), 10);
+    linie(p, 4, 80, 366, 80);
+    text(p, 6, 112, QStringLiteral("außergewöhnlich"), 10);
+    text(p, 228, 112, QStringLiteral("alle Holzarten"), 10);
 }
 
 // gamma_M,fi at x 184, y 35.
 void brandschutz(QPainter &p)
 {
-    text(p, 6, 14, QStringLiteral("Brandschutz (DIN EN 1995-1-2)"), 11, true);
-    linie(p, 4, 19, 360, 19, TINTE);
-    zeilenband(p, 100, 360, 35);
-    text(p, 100, 35, QStringLiteral("alle Holzarten"), 11);
-    text(p, 126, 58, QStringLiteral("γ"), 12);
-    text(p, 134, 61, QStringLiteral("M,fi"), 9);
-    text(p, 150, 35, QStringLiteral("γ"), 12);
-    text(p, 158, 38, QStringLiteral("M,fi"), 9);
-    text(p, 176, 35, QStringLiteral("="), 11, false, 1);
+    text(p, 6, 14, QStringLiteral("Brandschutz (DIN EN 1995-1-2)"), 10, true);
+    linie(p, 4, 19, 366, 19, TINTE);
+    zeilenband(p, 4, 290, 35);
+    text(p, 6, 35, QStringLiteral("Brandfall"), 10);
+    text(p, 150, 35, QStringLiteral("γ"), 11);
+    text(p, 157, 38, QStringLiteral("M,fi"), 8);
+    text(p, 228, 35, QStringLiteral("alle Holzarten"), 10);
     // A flame.
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath flamme;
-    flamme.moveTo(300, 100);
-    flamme.cubicTo(280, 80, 300, 60, 305, 40);
-    flamme.cubicTo(312, 60, 330, 75, 315, 100);
+    flamme.moveTo(320, 100);
+    flamme.cubicTo(300, 80, 320, 60, 325, 40);
+    flamme.cubicTo(332, 60, 350, 75, 335, 100);
     flamme.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(235, 120, 40));
     p.drawPath(flamme);
     p.setBrush(QColor(250, 200, 60));
-    p.drawEllipse(QPointF(307, 88), 6, 10);
+    p.drawEllipse(QPointF(327, 88), 6, 10);
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -415,7 +408,7 @@ bool hochbau(const QString &datei)
     for (int c = 0; c < 12; c++) {
         int g = c < 3 ? 0 : c < 6 ? 1 : 2;
         int y = 1083 + 22 * (c + g);
-        if (c == 0 || c == 3 || c == 6)
+        if (c == 3 || c == 6)
             text(p, 6, y - 22, QString::fromUtf8(gruppe[g]), 10, true, 0, KOPF);
         psi_zeile(p, y, QString::fromUtf8(kategorie[c][0]), c, breite);
         text(p, 180, y, QString::fromUtf8(kategorie[c][1]), 10);
@@ -523,7 +516,7 @@ bool funktion(const QString &datei, int hoehe, const QStringList &zeilen)
     p.drawRect(QRect(2, 2, 171, hoehe - 5));
     int y = 16;
     for (const QString &z : zeilen) {
-        text(p, 8, y, z, 11);
+        text(p, 8, y, z, 10);
         y += 15;
     }
     p.end();
@@ -591,9 +584,9 @@ int main(int argc, char **argv)
         QStringList zeilen;
     } const funktionen[] = {
         {"NAD_Func1.bmp", 49, {QStringLiteral("k₄ = x (0,6 + 0,0014/ε_cu2)"), QStringLiteral("Umlagerung, NA-DE")}},
-        {"NAD_Func2a.bmp", 40, {QStringLiteral("v_min = (x/γ_c) k^3/2 f_ck^1/2")}},
+        {"NAD_Func2a.bmp", 40, {QStringLiteral("v_min = x/γ_c · k^1,5 · f_ck^0,5")}},
         {"NAD_Func2b.bmp", 49, {QStringLiteral("ν = x (1 − f_ck/250)"), QStringLiteral("Festigkeitsabminderung")}},
-        {"NAD_Func2c.bmp", 40, {QStringLiteral("v_l,min = x k^3/2 f_lck^1/2")}},
+        {"NAD_Func2c.bmp", 40, {QStringLiteral("v_l,min = x · k^1,5 · f_lck^0,5")}},
         {"NAD_Func2d.bmp", 49, {QStringLiteral("ν_l = x η₁ (1 − f_lck/250)"), QStringLiteral("Leichtbeton")}},
         {"NAD_Func3a.bmp", 59,
          {QStringLiteral("A_s,min = x N_Ed / f_yd"), QStringLiteral("A_s,min ≥ min A_s,min · A_c"),
