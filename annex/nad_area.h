@@ -61,6 +61,14 @@ void NAD_Frame_TableHead(NAD_ZEILE_ART art, const NAD_AREA_STYLE *style, int are
    the list early). */
 void NAD_Frame_Explain(const NAD_AREA_STYLE *style, int area, int y, const char *line1, const char *line2,
                        const char *line3);
+/* A row with its clause or paragraph number (normal font) and an
+   explanation of up to three lines; returns y + h. */
+int NAD_Frame_Klausel(NAD_ZEILE_ART art, const NAD_AREA_STYLE *style, int area, int y, int h, const char *number,
+                      const char *line1, const char *line2, const char *line3);
+/* The start of a builder: clears the area and its number fields and takes
+   the block's copy. 0 for a null block (the area is then refreshed empty
+   and the builder stops), else 1. */
+int NAD_Frame_Begin(int area, const void *block, size_t size);
 
 /* ---- Limits: number fields that never hold a value outside their field ------- */
 

@@ -1,6 +1,6 @@
 /* Frame of the parameter edit areas: the colours and fonts of an edit file,
-   the rows of its clause tables, the headings of its sections and the texts
-   of the Erläuterung column. */
+   the rows of its clause tables, the headings of its sections, the texts of
+   the Erläuterung column and the start of every build. */
 #include "annex/nad_area.h"
 
 #include "platform/velkwin.h"
@@ -69,4 +69,24 @@ void NAD_Frame_Explain(const NAD_AREA_STYLE *style, int area, int y, const char 
     nad_frame_text(area, 206, y - 5, line1, style->small);
     nad_frame_text(area, 206, y + 6, line2, style->small);
     nad_frame_text(area, 206, y + 16, line3, style->small);
+}
+
+int NAD_Frame_Klausel(NAD_ZEILE_ART art, const NAD_AREA_STYLE *style, int area, int y, int h, const char *number,
+                      const char *line1, const char *line2, const char *line3)
+{
+    NAD_Frame_Zeile(art, style, area, y, h, number, NULL, NULL, style->normal);
+    NAD_Frame_Explain(style, area, y, line1, line2, line3);
+    return y + h;
+}
+
+int NAD_Frame_Begin(int area, const void *block, size_t size)
+{
+    Clear_Scrollable_View_Area(area);
+    NAD_Limit_Clear(area);
+    if (!block) {
+        Refresh_Scrollable_View_Area(area);
+        return 0;
+    }
+    NAD_Keep_Block(block, size);
+    return 1;
 }

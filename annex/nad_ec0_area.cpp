@@ -107,14 +107,9 @@ static void bruecke(int area, int Y, EC0_PARAMS *b)
 void Fill_NAD_EC0_Parameters_Area(int area, EC0_PARAMS *block, int editable)
 {
     activ = editable ? 1 : 0;
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
     col_dark_blue = Nearest_RGB_Color(83, 217, 190);
-    if (!block) {
-        Refresh_Scrollable_View_Area(area);
+    if (!NAD_Frame_Begin(area, block, sizeof *block))
         return;
-    }
-    NAD_Keep_Block(block, sizeof *block);
     int Y = 28;
     if (ShowPart(0, 0)) {
         kopf(area, 28, "Faktoren für den Hochbau", &HOCHBAU_LOG);

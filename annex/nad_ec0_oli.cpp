@@ -51,13 +51,6 @@ static const char *const SITUATION[4] = {
     "  der Gebrauchstauglichkeits- und Ermüdungsnachweise",
 };
 
-static void titel(FILE *file, const char *title)
-{
-    fputs("#SHOWTABLE\n1 1 0\n", file);
-    NAD_Oli_Printf(file, "%s\n %s\n", title, NAD_Oli_SetName());
-    fputs("0 0 -1 -1\n#END_OF_TEXT\n", file);
-}
-
 // One table of partial factors: the actions listed (ending with -1), the
 // label column 33 (buildings) or 37 (bridges) wide.
 static void gamma_tabelle(FILE *file, int situation, double (*rows)[2], const char (*labels)[40],
@@ -117,7 +110,7 @@ static void hochbau(FILE *file, EC0_PARAMS *b)
         {0, 1, 2, 3, 4, -1}, {0, 1, 2, 3, 4, 5, -1}, {0, 1, 2, 3, 4, 6, -1}, {0, 1, 2, 3, 4, -1}};
     OLI_setFlags(file, 0x380);
     OLI_reserveSpaceCM(file, 6);
-    titel(file, " Lastfaktoren (Hochbau) des nationalen Anhangs");
+    NAD_Oli_Heading(file, " Lastfaktoren (Hochbau) des nationalen Anhangs");
     OLI_setYPositionCM(file, 1, -0.5f);
     OLI_storeYPosition(file, 4);
     OLI_setMarginsCM(file, 1, 0, 0);
@@ -162,7 +155,7 @@ static void bruecke(FILE *file, EC0_PARAMS *b)
     OLI_reserveSpaceCM(file, 6);
     if (ALL_PROGS == 0)
         fputs("#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n", file);
-    titel(file, " Lastfaktoren (Brückenbau) des nationalen Anhangs");
+    NAD_Oli_Heading(file, " Lastfaktoren (Brückenbau) des nationalen Anhangs");
     OLI_setYPositionCM(file, 1, -0.5f);
     OLI_storeYPosition(file, 4);
     OLI_setMarginsCM(file, 1, 0, 0);

@@ -65,9 +65,7 @@ static void wert(int area, int x, int y, double *value, const char *format, int 
 static int zeile(int area, int y, int h, const char *number, const char *l1, const char *l2 = NULL,
                  const char *l3 = NULL)
 {
-    Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
-    NAD_Frame_Explain(&style, area, y, l1, l2, l3);
-    return y + h;
+    return NAD_Frame_Klausel(NAD_ZEILE_EC2, &style, area, y, h, number, l1, l2, l3);
 }
 
 // A row of one value: symbol at x 67, the value at x 136.
@@ -164,16 +162,23 @@ static int gamma_zeile(int area, int y, double *c, double *s, const char *situat
 
 static const char *const SITUATION[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben", "außergewöhnlich"};
 
-static int teilsicherheit(int area, int y, EC2_PARAMS *b)
+// The partial factors of the ultimate limit state per design situation
+// (the other situations than the persistent one when the part asks for them).
+static int gamma_tabelle(int area, int y, const char *title2, double *c, double *s)
 {
-    const EC2_PARTS &p = EC2_Parts;
-    y = zeile(area, y, 23, "2.4.2.4", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
+    y = zeile(area, y, 23, "2.4.2.4", "Teilsicherheitsbeiwerte für", title2);
     zeile(area, y, 24, "(1)", "im Grenzzustand der Tragfähigkeit", "Bemessungssituation:");
     gamma_kopf(area, y, "\xC0", "c", "\xC0", "s");
     y += 24;
     for (int i = 0; i < 4; i++)
-        if (i == 0 || p.Teilsicherheitsbeiwerte_spec_Bemsit)
-            y = gamma_zeile(area, y, &b->gamma_c[i], &b->gamma_s[i], SITUATION[i]);
+        if (i == 0 || EC2_Parts.Teilsicherheitsbeiwerte_spec_Bemsit)
+            y = gamma_zeile(area, y, &c[i], &s[i], SITUATION[i]);
+    return y;
+}
+
+static int teilsicherheit(int area, int y, EC2_PARAMS *b)
+{
+    y = gamma_tabelle(area, y, "Beton und Betonstahl", b->gamma_c, b->gamma_s);
     y = zeile(area, y, 24, "(2)", "im Grenzzustand der", "Gebrauchstauglichkeit");
     wert(area, 76, y - 24, &b->gamma_c_GZG, "%5.2f", &activ, 1);
     wert(area, 136, y - 24, &b->gamma_s_GZG, "%5.2f", &activ, 1);
@@ -226,16 +231,23 @@ static int umlagerung(int area, int y, EC2_PARAMS *b)
                               {&b->modus_k4, &activ, "   k", "4", &b->k4_umlag, "%5.2f", STANDARD, "NAD\\NAD_Func1.bmp", NULL, NULL});
 }
 
+// The row of C_Rd,c / gamma_c (the index says which one).
+static int crd_zeile(int area, int y, const char *number, const char *index, double *value, const char *l1,
+                     const char *l2)
+{
+    zeile(area, y, 23, number, l1, l2);
+    symbol(area, 67, 67, y, "C", index);
+    wert(area, 121, y, value, "%5.2f", &activ, 0);
+    symbol(area, 160, 175, y, "/\xC0", "c");
+    return y + 23;
+}
+
 static int querkraft_ohne(int area, int y, EC2_PARAMS *b, int hochbau)
 {
     const EC2_PARTS &p = EC2_Parts;
     y = zeile(area, y, 23, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
     if (hochbau) {
-        zeile(area, y, 23, "(1)", "Beiwerte zur Ermittlung des", "Querkraftwiderstandes");
-        symbol(area, 67, 67, y, "C", "   Rd,c");
-        wert(area, 121, y, &b->C_Rd_c, "%5.2f", &activ, 0);
-        symbol(area, 160, 175, y, "/\xC0", "c");
-        y += 23;
+        y = crd_zeile(area, y, "(1)", "   Rd,c", &b->C_Rd_c, "Beiwerte zur Ermittlung des", "Querkraftwiderstandes");
         y = wert_oder_funktion(area, y, 41, NULL,
                                {&b->modus_v_min, &activ, "   \xC7     ", "min", &b->v_min, "%5.3f", MINDEST,
                                 "NAD\\NAD_Func2a.bmp", NULL, NULL});
@@ -260,11 +272,8 @@ static int leichtbeton_querkraft(int area, int y, EC2_PARAMS *b)
     const EC2_PARTS &p = EC2_Parts;
     y = zeile(area, y, 23, "11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
     if (p.Querkraftbemessung_Leichtbeton) {
-        zeile(area, y, 23, "(1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton");
-        symbol(area, 67, 67, y, "C", "   lRd,c");
-        wert(area, 121, y, &b->C_lRd_c, "%5.2f", &activ, 0);
-        symbol(area, 160, 175, y, "/\xC0", "c");
-        y += 23;
+        y = crd_zeile(area, y, "(1)", "   lRd,c", &b->C_lRd_c, "Beiwerte zur Ermittlung des Quer-",
+                      "kraftwiderstandes bei Leichtbeton");
         y = wert_oder_funktion(area, y, 41, NULL,
                                {&b->modus_v_l_min, &activ, "   \xC7     ", "l,min", &b->v_l_min, "%5.3f", MINDEST,
                                 "NAD\\NAD_Func2c.bmp", NULL, NULL});
@@ -544,13 +553,7 @@ static int abschnitt_bruecke(int area, int y, EC2_PARAMS *b)
 {
     const EC2_PARTS &p = EC2_Parts;
     if (p.Teilsicherheitsbeiwerte) {
-        y = zeile(area, y, 23, "2.4.2.4", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl nach Tab. 2.1DE");
-        zeile(area, y, 24, "(1)", "im Grenzzustand der Tragfähigkeit", "Bemessungssituation:");
-        gamma_kopf(area, y, "\xC0", "c", "\xC0", "s");
-        y += 24;
-        for (int i = 0; i < 4; i++)
-            if (i == 0 || p.Teilsicherheitsbeiwerte_spec_Bemsit)
-                y = gamma_zeile(area, y, &b->gamma_c_bruecke[i], &b->gamma_s_bruecke[i], SITUATION[i]);
+        y = gamma_tabelle(area, y, "Beton und Betonstahl nach Tab. 2.1DE", b->gamma_c_bruecke, b->gamma_s_bruecke);
         y = zeile(area, y, 23, "5.10.9", "Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit");
         zeile(area, y, 24, "(1)P", "und der Ermüdung");
         gamma_kopf(area, y, "r", "sup", "r", "inf");
@@ -577,11 +580,8 @@ static int abschnitt_bruecke(int area, int y, EC2_PARAMS *b)
     }
     if (p.Querkraftbemessung) {
         y = zeile(area, y, 23, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
-        zeile(area, y, 23, "(101)", "Beiwerte zur Ermittlung des", "Querkraftwiderstandes");
-        symbol(area, 67, 67, y, "C", "   Rd,c");
-        wert(area, 121, y, &b->C_Rd_c_br, "%5.2f", &activ, 0);
-        symbol(area, 160, 175, y, "/\xC0", "c");
-        y += 23;
+        y = crd_zeile(area, y, "(101)", "   Rd,c", &b->C_Rd_c_br, "Beiwerte zur Ermittlung des",
+                      "Querkraftwiderstandes");
         y = wert_oder_funktion(area, y, 41, NULL,
                                {&b->modus_v_min_br, &activ, "   \xC7     ", "min", &b->v_min_br, "%5.3f", MINDEST,
                                 "NAD\\NAD_Func2a.bmp", NULL, NULL});
@@ -621,13 +621,8 @@ void Fill_NAD_EC2_Parameters_Area(int area, EC2_PARAMS *block, int editable)
     NAD_Frame_Style(&style, 130);
     Set_Parts_EC2();
     activ = editable ? 1 : 0;
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
-    if (!block) {
-        Refresh_Scrollable_View_Area(area);
+    if (!NAD_Frame_Begin(area, block, sizeof *block))
         return;
-    }
-    NAD_Keep_Block(block, sizeof *block);
     struct Abschnitt {
         int shown;
         int *open;

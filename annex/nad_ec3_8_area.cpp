@@ -27,10 +27,7 @@ static void text(int area, int x, int y, const char *t, int font)
 
 static int zeile(int area, int y, int h, const char *number, const char *explain)
 {
-    Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
-    if (explain)
-        text(area, 206, y, explain, style.small);
-    return y + h;
+    return NAD_Frame_Klausel(NAD_ZEILE_EC3_8, &style, area, y, h, number, explain, NULL, NULL);
 }
 
 // A row of a partial factor, the explanation drawn by the row itself.

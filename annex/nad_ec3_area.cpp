@@ -81,10 +81,7 @@ static void index_after(int area, int x_text, const char *t, int x, int y, const
 // A row with its number and a one-line explanation.
 static int zeile(int area, int y, int h, const char *number, const char *explain)
 {
-    Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
-    if (explain)
-        text(area, 206, y, explain, style.small);
-    return y + h;
+    return NAD_Frame_Klausel(NAD_ZEILE_EC3_1, &style, area, y, h, number, explain, NULL, NULL);
 }
 
 static int faktor(int area, int y, const char *number, const char *index, double *value, const char *explain)
@@ -244,10 +241,7 @@ void Fill_NAD_EC3_1_Parameters_Area(int area, int *y, EC3_1_PARAMS *sub, int edi
 
 void Fill_NAD_EC3_Parameters_Area(int area, EC3_PARAMS *block, int editable)
 {
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
-    if (block) {
-        NAD_Keep_Block(block, sizeof *block);
+    if (NAD_Frame_Begin(area, block, sizeof *block)) {
         int y = 20;
         Fill_NAD_EC3_1_Parameters_Area(area, &y, &block->EC3_1_PARAMS, editable);
         Fill_NAD_EC3_8_Parameters_Area(area, &y, &block->EC3_8_PARAMS, editable);

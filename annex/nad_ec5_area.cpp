@@ -117,9 +117,7 @@ static void wert(int area, int x, int y, double *value, const char *format, int 
 
 static int klausel(int area, int y, const char *number, const char *title)
 {
-    Print_Zeile(area, y, 23, number, NULL, NULL, style.normal);
-    Add_Text_to_Scrollable_View_Area(area, 206, y, title, style.small, BLACK_CI, 0);
-    return y + 23;
+    return NAD_Frame_Klausel(NAD_ZEILE_EC5, &style, area, y, 23, number, title, NULL, NULL);
 }
 
 static int schalter(int area, int y, const char *number, int *value, const char *text, const char *explain)
@@ -278,20 +276,12 @@ static void kippfaktor(int area, int Y, EC5_PARAMS *b)
 
 void Fill_NAD_EC5_Parameters_Area(int area, EC5_PARAMS *block, int editable)
 {
-    if (style.spec_bg == 0) {
-        NAD_Frame_Style(&style, 130);
-        (void)Nearest_RGB_Color(130, 130, 130);
-    }
+    NAD_Frame_Style(&style, 130);
     Set_Parts_EC5();
     ACTIV_EC5_PARAMS = block;
     activ = editable ? 1 : 0;
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
-    if (!block) {
-        Refresh_Scrollable_View_Area(area);
+    if (!NAD_Frame_Begin(area, block, sizeof *block))
         return;
-    }
-    NAD_Keep_Block(block, sizeof *block);
     actriss = activ == 1 && block->k_cr_modus == 1;
     kcr_NAD = block->k_cr_modus == 2;
 

@@ -45,17 +45,14 @@ void Fill_NAD_EC6_Parameters_Area(int area, EC6_PARAMS *block, int editable)
     Set_Parts_EC6();
     NAD_Frame_Style(&style, 130);
     activ = editable ? 1 : 0;
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
-    if (block)
-        NAD_Keep_Block(block, sizeof *block);
+    if (!NAD_Frame_Begin(area, block, sizeof *block))
+        return;
     NAD_Frame_Heading(&style, area, 20, "EN 1996-1-1 (Eurocode 6)", &grundnorm, &eins);
-    if (grundnorm == 1 && block) {
+    if (grundnorm == 1) {
         NAD_Frame_TableHead(NAD_ZEILE_EC2, &style, area, 39, 11, 50);
         if (EC6_Parts.Teilsicherheitsbeiwerte) {
-            Print_Zeile(area, 80, 23, "2.4.3", NULL, NULL, style.normal);
-            NAD_Frame_Explain(&style, area, 80, "Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit",
-                              NULL);
+            NAD_Frame_Klausel(NAD_ZEILE_EC2, &style, area, 80, 23, "2.4.3", "Materialsicherheitsbeiwerte",
+                              "im Grenzzustand der Tragfähigkeit", NULL);
             Print_Zeile(area, 103, 24, "(1)", NULL, NULL, style.normal);
             Add_Text_to_Scrollable_View_Area(area, 127, 103, "\xC0", style.normal, BLACK_CI, 0);
             Add_Text_to_Scrollable_View_Area(area, 135, 105, "M", style.small, BLACK_CI, 0);
@@ -67,9 +64,8 @@ void Fill_NAD_EC6_Parameters_Area(int area, EC6_PARAMS *block, int editable)
                 y = situation(area, y, "Erdbeben", &block->gamma_M_Erdbeben);
             }
             int f = Print_Zeile(area, y, 7, NULL, NULL, NULL, style.normal);
-            Print_Zeile(area, f, 23, "2.4.4", NULL, NULL, style.normal);
-            NAD_Frame_Explain(&style, area, f, "Materialsicherheitsbeiwert", "im Grenzzustand der Gebrauchstaugl.",
-                              NULL);
+            NAD_Frame_Klausel(NAD_ZEILE_EC2, &style, area, f, 23, "2.4.4", "Materialsicherheitsbeiwert",
+                              "im Grenzzustand der Gebrauchstaugl.", NULL);
             NAD_Limit_Float(area, 106, f, &block->gamma_M_GZG, "%5.2f", style.normal, BLACK_CI, &activ, 1);
             Print_Zeile(area, f + 18, 7, NULL, NULL, NULL, style.normal);
         }

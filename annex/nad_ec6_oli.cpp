@@ -14,9 +14,7 @@ void Write_NAD_EC6_Params_to_Oli(FILE *file)
     Set_Parts_EC6();
     OLI_setFlags(file, 0x380);
     OLI_reserveSpaceCM(file, 6);
-    fputs("#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n", file);
-    NAD_Oli_Printf(file, " %s\n", NAD_Oli_SetName());
-    fputs("0 0 -1 -1\n#END_OF_TEXT\n", file);
+    NAD_Oli_Heading(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs");
     OLI_setYPositionCM(file, 1, -0.5f);
     NAD_Oli_Norm(file, 22, 0);
     OLI_setMarginsCM(file, 1, 0, 0);

@@ -44,8 +44,7 @@ static int faktor(int area, int y, const char *index, double *value, const char 
 
 static void klausel(int area, int y, int h, const char *number, const char *explain)
 {
-    Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
-    NAD_Frame_Explain(&style, area, y, explain, NULL, NULL);
+    NAD_Frame_Klausel(NAD_ZEILE_EC2, &style, area, y, h, number, explain, NULL, NULL);
 }
 
 void Fill_NAD_EC9_Parameters_Area(int area, EC9_PARAMS *block, int editable)
@@ -55,13 +54,8 @@ void Fill_NAD_EC9_Parameters_Area(int area, EC9_PARAMS *block, int editable)
     Set_Parts_EC9();
     NAD_Frame_Style(&style, 130);
     activ = editable ? 1 : 0;
-    Clear_Scrollable_View_Area(area);
-    NAD_Limit_Clear(area);
-    if (!block) {
-        Refresh_Scrollable_View_Area(area);
+    if (!NAD_Frame_Begin(area, block, sizeof *block))
         return;
-    }
-    NAD_Keep_Block(block, sizeof *block);
     NAD_Frame_TableHead(NAD_ZEILE_EC2, &style, area, 24, 6, 30);
     klausel(area, 60, 23, "6.1.3", "Teilsicherheitsbeiwerte");
     int b = 83;

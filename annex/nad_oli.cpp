@@ -61,6 +61,11 @@ void NAD_Oli_Norm(FILE *file, int standard, int with_set)
     OLI_setYPositionCM(file, 1, -0.5f);
 }
 
+void NAD_Oli_Heading(FILE *file, const char *title)
+{
+    NAD_Oli_Printf(file, "#SHOWTABLE\n1 1 0\n%s\n %s\n0 0 -1 -1\n#END_OF_TEXT\n", title, NAD_Oli_SetName());
+}
+
 void NAD_Oli_TableHead(FILE *file)
 {
     fputs("#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n", file);

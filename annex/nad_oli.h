@@ -50,6 +50,8 @@ void NAD_Oli_Faktor(FILE *file, const char *index, double value, const char *exp
    with_set nonzero, ", NA " and the set's name on the same line; then the
    move up of 0.5 cm. */
 void NAD_Oli_Norm(FILE *file, int standard, int with_set);
+/* The heading of a printout: its title and the set's name below it. */
+void NAD_Oli_Heading(FILE *file, const char *title);
 /* The head of a clause table ("Kapitel", "Wert", "Bedeutung"). */
 void NAD_Oli_TableHead(FILE *file);
 /* The name of the active set ("" when there is none). */
