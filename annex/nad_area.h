@@ -65,10 +65,11 @@ void NAD_Frame_Explain(const NAD_AREA_STYLE *style, int area, int y, const char 
    explanation of up to three lines; returns y + h. */
 int NAD_Frame_Klausel(NAD_ZEILE_ART art, const NAD_AREA_STYLE *style, int area, int y, int h, const char *number,
                       const char *line1, const char *line2, const char *line3);
-/* The start of a builder: clears the area and its number fields and takes
-   the block's copy. 0 for a null block (the area is then refreshed empty
-   and the builder stops), else 1. */
-int NAD_Frame_Begin(int area, const void *block, size_t size);
+/* The start of a builder: clears the area and its number fields and, for
+   an editable area, takes the block's copy (a read-only one cannot change
+   it). 0 for a null block (the area is then refreshed empty and the
+   builder stops), else 1. */
+int NAD_Frame_Begin(int area, const void *block, size_t size, int editable);
 
 /* ---- Limits: number fields that never hold a value outside their field ------- */
 
@@ -87,9 +88,10 @@ void NAD_Limit_Clear(int area);
 
 /* ---- Keep: the block as it was before the first change ------------------------- */
 
-/* Called by each builder: takes a copy of the block (size bytes) unless one
-   is held already, so that the copy shows the block before the first change
-   of the edit. */
+/* Called by each builder of an editable area: takes a copy of the block
+   (size bytes) unless one is held already, so that the copy shows the block
+   before the first change of the edit. Every edit ends with a break or an
+   accept of the block, which drops its copy. */
 void NAD_Keep_Block(const void *block, size_t size);
 /* A break: the block gets back the copy taken before its first change; the
    copies of the block and of every part of it are dropped. 1 when a copy

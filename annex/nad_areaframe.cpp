@@ -79,7 +79,7 @@ int NAD_Frame_Klausel(NAD_ZEILE_ART art, const NAD_AREA_STYLE *style, int area, 
     return y + h;
 }
 
-int NAD_Frame_Begin(int area, const void *block, size_t size)
+int NAD_Frame_Begin(int area, const void *block, size_t size, int editable)
 {
     Clear_Scrollable_View_Area(area);
     NAD_Limit_Clear(area);
@@ -87,6 +87,7 @@ int NAD_Frame_Begin(int area, const void *block, size_t size)
         Refresh_Scrollable_View_Area(area);
         return 0;
     }
-    NAD_Keep_Block(block, size);
+    if (editable)
+        NAD_Keep_Block(block, size);
     return 1;
 }

@@ -4,7 +4,6 @@
    back on OK and on break alike, so the copy is held here, not by them. */
 #include "annex/nad_area.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include <vector>
@@ -14,7 +13,7 @@ namespace {
 struct Copy {
     const char *block;
     size_t size;
-    void *bytes;
+    std::vector<char> bytes;
 };
 
 std::vector<Copy> g_copies;
@@ -29,7 +28,6 @@ void drop(const char *block, size_t size)
 {
     for (size_t i = 0; i < g_copies.size();) {
         if (inside(g_copies[i], block, size)) {
-            free(g_copies[i].bytes);
             g_copies.erase(g_copies.begin() + (long)i);
         } else {
             ++i;
@@ -46,11 +44,8 @@ void NAD_Keep_Block(const void *block, size_t size)
     for (const Copy &c : g_copies)
         if (c.block == (const char *)block && c.size == size)
             return;
-    void *bytes = malloc(size);
-    if (!bytes)
-        return;
-    memcpy(bytes, block, size);
-    g_copies.push_back({(const char *)block, size, bytes});
+    const char *b = (const char *)block;
+    g_copies.push_back({b, size, std::vector<char>(b, b + size)});
 }
 
 int NAD_Keep_Break(void *block, size_t size)
@@ -60,7 +55,7 @@ int NAD_Keep_Break(void *block, size_t size)
     int restored = 0;
     for (const Copy &c : g_copies)
         if (c.block == (const char *)block && c.size == size) {
-            memcpy(block, c.bytes, size);
+            memcpy(block, c.bytes.data(), size);
             restored = 1;
             break;
         }
@@ -69,7 +64,7 @@ int NAD_Keep_Break(void *block, size_t size)
     if (!restored)
         for (const Copy &c : g_copies)
             if (inside(c, (const char *)block, size)) {
-                memcpy((void *)c.block, c.bytes, c.size);
+                memcpy((void *)c.block, c.bytes.data(), c.size);
                 restored = 1;
             }
     drop((const char *)block, size);

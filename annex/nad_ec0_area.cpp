@@ -108,7 +108,7 @@ void Fill_NAD_EC0_Parameters_Area(int area, EC0_PARAMS *block, int editable)
 {
     activ = editable ? 1 : 0;
     col_dark_blue = Nearest_RGB_Color(83, 217, 190);
-    if (!NAD_Frame_Begin(area, block, sizeof *block))
+    if (!NAD_Frame_Begin(area, block, sizeof *block, editable))
         return;
     int Y = 28;
     if (ShowPart(0, 0)) {

@@ -621,7 +621,7 @@ void Fill_NAD_EC2_Parameters_Area(int area, EC2_PARAMS *block, int editable)
     NAD_Frame_Style(&style, 130);
     Set_Parts_EC2();
     activ = editable ? 1 : 0;
-    if (!NAD_Frame_Begin(area, block, sizeof *block))
+    if (!NAD_Frame_Begin(area, block, sizeof *block, editable))
         return;
     struct Abschnitt {
         int shown;

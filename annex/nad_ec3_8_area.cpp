@@ -117,7 +117,8 @@ void Fill_NAD_EC3_8_Parameters_Area(int area, int *y, EC3_8_PARAMS *sub, int edi
     activ = editable ? 1 : 0;
     if (!y || !sub)
         return;
-    NAD_Keep_Block(sub, sizeof *sub);
+    if (editable)
+        NAD_Keep_Block(sub, sizeof *sub);
     const EC3_PARTS &p = EC3_Parts;
     struct Abschnitt {
         int shown;

@@ -216,7 +216,8 @@ void Fill_NAD_EC3_1_Parameters_Area(int area, int *y, EC3_1_PARAMS *sub, int edi
     activ = editable ? 1 : 0;
     if (!y || !sub)
         return;
-    NAD_Keep_Block(sub, sizeof *sub);
+    if (editable)
+        NAD_Keep_Block(sub, sizeof *sub);
     int Y = *y;
     NAD_Frame_Heading(&style, area, Y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &grundnorm, &eins);
     if (grundnorm) {
@@ -241,7 +242,7 @@ void Fill_NAD_EC3_1_Parameters_Area(int area, int *y, EC3_1_PARAMS *sub, int edi
 
 void Fill_NAD_EC3_Parameters_Area(int area, EC3_PARAMS *block, int editable)
 {
-    if (NAD_Frame_Begin(area, block, sizeof *block)) {
+    if (NAD_Frame_Begin(area, block, sizeof *block, editable)) {
         int y = 20;
         Fill_NAD_EC3_1_Parameters_Area(area, &y, &block->EC3_1_PARAMS, editable);
         Fill_NAD_EC3_8_Parameters_Area(area, &y, &block->EC3_8_PARAMS, editable);

@@ -280,7 +280,7 @@ void Fill_NAD_EC5_Parameters_Area(int area, EC5_PARAMS *block, int editable)
     Set_Parts_EC5();
     ACTIV_EC5_PARAMS = block;
     activ = editable ? 1 : 0;
-    if (!NAD_Frame_Begin(area, block, sizeof *block))
+    if (!NAD_Frame_Begin(area, block, sizeof *block, editable))
         return;
     actriss = activ == 1 && block->k_cr_modus == 1;
     kcr_NAD = block->k_cr_modus == 2;

@@ -45,7 +45,7 @@ void Fill_NAD_EC6_Parameters_Area(int area, EC6_PARAMS *block, int editable)
     Set_Parts_EC6();
     NAD_Frame_Style(&style, 130);
     activ = editable ? 1 : 0;
-    if (!NAD_Frame_Begin(area, block, sizeof *block))
+    if (!NAD_Frame_Begin(area, block, sizeof *block, editable))
         return;
     NAD_Frame_Heading(&style, area, 20, "EN 1996-1-1 (Eurocode 6)", &grundnorm, &eins);
     if (grundnorm == 1) {

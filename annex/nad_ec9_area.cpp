@@ -54,7 +54,7 @@ void Fill_NAD_EC9_Parameters_Area(int area, EC9_PARAMS *block, int editable)
     Set_Parts_EC9();
     NAD_Frame_Style(&style, 130);
     activ = editable ? 1 : 0;
-    if (!NAD_Frame_Begin(area, block, sizeof *block))
+    if (!NAD_Frame_Begin(area, block, sizeof *block, editable))
         return;
     NAD_Frame_TableHead(NAD_ZEILE_EC2, &style, area, 24, 6, 30);
     klausel(area, 60, 23, "6.1.3", "Teilsicherheitsbeiwerte");

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "nadarea.h"
@@ -46,6 +47,19 @@ struct NadAreas : viewarea::ViewAreaTest {
         area = Add_Scrollable_View_Area(10, 40, 600, 600, 0, 1);
         ASSERT_GE(area, 0);
     }
+    // Builds the area on the block; the edit ends with the test.
+    template <class Block> void build(void (*fill)(int, Block *, int), Block &block, int editable)
+    {
+        built.push_back({&block, sizeof block});
+        fill(area, &block, editable);
+    }
+    void TearDown() override
+    {
+        for (auto &b : built)
+            NAD_Keep_Accept(b.first, b.second);
+        ViewAreaTest::TearDown();
+    }
+    std::vector<std::pair<const void *, size_t>> built;
     // The open flag of the heading titled title.
     int *opener(const char *title)
     {
@@ -73,7 +87,7 @@ TEST_F(NadAreas, TimberSectionsCostTheirHeightOr25WhenClosed)
 {
     EC5_PARAMS b;
     Set_Default_NAD_EC5_Params(&b);
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     EXPECT_EQ(headings(area), (std::vector<int>{45, 308, 618, 738, 903, 1088, 1228, 1388, 1468}));
     ASSERT_NE(withText(area, "Parameter f\x81r alle velk-Stabwerksprogramme"), nullptr);
 
@@ -81,7 +95,7 @@ TEST_F(NadAreas, TimberSectionsCostTheirHeightOr25WhenClosed)
     for (int *f : {&GAMMAM_LOG, &MODIFY_LOG, &DEFORM_LOG, &GRENZW_LOG, &RISSFC_LOG, &TSHAPE_LOG, &NETTOW_LOG,
                    &KIPFAC_LOG, &grundnorm})
         closed.emplace_back(f, 0);
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     EXPECT_EQ(headings(area), (std::vector<int>{45, 70, 95, 120, 145, 170, 195, 220, 260}));
     EXPECT_EQ(floats(area), 0);
 }
@@ -91,7 +105,7 @@ TEST_F(NadAreas, TimberClauseTableFollowsTheNationFlag)
     EC5_PARAMS b;
     Set_Default_NAD_EC5_Params(&b);
     b.nation_flag = 0;
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     int Y = headings(area).back();
     // Head (two rows) and 18 rows; steel and gypsum not offered.
     EXPECT_EQ(rows(area, SPEC_BG, Y, 100000), 2 + 18);
@@ -100,7 +114,7 @@ TEST_F(NadAreas, TimberClauseTableFollowsTheNationFlag)
     ASSERT_NE(bound(area, &b.k_cr_andere), nullptr);
 
     b.nation_flag = 1;
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     EXPECT_EQ(rows(area, SPEC_BG, Y, 100000), 2 + 36);
     EXPECT_NE(bound(area, &b.gamma_M_Stahl), nullptr);
     EXPECT_NE(bound(area, &b.na_7, SVA_LBUT), nullptr);
@@ -120,11 +134,11 @@ TEST_F(NadAreas, ReadOnlyAreasLetOnlyTheSectionHeadingsReact)
     Set_Default_NAD_EC9_Params(&b9);
     for (int block = 0; block < 5; ++block) {
         switch (block) {
-        case 0: Fill_NAD_EC5_Parameters_Area(area, &b5, 0); break;
-        case 1: Fill_NAD_EC2_Parameters_Area(area, &b2, 0); break;
-        case 2: Fill_NAD_EC3_Parameters_Area(area, &b3, 0); break;
-        case 3: Fill_NAD_EC0_Parameters_Area(area, &b0, 0); break;
-        default: Fill_NAD_EC9_Parameters_Area(area, &b9, 0); break;
+        case 0: build(Fill_NAD_EC5_Parameters_Area, b5, 0); break;
+        case 1: build(Fill_NAD_EC2_Parameters_Area, b2, 0); break;
+        case 2: build(Fill_NAD_EC3_Parameters_Area, b3, 0); break;
+        case 3: build(Fill_NAD_EC0_Parameters_Area, b0, 0); break;
+        default: build(Fill_NAD_EC9_Parameters_Area, b9, 0); break;
         }
         int reacting = 0, members = 0;
         for (SVA_MEMBER *m = SCVIEW[area].first; m; m = m->next) {
@@ -151,7 +165,7 @@ TEST_F(NadAreas, TimberCrackFactorFollowsItsMode)
     Set_Default_NAD_EC5_Params(&b);
     b.nation_flag = 1;
     b.k_cr_modus = 2;
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     SVA_MEMBER *kcr = bound(area, &b.k_cr_Vollholz_BSH);
     ASSERT_NE(kcr, nullptr);
     EXPECT_EQ(kcr->x, 187);
@@ -160,7 +174,7 @@ TEST_F(NadAreas, TimberCrackFactorFollowsItsMode)
     SVA_MEMBER *values = bound(area, &b.k_cr_modus, SVA_ABUT, 1);
     ASSERT_NE(values, nullptr);
     *values->bound = values->value;
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     EXPECT_EQ(*bound(area, &b.k_cr_Vollholz_BSH)->active, 1);
     EXPECT_EQ(*bound(area, &b.k_cr_andere)->active, 1);
 
@@ -231,7 +245,7 @@ TEST_F(NadAreas, LoadFactorBridgeHeadingFollowsTheBuildingPart)
 {
     EC0_PARAMS b;
     Set_Default_NAD_EC0_Params(&b);
-    Fill_NAD_EC0_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC0_Parameters_Area, b, 1);
     EXPECT_EQ(headings(area).size(), 0u); // its toggles stand at x 35
     auto heads = [&] {
         std::vector<int> ys;
@@ -254,27 +268,27 @@ TEST_F(NadAreas, LoadFactorBridgeHeadingFollowsTheBuildingPart)
     EXPECT_EQ(bound(area, &b.a_Gleise[2])->y, 1569 + 2211 + 849);
     {
         Flag closed(&HOCHBAU_LOG, 0);
-        Fill_NAD_EC0_Parameters_Area(area, &b, 1);
+        build(Fill_NAD_EC0_Parameters_Area, b, 1);
         EXPECT_EQ(heads(), (std::vector<int>{28, 58}));
     }
     {
         auto f = ProgramFilter::parts({{0, "01"}});
-        Fill_NAD_EC0_Parameters_Area(area, &b, 1);
+        build(Fill_NAD_EC0_Parameters_Area, b, 1);
         EXPECT_EQ(heads(), (std::vector<int>{28}));
     }
     auto f = ProgramFilter::parts({{0, "00"}});
-    Fill_NAD_EC0_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC0_Parameters_Area, b, 1);
     EXPECT_EQ(SCVIEW[area].first, nullptr);
 }
 
 TEST_F(NadAreas, ConcreteSectionsHoldTheirRows)
 {
     EC2_PARAMS b = ec2Modes1();
-    Fill_NAD_EC2_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC2_Parameters_Area, b, 1);
     int *brand = opener("EN 1992-1-2 (Eurocode 2, Brandfall)");
     ASSERT_NE(brand, nullptr);
     Flag open(brand, 1);
-    Fill_NAD_EC2_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC2_Parameters_Area, b, 1);
     std::vector<int> h = headings(area);
     ASSERT_EQ(h.size(), 3u);
     EXPECT_EQ(h[0], 20);
@@ -290,7 +304,7 @@ TEST_F(NadAreas, ConcreteSectionsHoldTheirRows)
     EXPECT_EQ(k2->x, 136);
     b.modus_k2 = 2;
     b.modus_v_min = 2;
-    Fill_NAD_EC2_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC2_Parameters_Area, b, 1);
     EXPECT_EQ(bound(area, &b.k2_umlag)->y, y + 18);
     EXPECT_EQ(bound(area, &b.v_min)->x, 121);
     EXPECT_STREQ(bound(area, &b.v_min)->text, "%6.4f");
@@ -311,7 +325,7 @@ TEST_F(NadAreas, ConcreteRowsFollowBuildingsAndBridges)
     mask[30] = '0';
     {
         auto f = ProgramFilter::parts({{2, mask.c_str()}});
-        Fill_NAD_EC2_Parameters_Area(area, &b, 1);
+        build(Fill_NAD_EC2_Parameters_Area, b, 1);
         EXPECT_NE(withText(area, "EN 1992-1-1 (Eurocode 2, Hochbau)"), nullptr);
         for (const void *v : {(const void *)&b.alpha_cc, (const void *)&b.C_Rd_c, (const void *)&b.cot_theta_min,
                               (const void *)&b.k1_ermuedung, (const void *)&b.As_min_NEd})
@@ -321,7 +335,7 @@ TEST_F(NadAreas, ConcreteRowsFollowBuildingsAndBridges)
     }
     for (int p : {114, 115}) {
         auto f = ProgramFilter::program(p);
-        Fill_NAD_EC2_Parameters_Area(area, &b, 1);
+        build(Fill_NAD_EC2_Parameters_Area, b, 1);
         EXPECT_NE(withText(area, "EN 1992-2 (Eurocode 2, Betonbr\x81" "cken)"), nullptr) << p;
         EXPECT_EQ(bound(area, &b.alpha_cc), nullptr) << p;
         EXPECT_NE(bound(area, &b.gamma_c[0]), nullptr) << p;
@@ -332,7 +346,7 @@ TEST_F(NadAreas, SteelSectionsEndWhereTheyShould)
 {
     EC3_PARAMS b;
     Set_Default_NAD_EC3_Params(&b);
-    Fill_NAD_EC3_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC3_Parameters_Area, b, 1);
     std::deque<Flag> open;
     for (const char *t : {"EN 1993-1-2 (Eurocode 3, Brandfall)", "EN 1993-1-5 (Eurocode 3, Plattenbeulen)",
                           "EN 1993-1-9 (Eurocode 3, Erm\x81" "dung)", "EN 1993-6 (Eurocode 3, Kranbahnen)"}) {
@@ -381,7 +395,7 @@ TEST_F(NadAreas, SteelRowsFollowThePartsAndTheGivenFactor)
         // Program 150: M0 to M2 with the screw and weld lines, the joints,
         // no accidental rows and no stability block.
         auto f = ProgramFilter::program(150);
-        Fill_NAD_EC3_Parameters_Area(area, &b, 1);
+        build(Fill_NAD_EC3_Parameters_Area, b, 1);
         EXPECT_NE(bound(area, &b.EC3_1_PARAMS.gamma_M2), nullptr);
         EXPECT_NE(withText(area, "Schwei\xE1naht, Blech auf Lochleibung"), nullptr);
         EXPECT_EQ(bound(area, &b.EC3_1_PARAMS.gamma_M0_ausserg), nullptr);
@@ -389,7 +403,7 @@ TEST_F(NadAreas, SteelRowsFollowThePartsAndTheGivenFactor)
         EXPECT_NE(bound(area, &b.EC3_8_PARAMS.gamma_M3), nullptr);
     }
     b.EC3_1_PARAMS.f_vorgegeben = 1;
-    Fill_NAD_EC3_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC3_Parameters_Area, b, 1);
     EXPECT_EQ(*bound(area, &b.EC3_1_PARAMS.f_LT)->active, 1);
     EXPECT_EQ(*bound(area, &b.EC3_1_PARAMS.k_c)->active, 0);
     EXPECT_EQ(*bound(area, &b.EC3_1_PARAMS.k_c_Tab_6_6, SVA_ABUT, 0)->active, 0);
@@ -408,7 +422,7 @@ TEST_F(NadAreas, MasonryAndAluminiumRowsFollowTheParts)
     Set_Default_NAD_EC6_Params(&b6);
     for (int p : {100, 94, 33}) {
         auto f = ProgramFilter::program(p);
-        Fill_NAD_EC6_Parameters_Area(area, &b6, 1);
+        build(Fill_NAD_EC6_Parameters_Area, b6, 1);
         EXPECT_EQ(bound(area, &b6.gamma_M_ausserg) != nullptr, p != 33) << p;
         EXPECT_EQ(bound(area, &b6.gamma_M_Erdbeben) != nullptr, p != 33) << p;
         EXPECT_NE(bound(area, &b6.gamma_M_GZG), nullptr) << p;
@@ -417,7 +431,7 @@ TEST_F(NadAreas, MasonryAndAluminiumRowsFollowTheParts)
         int *open = opener("EN 1996-1-1 (Eurocode 6)");
         ASSERT_NE(open, nullptr);
         Flag closed(open, 0);
-        Fill_NAD_EC6_Parameters_Area(area, &b6, 1);
+        build(Fill_NAD_EC6_Parameters_Area, b6, 1);
         int n = 0;
         for (SVA_MEMBER *m = SCVIEW[area].first; m; m = m->next)
             ++n;
@@ -433,7 +447,7 @@ TEST_F(NadAreas, MasonryAndAluminiumRowsFollowTheParts)
     } const cases[] = {{"111", 184, true}, {"101", 166, true}, {"011", 83, false}, {"110", 184, false}};
     for (const auto &c : cases) {
         auto f = ProgramFilter::parts({{9, c.mask}});
-        Fill_NAD_EC9_Parameters_Area(area, &b9, 1);
+        build(Fill_NAD_EC9_Parameters_Area, b9, 1);
         ASSERT_NE(withText(area, "6.2"), nullptr) << c.mask;
         EXPECT_EQ(withText(area, "6.2")->y, c.y62) << c.mask;
         EXPECT_NE(bound(area, &b9.C_Gl_6_15), nullptr) << c.mask;
@@ -460,7 +474,7 @@ TEST_F(NadAreas, NumberFieldsKeepTheirValuesWithinTheirLimits)
 
     EC5_PARAMS b;
     Set_Default_NAD_EC5_Params(&b);
-    Fill_NAD_EC5_Parameters_Area(area, &b, 1);
+    build(Fill_NAD_EC5_Parameters_Area, b, 1);
     // What the short editor stores, then the field's police.
     auto enter = [&](double *field, double value) {
         SVA_MEMBER *m = bound(area, field);
