@@ -45,15 +45,23 @@ static void symbol(int area, int x_letter, int x_index, int y, const char *lette
 
 // The symbol of a value-or-function row: the letter (led by blanks) at
 // x 55, its index at x 75 or, where the letter itself reaches further in
-// the sheet font, right behind it.
-static void wahl_symbol(int area, int y, const char *letter, const char *index)
+// the sheet font, right behind it. Returns where the symbol ends.
+static int wahl_symbol(int area, int y, const char *letter, const char *index)
 {
     char shown[32];
     snprintf(shown, sizeof shown, "%s", letter);
     for (size_t n = strlen(shown); n > 0 && shown[n - 1] == ' '; n--)
         shown[n - 1] = '\0';
     int end = 55 + Get_TextLength_Using_Font(shown, style.normal);
-    symbol(area, 55, end > 75 ? end : 75, y, letter, index);
+    int x = end > 75 ? end : 75;
+    symbol(area, 55, x, y, letter, index);
+    return index ? x + Get_TextLength_Using_Font(index, style.small) : end;
+}
+
+// A text right of a symbol: at x, or a blank behind the symbol's end.
+static void text_nach(int area, int x, int end, int y, const char *t, int font)
+{
+    text(area, end + 4 > x ? end + 4 : x, y, t, font);
 }
 
 static void wert(int area, int x, int y, double *value, const char *format, int *active, int positive)
@@ -110,10 +118,10 @@ static int wert_oder_funktion(int area, int y, int h, const char *number, const 
     Print_Zeile(area, y, h, number, NULL, NULL, style.normal);
     Add_ABUT_to_Scrollable_View_Area(area, 55, y, "    ", style.normal, BLACK_CI, 1, w.modus, w.buttons);
     Add_ABUT_to_Scrollable_View_Area(area, 55, y + 18, "    ", style.normal, BLACK_CI, 2, w.modus, w.buttons);
-    wahl_symbol(area, y, w.letter, w.index);
+    int end = wahl_symbol(area, y, w.letter, w.index);
     if (*w.modus != 2) {
         if (w.art == LEITF)
-            text(area, 87, y, "=  Grenzwert", style.normal);
+            text_nach(area, 87, end, y, "=  Grenzwert", style.normal);
         else
             wert(area, 136, y, w.value, w.format, &activ, 0);
         if (w.nach)
@@ -121,12 +129,12 @@ static int wert_oder_funktion(int area, int y, int h, const char *number, const 
         text(area, 55, y + 18, "   x", style.normal);
         text(area, 82, y + 18, "(Funktion wird ignoriert)", style.small);
     } else if (w.art == NA_DE) {
-        text(area, 105, y, "(Fkt. wird ignoriert)", style.small);
+        text_nach(area, 105, end, y, "(Fkt. wird ignoriert)", style.small);
         wahl_symbol(area, y + 18, w.letter, w.index);
-        text(area, 105, y + 18, "s. NA-DE", style.normal);
+        text_nach(area, 105, end, y + 18, "s. NA-DE", style.normal);
     } else {
-        text(area, w.art == STANDARD ? 87 : 99, y, w.art == STANDARD ? "= Funktion von x" : "= Funkt. von x",
-             style.normal);
+        text_nach(area, w.art == STANDARD ? 87 : 99, end, y,
+                  w.art == STANDARD ? "= Funktion von x" : "= Funkt. von x", style.normal);
         text(area, 55, y + 18, "   mit x =", style.normal);
         if (w.art == MINDEST) {
             wert(area, 121, y + 18, w.value, "%6.4f", &activ, 0);
@@ -321,8 +329,8 @@ static int stuetze(int area, int y, int *modus, double *nEd, double *ac)
                                             "NAD\\NAD_Func3a.bmp", NULL, NULL});
     text(area, 10, y + 36, "(2)", style.normal);
     symbol(area, 55, 111, y + 36, "   min A", "s,min");
-    wert(area, 136, y + 36, ac, "%5.3f", &activ, 0);
-    symbol(area, 178, 186, y + 36, "A", "c");
+    wert(area, 152, y + 36, ac, "%5.3f", &activ, 0);
+    symbol(area, 195, 203, y + 36, "A", "c");
     return y + 60;
 }
 
@@ -389,8 +397,7 @@ static int abschnitt_hochbau(int area, int y, EC2_PARAMS *b)
     if (p.Schlankheit_Einzeldruckglieder) {
         y = zeile(area, y, 23, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
         Print_Zeile(area, y, 50, "(1)", NULL, NULL, style.normal);
-        wahl_symbol(area, y, "   \xC5", "lim");
-        text(area, 99, y, "s. NA-DE", style.normal);
+        text_nach(area, 99, wahl_symbol(area, y, "   \xC5", "lim"), y, "s. NA-DE", style.normal);
         funktionsbild(area, y, 50, "NAD\\NAD_Func8.bmp");
         y += 50;
     }
