@@ -3,6 +3,7 @@
 // taken over and shown with their locks, the window run and closed, and the
 // caller answered with the utilisation and the lock state.
 #include "beispielfenster.h"
+#include "screenshot.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -84,6 +85,7 @@ std::string antwort(const char *sperren)
 
 TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
 {
+    testutil::StandardSchrift schrift;
     Aufruf a;
     ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
     bool gefragt = false;
@@ -124,6 +126,11 @@ TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
             EXPECT_FALSE(schloss->isHidden());
         }
         EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        for (int seite : {0, 3}) {
+            w.tabWidget->setCurrentIndex(seite);
+            QApplication::processEvents();
+            EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_aufruf_seite%1").arg(seite)));
+        }
     });
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(gesehen);
