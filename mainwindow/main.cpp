@@ -9,12 +9,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "base/kvxinit.h"
 #include "base/projfile.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mive_antwort.h"
 #include "mainwindow/mive_datei.h"
 #include "mainwindow/start.h"
 #include "model/posdateien.h"
@@ -70,23 +67,6 @@ int main(int argc, char **argv)
     QTranslator qt, qtbase;
     Start_Uebersetzungen(&app, plugin_path, &qt, &qtbase);
 
-    std::unique_ptr<MainWindow> fenster;
-    if (modus == MODUS_BATCH) {
-        // The window would end its construction here: nothing of it is built.
-        Start_Position(nullptr);
-    } else {
-        fenster.reset(new MainWindow);
-        fenster->setLocale(QLocale(QLocale::German, QLocale::Germany));
-        mainWin = fenster.get();
-        fenster->show();
-        app.exec();
-    }
-
-    // Every mode but the interactive one is answered, any other than batch
-    // as a call of the wall and load program.
-    if (modus != MODUS_INTERAKTIV)
-        MIVE_Antwort_Schreiben(MIVE_FILENAME);
-    mainWin = nullptr;
-    fenster.reset();
+    Start_Lauf();
     return 1;
 }

@@ -1,21 +1,408 @@
-// The one window of the interactive program, built on its form: input pages,
-// wall and load tables, plans and the results page.
+// The main window's frame: construction with the position's coming alive,
+// the wiring of every control, the change tracking, help, fonts and the
+// first show.
 #include "mainwindow.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHeaderView>
 #include <QIcon>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QTableWidget>
+#include <QTextCodec>
 
+#include "annex/nad_pointer.h"
+#include "annex/nad_set.h"
+#include "dialogs/comboboxdelegate.h"
+#include "dialogs/matfreidialog.h"
+#include "dialogs/na_selectdialog.h"
+#include "dialogs/spinboxdelegate.h"
+#include "dialogs/verbindungsmitteldialog.h"
 #include "mainwindow/start.h"
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+#include "platform/velkwin.h"
 
-// For now the window is its form and the position it reads: the dialogs, the
-// tables' delegates and the change tracking come with the window's pages.
-MainWindow::MainWindow() : QMainWindow(nullptr, Qt::WindowFlags())
+const QColor areaColor(241, 244, 223);
+const QColor wandHolzColor(237, 220, 138);
+const QColor wandMauerColor(221, 170, 162);
+const QColor wandStahlbetonColor(200, 200, 200);
+const QColor wandStahlColor(162, 191, 221);
+const QColor wandFreiColor(155, 208, 149);
+const QColor wandBSPHColor(237, 174, 118);
+
+namespace {
+
+const char *const KOPF_STIL = "QHeaderView::section { background-color:#F5F3E2 }";
+
+// The position title as the title file holds it: text that reads as UTF-8
+// is taken so, anything else is the system's 8-bit code page.
+QString titel_text(const char *bytes)
+{
+    const QByteArray b(bytes);
+    QTextCodec::ConverterState state;
+    const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(b.constData(), b.size(), &state);
+    if (state.invalidChars == 0)
+        return utf8;
+    QTextCodec *cp = QTextCodec::codecForName("Windows-1252");
+    return cp ? cp->toUnicode(b) : QString::fromLatin1(b);
+}
+
+// Object names whose widgets hold input: the choices of the original
+// tracking, and the numeric fields, so that no edit of a number is lost
+// silently when the program ends.
+bool haelt_eingabe(const QString &name)
+{
+    static const char *const praefixe[] = {"rb", "sb", "gb", "cb", "co", "tr", "ed", "dsb"};
+    for (const char *p : praefixe)
+        if (name.startsWith(QLatin1String(p)))
+            return true;
+    return false;
+}
+
+// A new horizontal header for a table, sized to its contents.
+QHeaderView *neuer_kopf(QTableWidget *tabelle)
+{
+    QHeaderView *kopf = new QHeaderView(Qt::Horizontal, tabelle);
+    kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle->setHorizontalHeader(kopf);
+    return kopf;
+}
+
+// A font for a table with both its headers.
+void tabellen_schrift(QTableWidget *t, const QFont &f)
+{
+    t->setFont(f);
+    t->horizontalHeader()->setFont(f);
+    t->verticalHeader()->setFont(f);
+}
+
+} // namespace
+
+void updateAllWidgets(const QFont &font)
+{
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (qobject_cast<QTableWidget *>(w))
+            continue;
+        if (w->objectName() == QLatin1String("pb_font_default"))
+            continue;
+        w->setFont(font);
+    }
+}
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, Qt::WindowFlags()), sceneWand(nullptr), delegateWD(nullptr), scaleFactorWand(1.0),
+      sceneRippen(nullptr), scaleFactorRippen(1.0), sceneBeplankung(nullptr), scaleFactorBeplankung(1.0),
+      sceneLastT(nullptr), scaleFactorLastT(1.0)
 {
     setupUi(this);
-    // The position with the data taken over by start mode; a batch run
-    // builds nothing more.
+    setWindowTitle(titel_text(fname));
+
+    // Wall table: its header, context menus and cell editors.
+    QHeaderView *kopf = neuer_kopf(tabelleWaende);
+    tabelleWaende->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    tabelleWaende->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int i = 0; i < 4; ++i)
+        kopf->setSectionResizeMode(i, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(4, QHeaderView::ResizeToContents);
+    kopf->setStyleSheet(KOPF_STIL);
+    tabelleWaende->setStyleSheet("QTableView {selection-background-color: rgb(186, 226, 226);}");
+    tabelleWaende->setItemDelegateForColumn(0, new SpinBoxDelegate(this, 0, 1, 9999, 1));
+    SpinBoxDelegate *koordinaten = new SpinBoxDelegate(this, 3, -9999.9, 9999, 1);
+    tabelleWaende->setItemDelegateForColumn(1, koordinaten);
+    tabelleWaende->setItemDelegateForColumn(2, koordinaten);
+    tabelleWaende->setItemDelegateForColumn(3, new SpinBoxDelegate(this, 3, -9999.9, 9999, 1));
+    tabelleWaende->setItemDelegateForColumn(4, new ComboBoxDelegate(this, 0));
+
+    sceneWand = new QGraphicsScene(this);
+    gv_waende->setScene(sceneWand);
+    sceneRippen = new QGraphicsScene(this);
+    gv_Rippen->setScene(sceneRippen);
+    sceneBeplankung = new QGraphicsScene(this);
+    gv_Beplankung->setScene(sceneBeplankung);
+    sceneLastT = new QGraphicsScene(this);
+    gv_LastT->setScene(sceneLastT);
+    for (QGraphicsScene *s : {sceneWand, sceneRippen, sceneBeplankung, sceneLastT})
+        s->setBackgroundBrush(areaColor);
+
+    loadSettings();
+
+    // The position with the data handed over, taken by start mode; a batch
+    // run builds nothing more.
     if (Start_Position(Start_Importfrage_Dialog) == START_BATCH_ENDE)
         return;
+    const int modus = ProgramModus.modus;
+
+    const bool mive = modus == MODUS_MIVE;
+    rb_mive_mit->setEnabled(mive);
+    cb_mive_wand_lock->setEnabled(mive);
+    cb_mive_last_lock->setEnabled(mive);
+    cb_mive_wand_lock->setVisible(mive);
+    cb_mive_last_lock->setVisible(mive);
+
+    // The dialogs live as long as the program; what they store into the
+    // model on OK is input like any other.
+    VerbindungsmittelDialog *vm = new VerbindungsmittelDialog;
+    vm->setWindowFlags(Qt::Window);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::set_lbl_vmo);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::set_lbl_vmu);
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::check_actionbuttons);
+    connect(pb_vmo, &QPushButton::clicked, vm, &VerbindungsmittelDialog::show_vmo);
+    connect(pb_vmu, &QPushButton::clicked, vm, &VerbindungsmittelDialog::show_vmu);
+    MatfreiDialog *matfrei = new MatfreiDialog;
+    matfrei->setWindowFlags(Qt::Window);
+    connect(pb_matfrei_o, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_o);
+    connect(pb_matfrei_u, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_u);
+    connect(matfrei, &QDialog::accepted, this, &MainWindow::check_actionbuttons);
+
+    // Load table: header, style and cell editors.
+    kopf = neuer_kopf(tabelleLastT);
+    for (int i = 0; i < 5; ++i)
+        kopf->setSectionResizeMode(i, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    kopf->setStyleSheet(KOPF_STIL);
+    tabelleLastT->setStyleSheet(
+        "QTableView {selection-background-color: rgb(186, 226, 226);} QCheckBox {   background: white;} "
+        "QTableCornerButton::section {  background: #F5F3E2;  border: 2px solid #A3A297; border-right-color: "
+        "qlineargradient(x1: 0, y1: 0, x2: 1, y2: 0, stop: 0 #A3A297, stop: 1 #52514B); border-bottom-color : "
+        "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0  #A3A297, stop: 1 #52514B);  border-top-color: "
+        "white; border-left-color: white;}");
+    delegateWD = new SpinBoxDelegate(this, 3, -99, 99, 0.5);
+    tabelleLastT->setItemDelegateForColumn(1, delegateWD);
+    tabelleLastT->setItemDelegateForColumn(2, new SpinBoxDelegate(this, 3, -10, 10, 0.1));
+    tabelleLastT->setItemDelegateForColumn(3, new ComboBoxDelegate(this, 3));
+    tabelleLastT->setItemDelegateForColumn(5, new ComboBoxDelegate(this, nad_nation_flag() != 0 ? 2 : 1));
+
+    // Load table and page switch.
+    connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::init_tab_fitwindow);
+    connect(tabelleLastT, &QTableWidget::cellClicked, this, &MainWindow::drawLastT);
+    connect(tabelleLastT, &QTableWidget::itemSelectionChanged, this, &MainWindow::drawLastT2);
+    tabelleLastT->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabelleLastT, &QWidget::customContextMenuRequested, this, &MainWindow::ctxMenuLastRow);
+    connect(btnNewLast, &QPushButton::clicked, this, &MainWindow::newLastT1);
+    connect(btnDelLast, &QPushButton::clicked, this, &MainWindow::delLastT);
+    connect(btnNewLastSelection, &QPushButton::clicked, this, &MainWindow::newLastTSelection);
+    connect(btnDelLastSelection, &QPushButton::clicked, this, &MainWindow::delLastTSelection);
+    connect(tabelleLastT, &QTableWidget::itemSelectionChanged, this, &MainWindow::updateButtonsLastT);
+
+    // The pages from the model.
+    data2maske();
+    init_input_tab2();
+    init_input_tab3();
+    init_input_tab5();
+    init_input_tab6();
+    tabelleWaende->resizeColumnsToContents();
+    tabelleWaende->resizeRowsToContents();
+    tabelleLastT->resizeColumnsToContents();
+    tabelleLastT->resizeRowsToContents();
+    wd_knick_gurte->setEnabled(cb_knickgurt->isChecked());
+    wd_knick_randrippe->setEnabled(cb_knickrandrippe->isChecked());
+
+    // Change tracking: every control that holds input enables saving and
+    // puts the results out of date when its value changes.
+    const QMetaMethod pruefen = metaObject()->method(metaObject()->indexOfSlot("check_actionbuttons()"));
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (!haelt_eingabe(w->objectName()))
+            continue;
+        const QMetaProperty wert = w->metaObject()->userProperty();
+        if (wert.isReadable() && wert.hasNotifySignal())
+            connect(w, wert.notifySignal(), this, pruefen);
+    }
+    // Table cells hold input too: an edited value, a new or a removed row.
+    for (QTableWidget *t : {tabelleWaende, tabelleLastT}) {
+        QAbstractItemModel *m = t->model();
+        connect(m, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &, const QModelIndex &, const QVector<int> &rollen) {
+                    // Marks and colours of cells are no input.
+                    if (rollen.isEmpty() || rollen.contains(Qt::EditRole) || rollen.contains(Qt::DisplayRole) ||
+                        rollen.contains(Qt::CheckStateRole))
+                        check_actionbuttons();
+                });
+        connect(m, &QAbstractItemModel::rowsInserted, this, &MainWindow::check_actionbuttons);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, &MainWindow::check_actionbuttons);
+    }
+    connect(tabelleLastT, &QTableWidget::cellChanged, this, [this](int, int spalte) {
+        if (spalte == 1 && cb_frei_plattenraender->isChecked())
+            markiere_lasten_na9();
+    });
+
+    QDATA.nachweis_aktuell = 1;
+    actionDaten_sichern->setEnabled(false);
+
+    // Plans, fields and actions.
+    connect(ed_Tafel_b, &QAbstractSpinBox::editingFinished, this, &MainWindow::drawWaende);
+    connect(ed_Tafel_b, &QAbstractSpinBox::editingFinished, this, &MainWindow::update_nachweis_durchbiegung);
+    connect(ed_Tafel_h, &QAbstractSpinBox::editingFinished, this, &MainWindow::drawWaende);
+    connect(ed_Tafel_h, &QAbstractSpinBox::editingFinished, this, &MainWindow::update_nachweis_durchbiegung);
+    connect(rb_RippenX, &QRadioButton::toggled, this, &MainWindow::drawRippen);
+    connect(rb_RippenY, &QRadioButton::toggled, this, &MainWindow::drawRippen);
+    connect(ed_Rippen_ar, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawRippen);
+    for (QSpinBox *f : {ed_RandRippen_b, ed_RandRippen_h, ed_InnenRippen_b, ed_InnenRippen_h})
+        connect(f, QOverload<int>::of(&QSpinBox::valueChanged), this, &MainWindow::drawRippen);
+    for (QRadioButton *b : {rb_holzart_NH, rb_holzart_LH, rb_holzart_BSH_DIN, rb_holzart_BSH_EC})
+        connect(b, &QRadioButton::toggled, this, &MainWindow::fill_cb_Holzguete_balken);
+    connect(gb_bplo, &QGroupBox::toggled, this, &MainWindow::drawBeplankung);
+    connect(gb_bplo, &QGroupBox::toggled, this, &MainWindow::check_bplankung_o);
+    connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::drawBeplankung);
+    connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::check_bplankung_u);
+    for (QRadioButton *b : {rb_bplo_X, rb_bplo_Y, rb_bplu_X, rb_bplu_Y})
+        connect(b, &QRadioButton::toggled, this, &MainWindow::drawBeplankung);
+    connect(ed_bplo_b, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawBeplankung);
+    connect(ed_bplo_h, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawBeplankung);
+    connect(sl_plotRippen, &QSlider::valueChanged, this, &MainWindow::drawBeplankung);
+    const QList<QRadioButton *> material_o = {rb_bplo_OSB,         rb_bplo_Gipskarton, rb_bplo_Sperrholz,
+                                              rb_bplo_Spanplatte,  rb_bplo_Faserplatte, rb_bplo_Fermacell,
+                                              rb_bplo_KertoS,      rb_bplo_KertoQ};
+    const QList<QRadioButton *> material_u = {rb_bplu_OSB,         rb_bplu_Gipskarton, rb_bplu_Sperrholz,
+                                              rb_bplu_Spanplatte,  rb_bplu_Faserplatte, rb_bplu_Fermacell,
+                                              rb_bplu_KertoS,      rb_bplu_KertoQ};
+    for (QRadioButton *b : material_o)
+        connect(b, &QRadioButton::toggled, this, &MainWindow::fill_cb_Bplankung_o);
+    for (QRadioButton *b : material_u)
+        connect(b, &QRadioButton::toggled, this, &MainWindow::fill_cb_Bplankung_u);
+    connect(btnImageZoomInWand, &QPushButton::clicked, this, &MainWindow::zoomInWand);
+    connect(btnImageZoomOutWand, &QPushButton::clicked, this, &MainWindow::zoomOutWand);
+    connect(btnImageFitWand, &QPushButton::clicked, this, &MainWindow::fitToWindowWand);
+    connect(btnImageZoomInRippen, &QPushButton::clicked, this, &MainWindow::zoomInRippen);
+    connect(btnImageZoomOutRippen, &QPushButton::clicked, this, &MainWindow::zoomOutRippen);
+    connect(btnImageFitRippen, &QPushButton::clicked, this, &MainWindow::fitToWindowRippen);
+    connect(btnImageZoomInBeplankung, &QPushButton::clicked, this, &MainWindow::zoomInBeplankung);
+    connect(btnImageZoomOutBeplankung, &QPushButton::clicked, this, &MainWindow::zoomOutBeplankung);
+    connect(btnImageFitBeplankung, &QPushButton::clicked, this, &MainWindow::fitToWindowBeplankung);
+    tabelleWaende->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabelleWaende, &QWidget::customContextMenuRequested, this, &MainWindow::ctxMenuWandRow);
+    connect(tabelleWaende, &QTableWidget::itemSelectionChanged, this, &MainWindow::drawWaende);
+    connect(tabelleWaende, &QTableWidget::itemSelectionChanged, this, &MainWindow::updateButtonsWand);
+    connect(tabelleWaende, &QTableWidget::cellChanged, this, &MainWindow::drawWaende);
+    connect(sceneWand, &QGraphicsScene::selectionChanged, this, &MainWindow::wand_selection_changed);
+    connect(btnNewWand, &QPushButton::clicked, this, &MainWindow::newWand1);
+    connect(btnDelWand, &QPushButton::clicked, this, &MainWindow::delWand);
+    connect(btnNewWandSelection, &QPushButton::clicked, this, &MainWindow::newWandSelection);
+    connect(btnDelWandSelection, &QPushButton::clicked, this, &MainWindow::delWandSelection);
+    connect(cb_mive_wand_lock, &QCheckBox::toggled, this, &MainWindow::unlock_table_wand);
+    connect(cb_mive_last_lock, &QCheckBox::toggled, this, &MainWindow::unlock_table_last);
+    connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::saveSettings);
+    connect(actionDaten_sichern, &QAction::triggered, &QDATA, &TARV31_DATA::write_data);
+    connect(actionDaten_sichern, &QAction::triggered, this, [this] { actionDaten_sichern->setEnabled(false); });
+    connect(actionHilfe, &QAction::triggered, this, &MainWindow::show_helpview);
+    connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
+    connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::read_input_all);
+    connect(actionDruckvorschau, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliView);
+    connect(actionDrucken, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
+    connect(actionDrucken, &QAction::triggered, this, &MainWindow::read_input_all);
+    connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
+    connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
+    NA_SelectDialog *annex = new NA_SelectDialog;
+    annex->setWindowFlags(Qt::Window);
+    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
+    // Another annex is saved with the position and puts the results out of date.
+    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::check_actionbuttons);
+    connect(actionNationalerAnhang, &QAction::triggered, annex, &QWidget::show);
+
+    connect(btnImageZoomInLastT, &QPushButton::clicked, this, &MainWindow::zoomInLastT);
+    connect(btnImageZoomOutLastT, &QPushButton::clicked, this, &MainWindow::zoomOutLastT);
+    connect(btnImageLastT, &QPushButton::clicked, this, &MainWindow::fitToWindowLastT);
+    connect(ed_Rippen_ar, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::set_min_b_bpl);
+    for (QRadioButton *b : material_o + QList<QRadioButton *>{rb_bplo_Frei} + material_u +
+                               QList<QRadioButton *>{rb_bplu_Frei})
+        connect(b, &QRadioButton::clicked, this, &MainWindow::set_min_b_bpl);
+    connect(cb_Durchbiegung, &QCheckBox::toggled, this, &MainWindow::update_nachweis_durchbiegung);
+    connect(cb_frei_plattenraender, &QCheckBox::toggled, this, &MainWindow::check_freie_plattenraender);
+    connect(cb_knickgurt, &QCheckBox::toggled, this, &MainWindow::check_Knicklaengen);
+    connect(cb_knickrandrippe, &QCheckBox::toggled, this, &MainWindow::check_Knicklaengen);
+    connect(cb_heff_auto, &QCheckBox::toggled, this, &MainWindow::set_h_eff);
+    connect(cb_beff_auto, &QCheckBox::toggled, this, &MainWindow::set_b_eff);
+    connect(tabWidget, &QTabWidget::tabBarClicked, this, &MainWindow::display_nachweise);
+    connect(pb_bildschirmfont, &QPushButton::clicked, this, &MainWindow::set_application_font);
+    connect(pb_tabellenfont, &QPushButton::clicked, this, &MainWindow::set_tabellen_font);
+    connect(pb_font_default, &QPushButton::clicked, this, &MainWindow::set_application_default_font);
+
+    tabelleLastT->horizontalHeader()->setFont(font());
+    tabWidget->setCurrentIndex(0);
+    set_min_b_bpl(0.0);
+    // Loads stored beyond the bounds of the free-edge option show as such.
+    if (cb_frei_plattenraender->isChecked())
+        markiere_lasten_na9();
     setWindowIcon(QIcon(":/tab/images/TRV131.ico"));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The rectangles belong to the wall scene, which the window deletes.
+    wandItems.clear();
+}
+
+void MainWindow::check_actionbuttons()
+{
+    actionDaten_sichern->setEnabled(true);
+    QDATA.nachweis_aktuell = 0;
+}
+
+void MainWindow::na_select_click()
+{
+    NAD_EC3_PARAMS = Inquire_ActivNadEC3Params();
+    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+}
+
+void MainWindow::show_helpview()
+{
+    // Pages are known by themselves, so moved tabs keep their topics.
+    static const struct {
+        QWidget *MainWindow::*seite;
+        const char *thema;
+    } themen[] = {
+        {&MainWindow::tab1, "Waende"},     {&MainWindow::tab2, "Rippen"},   {&MainWindow::tab3, "Beplankung"},
+        {&MainWindow::tab6, "Lasten"},     {&MainWindow::tab7, "Optionen"}, {&MainWindow::tab8, "Ausnutzungen"},
+    };
+    const char *thema = "Allgemeines";
+    QWidget *aktuell = tabWidget->currentWidget();
+    for (const auto &t : themen)
+        if (aktuell && this->*t.seite == aktuell)
+            thema = t.thema;
+    Helpview(thema);
+}
+
+void MainWindow::set_tabellen_font()
+{
+    const QFont f =
+        QFontDialog::getFont(nullptr, tabelleWaende->font(), nullptr, QString(), QFontDialog::FontDialogOptions());
+    tabellen_schrift(tabelleWaende, f);
+    tabellen_schrift(tabelleLastT, f);
+}
+
+void MainWindow::set_application_font()
+{
+    updateAllWidgets(QFontDialog::getFont(nullptr, font(), nullptr, QString(), QFontDialog::FontDialogOptions()));
+}
+
+void MainWindow::set_application_default_font()
+{
+    QFont f("MS Shell Dlg 2", 8, -1, false);
+    updateAllWidgets(f);
+    tabellen_schrift(tabelleWaende, f);
+    tabellen_schrift(tabelleLastT, f);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    set_lbl_vmo();
+    set_lbl_vmu();
+    drawWaende();
+    drawRippen();
+    drawBeplankung();
+    drawLastT(0, 0);
+    updateButtonsWand();
+    updateButtonsLastT();
+    gv_waende->fitInView(sceneWand->itemsBoundingRect(), Qt::KeepAspectRatio);
+    update_nachweis_durchbiegung();
+}
+
+int MainWindow::nad_nation_flag() const
+{
+    return NAD_EC5_PARAMS ? NAD_EC5_PARAMS->nation_flag : 0;
+}

@@ -3,9 +3,36 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QColor>
 #include <QMainWindow>
+#include <QPoint>
+#include <QVector>
 
 #include "ui_mainwindow.h"
+
+class QCloseEvent;
+class QFont;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class QShowEvent;
+class QTableWidget;
+class SpinBoxDelegate;
+struct H_LAST;
+
+// Colours of the plans: the background around the plate and the walls by
+// their material code (0 timber, 1 masonry, 2 reinforced concrete, 3 steel,
+// 4 free, 5 cross-laminated timber).
+extern const QColor areaColor;
+extern const QColor wandHolzColor;
+extern const QColor wandMauerColor;
+extern const QColor wandStahlbetonColor;
+extern const QColor wandStahlColor;
+extern const QColor wandFreiColor;
+extern const QColor wandBSPHColor;
+
+// Sets the font on every widget of the application except table widgets and
+// the button that restores the standard fonts.
+void updateAllWidgets(const QFont &font);
 
 class MainWindow : public QMainWindow, public Ui_MainWindow
 {
@@ -14,6 +41,143 @@ class MainWindow : public QMainWindow, public Ui_MainWindow
 public:
     MainWindow();
     ~MainWindow() override;
+
+    // Restores geometry, splitters, slider and fonts from the settings file.
+    void loadSettings();
+    // Inserts a new wall row (a negative row inserts nothing).
+    void newWand(int row);
+    // Inserts a new load row (a negative row inserts nothing).
+    void newLastT(int row);
+    // Largest edge value of the load table: the scale of the load plan.
+    double get_max_last(QTableWidget *table);
+
+    QGraphicsScene *sceneWand;
+    QVector<QGraphicsRectItem *> wandItems;
+    SpinBoxDelegate *delegateWD;
+    double scaleFactorWand;
+    QGraphicsScene *sceneRippen;
+    double scaleFactorRippen;
+    QGraphicsScene *sceneBeplankung;
+    double scaleFactorBeplankung;
+    QGraphicsScene *sceneLastT;
+    double scaleFactorLastT;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+public slots:
+    // Frame: change flag, annex pointers, help, fonts.
+    void check_actionbuttons();
+    void na_select_click();
+    void show_helpview();
+    void set_tabellen_font();
+    void set_application_font();
+    void set_application_default_font();
+
+    // Position settings file.
+    void saveSettings();
+
+    // Program end.
+    int speichern();
+    void Progammende(bool mit_speichern);
+    void Progammende_mit_Speichern();
+    void Progammende_ohne_Speichern();
+
+    // Input pages and their transfer to and from the model.
+    void data2maske();
+    void maske2data();
+    void init_input_tab2();
+    void read_input_tab2();
+    void init_input_tab3();
+    void read_input_tab3();
+    void init_input_tab5();
+    void read_input_tab5();
+    void init_input_tab6();
+    void read_input_tab6();
+    void read_input_all();
+    void fill_cb_Holzguete_balken();
+    void fill_cb_Bplankung_o();
+    void fill_cb_Bplankung_u();
+    void set_lbl_vmo();
+    void set_lbl_vmu();
+    void set_min_b_bpl(double);
+    void check_freie_plattenraender();
+    void update_nachweis_durchbiegung();
+    void check_Knicklaengen();
+    void set_b_eff();
+    void set_h_eff();
+    void check_bplankung_o();
+    void check_bplankung_u();
+
+    // Wall table.
+    void newWand1();
+    void newWand0();
+    void newWandSelection();
+    void delWand();
+    void delWandSelection();
+    void ctxMenuWandRow(QPoint pos);
+    void updateButtonsWand();
+    void wand_selection_changed();
+    void unlock_table_wand(bool checked);
+
+    // Load table.
+    void newLastT1();
+    void newLastT0();
+    void newLastTSelection();
+    void delLastT();
+    void delLastTSelection();
+    void ctxMenuLastRow(QPoint pos);
+    void updateButtonsLastT();
+    void unlock_table_last(bool checked);
+
+    // Plans: walls, ribs, zoom and fit.
+    void drawWaende();
+    void drawWaende2();
+    void drawRippen();
+    void zoomInWand();
+    void zoomOutWand();
+    void zoomInRippen();
+    void zoomOutRippen();
+    void zoomInBeplankung();
+    void zoomOutBeplankung();
+    void zoomInLastT();
+    void zoomOutLastT();
+    void scaleImageWand(double f);
+    void scaleImageRippen(double f);
+    void scaleImageBeplankung(double f);
+    void scaleImageLastT(double f);
+    void fitToWindowWand();
+    void fitToWindowRippen(bool);
+    void fitToWindowBeplankung(bool);
+    void fitToWindowLastT(bool);
+    void init_tab_fitwindow(int index);
+
+    // Sheathing plan and its pictures.
+    void drawBeplankung();
+    void save_beplankung_bmp();
+
+    // Load plan.
+    void drawLastT(int, int);
+    void drawLastT2();
+
+    // Results page.
+    void display_nachweise(int index);
+
+private:
+    // The wall rows of page 0 from and into the model.
+    void waende2tabelle();
+    void tabelle2waende();
+    // Marks the load values beyond the bounds of the free-edge option.
+    void markiere_lasten_na9();
+    // The load-row check box of a row, or null.
+    QCheckBox *lastT_checkbox(int row) const;
+    // Column 0 of a load's row: its name, or its number from MIVE.
+    QString lastT_name(const H_LAST &last) const;
+    // The row still shows the load as it was filled in.
+    bool lastT_zeigt(int row, const H_LAST &last) const;
+    // The nation flag of the active annex's EC5 block (0 without one).
+    int nad_nation_flag() const;
 };
 
 #endif

@@ -4,16 +4,20 @@
 // by start mode), which main and the main window share.
 #include "mainwindow/start.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/bitflag.h"
 #include "dialogs/mivedialog.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mive_antwort.h"
 #include "materials/vmlib.h"
 #include "materials/vmlibget.h"
 #include "model/posdateien.h"
@@ -120,6 +124,27 @@ int Start_Position(START_IMPORTFRAGE frage)
             frage_stellen(m, unterschiede, frage);
     }
     return START_WEITER;
+}
+
+void Start_Lauf()
+{
+    const int modus = ProgramModus.modus;
+    std::unique_ptr<MainWindow> fenster;
+    if (modus == MODUS_BATCH) {
+        // The window would end its construction here: nothing of it is built.
+        Start_Position(nullptr);
+    } else {
+        fenster.reset(new MainWindow);
+        fenster->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        mainWin = fenster.get();
+        fenster->show();
+        QApplication::exec();
+    }
+    // Every mode but the interactive one is answered, any other than batch
+    // as a call of the wall and load program.
+    if (modus != MODUS_INTERAKTIV)
+        MIVE_Antwort_Schreiben(MIVE_FILENAME);
+    mainWin = nullptr;
 }
 
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)

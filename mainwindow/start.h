@@ -56,6 +56,13 @@ void Start_Bibliotheken();
 // Start_Importfrage_Dialog as frage, and returns at once on START_BATCH_ENDE.
 int Start_Position(START_IMPORTFRAGE frage);
 
+// The run of the position once the application exists, by the start mode
+// in ProgramModus: batch (0) builds no window and only takes the data over
+// (Start_Position); every other mode builds the main window, shows it and
+// runs the event loop until the program ends. Every mode but the interactive
+// one (2) then answers the caller in the exchange file MIVE_FILENAME.
+void Start_Lauf();
+
 // The import question as a modal dialog ("Datenimport") without parent.
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu);
 

@@ -1,0 +1,102 @@
+// The results page of the main window: the calculation on a click of its tab,
+// one bar per check family with its utilisation, and the verdict or the
+// errors that prevented it.
+#include "mainwindow.h"
+
+#include <QProgressBar>
+#include <cmath>
+
+#include "model/tarv31_data.h"
+
+namespace {
+
+const char *const BALKEN_GRUEN =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #006400; width: 10px; margin: 0.5px; }";
+const char *const BALKEN_ROT =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }";
+const char *const STIL_FEHLER = "QLabel { background-color : #FF9999; color : red;  border-width: 1px; "
+                                "border-color: red; border-style: solid; border-radius: 4px;}";
+const char *const STIL_NICHT_ERBRACHT = "QLabel { background-color: #FF9999; color : red;  border-width: 1px; "
+                                        "border-color: red; border-style: solid; border-radius: 4px;}";
+const char *const STIL_OK = "QLabel { background-color: #66FF66; color : green;  border-width: 1px; "
+                            "border-color: green; border-style: solid; border-radius: 4px;}";
+
+const int BALKEN_MAX = 120;
+
+// One row: name, bar and percentage of a utilisation.
+void zeile(QGridLayout *gitter, int row, const QString &name, double ausnutzung, QWidget *eltern)
+{
+    const double u = ausnutzung * 100.0;
+    // A utilisation that is no number counts as not satisfied.
+    const bool zahl = std::isfinite(u);
+    QLabel *titel = new QLabel(name, eltern);
+    titel->setStyleSheet("font: 11pt;");
+    QProgressBar *balken = new QProgressBar(eltern);
+    balken->setRange(0, BALKEN_MAX);
+    balken->setTextVisible(false);
+    const double gekappt = zahl ? std::min(std::max(u, 0.0), double(BALKEN_MAX)) : double(BALKEN_MAX);
+    balken->setValue(int(gekappt));
+    balken->setStyleSheet(!zahl || u > 100.0 ? BALKEN_ROT : BALKEN_GRUEN);
+    QLabel *prozent = new QLabel(zahl ? QString::number(u, 'f', 2) + " %" : QString("--- %"), eltern);
+    prozent->setStyleSheet("font: 11pt;");
+    gitter->addWidget(titel, row, 0);
+    gitter->addWidget(balken, row, 1);
+    gitter->addWidget(prozent, row, 2);
+}
+
+} // namespace
+
+void MainWindow::display_nachweise(int index)
+{
+    // The page is known by itself, so it calculates wherever its tab was moved.
+    if (tabWidget->widget(index) != tab8)
+        return;
+
+    while (QLayoutItem *it = gl_ergebnisse->takeAt(0)) {
+        delete it->widget();
+        delete it;
+    }
+    // Stretch factors of earlier refreshes go with their rows.
+    for (int r = 0; r < gl_ergebnisse->rowCount(); ++r)
+        gl_ergebnisse->setRowStretch(r, 0);
+
+    read_input_all();
+    TARV31_DATA &m = QDATA;
+    int err_vm = 0;
+    const int nachweis_fehler = m.cal_nachweise(&err_vm);
+    m.nachweis_aktuell = 1;
+
+    if (nachweis_fehler != 0) {
+        lbl_error->setStyleSheet(STIL_FEHLER);
+        lbl_error->setText("\n" + get_error_messages(nachweis_fehler, err_vm) + "\n");
+    }
+
+    QWidget *eltern = gl_ergebnisse->parentWidget();
+    int r = 0;
+    for (const EINZEL_NACHWEIS &n : m.nachweise) {
+        if (n.mit_teilwerten == 0) {
+            zeile(gl_ergebnisse, r++, n.name, n.ausnutzung, eltern);
+            continue;
+        }
+        const double *t = n.teilwerte;
+        zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - Verbindungsmittel", std::max(t[0], t[3]), eltern);
+        zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - Schub", std::max(t[1], t[4]), eltern);
+        zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - Beulen", std::max(t[2], t[5]), eltern);
+        if (m.scheibe_kombiniert != 0)
+            zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - kombiniert", t[6], eltern);
+    }
+    gl_ergebnisse->setRowStretch(r, 2);
+
+    if (nachweis_fehler == 0) {
+        // A largest utilisation that is no number is no proof either.
+        if (!(m.ausnutzung_max <= 1.001)) {
+            lbl_error->setStyleSheet(STIL_NICHT_ERBRACHT);
+            lbl_error->setText("\nNachweis nicht erbracht\n");
+        } else {
+            lbl_error->setStyleSheet(STIL_OK);
+            lbl_error->setText("\nOK\n");
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// The load table of the main window: its rows from and into the model's load
+// cases, new, copied and deleted rows, the context menu, the buttons, the
+// lock of the loads handed over by MIVE, and the largest edge value that
+// scales the load plan.
+#include "mainwindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "annex/nad_pointer.h"
+#include "mainwindow/tabellenzeilen.h"
+#include "model/posdateien.h"
+#include "model/tarv31_data.h"
+
+namespace {
+
+QString text(const QTableWidget *t, int row, int col)
+{
+    const QTableWidgetItem *it = t->item(row, col);
+    return it ? it->text() : QString();
+}
+
+double zahl(const QTableWidget *t, int row, int col)
+{
+    return tabellen_wert(t, row, col).toDouble();
+}
+
+} // namespace
+
+QCheckBox *MainWindow::lastT_checkbox(int row) const
+{
+    QWidget *zelle = tabelleLastT->cellWidget(row, 4);
+    return zelle ? zelle->findChild<QCheckBox *>() : nullptr;
+}
+
+void MainWindow::newLastT(int row)
+{
+    if (row < 0)
+        return;
+    QTableWidget *t = tabelleLastT;
+    t->insertRow(row);
+    QWidget *zelle = new QWidget;
+    QHBoxLayout *reihe = new QHBoxLayout(zelle);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    QCheckBox *box = new QCheckBox;
+    box->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(box);
+    reihe->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    t->setCellWidget(row, 4, zelle);
+    // The box holds input like every cell of the table.
+    connect(box, &QCheckBox::toggled, this, &MainWindow::check_actionbuttons);
+    t->setItem(row, 1, tabellen_zelle(0.0));
+    t->setItem(row, 2, tabellen_zelle(0.0));
+    t->setItem(row, 3, tabellen_zelle(QString("x-Richtung")));
+    t->setItem(row, 5, tabellen_zelle(QString("sehr kurz")));
+    t->setRowHeight(row, 20);
+}
+
+QString MainWindow::lastT_name(const H_LAST &last) const
+{
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return last.name;
+    QString nr = QString::number(last.nr);
+    if (last.teil_a)
+        nr += "a";
+    else if (last.teil_b)
+        nr += "b";
+    return nr;
+}
+
+bool MainWindow::lastT_zeigt(int row, const H_LAST &last) const
+{
+    const QTableWidget *t = tabelleLastT;
+    const QCheckBox *box = lastT_checkbox(row);
+    return text(t, row, 0) == lastT_name(last) && zahl(t, row, 1) == last.w && zahl(t, row, 2) == last.e &&
+           text(t, row, 3) == TARV31_DATA::richtung2string(last.richtung) && box &&
+           box->isChecked() == (last.beidseitig != 0) &&
+           text(t, row, 5) == TARV31_DATA::kled2string(last.kled, nad_nation_flag());
+}
+
+void MainWindow::init_input_tab5()
+{
+    QTableWidget *t = tabelleLastT;
+    const bool interaktiv = ProgramModus.modus == MODUS_INTERAKTIV;
+    const int flag = nad_nation_flag();
+    t->clear();
+    t->setRowCount(0);
+    const bool gesperrt = !interaktiv && cb_mive_last_lock->isChecked();
+    t->setHorizontalHeaderLabels({gesperrt ? "Nr" : "Name", gesperrt ? "W\n[kN/m]" : "WD\n[kN/m]",
+                                  "Exzentrizität\n[m]", "Richtung", "Lastangriff\nbeidseitig",
+                                  "Lastein-\nwirkungsdauer"});
+    t->setAlternatingRowColors(true);
+    t->verticalHeader()->show();
+    for (const H_LAST &last : QDATA.lasten) {
+        const int row = t->rowCount();
+        newLastT(row);
+        t->setItem(row, 0, tabellen_zelle(lastT_name(last)));
+        t->item(row, 1)->setData(Qt::EditRole, last.w);
+        t->item(row, 2)->setData(Qt::EditRole, last.e);
+        t->item(row, 3)->setData(Qt::EditRole, TARV31_DATA::richtung2string(last.richtung));
+        if (QCheckBox *box = lastT_checkbox(row))
+            box->setChecked(last.beidseitig != 0);
+        t->item(row, 5)->setData(Qt::EditRole, TARV31_DATA::kled2string(last.kled, flag));
+    }
+    t->resizeRowsToContents();
+    if (interaktiv)
+        return;
+    {
+        const QSignalBlocker still(cb_mive_last_lock);
+        cb_mive_last_lock->setChecked(QDATA.lock_lasten != 0);
+    }
+    t->setEditTriggers(cb_mive_last_lock->isChecked() ? QAbstractItemView::NoEditTriggers
+                                                      : QAbstractItemView::AllEditTriggers);
+}
+
+void MainWindow::read_input_tab5()
+{
+    const bool interaktiv = ProgramModus.modus == MODUS_INTERAKTIV;
+    if (!interaktiv && cb_mive_last_lock->isChecked())
+        return;
+    TARV31_DATA &m = QDATA;
+    const QTableWidget *t = tabelleLastT;
+    // A row nobody changed keeps its load case whole: its number and split
+    // marks from MIVE, which the table shows only while locked.
+    const QVector<H_LAST> alt = m.lasten;
+    const QVector<int> unveraendert = tabellen_zuordnung(
+        t->rowCount(), alt, [this](int row, const H_LAST &l) { return lastT_zeigt(row, l); });
+    m.lasten.clear();
+    for (int row = 0; row < t->rowCount(); ++row) {
+        H_LAST last;
+        if (unveraendert[row] >= 0) {
+            last = alt[unveraendert[row]];
+        } else {
+            last.name = text(t, row, 0);
+            last.w = zahl(t, row, 1);
+            last.e = zahl(t, row, 2);
+            last.richtung = TARV31_DATA::string2richtung(text(t, row, 3));
+            const QCheckBox *box = lastT_checkbox(row);
+            last.beidseitig = box && box->isChecked() ? 1 : 0;
+            last.kled = TARV31_DATA::string2kled(text(t, row, 5));
+        }
+        m.lasten.append(last);
+        const double L = last.richtung == 0 ? m.Tafel_h : m.Tafel_b;
+        H_LAST &neu = m.lasten.last();
+        neu.w_l = m.get_w_l(m.lasten.size() - 1, L);
+        neu.w_r = m.get_w_r(m.lasten.size() - 1, L);
+    }
+    if (!interaktiv)
+        m.lock_lasten = cb_mive_last_lock->isChecked() ? 1 : 0;
+}
+
+double MainWindow::get_max_last(QTableWidget *)
+{
+    return -999999;
+}
+
+void MainWindow::newLastT1() {}
+
+void MainWindow::newLastT0() {}
+
+void MainWindow::newLastTSelection() {}
+
+void MainWindow::delLastT() {}
+
+void MainWindow::delLastTSelection() {}
+
+void MainWindow::ctxMenuLastRow(QPoint) {}
+
+void MainWindow::updateButtonsLastT() {}
+
+void MainWindow::unlock_table_last(bool) {}

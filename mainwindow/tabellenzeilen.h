@@ -1,0 +1,46 @@
+// Cells and rows of the main window's two tables: new cells holding a value,
+// a cell's value, and which record of the model an unchanged row still shows.
+#ifndef MAINWINDOW_TABELLENZEILEN_H
+#define MAINWINDOW_TABELLENZEILEN_H
+
+#include <QTableWidget>
+#include <QVariant>
+#include <QVector>
+
+// A new cell holding v in the edit role.
+inline QTableWidgetItem *tabellen_zelle(const QVariant &v)
+{
+    QTableWidgetItem *it = new QTableWidgetItem;
+    it->setData(Qt::EditRole, v);
+    return it;
+}
+
+// The value of a cell in the edit role; an empty cell has none.
+inline QVariant tabellen_wert(const QTableWidget *t, int row, int col)
+{
+    const QTableWidgetItem *it = t->item(row, col);
+    return it ? it->data(Qt::EditRole) : QVariant();
+}
+
+// For each of `zeilen` rows the index of the record of `alt` that the row
+// still shows as it was filled in (zeigt(row, record)), each record taken at
+// most once and the record of the same index first; -1 for a row that shows
+// none, being new or edited.
+template <class T, class Zeigt>
+QVector<int> tabellen_zuordnung(int zeilen, const QVector<T> &alt, Zeigt zeigt)
+{
+    QVector<bool> genommen(alt.size(), false);
+    QVector<int> k(zeilen, -1);
+    for (int row = 0; row < zeilen; ++row) {
+        if (row < alt.size() && zeigt(row, alt[row]) && !genommen[row])
+            k[row] = row;
+        for (int j = 0; k[row] < 0 && j < alt.size(); ++j)
+            if (!genommen[j] && zeigt(row, alt[j]))
+                k[row] = j;
+        if (k[row] >= 0)
+            genommen[k[row]] = true;
+    }
+    return k;
+}
+
+#endif

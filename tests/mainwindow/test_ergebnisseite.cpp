@@ -1,0 +1,166 @@
+// The results page on the example position: a click on its tab calculates
+// and shows one bar per check family with its percentage and the verdict;
+// errors show instead of bars; other tabs calculate nothing.
+#include "beispielfenster.h"
+
+#include <QProgressBar>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace fenstertest;
+
+namespace {
+
+const char *const GRUEN =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #006400; width: 10px; margin: 0.5px; }";
+const char *const ROT =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }";
+
+struct Zeile {
+    QString name;
+    QProgressBar *balken;
+    QString prozent;
+};
+
+// The rows of the page as the grid holds them.
+QVector<Zeile> zeilen(MainWindow &w)
+{
+    QVector<Zeile> z;
+    QGridLayout *g = w.gl_ergebnisse;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QLayoutItem *a = g->itemAtPosition(r, 0), *b = g->itemAtPosition(r, 1), *c = g->itemAtPosition(r, 2);
+        if (!a || !b || !c)
+            continue;
+        auto *name = qobject_cast<QLabel *>(a->widget());
+        auto *balken = qobject_cast<QProgressBar *>(b->widget());
+        auto *prozent = qobject_cast<QLabel *>(c->widget());
+        EXPECT_TRUE(name && balken && prozent) << r;
+        if (!(name && balken && prozent))
+            continue;
+        EXPECT_EQ(name->styleSheet(), "font: 11pt;");
+        EXPECT_EQ(prozent->styleSheet(), "font: 11pt;");
+        z.push_back({name->text(), balken, prozent->text()});
+    }
+    return z;
+}
+
+void klick(MainWindow &w, int index)
+{
+    emit w.tabWidget->tabBarClicked(index);
+}
+
+} // namespace
+
+TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
+{
+    Beispiel b;
+    MainWindow w;
+    QDATA.nachweis_aktuell = 0;
+    klick(w, 5);
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+
+    ASSERT_EQ(QDATA.nachweise.size(), 2);
+    const EINZEL_NACHWEIS &gurte = QDATA.nachweise[0];
+    const double *t = QDATA.nachweise[1].teilwerte;
+    ASSERT_EQ(QDATA.scheibe_kombiniert, 1);
+    const struct {
+        const char *name;
+        double u;
+    } erwartet[] = {
+        {"Nachweis der Gurte", gurte.ausnutzung},
+        {"Scheibenbeanspruchung - Verbindungsmittel", std::max(t[0], t[3])},
+        {"Scheibenbeanspruchung - Schub", std::max(t[1], t[4])},
+        {"Scheibenbeanspruchung - Beulen", std::max(t[2], t[5])},
+        {"Scheibenbeanspruchung - kombiniert", t[6]},
+    };
+    const QVector<Zeile> z = zeilen(w);
+    ASSERT_EQ(z.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(z[i].name, erwartet[i].name);
+        EXPECT_EQ(z[i].prozent, QString::number(erwartet[i].u * 100, 'f', 2) + " %");
+        EXPECT_EQ(z[i].balken->minimum(), 0);
+        EXPECT_EQ(z[i].balken->maximum(), 120);
+        EXPECT_FALSE(z[i].balken->isTextVisible());
+        EXPECT_EQ(z[i].balken->value(), int(erwartet[i].u * 100));
+        EXPECT_EQ(z[i].balken->styleSheet(), GRUEN);
+    }
+    EXPECT_EQ(z[0].prozent, "2.03 %");
+    EXPECT_EQ(z[1].prozent, "40.02 %");
+    EXPECT_EQ(w.gl_ergebnisse->rowStretch(5), 2);
+    EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
+    EXPECT_EQ(w.lbl_error->styleSheet(),
+              "QLabel { background-color: #66FF66; color : green;  border-width: 1px; border-color: green; "
+              "border-style: solid; border-radius: 4px;}");
+
+    // Again: calculated anew, one set of rows.
+    klick(w, 5);
+    EXPECT_EQ(w.gl_ergebnisse->count(), 15);
+
+    // The simplified check has no combined row.
+    w.rb_scheibe_vereinfacht->setChecked(true);
+    klick(w, 5);
+    EXPECT_EQ(zeilen(w).size(), 4);
+    EXPECT_EQ(w.gl_ergebnisse->count(), 12);
+}
+
+TEST(Ergebnisseite, AndereReiterRechnenNicht)
+{
+    Beispiel b;
+    MainWindow w;
+    w.ed_Tafel_b->setValue(13);
+    ASSERT_EQ(QDATA.nachweis_aktuell, 0);
+    for (int i = 0; i < 5; ++i)
+        klick(w, i);
+    EXPECT_EQ(QDATA.nachweis_aktuell, 0);
+    EXPECT_TRUE(w.lbl_error->text().isEmpty());
+    // Only the form's spacer stands in the grid.
+    EXPECT_EQ(w.gl_ergebnisse->count(), 1);
+
+    // Moved elsewhere, the results tab still calculates.
+    w.tabWidget->tabBar()->moveTab(5, 1);
+    klick(w, 5);
+    EXPECT_EQ(QDATA.nachweis_aktuell, 0);
+    klick(w, 1);
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+    EXPECT_EQ(zeilen(w).size(), 5);
+}
+
+TEST(Ergebnisseite, FehlerStattBalken)
+{
+    Beispiel b;
+    MainWindow w;
+    klick(w, 5);
+    ASSERT_EQ(zeilen(w).size(), 5);
+    w.tabelleLastT->setRowCount(0);
+    klick(w, 5);
+    EXPECT_TRUE(zeilen(w).isEmpty());
+    EXPECT_EQ(w.gl_ergebnisse->count(), 0);
+    EXPECT_EQ(w.lbl_error->text(), "\n" + get_error_messages(1 << NW_FEHLER_KEINE_LASTEN, 0) + "\n");
+    EXPECT_EQ(w.lbl_error->styleSheet(),
+              "QLabel { background-color : #FF9999; color : red;  border-width: 1px; border-color: red; "
+              "border-style: solid; border-radius: 4px;}");
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+}
+
+TEST(Ergebnisseite, UeberlastetRotUndNichtErbracht)
+{
+    Beispiel b;
+    MainWindow w;
+    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 20.0);
+    klick(w, 5);
+    ASSERT_GT(QDATA.ausnutzung_max, 1.2);
+    bool rot = false;
+    for (const Zeile &z : zeilen(w)) {
+        const double u = z.prozent.chopped(2).toDouble();
+        EXPECT_EQ(z.balken->styleSheet(), u > 100 ? ROT : GRUEN) << z.name.toStdString();
+        EXPECT_EQ(z.balken->value(), std::min(int(u), 120));
+        rot = rot || u > 120;
+    }
+    EXPECT_TRUE(rot);
+    EXPECT_EQ(w.lbl_error->text(), "\nNachweis nicht erbracht\n");
+    EXPECT_EQ(w.lbl_error->styleSheet(),
+              "QLabel { background-color: #FF9999; color : red;  border-width: 1px; border-color: red; "
+              "border-style: solid; border-radius: 4px;}");
+}

@@ -1,0 +1,179 @@
+// A run called by the wall and load program (start mode 1) with the window:
+// the exchange file read, the import question answered, the chosen parts
+// taken over and shown with their locks, the window run and closed, and the
+// caller answered with the utilisation and the lock state.
+#include "beispielfenster.h"
+#include "screenshot.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "dialogs/mivedialog.h"
+#include "mainwindow/mive_datei.h"
+#include "mainwindow/start.h"
+
+using namespace fenstertest;
+
+namespace {
+
+// The plate as stored, four other walls and one load in x.
+const char AUFRUF[] = "#CALL\r\n"
+                      " MIVE 1\r\n"
+                      "#SYSTEM\r\n"
+                      " 0.0 0.0 12.0 8.0\r\n"
+                      " 0.0 0.0 12.0 8.0\r\n"
+                      "#WAENDE 4\r\n"
+                      " 1 0 0 0 12 0 0.24 15000\r\n"
+                      " 2 0 12 0 12 8 0.24 15000\r\n"
+                      " 3 0 0 8 12 8 0.24 15000\r\n"
+                      " 4 1 0 0 0 8 0.24 9000\r\n"
+                      "#LOADS\r\n"
+                      " \xAEWind\xAF 7 10 0 6 4 3\r\n";
+
+// The run in the example's scratch folder, which is the working directory
+// meanwhile: the exchange file has a name without a folder.
+struct Aufruf : Beispiel {
+    char alt_x[sizeof MIVE_FILENAME];
+    std::string alt_cwd;
+    explicit Aufruf(const char *inhalt = AUFRUF) : Beispiel(MODUS_INTERAKTIV)
+    {
+        memcpy(alt_x, MIVE_FILENAME, sizeof alt_x);
+        snprintf(MIVE_FILENAME, sizeof MIVE_FILENAME, "DECKE_01.x");
+        char cwd[4096];
+        alt_cwd = getcwd(cwd, sizeof cwd) ? cwd : ".";
+        EXPECT_EQ(chdir(dirs.tmp.path().c_str()), 0);
+        testutil::writeBytes(datei("DECKE_01.x"), inhalt);
+        EXPECT_EQ(MIVE_Datei_Lesen(MIVE_FILENAME), 1);
+    }
+    ~Aufruf()
+    {
+        memcpy(MIVE_FILENAME, alt_x, sizeof alt_x);
+        EXPECT_EQ(chdir(alt_cwd.c_str()), 0);
+    }
+};
+
+// Runs the position as main does; `im_fenster` looks at the shown window,
+// which is then closed as a user would close it.
+void lauf(const std::function<void(MainWindow &)> &im_fenster)
+{
+    QTimer schliessen;
+    schliessen.setInterval(5);
+    QObject::connect(&schliessen, &QTimer::timeout, [&] {
+        if (!mainWin || !mainWin->isVisible() || QApplication::activeModalWidget())
+            return;
+        schliessen.stop();
+        im_fenster(*mainWin);
+        mainWin->close();
+    });
+    schliessen.start();
+    // Nothing waits for ever should the window not come.
+    QTimer::singleShot(20000, [] { QApplication::quit(); });
+    Start_Lauf();
+}
+
+std::string antwort(const char *sperren)
+{
+    char zahl[64];
+    snprintf(zahl, sizeof zahl, " %lf\r\n", QDATA.ausnutzung_max);
+    return std::string("#AUSNUTZUNG\r\n") + zahl + "#LOCK\r\n" + sperren + "\r\n";
+}
+
+} // namespace
+
+TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
+{
+    testutil::StandardSchrift schrift;
+    Aufruf a;
+    ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
+    bool gefragt = false;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        gefragt = true;
+        // Plate as stored; walls and loads differ.
+        EXPECT_FALSE(d->gb_tafel->isEnabled());
+        EXPECT_TRUE(d->gb_wand->isEnabled());
+        EXPECT_TRUE(d->gb_last->isEnabled());
+        EXPECT_TRUE(d->lblError21->isHidden());
+        EXPECT_TRUE(d->rb_wand_neu->isChecked());
+        d->rb_wand_alt->setChecked(true);
+        d->pb_ok->click();
+    });
+    bool gesehen = false;
+    lauf([&](MainWindow &w) {
+        gesehen = true;
+        // The stored walls are kept and no longer the caller's: unlocked.
+        EXPECT_EQ(QDATA.waende.size(), 6);
+        EXPECT_EQ(QDATA.lock_waende, 0);
+        EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
+        EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
+        EXPECT_TRUE(w.ed_Tafel_b->isEnabled());
+        // The caller's load is taken and locked, shown by its number.
+        ASSERT_EQ(QDATA.lasten.size(), 1);
+        EXPECT_EQ(QDATA.lasten[0].nr, 7);
+        EXPECT_EQ(QDATA.lock_lasten, 1);
+        EXPECT_TRUE(w.cb_mive_last_lock->isChecked());
+        EXPECT_EQ(w.tabelleLastT->horizontalHeaderItem(0)->text(), "Nr");
+        EXPECT_EQ(w.tabelleLastT->horizontalHeaderItem(1)->text(), "W\n[kN/m]");
+        ASSERT_EQ(w.tabelleLastT->rowCount(), 1);
+        EXPECT_EQ(w.tabelleLastT->item(0, 0)->text(), "7");
+        EXPECT_EQ(w.tabelleLastT->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // The controls of a call are there.
+        EXPECT_TRUE(w.rb_mive_mit->isEnabled());
+        for (QCheckBox *schloss : {w.cb_mive_wand_lock, w.cb_mive_last_lock}) {
+            EXPECT_TRUE(schloss->isEnabled());
+            EXPECT_FALSE(schloss->isHidden());
+        }
+        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        for (int seite : {0, 3}) {
+            w.tabWidget->setCurrentIndex(seite);
+            QApplication::processEvents();
+            EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_aufruf_seite%1").arg(seite)));
+        }
+    });
+    EXPECT_TRUE(gefragt);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(mainWin, nullptr);
+
+    // Answered from the model as held: the utilisation and the locks.
+    EXPECT_GT(QDATA.ausnutzung_max, 0.0);
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), antwort(" 0 1"));
+    EXPECT_FALSE(testutil::readBytes(a.datei("DECKE_01.oli")).empty());
+}
+
+TEST(Fensterlauf, ImportfrageAbgebrochenNimmtNichts)
+{
+    Aufruf a;
+    // Stored as taken over before, both parts locked.
+    ASSERT_EQ(QDATA.read_data(), 0);
+    QDATA.lock_waende = QDATA.lock_lasten = 1;
+    ASSERT_EQ(QDATA.write_data(), 0);
+    beantworte<MiveDialog>([](MiveDialog *d) { d->pb_abbruch->click(); });
+    lauf([](MainWindow &w) {
+        EXPECT_EQ(QDATA.waende.size(), 6);
+        EXPECT_EQ(QDATA.lasten.size(), 2);
+        EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+        EXPECT_TRUE(w.cb_mive_last_lock->isChecked());
+    });
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), antwort(" 1 1"));
+}
+
+TEST(Fensterlauf, InteraktivOhneAntwort)
+{
+    // An exchange file without a call: the run is interactive.
+    const char ohne_aufruf[] = "#SYSTEM\r\n 0.0 0.0 12.0 8.0\r\n 0.0 0.0 12.0 8.0\r\n";
+    Aufruf a(ohne_aufruf);
+    ASSERT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
+    bool gesehen = false;
+    lauf([&](MainWindow &w) {
+        gesehen = true;
+        // Nothing was handed over, and nothing can be locked.
+        EXPECT_EQ(QDATA.waende.size(), 6);
+        EXPECT_TRUE(w.cb_mive_wand_lock->isHidden());
+    });
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(mainWin, nullptr);
+    // No caller, no answer: the exchange file stays as it was.
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ohne_aufruf);
+}

@@ -1,0 +1,436 @@
+// The main window's frame on the example position: what construction builds
+// (title, tables with their headers and cell editors, scenes, the state of
+// the controls by start mode), the change tracking of every input, saving,
+// help topics, fonts, and a picture of every page.
+#include "beispielfenster.h"
+#include "screenshot.h"
+
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "annex/nad_set.h"
+#include "dialogs/comboboxdelegate.h"
+#include "dialogs/matfreidialog.h"
+#include "dialogs/na_selectdialog.h"
+#include "dialogs/spinboxdelegate.h"
+#include "dialogs/verbindungsmitteldialog.h"
+
+using namespace fenstertest;
+
+namespace {
+
+QStringList kopfzeile(QTableWidget *t)
+{
+    QStringList k;
+    for (int i = 0; i < t->columnCount(); ++i)
+        k << (t->horizontalHeaderItem(i) ? t->horizontalHeaderItem(i)->text() : QString());
+    return k;
+}
+
+template <class T>
+T *einziges_fenster()
+{
+    T *gefunden = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (T *d = qobject_cast<T *>(w)) {
+            EXPECT_EQ(gefunden, nullptr) << "zwei Dialoge";
+            gefunden = d;
+        }
+    return gefunden;
+}
+
+// The window counts as unchanged again.
+void zuruecksetzen(MainWindow &w)
+{
+    w.actionDaten_sichern->setEnabled(false);
+    QDATA.nachweis_aktuell = 1;
+}
+
+bool geaendert(MainWindow &w)
+{
+    return w.actionDaten_sichern->isEnabled() && QDATA.nachweis_aktuell == 0;
+}
+
+} // namespace
+
+TEST(Hauptfenster, AufbauAufDemBeispiel)
+{
+    Beispiel b;
+    MainWindow w;
+    EXPECT_EQ(w.windowTitle(), "7K-WQLS, Position Deckenscheibe Wohnhaus");
+    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_EQ(w.parentWidget(), nullptr);
+    EXPECT_EQ(w.tabWidget->currentIndex(), 0);
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+    EXPECT_TRUE(w.wandItems.isEmpty());
+    for (double f : {w.scaleFactorWand, w.scaleFactorRippen, w.scaleFactorBeplankung, w.scaleFactorLastT})
+        EXPECT_EQ(f, 1.0);
+
+    // The four plans, each with its own scene on its view.
+    const struct {
+        QGraphicsView *view;
+        QGraphicsScene *scene;
+    } plaene[] = {{w.gv_waende, w.sceneWand},
+                  {w.gv_Rippen, w.sceneRippen},
+                  {w.gv_Beplankung, w.sceneBeplankung},
+                  {w.gv_LastT, w.sceneLastT}};
+    for (const auto &p : plaene) {
+        ASSERT_NE(p.scene, nullptr);
+        EXPECT_EQ(p.view->scene(), p.scene);
+        EXPECT_EQ(p.scene->parent(), &w);
+        EXPECT_EQ(p.scene->backgroundBrush().color(), areaColor);
+    }
+
+    // Interactive: nothing of the caller's data can be locked.
+    EXPECT_FALSE(w.rb_mive_mit->isEnabled());
+    for (QCheckBox *schloss : {w.cb_mive_wand_lock, w.cb_mive_last_lock}) {
+        EXPECT_FALSE(schloss->isEnabled());
+        EXPECT_TRUE(schloss->isHidden());
+    }
+
+    // The wall table shows the six walls; the oblique one reads as a wall in y.
+    QTableWidget *tw = w.tabelleWaende;
+    EXPECT_EQ(kopfzeile(tw), QStringList({"Nr", "x-Anfang", "y-Anfang", "Länge", "Wandrichtung"}));
+    ASSERT_EQ(tw->rowCount(), 6);
+    for (int r = 0; r < 6; ++r) {
+        const Wand &wand = QDATA.waende[r];
+        EXPECT_EQ(tw->item(r, 0)->data(Qt::EditRole).toInt(), wand.num);
+        EXPECT_EQ(tw->item(r, 1)->data(Qt::EditRole).toDouble(), wand.xa);
+        EXPECT_EQ(tw->item(r, 2)->data(Qt::EditRole).toDouble(), wand.ya);
+        EXPECT_EQ(tw->item(r, 3)->data(Qt::EditRole).toDouble(), wand.l);
+    }
+    EXPECT_EQ(tw->item(0, 4)->text(), "x-Richtung");
+    EXPECT_EQ(tw->item(2, 4)->text(), "y-Richtung");
+    EXPECT_EQ(QDATA.waende[5].richtung, WAND_SCHRAEG);
+    EXPECT_EQ(tw->item(5, 4)->text(), "y-Richtung");
+    EXPECT_TRUE(tw->alternatingRowColors());
+    EXPECT_EQ(tw->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(tw->verticalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tw->horizontalHeader()->sectionResizeMode(i), QHeaderView::Stretch) << i;
+    EXPECT_EQ(tw->horizontalHeader()->sectionResizeMode(4), QHeaderView::ResizeToContents);
+    EXPECT_EQ(tw->horizontalHeader()->styleSheet(), "QHeaderView::section { background-color:#F5F3E2 }");
+    EXPECT_EQ(tw->styleSheet(), "QTableView {selection-background-color: rgb(186, 226, 226);}");
+
+    // The load table: names in the interactive mode, a box for both edges.
+    QTableWidget *tl = w.tabelleLastT;
+    EXPECT_EQ(kopfzeile(tl), QStringList({"Name", "WD\n[kN/m]", "Exzentrizität\n[m]", "Richtung",
+                                          "Lastangriff\nbeidseitig", "Lastein-\nwirkungsdauer"}));
+    EXPECT_FALSE(tl->verticalHeader()->isHidden());
+    ASSERT_EQ(tl->rowCount(), 2);
+    EXPECT_EQ(tl->item(0, 0)->text(), "Wind in y-Richtung");
+    EXPECT_EQ(tl->item(0, 1)->data(Qt::EditRole).toDouble(), 3.4);
+    EXPECT_EQ(tl->item(0, 3)->text(), "y-Richtung");
+    EXPECT_EQ(tl->item(0, 5)->text(), "kurz");
+    EXPECT_EQ(tl->item(1, 0)->text(), "Schiefstellung in x-Richtung");
+    EXPECT_EQ(tl->item(1, 5)->text(), "mittel");
+    QCheckBox *beidseitig0 = tl->cellWidget(0, 4)->findChild<QCheckBox *>();
+    QCheckBox *beidseitig1 = tl->cellWidget(1, 4)->findChild<QCheckBox *>();
+    ASSERT_TRUE(beidseitig0 && beidseitig1);
+    EXPECT_TRUE(beidseitig0->isChecked());
+    EXPECT_FALSE(beidseitig1->isChecked());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(i), QHeaderView::Stretch) << i;
+    EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(5), QHeaderView::ResizeToContents);
+    EXPECT_EQ(tl->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_TRUE(tl->styleSheet().startsWith("QTableView {selection-background-color: rgb(186, 226, 226);} "
+                                            "QCheckBox {   background: white;} QTableCornerButton::section {"));
+    EXPECT_EQ(tl->horizontalHeader()->font(), w.font());
+
+    // The options come from the model: the page checks have not run yet.
+    EXPECT_EQ(w.wd_knick_gurte->isEnabled(), w.cb_knickgurt->isChecked());
+    EXPECT_EQ(w.wd_knick_randrippe->isEnabled(), w.cb_knickrandrippe->isChecked());
+}
+
+TEST(Hauptfenster, ZelleneditorenDerTabellen)
+{
+    Beispiel b;
+    MainWindow w;
+    const struct {
+        QTableWidget *t;
+        int spalte, dezimalen;
+        double min, max, schritt;
+    } zahlen[] = {
+        {w.tabelleWaende, 0, 0, 1, 9999, 1},      {w.tabelleWaende, 1, 3, -9999.9, 9999, 1},
+        {w.tabelleWaende, 2, 3, -9999.9, 9999, 1}, {w.tabelleWaende, 3, 3, -9999.9, 9999, 1},
+        {w.tabelleLastT, 1, 3, -99, 99, 0.5},      {w.tabelleLastT, 2, 3, -10, 10, 0.1},
+    };
+    for (const auto &z : zahlen) {
+        auto *d = qobject_cast<SpinBoxDelegate *>(z.t->itemDelegateForColumn(z.spalte));
+        ASSERT_NE(d, nullptr) << z.spalte;
+        EXPECT_EQ(d->parent(), &w);
+        std::unique_ptr<QWidget> e(d->createEditor(z.t->viewport(), QStyleOptionViewItem(), QModelIndex()));
+        auto *f = qobject_cast<VELKSpinBox *>(e.get());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->decimals(), z.dezimalen);
+        EXPECT_DOUBLE_EQ(f->minimum(), z.min);
+        EXPECT_DOUBLE_EQ(f->maximum(), z.max);
+        EXPECT_DOUBLE_EQ(f->singleStep(), z.schritt);
+    }
+    // Wall columns 1 and 2 share one editor, column 3 has its own.
+    EXPECT_EQ(w.tabelleWaende->itemDelegateForColumn(1), w.tabelleWaende->itemDelegateForColumn(2));
+    EXPECT_NE(w.tabelleWaende->itemDelegateForColumn(1), w.tabelleWaende->itemDelegateForColumn(3));
+    EXPECT_EQ(w.tabelleLastT->itemDelegateForColumn(1), w.delegateWD);
+    EXPECT_EQ(w.tabelleLastT->itemDelegateForColumn(0), nullptr);
+    EXPECT_EQ(w.tabelleLastT->itemDelegateForColumn(4), nullptr);
+
+    // Lists: directions, and the durations of the German annex, whose fifth
+    // class is "kurz/sehr kurz".
+    const struct {
+        QTableWidget *t;
+        int spalte;
+        QStringList eintraege;
+    } listen[] = {
+        {w.tabelleWaende, 4, {"x-Richtung", "y-Richtung"}},
+        {w.tabelleLastT, 3, {"x-Richtung", "y-Richtung"}},
+        {w.tabelleLastT, 5,
+         {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz", "außergewöhnlich", "Erdbeben"}},
+    };
+    ASSERT_NE(NAD_EC5_PARAMS, nullptr);
+    EXPECT_NE(NAD_EC5_PARAMS->nation_flag, 0);
+    for (const auto &l : listen) {
+        auto *d = qobject_cast<ComboBoxDelegate *>(l.t->itemDelegateForColumn(l.spalte));
+        ASSERT_NE(d, nullptr) << l.spalte;
+        std::unique_ptr<QWidget> e(d->createEditor(l.t->viewport(), QStyleOptionViewItem(), QModelIndex()));
+        auto *c = qobject_cast<QComboBox *>(e.get());
+        ASSERT_NE(c, nullptr);
+        QStringList ist;
+        for (int i = 0; i < c->count(); ++i)
+            ist << c->itemText(i);
+        EXPECT_EQ(ist, l.eintraege);
+    }
+}
+
+TEST(Hauptfenster, DauerlisteUnterDenEmpfohlenenWerten)
+{
+    Beispiel b;
+    // The position keeps the recommended values, whose block has no nation
+    // flag: the durations offer the hyphens in place of "kurz/sehr kurz".
+    testutil::writeBytes(b.datei("DECKE_01.nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAE"
+                                                  "EC-Standardparameter\xAF\r\n0\r\n");
+    MainWindow w;
+    ASSERT_NE(NAD_EC5_PARAMS, nullptr);
+    ASSERT_EQ(NAD_EC5_PARAMS->nation_flag, 0);
+    auto *d = qobject_cast<ComboBoxDelegate *>(w.tabelleLastT->itemDelegateForColumn(5));
+    ASSERT_NE(d, nullptr);
+    std::unique_ptr<QWidget> e(d->createEditor(w.tabelleLastT->viewport(), QStyleOptionViewItem(), QModelIndex()));
+    auto *c = qobject_cast<QComboBox *>(e.get());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->count(), 8);
+    EXPECT_EQ(c->itemText(5), "--------------");
+}
+
+TEST(Aenderungen, JedesEingabefeldMarkiertDiePosition)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    // Showing fills the grade lists: no edit.
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+
+    int geprueft = 0;
+    for (QWidget *x : w.findChildren<QWidget *>()) {
+        const QString n = x->objectName();
+        if (!(n.startsWith("rb") || n.startsWith("cb") || n.startsWith("gb") || n.startsWith("ed") ||
+              n.startsWith("dsb")))
+            continue;
+        zuruecksetzen(w);
+        if (auto *f = qobject_cast<QDoubleSpinBox *>(x))
+            f->setValue(f->value() + (f->value() + f->singleStep() <= f->maximum() ? 1 : -1) * f->singleStep());
+        else if (auto *f = qobject_cast<QSpinBox *>(x))
+            f->setValue(f->value() + (f->value() + f->singleStep() <= f->maximum() ? 1 : -1) * f->singleStep());
+        else if (auto *c = qobject_cast<QComboBox *>(x)) {
+            if (c->count() < 2)
+                continue;
+            c->setCurrentIndex(c->currentIndex() == 0 ? 1 : 0);
+        } else if (auto *r = qobject_cast<QRadioButton *>(x)) {
+            if (r->isChecked())
+                continue;
+            r->setChecked(true);
+        } else if (auto *k = qobject_cast<QAbstractButton *>(x))
+            k->setChecked(!k->isChecked());
+        else if (auto *g = qobject_cast<QGroupBox *>(x)) {
+            if (!g->isCheckable())
+                continue;
+            g->setChecked(!g->isChecked());
+        } else
+            continue;
+        EXPECT_TRUE(geaendert(w)) << n.toStdString();
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 60);
+}
+
+TEST(Aenderungen, TabellenzellenUndZeilenMarkieren)
+{
+    Beispiel b;
+    MainWindow w;
+    const std::function<void()> aenderungen[] = {
+        [&] { w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 7.0); },
+        [&] { w.tabelleWaende->item(1, 4)->setData(Qt::EditRole, QString("y-Richtung")); },
+        [&] { w.tabelleLastT->item(1, 1)->setData(Qt::EditRole, 2.5); },
+        [&] { w.tabelleLastT->item(1, 0)->setData(Qt::EditRole, QString("Anprall")); },
+        [&] { w.tabelleLastT->cellWidget(1, 4)->findChild<QCheckBox *>()->setChecked(true); },
+        [&] { w.newLastT(2); },
+        [&] { w.tabelleLastT->removeRow(0); },
+        [&] { w.tabelleWaende->removeRow(5); },
+    };
+    int i = 0;
+    for (const auto &a : aenderungen) {
+        zuruecksetzen(w);
+        a();
+        EXPECT_TRUE(geaendert(w)) << i++;
+    }
+    // A mark on a cell is no edit.
+    zuruecksetzen(w);
+    w.tabelleLastT->item(0, 1)->setData(Qt::BackgroundRole, QColor(Qt::red));
+    EXPECT_FALSE(geaendert(w));
+}
+
+TEST(Aenderungen, WasDieDialogeSpeichernMarkiert)
+{
+    Beispiel b;
+    MainWindow w;
+    auto *vm = einziges_fenster<VerbindungsmittelDialog>();
+    auto *matfrei = einziges_fenster<MatfreiDialog>();
+    auto *annex = einziges_fenster<NA_SelectDialog>();
+    ASSERT_TRUE(vm && matfrei && annex);
+    for (QDialog *d : std::initializer_list<QDialog *>{vm, matfrei, annex}) {
+        EXPECT_EQ(d->parentWidget(), nullptr);
+        EXPECT_EQ(d->windowType(), Qt::Window);
+    }
+
+    // The buttons open their dialogs for their side.
+    w.gb_bplu->setChecked(true);
+    w.pb_vmu->click();
+    EXPECT_TRUE(vm->isVisible());
+    EXPECT_EQ(vm->seite, 1);
+    vm->hide();
+    w.pb_matfrei_o->setEnabled(true);
+    w.pb_matfrei_o->click();
+    EXPECT_TRUE(matfrei->isVisible());
+    EXPECT_EQ(matfrei->seite, 0);
+    matfrei->hide();
+
+    // A fastener stored by its dialog shows on its button and marks the position.
+    zuruecksetzen(w);
+    QDATA.vm_typ[1] = 0;
+    QDATA.vm_d[1] = 2.8;
+    QDATA.vm_l[1] = 60;
+    vm->emit_storedataSignal();
+    EXPECT_TRUE(w.pb_vmu->text().endsWith(" 2.8/60")) << w.pb_vmu->text().toStdString();
+    EXPECT_TRUE(geaendert(w));
+
+    zuruecksetzen(w);
+    emit matfrei->accepted();
+    EXPECT_TRUE(geaendert(w));
+
+    zuruecksetzen(w);
+    NAD_EC5_PARAMS = nullptr;
+    emit annex->naChanged();
+    EXPECT_TRUE(geaendert(w));
+    EXPECT_EQ(NAD_EC5_PARAMS, Inquire_ActivNadEC5Params());
+    EXPECT_EQ(NAD_EC3_PARAMS, Inquire_ActivNadEC3Params());
+
+    w.actionNationalerAnhang->trigger();
+    EXPECT_TRUE(annex->isVisible());
+    annex->hide();
+}
+
+TEST(Hauptfenster, SichernSchreibtDieEingabeUndSperrtSichNeu)
+{
+    Beispiel b;
+    MainWindow w;
+    w.ed_Tafel_b->setValue(13.5);
+    w.ed_bpl_q->setValue(2.75);
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    w.actionDaten_sichern->trigger();
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+
+    QDATA.Tafel_b = 0;
+    QDATA.bb_q = 0;
+    ASSERT_EQ(QDATA.read_data(), 0);
+    EXPECT_EQ(QDATA.Tafel_b, 13.5);
+    EXPECT_EQ(QDATA.bb_q, 2.75);
+    // The walls as read keep what the table cannot show.
+    EXPECT_EQ(QDATA.waende[0].name, "Aussenwand Sued");
+    EXPECT_EQ(QDATA.waende[4].mat, 1);
+    EXPECT_EQ(QDATA.waende[5].richtung, WAND_SCHRAEG);
+}
+
+TEST(Hauptfenster, HilfeZeigtDasThemaDerSeite)
+{
+    Beispiel b;
+    // Help content with one topic per page.
+    const std::string ordner = b.datei("hilfe");
+    std::filesystem::create_directories(ordner + "/7K_TARV31");
+    for (const char *t : {"Waende", "Rippen", "Beplankung", "Lasten", "Optionen", "Ausnutzungen", "Allgemeines"})
+        testutil::writeBytes(ordner + "/7K_TARV31/" + t + ".txt", t);
+    Init_Helpview(ordner.c_str(), "7K_TARV31.HLP");
+    MainWindow w;
+    const char *themen[] = {"Waende", "Rippen", "Beplankung", "Lasten", "Optionen", "Ausnutzungen"};
+    for (int i = 0; i < 6; ++i) {
+        w.tabWidget->setCurrentIndex(i);
+        testing::internal::CaptureStdout();
+        w.actionHilfe->trigger();
+        const std::string aus = testing::internal::GetCapturedStdout();
+        EXPECT_NE(aus.find(std::string("/") + themen[i] + ".txt"), std::string::npos) << aus;
+    }
+    // A page moved elsewhere keeps its topic.
+    w.tabWidget->tabBar()->moveTab(5, 0);
+    w.tabWidget->setCurrentWidget(w.tab8);
+    testing::internal::CaptureStdout();
+    w.actionHilfe->trigger();
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("/Ausnutzungen.txt"), std::string::npos);
+    Init_Helpview("", "");
+}
+
+TEST(Hauptfenster, SchriftenDerFensterUndTabellen)
+{
+    Beispiel b;
+    MainWindow w;
+    const QFont knopf = w.pb_font_default->font();
+    w.pb_font_default->click();
+    EXPECT_EQ(w.ed_Tafel_b->font().family(), "MS Shell Dlg 2");
+    EXPECT_EQ(w.ed_Tafel_b->font().pointSize(), 8);
+    EXPECT_EQ(w.pb_font_default->font(), knopf);
+    for (QTableWidget *t : {w.tabelleWaende, w.tabelleLastT})
+        for (QWidget *x : {static_cast<QWidget *>(t), static_cast<QWidget *>(t->horizontalHeader()),
+                           static_cast<QWidget *>(t->verticalHeader())}) {
+            EXPECT_EQ(x->font().family(), "MS Shell Dlg 2");
+            EXPECT_EQ(x->font().pointSize(), 8);
+        }
+
+    // Cancelling the font dialog gives the tables their font again.
+    QFont gross = w.tabelleWaende->font();
+    gross.setPointSize(14);
+    w.tabelleWaende->setFont(gross);
+    beantworte<QFontDialog>([](QFontDialog *d) { d->reject(); });
+    w.pb_tabellenfont->click();
+    EXPECT_EQ(w.tabelleLastT->font().pointSize(), 14);
+    EXPECT_EQ(w.tabelleLastT->horizontalHeader()->font().pointSize(), 14);
+}
+
+TEST(HauptfensterBild, JedeSeite)
+{
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    MainWindow w;
+    w.resize(1211, 875);
+    w.show();
+    const char *namen[] = {"waende", "rippen", "beplankung", "lasten", "optionen", "ergebnisse"};
+    for (int i = 0; i < w.tabWidget->count(); ++i) {
+        w.tabWidget->setCurrentIndex(i);
+        emit w.tabWidget->tabBarClicked(i);
+        QApplication::processEvents();
+        EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_%1_%2").arg(i).arg(namen[i])));
+    }
+}
