@@ -3,6 +3,7 @@
 // taken over and shown with their locks, the window run and closed, and the
 // caller answered with the utilisation and the lock state.
 #include "beispielfenster.h"
+#include "screenshot.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -37,14 +38,14 @@ const char AUFRUF[] = "#CALL\r\n"
 struct Aufruf : Beispiel {
     char alt_x[sizeof MIVE_FILENAME];
     std::string alt_cwd;
-    Aufruf() : Beispiel(MODUS_INTERAKTIV)
+    explicit Aufruf(const char *inhalt = AUFRUF) : Beispiel(MODUS_INTERAKTIV)
     {
         memcpy(alt_x, MIVE_FILENAME, sizeof alt_x);
         snprintf(MIVE_FILENAME, sizeof MIVE_FILENAME, "DECKE_01.x");
         char cwd[4096];
         alt_cwd = getcwd(cwd, sizeof cwd) ? cwd : ".";
         EXPECT_EQ(chdir(dirs.tmp.path().c_str()), 0);
-        testutil::writeBytes(datei("DECKE_01.x"), AUFRUF);
+        testutil::writeBytes(datei("DECKE_01.x"), inhalt);
         EXPECT_EQ(MIVE_Datei_Lesen(MIVE_FILENAME), 1);
     }
     ~Aufruf()
@@ -84,6 +85,7 @@ std::string antwort(const char *sperren)
 
 TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
 {
+    testutil::StandardSchrift schrift;
     Aufruf a;
     ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
     bool gefragt = false;
@@ -124,6 +126,11 @@ TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
             EXPECT_FALSE(schloss->isHidden());
         }
         EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        for (int seite : {0, 3}) {
+            w.tabWidget->setCurrentIndex(seite);
+            QApplication::processEvents();
+            EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_aufruf_seite%1").arg(seite)));
+        }
     });
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(gesehen);
@@ -150,4 +157,23 @@ TEST(Fensterlauf, ImportfrageAbgebrochenNimmtNichts)
         EXPECT_TRUE(w.cb_mive_last_lock->isChecked());
     });
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), antwort(" 1 1"));
+}
+
+TEST(Fensterlauf, InteraktivOhneAntwort)
+{
+    // An exchange file without a call: the run is interactive.
+    const char ohne_aufruf[] = "#SYSTEM\r\n 0.0 0.0 12.0 8.0\r\n 0.0 0.0 12.0 8.0\r\n";
+    Aufruf a(ohne_aufruf);
+    ASSERT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
+    bool gesehen = false;
+    lauf([&](MainWindow &w) {
+        gesehen = true;
+        // Nothing was handed over, and nothing can be locked.
+        EXPECT_EQ(QDATA.waende.size(), 6);
+        EXPECT_TRUE(w.cb_mive_wand_lock->isHidden());
+    });
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(mainWin, nullptr);
+    // No caller, no answer: the exchange file stays as it was.
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ohne_aufruf);
 }
