@@ -265,6 +265,9 @@ void MainWindow::updateButtonsLastT()
 
 void MainWindow::unlock_table_last(bool checked)
 {
+    // Without MIVE there is nothing to lock (the box is hidden then).
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
     const QString text =
         checked ? "Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht und die MIVE-Lastdaten "
                   "nochmals importiert. Möchten Sie das wirklich?"

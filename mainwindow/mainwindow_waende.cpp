@@ -330,6 +330,9 @@ bool MainWindow::schloss_frage(const char *titel, const QString &text)
 
 void MainWindow::unlock_table_wand(bool checked)
 {
+    // Without MIVE there is nothing to lock (the box is hidden then).
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
     const QString text =
         checked ? "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die MIVE-Wanddaten "
                   "nochmals importiert. Möchten Sie das wirklich?"
