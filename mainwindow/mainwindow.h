@@ -173,8 +173,10 @@ private:
     void tabelle2waende();
     // The walls are held by MIVE: the lock is closed in a call by MIVE.
     bool wand_gesperrt() const;
-    // The question of a lock box: true when answered "Ja".
-    bool schloss_frage(const char *titel, const QString &text);
+    // The question of a lock box that was just checked or unchecked: true
+    // when answered "Ja"; cancelled, the box goes back without a signal.
+    bool schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
+                       const QString &oeffnen);
     // Empties the wall plan; its items are freed at the next emptying.
     void wandplan_leeren();
     // The edge values of every row of a load table, both ends of each.

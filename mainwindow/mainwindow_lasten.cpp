@@ -268,22 +268,19 @@ void MainWindow::unlock_table_last(bool checked)
     // Without MIVE there is nothing to lock (the box is hidden then).
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
-    const QString text =
-        checked ? "Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht und die MIVE-Lastdaten "
-                  "nochmals importiert. Möchten Sie das wirklich?"
-                : "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. In MIVE "
-                  "modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. Möchten Sie das "
-                  "wirklich?";
-    if (!schloss_frage("MIVE-Lastdaten", text)) {
-        // Cancelled: the lock stays as it was, so box, table and model agree.
-        const QSignalBlocker still(cb_mive_last_lock);
-        cb_mive_last_lock->setChecked(!checked);
-    } else if (checked) {
-        tabelleLastT->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        QDATA.convert_MIVE_DATA(MIVE_LASTEN);
-        init_input_tab5();
-    } else {
-        tabelleLastT->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    if (schloss_frage(cb_mive_last_lock, checked, "MIVE-Lastdaten",
+                      "Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht und die "
+                      "MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?",
+                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
+                      "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
+                      "Möchten Sie das wirklich?")) {
+        if (checked) {
+            tabelleLastT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            QDATA.convert_MIVE_DATA(MIVE_LASTEN);
+            init_input_tab5();
+        } else {
+            tabelleLastT->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        }
     }
     updateButtonsLastT();
 }

@@ -316,16 +316,22 @@ void MainWindow::wand_selection_changed()
     connect(sceneWand, &QGraphicsScene::selectionChanged, this, &MainWindow::wand_selection_changed);
 }
 
-bool MainWindow::schloss_frage(const char *titel, const QString &text)
+bool MainWindow::schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
+                               const QString &oeffnen)
 {
-    QMessageBox frage(QMessageBox::Question, titel, text, QMessageBox::NoButton, this);
+    QMessageBox frage(QMessageBox::Question, titel, checked ? schliessen : oeffnen, QMessageBox::NoButton, this);
     QPushButton *ja = frage.addButton("Ja", QMessageBox::YesRole);
     QPushButton *abbrechen = frage.addButton("abbrechen", QMessageBox::RejectRole);
     frage.setDefaultButton(ja);
     frage.setEscapeButton(abbrechen);
     frage.setSizeGripEnabled(false);
     frage.exec();
-    return frage.clickedButton() == ja;
+    if (frage.clickedButton() == ja)
+        return true;
+    // Cancelled: the lock stays as it was, so box, table and model agree.
+    const QSignalBlocker still(box);
+    box->setChecked(!checked);
+    return false;
 }
 
 void MainWindow::unlock_table_wand(bool checked)
@@ -333,29 +339,26 @@ void MainWindow::unlock_table_wand(bool checked)
     // Without MIVE there is nothing to lock (the box is hidden then).
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
-    const QString text =
-        checked ? "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die MIVE-Wanddaten "
-                  "nochmals importiert. Möchten Sie das wirklich?"
-                : "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten verändert werden. In MIVE "
-                  "modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. Möchten Sie das "
-                  "wirklich?";
-    if (!schloss_frage("MIVE-Wanddaten", text)) {
-        // Cancelled: the lock stays as it was, so box, table and model agree.
-        const QSignalBlocker still(cb_mive_wand_lock);
-        cb_mive_wand_lock->setChecked(!checked);
-    } else if (checked) {
-        ed_Tafel_b->setEnabled(false);
-        ed_Tafel_h->setEnabled(false);
-        tabelleWaende->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        QDATA.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
-        data2maske();
-        drawWaende();
-    } else {
-        tabelleWaende->setEditTriggers(QAbstractItemView::AllEditTriggers);
-        ed_Tafel_b->setEnabled(true);
-        ed_Tafel_h->setEnabled(true);
-        if (rb_mive_mit->isChecked())
-            rb_wandlaengen_mit->setChecked(true);
+    if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
+                      "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "
+                      "MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?",
+                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten verändert werden. "
+                      "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
+                      "Möchten Sie das wirklich?")) {
+        if (checked) {
+            ed_Tafel_b->setEnabled(false);
+            ed_Tafel_h->setEnabled(false);
+            tabelleWaende->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            QDATA.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
+            data2maske();
+            drawWaende();
+        } else {
+            tabelleWaende->setEditTriggers(QAbstractItemView::AllEditTriggers);
+            ed_Tafel_b->setEnabled(true);
+            ed_Tafel_h->setEnabled(true);
+            if (rb_mive_mit->isChecked())
+                rb_wandlaengen_mit->setChecked(true);
+        }
     }
     updateButtonsWand();
 }

@@ -216,6 +216,22 @@ struct Symbol {
     Zeichnung zeichnung;
 };
 
+// A floppy disk in the 42 x 37 frame of a tool-bar icon.
+void diskette(QPainter &p, bool aktiv)
+{
+    p.setPen(QPen(KONTUR, 1.2));
+    p.setBrush(farbe(BLAU, aktiv));
+    QPolygonF d;
+    d << QPointF(8, 4) << QPointF(30, 4) << QPointF(34, 8) << QPointF(34, 33) << QPointF(8, 33);
+    p.drawPolygon(d);
+    p.setBrush(QColor(225, 228, 232));
+    p.drawRect(QRectF(13, 4, 15, 10));
+    p.setBrush(KONTUR);
+    p.drawRect(QRectF(23, 6, 3, 6));
+    p.setBrush(PAPIER);
+    p.drawRect(QRectF(12, 19, 18, 14));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -262,17 +278,7 @@ int main(int argc, char **argv)
          }},
         {"savi", "sav", 42, 37, [](QPainter &p, double b, double h, bool a) {
              hinterlegung(p, b, h, a);
-             p.setPen(QPen(KONTUR, 1.2));
-             p.setBrush(farbe(BLAU, a));
-             QPolygonF d;
-             d << QPointF(8, 4) << QPointF(30, 4) << QPointF(34, 8) << QPointF(34, 33) << QPointF(8, 33);
-             p.drawPolygon(d);
-             p.setBrush(QColor(225, 228, 232));
-             p.drawRect(QRectF(13, 4, 15, 10));
-             p.setBrush(KONTUR);
-             p.drawRect(QRectF(23, 6, 3, 6));
-             p.setBrush(PAPIER);
-             p.drawRect(QRectF(12, 19, 18, 14));
+             diskette(p, a);
          }},
         {"helpi", "help", 42, 37, [](QPainter &p, double b, double h, bool a) {
              hinterlegung(p, b, h, a);
@@ -546,17 +552,9 @@ int main(int argc, char **argv)
              p.drawLine(QPointF(16, 3), QPointF(16, 15));
          }},
         {nullptr, "Save", 32, 32, [](QPainter &p, double, double, bool) {
-             p.setPen(QPen(KONTUR, 1.2));
-             p.setBrush(BLAU);
-             QPolygonF d;
-             d << QPointF(4, 3) << QPointF(24, 3) << QPointF(28, 7) << QPointF(28, 29) << QPointF(4, 29);
-             p.drawPolygon(d);
-             p.setBrush(QColor(225, 228, 232));
-             p.drawRect(QRectF(9, 3, 13, 9));
-             p.setBrush(KONTUR);
-             p.drawRect(QRectF(17, 5, 3, 5));
-             p.setBrush(PAPIER);
-             p.drawRect(QRectF(8, 17, 16, 12));
+             // The tool bar's disk, moved into the smaller square.
+             p.translate(-5, -2.5);
+             diskette(p, true);
          }},
     };
     for (const Symbol &s : ende)

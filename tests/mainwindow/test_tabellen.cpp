@@ -45,10 +45,14 @@ QCheckBox *lastbox(QTableWidget *t, int row)
     return t->cellWidget(row, 4) ? t->cellWidget(row, 4)->findChild<QCheckBox *>() : nullptr;
 }
 
+// Title and text of the last lock question.
+QString gefragt;
+
 // The next lock question is answered with the button of this text.
 void schloss_antwort(const QString &knopf)
 {
     beantworte<QMessageBox>([knopf](QMessageBox *m) {
+        gefragt = m->windowTitle() + ": " + m->text();
         for (QAbstractButton *b : m->buttons())
             if (b->text() == knopf) {
                 b->click();
@@ -250,6 +254,9 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     // question, and the table stays read-only.
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(false);
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten "
+                       "verändert werden. In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch "
+                       "aktualisiert. Möchten Sie das wirklich?");
     EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
     EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
 
@@ -405,6 +412,8 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     // so box, table and model agree.
     schloss_antwort("abbrechen");
     w.cb_mive_last_lock->setChecked(true);
+    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht "
+                       "und die MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_FALSE(w.cb_mive_last_lock->isChecked());
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::AllEditTriggers);
     t->item(1, 1)->setData(Qt::EditRole, 4.0);
