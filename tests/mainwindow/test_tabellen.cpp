@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGraphicsRectItem>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +88,24 @@ struct MiveAufruf {
         w.reset(new MainWindow);
         w->show();
         QApplication::processEvents();
+    }
+};
+
+// The entries of the next pop-up menu ("-" a separator, "(aus)" appended to
+// one that is off), read and closed while it is open; empty when none opens.
+struct Kontextmenue {
+    QStringList eintraege;
+    QTimer timer;
+    Kontextmenue()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : m->actions())
+                    eintraege << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : "(aus)"));
+                m->close();
+            }
+        });
+        timer.start(5);
     }
 };
 
@@ -437,4 +456,40 @@ TEST(TabellenBild, WaendeUndLasten)
     w.tabelleLastT->setCurrentCell(1, 1);
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "hauptfenster_lasttabelle"));
+}
+
+TEST(Tabellen, Kontextmenues)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    {
+        // Nothing selected: deleting and copying the selection are off.
+        w.tabelleWaende->clearSelection();
+        Kontextmenue k;
+        w.ctxMenuWandRow(QPoint());
+        EXPECT_EQ(k.eintraege, QStringList({"Ausgewählte Wände löschen(aus)", "-", "Wand &vor aktueller Zeile einfügen",
+                                            "Wand &hinter aktueller Zeile einfügen", "-",
+                                            "Ausgewählte Wände anfügen(aus)"}));
+    }
+    {
+        zeilen_waehlen(w.tabelleLastT, {0});
+        Kontextmenue k;
+        w.ctxMenuLastRow(QPoint());
+        EXPECT_EQ(k.eintraege, QStringList({"Ausgewählte Lasten löschen", "-", "Last &an aktueller Zeile einfügen",
+                                            "Last &hinter aktueller Zeile einfügen", "-",
+                                            "Ausgewählte Lasten anfügen"}));
+    }
+}
+
+TEST(Tabellen, KeinKontextmenueHinterDemSchloss)
+{
+    MiveAufruf a;
+    zeilen_waehlen(a.w->tabelleWaende, {0});
+    Kontextmenue k;
+    a.w->ctxMenuWandRow(QPoint());
+    a.w->ctxMenuLastRow(QPoint());
+    QApplication::processEvents();
+    EXPECT_TRUE(k.eintraege.isEmpty());
 }
