@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "dialogs/na_selectdialog.h"
 #include "dialogs/spinboxdelegate.h"
 #include "dialogs/verbindungsmitteldialog.h"
+#include "mainwindow/exitdialog.h"
 #include "mainwindow/start.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
@@ -97,7 +99,7 @@ void updateAllWidgets(const QFont &font)
 MainWindow::MainWindow()
     : QMainWindow(nullptr, Qt::WindowFlags()), sceneWand(nullptr), delegateWD(nullptr), scaleFactorWand(1.0),
       sceneRippen(nullptr), scaleFactorRippen(1.0), sceneBeplankung(nullptr), scaleFactorBeplankung(1.0),
-      sceneLastT(nullptr), scaleFactorLastT(1.0)
+      sceneLastT(nullptr), scaleFactorLastT(1.0), exitDialog(nullptr)
 {
     setupUi(this);
     setWindowTitle(titel_text(fname));
@@ -231,6 +233,7 @@ MainWindow::MainWindow()
     });
 
     QDATA.nachweis_aktuell = 1;
+    QDATA.dokument_aktuell = 1;
     actionDaten_sichern->setEnabled(false);
 
     // Plans, fields and actions.
@@ -296,6 +299,9 @@ MainWindow::MainWindow()
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
     connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
+    exitDialog = new ExitDialog;
+    exitDialog->setWindowFlags(Qt::Window);
+    connect(actionEnde, &QAction::triggered, exitDialog, &QWidget::show);
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
@@ -332,14 +338,18 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The rectangles belong to the wall scene, which the window deletes.
+    // The rectangles belong to the wall scene, which the window deletes;
+    // those of the last drawing but one wait here.
     wandItems.clear();
+    qDeleteAll(wandPapierkorb);
+    delete exitDialog;
 }
 
 void MainWindow::check_actionbuttons()
 {
     actionDaten_sichern->setEnabled(true);
     QDATA.nachweis_aktuell = 0;
+    QDATA.dokument_aktuell = 0;
 }
 
 void MainWindow::na_select_click()

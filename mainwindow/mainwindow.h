@@ -4,14 +4,17 @@
 #define MAINWINDOW_H
 
 #include <QColor>
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QVector>
 
 #include "ui_mainwindow.h"
 
+class ExitDialog;
 class QCloseEvent;
 class QFont;
+class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class QShowEvent;
@@ -168,6 +171,21 @@ private:
     // The wall rows of page 0 from and into the model.
     void waende2tabelle();
     void tabelle2waende();
+    // The walls are held by MIVE: the lock is closed in a call by MIVE.
+    bool wand_gesperrt() const;
+    // The question of a lock box that was just checked or unchecked: true
+    // when answered "Ja"; cancelled, the box goes back without a signal.
+    bool schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
+                       const QString &oeffnen);
+    // Empties the wall plan; its items are freed at the next emptying.
+    void wandplan_leeren();
+    // The edge values of every row of a load table, both ends of each.
+    QVector<double> lastT_randwerte(const QTableWidget *t) const;
+    // Alpha values of the sheathing plan for the slider value v: ribs,
+    // upper boards, lower boards.
+    int blende_rippen(int v) const;
+    static int blende_oben(int v);
+    static int blende_unten(int v);
     // Marks the load values beyond the bounds of the free-edge option.
     void markiere_lasten_na9();
     // The load-row check box of a row, or null.
@@ -178,6 +196,10 @@ private:
     bool lastT_zeigt(int row, const H_LAST &last) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;
+
+    // Items of the wall plan taken out by its last drawing, not yet freed.
+    QList<QGraphicsItem *> wandPapierkorb;
+    ExitDialog *exitDialog;
 };
 
 #endif

@@ -3,14 +3,124 @@
 // or the program is left.
 #include "mainwindow.h"
 
-void MainWindow::loadSettings() {}
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+
+#include "model/posdateien.h"
+
+namespace {
+
+QString ini_name()
+{
+    QString name = QString::fromUtf8(INIFILENAME);
+    name.replace('\\', '/');
+    return name;
+}
+
+// The system's 8-bit code page for any text the file may hold.
+void ini_codepage(QSettings &s)
+{
+    s.setIniCodec("Windows-1252");
+}
+
+// The file as the Windows program leaves it: every line ends with CR LF.
+// Qt has already replaced the file as a whole; the line ends are put in the
+// same way, a new file renamed over the old one.
+void ini_zeilenenden(const QString &name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray alt = f.readAll();
+    f.close();
+    QByteArray neu;
+    neu.reserve(alt.size() + alt.count('\n'));
+    for (int i = 0; i < alt.size(); ++i) {
+        if (alt[i] == '\n' && (i == 0 || alt[i - 1] != '\r'))
+            neu += '\r';
+        neu += alt[i];
+    }
+    if (neu == alt)
+        return;
+    QSaveFile datei(name);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(neu) == neu.size())
+        datei.commit();
+}
+
+// A stored font, a value that converts to one, or the default font.
+QFont ini_schrift(const QSettings &s, const char *schluessel)
+{
+    return s.value(schluessel, QFont()).value<QFont>();
+}
+
+// The font of a table's cells; its headers keep theirs.
+void zellenschrift(QTableWidget *t, const QFont &f)
+{
+    const QFont oben = t->horizontalHeader()->font();
+    const QFont links = t->verticalHeader()->font();
+    t->setFont(f);
+    t->horizontalHeader()->setFont(oben);
+    t->verticalHeader()->setFont(links);
+}
+
+} // namespace
+
+void MainWindow::loadSettings()
+{
+    QSettings s(ini_name(), QSettings::IniFormat);
+    ini_codepage(s);
+    QSplitter *const teiler[] = {splitter, splitter_2, splitter_3, splitter_11};
+    if (!restoreGeometry(s.value("mainwindowGeometry").toByteArray())) {
+        // A new position: the window in the middle of the screen, the plans
+        // taking what the inputs leave.
+        if (const QScreen *schirm = QGuiApplication::primaryScreen()) {
+            const QRect r = schirm->geometry();
+            move((r.width() - 1) / 2 - (width() - 1) / 2, (r.height() - 1) / 2 - (height() - 1) / 2);
+        }
+        for (QSplitter *t : teiler) {
+            t->setStretchFactor(0, 0);
+            t->setStretchFactor(1, 1);
+        }
+        return;
+    }
+    const char *const zustaende[] = {"splitterSizes", "splitterSizes2", "splitterSizes3", "splitterSizes11"};
+    for (int i = 0; i < 4; ++i)
+        teiler[i]->restoreState(s.value(zustaende[i]).toByteArray());
+    sl_plotRippen->setValue(s.value("slidervalue").toInt());
+    sl_plotRippen->setValue(s.value("sl_plotRippen").toInt());
+    setFont(ini_schrift(s, "Font"));
+    zellenschrift(tabelleWaende, ini_schrift(s, "FontTable"));
+    zellenschrift(tabelleLastT, ini_schrift(s, "FontTable"));
+}
 
 void MainWindow::saveSettings()
 {
-    // Whoever saves the settings finds the model up to date afterwards.
-    maske2data();
-    read_input_tab2();
-    read_input_tab3();
-    read_input_tab5();
-    read_input_tab6();
+    const QString name = ini_name();
+    {
+        QSettings s(name, QSettings::IniFormat);
+        ini_codepage(s);
+        s.setValue("mainwindowGeometry", saveGeometry());
+        s.setValue("splitterSizes", splitter->saveState());
+        s.setValue("splitterSizes2", splitter_2->saveState());
+        s.setValue("splitterSizes3", splitter_3->saveState());
+        s.setValue("splitterSizes11", splitter_11->saveState());
+        s.setValue("slidervalue", sl_plotRippen->value());
+        s.setValue("sl_plotRippen", sl_plotRippen->value());
+        s.setValue("Font", font());
+        s.setValue("FontTable", tabelleWaende->font());
+
+        // Whoever saves the settings finds the model up to date afterwards.
+        maske2data();
+        read_input_tab2();
+        read_input_tab3();
+        read_input_tab5();
+        read_input_tab6();
+    }
+    if (!name.isEmpty())
+        ini_zeilenenden(name);
 }

@@ -5,10 +5,14 @@
 #include "mainwindow.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "annex/nad_pointer.h"
 #include "mainwindow/tabellenzeilen.h"
@@ -16,6 +20,9 @@
 #include "model/tarv31_data.h"
 
 namespace {
+
+// The part loads of the take-over.
+const int MIVE_LASTEN = 1 << 2;
 
 QString text(const QTableWidget *t, int row, int col)
 {
@@ -152,23 +159,128 @@ void MainWindow::read_input_tab5()
         m.lock_lasten = cb_mive_last_lock->isChecked() ? 1 : 0;
 }
 
-double MainWindow::get_max_last(QTableWidget *)
+QVector<double> MainWindow::lastT_randwerte(const QTableWidget *t) const
 {
-    return -999999;
+    QVector<double> werte;
+    for (int row = 0; row < t->rowCount(); ++row) {
+        double w = zahl(t, row, 1);
+        const QWidget *zelle = t->cellWidget(row, 4);
+        const QCheckBox *box = zelle ? zelle->findChild<QCheckBox *>() : nullptr;
+        if (box && box->isChecked())
+            w /= 2;
+        const double e = zahl(t, row, 2);
+        const double L = TARV31_DATA::string2richtung(text(t, row, 3)) == 0 ? QDATA.Tafel_h : QDATA.Tafel_b;
+        werte << (1 + 6 * e / L) * w << (1 - 6 * e / L) * w;
+    }
+    return werte;
 }
 
-void MainWindow::newLastT1() {}
+double MainWindow::get_max_last(QTableWidget *table)
+{
+    double groesste = -999999;
+    for (double w : lastT_randwerte(table))
+        groesste = std::max(groesste, w);
+    return groesste;
+}
 
-void MainWindow::newLastT0() {}
+void MainWindow::newLastT1()
+{
+    const int aktuell = tabelleLastT->currentRow();
+    newLastT(aktuell < 0 ? 0 : aktuell + 1);
+}
 
-void MainWindow::newLastTSelection() {}
+void MainWindow::newLastT0()
+{
+    newLastT(tabelleLastT->currentRow());
+}
 
-void MainWindow::delLastT() {}
+void MainWindow::newLastTSelection()
+{
+    QTableWidget *t = tabelleLastT;
+    const int flag = nad_nation_flag();
+    for (int row : tabellen_auswahl(t)) {
+        const double w = zahl(t, row, 1);
+        const double e = zahl(t, row, 2);
+        const int richtung = TARV31_DATA::string2richtung(text(t, row, 3));
+        const QCheckBox *box = lastT_checkbox(row);
+        const bool beidseitig = box && box->isChecked();
+        const int kled = TARV31_DATA::string2kled(text(t, row, 5));
+        const int neu = t->rowCount();
+        newLastT(neu);
+        t->item(neu, 1)->setData(Qt::EditRole, w);
+        t->item(neu, 2)->setData(Qt::EditRole, e);
+        t->item(neu, 3)->setData(Qt::EditRole, TARV31_DATA::richtung2string(richtung));
+        if (QCheckBox *kopie = lastT_checkbox(neu))
+            kopie->setChecked(beidseitig);
+        t->item(neu, 5)->setData(Qt::EditRole, TARV31_DATA::kled2string(kled, flag));
+    }
+    t->resizeRowsToContents();
+}
 
-void MainWindow::delLastTSelection() {}
+void MainWindow::delLastT()
+{
+    const int row = tabelleLastT->currentRow();
+    if (row < 0)
+        return;
+    tabelleLastT->removeRow(row);
+    tabelleLastT->resizeRowsToContents();
+}
 
-void MainWindow::ctxMenuLastRow(QPoint) {}
+void MainWindow::delLastTSelection()
+{
+    QVector<int> auswahl = tabellen_auswahl(tabelleLastT);
+    std::sort(auswahl.begin(), auswahl.end());
+    for (int i = auswahl.size() - 1; i >= 0; --i)
+        tabelleLastT->removeRow(auswahl[i]);
+    tabelleLastT->resizeRowsToContents();
+}
 
-void MainWindow::updateButtonsLastT() {}
+void MainWindow::ctxMenuLastRow(QPoint)
+{
+    if (ProgramModus.modus != MODUS_INTERAKTIV && cb_mive_last_lock->isChecked())
+        return;
+    const bool auswahl = !tabellen_auswahl(tabelleLastT).isEmpty();
+    QMenu menu(this);
+    menu.addAction("Ausgewählte Lasten löschen", this, &MainWindow::delLastTSelection)->setEnabled(auswahl);
+    menu.addSeparator();
+    menu.addAction("Last &an aktueller Zeile einfügen", this, &MainWindow::newLastT0);
+    menu.addAction("Last &hinter aktueller Zeile einfügen", this, &MainWindow::newLastT1);
+    menu.addSeparator();
+    menu.addAction("Ausgewählte Lasten anfügen", this, &MainWindow::newLastTSelection)->setEnabled(auswahl);
+    menu.exec(QCursor::pos());
+}
 
-void MainWindow::unlock_table_last(bool) {}
+void MainWindow::updateButtonsLastT()
+{
+    const bool auswahl = !tabellen_auswahl(tabelleLastT).isEmpty();
+    btnNewLastSelection->setEnabled(auswahl);
+    btnDelLastSelection->setEnabled(auswahl);
+    btnDelLast->setEnabled(tabelleLastT->currentRow() >= 0);
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    const bool frei = !cb_mive_last_lock->isChecked();
+    for (QPushButton *b : {btnNewLast, btnNewLastSelection, btnDelLast, btnDelLastSelection})
+        b->setEnabled(frei);
+}
+
+void MainWindow::unlock_table_last(bool checked)
+{
+    // Without MIVE there is nothing to lock (the box is hidden then).
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    if (schloss_frage(cb_mive_last_lock, checked, "MIVE-Lastdaten",
+                      "Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht und die "
+                      "MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?",
+                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
+                      "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
+                      "Möchten Sie das wirklich?")) {
+        if (checked) {
+            tabelleLastT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            QDATA.convert_MIVE_DATA(MIVE_LASTEN);
+            init_input_tab5();
+        } else {
+            tabelleLastT->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        }
+    }
+    updateButtonsLastT();
+}

@@ -4,6 +4,13 @@
 // over by MIVE.
 #include "mainwindow.h"
 
+#include <QCursor>
+#include <algorithm>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -11,7 +18,17 @@
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
+Q_DECLARE_METATYPE(Wand)
+
 namespace {
+
+// Column 0 of a row carries the whole wall the row stands for, so that an
+// edit changes only what the table shows and the row keeps the name,
+// thickness, material, stiffness and oblique geometry wherever it moves.
+const int WAND_ROLLE = Qt::UserRole;
+
+// Parts of the take-over: plate and walls.
+const int MIVE_PLATTE_UND_WAENDE = (1 << 0) | (1 << 1);
 
 // A row that still shows a wall as it was filled in: same number, start,
 // stored length and direction text.
@@ -25,23 +42,93 @@ bool zeigt(const QTableWidget *t, int row, const Wand &w)
            richtung->text() == w.get_string_richtung();
 }
 
+QString richtung_text(const QTableWidget *t, int row)
+{
+    const QTableWidgetItem *it = t->item(row, 4);
+    return it ? it->text() : QString();
+}
+
+// The wall a row carries, if it carries one.
+bool zeilen_wand(const QTableWidget *t, int row, Wand *w)
+{
+    const QTableWidgetItem *it = t->item(row, 0);
+    const QVariant v = it ? it->data(WAND_ROLLE) : QVariant();
+    if (!v.canConvert<Wand>())
+        return false;
+    *w = v.value<Wand>();
+    return true;
+}
+
+// The cells of a wall's row; column 0 carries the wall.
+void wand_zeile(QTableWidget *t, int row, const Wand &w)
+{
+    QTableWidgetItem *nr = tabellen_zelle(w.get_num());
+    nr->setData(WAND_ROLLE, QVariant::fromValue(w));
+    t->setItem(row, 0, nr);
+    t->setItem(row, 1, tabellen_zelle(w.get_xa(1.0)));
+    t->setItem(row, 2, tabellen_zelle(w.get_ya(1.0)));
+    t->setItem(row, 3, tabellen_zelle(w.get_l(1.0)));
+    t->setItem(row, 4, tabellen_zelle(w.get_string_richtung()));
+}
+
+// What the row shows, written over the wall: the number, and the start,
+// length and direction only when one of them was changed, so an oblique
+// wall keeps its end point until its geometry is edited (then it becomes a
+// wall in y of its length, as the table shows it).
+void zeile_uebernehmen(const QTableWidget *t, int row, Wand &w)
+{
+    w.set_num(tabellen_wert(t, row, 0).toInt());
+    const double xa = tabellen_wert(t, row, 1).toDouble();
+    const double ya = tabellen_wert(t, row, 2).toDouble();
+    const double l = tabellen_wert(t, row, 3).toDouble();
+    const QString richtung = richtung_text(t, row);
+    if (xa == w.get_xa(1.0) && ya == w.get_ya(1.0) && l == w.get_l(1.0) && richtung == w.get_string_richtung())
+        return;
+    w.set_xa(xa);
+    w.set_ya(ya);
+    w.set_l(l);
+    w.set_string_richtung(richtung);
+    w.cal_xe_ye();
+}
+
+// A wall made from a row that stands for none: the table's defaults.
+Wand neue_wand(const QTableWidget *t, int row)
+{
+    Wand w;
+    w.set_d(0.18);
+    w.set_c(0.0);
+    w.set_num(tabellen_wert(t, row, 0).toInt());
+    w.set_xa(tabellen_wert(t, row, 1).toDouble());
+    w.set_ya(tabellen_wert(t, row, 2).toDouble());
+    w.set_l(tabellen_wert(t, row, 3).toDouble());
+    w.set_string_richtung(richtung_text(t, row));
+    w.set_name("neue Wand");
+    w.cal_xe_ye();
+    return w;
+}
+
 } // namespace
+
+bool MainWindow::wand_gesperrt() const
+{
+    return ProgramModus.modus != MODUS_INTERAKTIV && cb_mive_wand_lock->isChecked();
+}
 
 void MainWindow::waende2tabelle()
 {
     QTableWidget *t = tabelleWaende;
-    t->clear();
-    t->setRowCount(0);
-    t->setHorizontalHeaderLabels({"Nr", "x-Anfang", "y-Anfang", "Länge", "Wandrichtung"});
-    t->setAlternatingRowColors(true);
-    for (const Wand &w : QDATA.waende) {
-        const int row = t->rowCount();
-        t->insertRow(row);
-        t->setItem(row, 0, tabellen_zelle(w.get_num()));
-        t->setItem(row, 1, tabellen_zelle(w.get_xa(1.0)));
-        t->setItem(row, 2, tabellen_zelle(w.get_ya(1.0)));
-        t->setItem(row, 3, tabellen_zelle(w.get_l(1.0)));
-        t->setItem(row, 4, tabellen_zelle(w.get_string_richtung()));
+    {
+        // Filling is no edit: the plan and the model follow when it is done.
+        const QSignalBlocker still(t);
+        t->clear();
+        t->setRowCount(0);
+        t->setHorizontalHeaderLabels({"Nr", "x-Anfang", "y-Anfang", "Länge", "Wandrichtung"});
+        t->setAlternatingRowColors(true);
+        for (const Wand &w : QDATA.waende) {
+            const int row = t->rowCount();
+            t->insertRow(row);
+            wand_zeile(t, row, w);
+        }
     }
     t->resizeRowsToContents();
     if (ProgramModus.modus == MODUS_INTERAKTIV)
@@ -58,55 +145,220 @@ void MainWindow::waende2tabelle()
 
 void MainWindow::tabelle2waende()
 {
-    const bool interaktiv = ProgramModus.modus == MODUS_INTERAKTIV;
-    if (!interaktiv && cb_mive_wand_lock->isChecked())
+    if (wand_gesperrt())
         return;
-    const QTableWidget *t = tabelleWaende;
-    // A row nobody changed keeps its wall whole: the name, thickness,
-    // material and stiffness the table cannot show, and the end point of an
-    // oblique wall, which the table shows as a wall in y.
+    QTableWidget *t = tabelleWaende;
     const QVector<Wand> &alt = QDATA.waende;
-    const QVector<int> unveraendert = tabellen_zuordnung(
-        t->rowCount(), alt, [t](int row, const Wand &w) { return zeigt(t, row, w); });
     QVector<Wand> waende;
     for (int row = 0; row < t->rowCount(); ++row) {
-        if (unveraendert[row] >= 0) {
-            waende.append(alt[unveraendert[row]]);
-            continue;
-        }
         Wand w;
-        w.set_d(0.18);
-        w.set_c(0.0);
-        w.set_num(tabellen_wert(t, row, 0).toInt());
-        w.set_xa(tabellen_wert(t, row, 1).toDouble());
-        w.set_ya(tabellen_wert(t, row, 2).toDouble());
-        w.set_l(tabellen_wert(t, row, 3).toDouble());
-        w.set_string_richtung(t->item(row, 4) ? t->item(row, 4)->text() : QString());
-        w.set_name("neue Wand");
-        w.cal_xe_ye();
+        if (zeilen_wand(t, row, &w)) {
+            zeile_uebernehmen(t, row, w);
+        } else {
+            // A row that came without its wall still keeps one it shows
+            // unchanged; anything else is a new wall.
+            int k = 0;
+            while (k < alt.size() && !zeigt(t, row, alt[k]))
+                ++k;
+            w = k < alt.size() ? alt[k] : neue_wand(t, row);
+        }
         waende.append(w);
     }
     QDATA.waende = waende;
-    if (!interaktiv)
+    if (ProgramModus.modus != MODUS_INTERAKTIV)
         QDATA.lock_waende = cb_mive_wand_lock->isChecked() ? 1 : 0;
+
+    // Each row now carries its wall as the model holds it; that is no edit.
+    const QSignalBlocker still(t);
+    for (int row = 0; row < t->rowCount(); ++row)
+        if (QTableWidgetItem *nr = t->item(row, 0))
+            nr->setData(WAND_ROLLE, QVariant::fromValue(QDATA.waende[row]));
 }
 
-void MainWindow::newWand(int) {}
+void MainWindow::newWand(int row)
+{
+    QTableWidget *t = tabelleWaende;
+    if (row < 0 || row > t->rowCount())
+        return;
+    int nr = 0;
+    for (int r = 0; r < t->rowCount(); ++r)
+        nr = qMax(nr, tabellen_wert(t, r, 0).toInt());
+    {
+        // One redraw when the row is complete, not one per cell.
+        const QSignalBlocker still(t);
+        t->insertRow(row);
+        t->setItem(row, 0, tabellen_zelle(nr + 1));
+        t->setItem(row, 1, tabellen_zelle(0.0));
+        t->setItem(row, 2, tabellen_zelle(0.0));
+        t->setItem(row, 3, tabellen_zelle(1.0));
+        t->setItem(row, 4, tabellen_zelle(QString("x-Richtung")));
+    }
+    t->resizeRowsToContents();
+    drawWaende();
+}
 
-void MainWindow::newWand1() {}
+void MainWindow::newWand1()
+{
+    const int aktuell = tabelleWaende->currentRow();
+    newWand(aktuell < 0 ? 0 : aktuell + 1);
+}
 
-void MainWindow::newWand0() {}
+void MainWindow::newWand0()
+{
+    newWand(tabelleWaende->currentRow());
+}
 
-void MainWindow::newWandSelection() {}
+void MainWindow::newWandSelection()
+{
+    QTableWidget *t = tabelleWaende;
+    const QVector<int> auswahl = tabellen_auswahl(t);
+    if (auswahl.isEmpty())
+        return;
+    {
+        const QSignalBlocker still(t);
+        for (int row : auswahl) {
+            if (row >= QDATA.waende.size())
+                continue;
+            Wand kopie = QDATA.waende[row];
+            kopie.set_name("neue Wand");
+            QDATA.waende.append(kopie);
+            const int neu = t->rowCount();
+            t->insertRow(neu);
+            wand_zeile(t, neu, kopie);
+        }
+    }
+    t->resizeRowsToContents();
+    drawWaende();
+}
 
-void MainWindow::delWand() {}
+void MainWindow::delWand()
+{
+    QTableWidget *t = tabelleWaende;
+    const int row = t->currentRow();
+    if (row < 0)
+        return;
+    {
+        const QSignalBlocker still(t);
+        t->removeRow(row);
+    }
+    if (row < QDATA.waende.size())
+        QDATA.waende.remove(row);
+    t->resizeRowsToContents();
+    drawWaende();
+    updateButtonsWand();
+}
 
-void MainWindow::delWandSelection() {}
+void MainWindow::delWandSelection()
+{
+    QTableWidget *t = tabelleWaende;
+    QVector<int> auswahl = tabellen_auswahl(t);
+    if (auswahl.isEmpty())
+        return;
+    std::sort(auswahl.begin(), auswahl.end());
+    {
+        const QSignalBlocker still(t);
+        for (int i = auswahl.size() - 1; i >= 0; --i)
+            t->removeRow(auswahl[i]);
+    }
+    t->resizeRowsToContents();
+    drawWaende();
+    updateButtonsWand();
+}
 
-void MainWindow::ctxMenuWandRow(QPoint) {}
+void MainWindow::ctxMenuWandRow(QPoint)
+{
+    if (wand_gesperrt())
+        return;
+    const bool auswahl = !tabellen_auswahl(tabelleWaende).isEmpty();
+    QMenu menu(this);
+    QAction *loeschen = menu.addAction("Ausgewählte Wände löschen", this, &MainWindow::delWandSelection);
+    loeschen->setEnabled(auswahl);
+    menu.addSeparator();
+    menu.addAction("Wand &vor aktueller Zeile einfügen", this, &MainWindow::newWand0);
+    menu.addAction("Wand &hinter aktueller Zeile einfügen", this, &MainWindow::newWand1);
+    menu.addSeparator();
+    QAction *anfuegen = menu.addAction("Ausgewählte Wände anfügen", this, &MainWindow::newWandSelection);
+    anfuegen->setEnabled(auswahl);
+    menu.exec(QCursor::pos());
+}
 
-void MainWindow::updateButtonsWand() {}
+void MainWindow::updateButtonsWand()
+{
+    const bool auswahl = !tabellen_auswahl(tabelleWaende).isEmpty();
+    btnNewWandSelection->setEnabled(auswahl);
+    btnDelWandSelection->setEnabled(auswahl);
+    btnDelWand->setEnabled(tabelleWaende->currentRow() >= 0);
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    const bool frei = !cb_mive_wand_lock->isChecked();
+    for (QPushButton *b : {btnDelWand, btnNewWand, btnNewWandSelection, btnDelWandSelection})
+        b->setEnabled(frei);
+}
 
-void MainWindow::wand_selection_changed() {}
+void MainWindow::wand_selection_changed()
+{
+    QTableWidget *t = tabelleWaende;
+    disconnect(t, &QTableWidget::itemSelectionChanged, this, &MainWindow::drawWaende);
+    disconnect(t, &QTableWidget::cellChanged, this, &MainWindow::drawWaende);
+    disconnect(sceneWand, &QGraphicsScene::selectionChanged, this, &MainWindow::wand_selection_changed);
 
-void MainWindow::unlock_table_wand(bool) {}
+    // Every wall chosen in the plan stands selected in the table.
+    QItemSelection zeilen;
+    for (int i = 0; i < wandItems.size(); ++i)
+        if (wandItems[i]->isSelected())
+            zeilen.select(t->model()->index(i, 0), t->model()->index(i, t->columnCount() - 1));
+    if (!zeilen.isEmpty())
+        t->selectionModel()->select(zeilen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    drawWaende();
+
+    connect(t, &QTableWidget::itemSelectionChanged, this, &MainWindow::drawWaende);
+    connect(t, &QTableWidget::cellChanged, this, &MainWindow::drawWaende);
+    connect(sceneWand, &QGraphicsScene::selectionChanged, this, &MainWindow::wand_selection_changed);
+}
+
+bool MainWindow::schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
+                               const QString &oeffnen)
+{
+    QMessageBox frage(QMessageBox::Question, titel, checked ? schliessen : oeffnen, QMessageBox::NoButton, this);
+    QPushButton *ja = frage.addButton("Ja", QMessageBox::YesRole);
+    QPushButton *abbrechen = frage.addButton("abbrechen", QMessageBox::RejectRole);
+    frage.setDefaultButton(ja);
+    frage.setEscapeButton(abbrechen);
+    frage.setSizeGripEnabled(false);
+    frage.exec();
+    if (frage.clickedButton() == ja)
+        return true;
+    // Cancelled: the lock stays as it was, so box, table and model agree.
+    const QSignalBlocker still(box);
+    box->setChecked(!checked);
+    return false;
+}
+
+void MainWindow::unlock_table_wand(bool checked)
+{
+    // Without MIVE there is nothing to lock (the box is hidden then).
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
+                      "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "
+                      "MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?",
+                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten verändert werden. "
+                      "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
+                      "Möchten Sie das wirklich?")) {
+        if (checked) {
+            ed_Tafel_b->setEnabled(false);
+            ed_Tafel_h->setEnabled(false);
+            tabelleWaende->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            QDATA.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
+            data2maske();
+            drawWaende();
+        } else {
+            tabelleWaende->setEditTriggers(QAbstractItemView::AllEditTriggers);
+            ed_Tafel_b->setEnabled(true);
+            ed_Tafel_h->setEnabled(true);
+            if (rb_mive_mit->isChecked())
+                rb_wandlaengen_mit->setChecked(true);
+        }
+    }
+    updateButtonsWand();
+}

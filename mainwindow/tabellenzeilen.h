@@ -1,8 +1,10 @@
 // Cells and rows of the main window's two tables: new cells holding a value,
-// a cell's value, and which record of the model an unchanged row still shows.
+// a cell's value, the selected rows, and which record of the model an
+// unchanged row still shows.
 #ifndef MAINWINDOW_TABELLENZEILEN_H
 #define MAINWINDOW_TABELLENZEILEN_H
 
+#include <QItemSelectionModel>
 #include <QTableWidget>
 #include <QVariant>
 #include <QVector>
@@ -20,6 +22,20 @@ inline QVariant tabellen_wert(const QTableWidget *t, int row, int col)
 {
     const QTableWidgetItem *it = t->item(row, col);
     return it ? it->data(Qt::EditRole) : QVariant();
+}
+
+// The rows that hold a selected cell, each once, in the order the selection
+// reports them (cells without an item count too).
+inline QVector<int> tabellen_auswahl(const QTableWidget *t)
+{
+    QVector<int> zeilen;
+    const QItemSelectionModel *auswahl = t->selectionModel();
+    if (!auswahl)
+        return zeilen;
+    for (const QModelIndex &i : auswahl->selectedIndexes())
+        if (!zeilen.contains(i.row()))
+            zeilen.append(i.row());
+    return zeilen;
 }
 
 // For each of `zeilen` rows the index of the record of `alt` that the row

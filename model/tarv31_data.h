@@ -206,6 +206,10 @@ public:
     double bb_f_m90_k = 0, bb_f_m90_d = 0;                          // [N/mm²]
     double ausnutzung_max = 0;
     int nachweis_aktuell = 0;
+    // 1 while no input changed since the document on disk was written (or,
+    // before any document was written, since the position was read): a
+    // calculation alone never makes an old document fit new input.
+    int dokument_aktuell = 1;
     MATFREI_DATA matfrei[2] = {};
     double x_s = 0, y_s = 0;      // centre of the wall weights [m]
     double e_xs = 0, e_ys = 0;    // its distance from the plate's middle [m]

@@ -48,6 +48,8 @@ static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
     *geschrieben = fclose(file) == 0;
     if (!*geschrieben)
         druckliste_warnung();
+    else
+        m.dokument_aktuell = 1;
     return nachweis_fehler;
 }
 
@@ -106,6 +108,8 @@ void TARV31_DATA::Print_EingabedatenAbbruch()
     OliUeberschriftEnde(file);
     if (fclose(file) != 0)
         druckliste_warnung();
+    else
+        dokument_aktuell = 1;
 }
 
 void TARV31_DATA::Start_OliView()

@@ -627,8 +627,9 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
 
 int TARV31_DATA::write_data()
 {
-    // No document may outlive the input it was made from.
-    if (!nachweis_aktuell) {
+    // No document may outlive the input it was made from: results
+    // calculated since the last edit do not make an older document current.
+    if (!nachweis_aktuell || !dokument_aktuell) {
         char oli[sizeof OLIFILENAME];
         snprintf(oli, sizeof oli, "%s", OLIFILENAME);
         kvx_path_slashes(oli);

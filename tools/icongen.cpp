@@ -7,6 +7,7 @@
    picgen draws (build/data/NAD/EuroFlags.bmp), so the sheets and the dialog
    show the same flags; without the third argument they are left as they are. */
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,7 +49,8 @@ bool schreibe(const QString &pfad, int b, int h, const Zeichnung &z, bool aktiv 
     p.setRenderHint(QPainter::Antialiasing);
     z(p, b, h, aktiv);
     p.end();
-    QImageWriter w(pfad, "ico");
+    // The message box takes its pictures as PNG, everything else is an icon.
+    QImageWriter w(pfad, pfad.endsWith(".png") ? "png" : "ico");
     if (!w.write(bild)) {
         fprintf(stderr, "icongen: %s: %s\n", qPrintable(pfad), qPrintable(w.errorString()));
         return false;
@@ -214,6 +216,22 @@ struct Symbol {
     Zeichnung zeichnung;
 };
 
+// A floppy disk in the 42 x 37 frame of a tool-bar icon.
+void diskette(QPainter &p, bool aktiv)
+{
+    p.setPen(QPen(KONTUR, 1.2));
+    p.setBrush(farbe(BLAU, aktiv));
+    QPolygonF d;
+    d << QPointF(8, 4) << QPointF(30, 4) << QPointF(34, 8) << QPointF(34, 33) << QPointF(8, 33);
+    p.drawPolygon(d);
+    p.setBrush(QColor(225, 228, 232));
+    p.drawRect(QRectF(13, 4, 15, 10));
+    p.setBrush(KONTUR);
+    p.drawRect(QRectF(23, 6, 3, 6));
+    p.setBrush(PAPIER);
+    p.drawRect(QRectF(12, 19, 18, 14));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -260,17 +278,7 @@ int main(int argc, char **argv)
          }},
         {"savi", "sav", 42, 37, [](QPainter &p, double b, double h, bool a) {
              hinterlegung(p, b, h, a);
-             p.setPen(QPen(KONTUR, 1.2));
-             p.setBrush(farbe(BLAU, a));
-             QPolygonF d;
-             d << QPointF(8, 4) << QPointF(30, 4) << QPointF(34, 8) << QPointF(34, 33) << QPointF(8, 33);
-             p.drawPolygon(d);
-             p.setBrush(QColor(225, 228, 232));
-             p.drawRect(QRectF(13, 4, 15, 10));
-             p.setBrush(KONTUR);
-             p.drawRect(QRectF(23, 6, 3, 6));
-             p.setBrush(PAPIER);
-             p.drawRect(QRectF(12, 19, 18, 14));
+             diskette(p, a);
          }},
         {"helpi", "help", 42, 37, [](QPainter &p, double b, double h, bool a) {
              hinterlegung(p, b, h, a);
@@ -520,6 +528,76 @@ int main(int argc, char **argv)
     };
     for (const Symbol &s : ablage)
         gut &= schreibe(dialog + s.aktiv + ".ico", s.b, s.h, s.zeichnung);
+
+    // The exit dialog's buttons: back, switch off, save.
+    const Symbol ende[] = {
+        {nullptr, "Undo", 32, 32, [](QPainter &p, double, double, bool) {
+             QPainterPath bogen;
+             bogen.moveTo(9, 12);
+             bogen.cubicTo(QPointF(16, 5), QPointF(29, 8), QPointF(27, 19));
+             bogen.cubicTo(QPointF(26, 25), QPointF(19, 28), QPointF(12, 26));
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(BLAU, 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(bogen);
+             QPolygonF spitze;
+             spitze << QPointF(3, 7) << QPointF(14, 6) << QPointF(8, 17);
+             p.setPen(QPen(BLAU, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(BLAU);
+             p.drawPolygon(spitze);
+         }},
+        {nullptr, "Turn off", 32, 32, [](QPainter &p, double, double, bool) {
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(ROT, 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawArc(QRectF(5, 6, 22, 22), 125 * 16, -250 * 16);
+             p.drawLine(QPointF(16, 3), QPointF(16, 15));
+         }},
+        {nullptr, "Save", 32, 32, [](QPainter &p, double, double, bool) {
+             // The tool bar's disk, moved into the smaller square.
+             p.translate(-5, -2.5);
+             diskette(p, true);
+         }},
+    };
+    for (const Symbol &s : ende)
+        gut &= schreibe(haupt + s.aktiv + ".ico", s.b, s.h, s.zeichnung);
+
+    // The message box: its three drawn symbols and the picture buttons of a
+    // question.
+    const Symbol meldung[] = {
+        {nullptr, "MsgSymbole/tip_msg_symbol", 40, 40, [](QPainter &p, double, double, bool) {
+             // A light bulb.
+             p.setPen(QPen(KONTUR, 1.5));
+             p.setBrush(QColor(250, 215, 70));
+             p.drawEllipse(QPointF(20, 16), 11, 11);
+             p.setBrush(QColor(170, 170, 170));
+             p.drawRect(QRectF(15, 26, 10, 8));
+             p.drawLine(QPointF(15, 29), QPointF(25, 29));
+             p.drawLine(QPointF(17, 36), QPointF(23, 36));
+         }},
+        {nullptr, "MsgSymbole/warning_msg_symbol", 40, 40, [](QPainter &p, double b, double, bool) {
+             QPolygonF dreieck;
+             dreieck << QPointF(20, 3) << QPointF(37, 35) << QPointF(3, 35);
+             p.setPen(QPen(KONTUR, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(QColor(250, 200, 40));
+             p.drawPolygon(dreieck);
+             text(p, QRectF(0, 11, b, 24), "!", 22, KONTUR);
+         }},
+        {nullptr, "MsgSymbole/error_msg_symbol", 40, 40,
+         [](QPainter &p, double b, double h, bool) { kreuz(p, b / 2, h / 2, b * 0.42, ROT); }},
+        {nullptr, "abbrechen23x21f", 23, 21, [](QPainter &p, double, double, bool) {
+             p.setPen(QPen(ROT, 3.5, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(6, 5), QPointF(17, 16));
+             p.drawLine(QPointF(6, 16), QPointF(17, 5));
+         }},
+        {nullptr, "bestaetigen22x21f", 22, 21, [](QPainter &p, double, double, bool) {
+             p.setPen(QPen(GRUEN, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             QPolygonF haken;
+             haken << QPointF(4, 11) << QPointF(9, 16) << QPointF(18, 5);
+             p.drawPolyline(haken);
+         }},
+    };
+    QDir().mkpath(dialog + "MsgSymbole");
+    for (const Symbol &s : meldung)
+        gut &= schreibe(dialog + s.aktiv + ".png", s.b, s.h, s.zeichnung);
 
     if (argc > 3)
         gut &= flaggen(QString::fromLocal8Bit(argv[3]), dialog);

@@ -49,7 +49,12 @@ TEST(Eingabeseiten, JedeSeiteAendertDasModell)
         {"Tafelbreite", [](MainWindow &w) { w.ed_Tafel_b->setValue(13.25); },
          [] { return QDATA.Tafel_b == 13.25; }},
         {"Wandlaenge", [](MainWindow &w) { w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 7.5); },
-         [] { return QDATA.waende[0].l == 7.5 && QDATA.waende[0].xe == 7.5 && QDATA.waende[0].name == "neue Wand"; }},
+         // Only the edited length changes: the wall keeps its name and its
+         // thickness of 0.175 m, which the table does not show.
+         [] {
+             return QDATA.waende[0].l == 7.5 && QDATA.waende[0].xe == 7.5 && QDATA.waende[0].d == 0.175 &&
+                    QDATA.waende[0].name.startsWith("Au");
+         }},
         {"Rippenabstand", [](MainWindow &w) { w.ed_Rippen_ar->setValue(0.5); }, [] { return QDATA.ar == 0.5; }},
         {"Rippen in x", [](MainWindow &w) { w.rb_RippenX->setChecked(true); },
          [] { return QDATA.Ausrichtung_Rippen == AUSRICHTUNG_X; }},

@@ -1,0 +1,262 @@
+// The position settings file and the end of the program on the example
+// position: geometry, splitters, slider and fonts written and read back, and
+// the files that closing the window and the exit dialog leave behind.
+#include "beispielfenster.h"
+#include "screenshot.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "dialogs/qimsg.h"
+#include "mainwindow/exitdialog.h"
+
+using namespace fenstertest;
+
+namespace {
+
+const char *const NUR_EINGABE = "Keine aktuellen Nachweisergebnisse vorhanden!";
+
+struct Position {
+    Beispiel b;
+    std::string ini() const { return b.datei("DECKE_01.ini"); }
+    std::string inp() const { return b.datei("DECKE_01.inp"); }
+    std::string oli() const { return b.datei("DECKE_01.oli"); }
+    bool da(const std::string &d) const { return QFile::exists(QString::fromStdString(d)); }
+    // The document is there and holds the input alone.
+    bool nur_eingabe() const { return testutil::readBytes(oli()).find(NUR_EINGABE) != std::string::npos; }
+    bool voll() const { return da(oli()) && !nur_eingabe(); }
+    void ini_schreiben(const std::string &text) const { testutil::writeBytes(ini(), text); }
+};
+
+ExitDialog *exit_dialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<ExitDialog *>(w))
+            return d;
+    return nullptr;
+}
+
+// Closes the window as the window system would; a question is answered
+// with "ja" or "nein".
+bool schliessen(MainWindow &w, const char *antwort = nullptr)
+{
+    if (antwort)
+        beantworte<QIMsg>([antwort](QIMsg *m) {
+            EXPECT_EQ(m->windowTitle(), "Nachfrage");
+            EXPECT_EQ(m->text(), "Programm beenden\nohne vorherhige\nDatensicherung ?");
+            for (QAbstractButton *b : m->buttons())
+                if (b->text() == antwort)
+                    b->click();
+        });
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    return e.isAccepted();
+}
+
+} // namespace
+
+TEST(Einstellungen, HinUndZurueck)
+{
+    Position p;
+    QFont schrift("DejaVu Sans", 11);
+    QFont tabelle("DejaVu Sans Mono", 9);
+    QByteArray teiler[4];
+    QSize groesse;
+    {
+        MainWindow w;
+        w.show();
+        w.setGeometry(40, 50, 900, 640);
+        QApplication::processEvents();
+        w.splitter->setSizes({300, 500});
+        w.splitter_2->setSizes({320, 480});
+        w.splitter_3->setSizes({340, 460});
+        w.splitter_11->setSizes({420, 380});
+        groesse = w.geometry().size();
+        w.sl_plotRippen->setValue(200);
+        w.setFont(schrift);
+        w.tabelleWaende->setFont(tabelle);
+        teiler[0] = w.splitter->saveState();
+        teiler[1] = w.splitter_2->saveState();
+        teiler[2] = w.splitter_3->saveState();
+        teiler[3] = w.splitter_11->saveState();
+        w.saveSettings();
+    }
+    // Lines end with CR LF, every key at the top level.
+    const std::string text = testutil::readBytes(p.ini());
+    EXPECT_EQ(text.find("[General]\r\n"), 0u) << text.substr(0, 40);
+    for (size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
+        EXPECT_EQ(text[i - 1], '\r');
+    for (const char *k : {"mainwindowGeometry", "splitterSizes=", "splitterSizes2", "splitterSizes3",
+                          "splitterSizes11", "slidervalue=200", "sl_plotRippen=200", "Font=", "FontTable="})
+        EXPECT_NE(text.find(k), std::string::npos) << k;
+
+    MainWindow w;
+    EXPECT_EQ(w.geometry().size(), groesse);
+    EXPECT_EQ(w.splitter->saveState(), teiler[0]);
+    EXPECT_EQ(w.splitter_2->saveState(), teiler[1]);
+    EXPECT_EQ(w.splitter_3->saveState(), teiler[2]);
+    EXPECT_EQ(w.splitter_11->saveState(), teiler[3]);
+    EXPECT_EQ(w.sl_plotRippen->value(), 200);
+    EXPECT_EQ(w.font(), schrift);
+    // The table font reaches both tables' cells, not their headers.
+    EXPECT_EQ(w.tabelleWaende->font(), tabelle);
+    EXPECT_EQ(w.tabelleLastT->font(), tabelle);
+    EXPECT_NE(w.tabelleLastT->horizontalHeader()->font(), tabelle);
+}
+
+TEST(Einstellungen, OhneDateiMittigUndMitTeilweiserDatei)
+{
+    Position p;
+    {
+        // A new position: centred, the plans take the extra space.
+        MainWindow w;
+        const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_EQ(w.x(), (schirm.width() - 1) / 2 - (w.width() - 1) / 2);
+        EXPECT_EQ(w.y(), (schirm.height() - 1) / 2 - (w.height() - 1) / 2);
+        for (QSplitter *s : {w.splitter, w.splitter_2, w.splitter_3, w.splitter_11}) {
+            EXPECT_EQ(s->widget(0)->sizePolicy().horizontalStretch(), 0);
+            EXPECT_EQ(s->widget(1)->sizePolicy().horizontalStretch(), 1);
+        }
+    }
+    {
+        // A font without a geometry is not applied.
+        p.ini_schreiben("[General]\r\nFont=\"DejaVu Sans,15,-1,5,50,0,0,0,0,0\"\r\n");
+        MainWindow w;
+        EXPECT_NE(w.font().pointSize(), 15);
+    }
+    // With a geometry, "slidervalue" alone is overruled by the missing
+    // "sl_plotRippen", which counts as 0.
+    QByteArray geometrie;
+    {
+        MainWindow w;
+        w.sl_plotRippen->setValue(90);
+        geometrie = w.saveGeometry();
+    }
+    {
+        QSettings s(QString::fromStdString(p.ini()), QSettings::IniFormat);
+        s.clear();
+        s.setValue("mainwindowGeometry", geometrie);
+        s.setValue("slidervalue", 200);
+    }
+    MainWindow w;
+    EXPECT_EQ(w.sl_plotRippen->value(), 0);
+}
+
+TEST(Programmende, FensterSchliessen)
+{
+    Position p;
+    testutil::writeBytes(p.oli(), "alt");
+    const std::string eingabe = testutil::readBytes(p.inp());
+    {
+        // Unsaved input, "nein": the window stays, no file changes.
+        MainWindow w;
+        w.check_actionbuttons();
+        EXPECT_FALSE(schliessen(w, "nein"));
+        EXPECT_EQ(testutil::readBytes(p.oli()), "alt");
+        EXPECT_FALSE(p.da(p.ini()));
+        // "ja": settings written, input not, the old document replaced by
+        // one with the input alone.
+        w.ed_Tafel_b->setValue(11.5);
+        EXPECT_TRUE(schliessen(w, "ja"));
+        EXPECT_TRUE(p.da(p.ini()));
+        EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+        EXPECT_TRUE(p.nur_eingabe());
+    }
+    {
+        // Saved input and current results: no question, the document stays.
+        testutil::writeBytes(p.oli(), "aktuell");
+        MainWindow w;
+        EXPECT_TRUE(schliessen(w));
+        EXPECT_EQ(testutil::readBytes(p.oli()), "aktuell");
+    }
+    {
+        // Saved input, results out of date: replaced by the input alone.
+        MainWindow w;
+        QDATA.nachweis_aktuell = 0;
+        EXPECT_TRUE(schliessen(w));
+        EXPECT_TRUE(p.nur_eingabe());
+    }
+}
+
+TEST(Programmende, RechnenMachtDasAlteDokumentNichtPassend)
+{
+    // The example's document is written, the input changed and saved after
+    // the results page calculated anew: no document was written for the new
+    // input, so the old one goes and the input alone is left.
+    Position p;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    QDATA.Print_Programmende();
+    ASSERT_TRUE(p.voll());
+    w.ed_Tafel_b->setValue(11.0);
+    w.display_nachweise(w.tabWidget->indexOf(w.tab8));
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
+    w.actionDaten_sichern->trigger();
+    EXPECT_FALSE(p.da(p.oli()));
+    EXPECT_TRUE(schliessen(w));
+    EXPECT_TRUE(p.nur_eingabe());
+}
+
+TEST(Programmende, ExitDialog)
+{
+    Position p;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    ExitDialog *d = exit_dialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Beenden");
+    EXPECT_EQ(d->butAbbruch->text(), "&abbrechen");
+    EXPECT_EQ(d->butExitNoSave->text(), "Ende &ohne zu speichern");
+    EXPECT_EQ(d->butExitSave->text(), "Ende mit &Speichern");
+
+    // Cancelled: only the settings were written.
+    const std::string eingabe = testutil::readBytes(p.inp());
+    w.actionEnde->trigger();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(p.da(p.ini()));
+    d->butAbbruch->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(p.da(p.oli()));
+    EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+
+    // Without saving, over a current document: the input alone, as the form
+    // stood when the end was chosen; the input file stays.
+    QDATA.Print_Programmende();
+    ASSERT_TRUE(p.voll());
+    w.ed_Tafel_b->setValue(11.25);
+    w.actionEnde->trigger();
+    d->butExitNoSave->click();
+    EXPECT_TRUE(p.nur_eingabe());
+    EXPECT_NE(testutil::readBytes(p.oli()).find("11.25"), std::string::npos);
+    EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+
+    // With saving: input file, annex choice and the full document.
+    remove(p.b.datei("DECKE_01.nad").c_str());
+    w.actionEnde->trigger();
+    d->butExitSave->click();
+    EXPECT_NE(testutil::readBytes(p.inp()), eingabe);
+    EXPECT_TRUE(p.da(p.b.datei("DECKE_01.nad")));
+    EXPECT_TRUE(p.voll());
+    d->hide();
+}
+
+TEST(ProgrammendeBild, ExitDialog)
+{
+    testutil::StandardSchrift schrift;
+    Position p;
+    MainWindow w;
+    ExitDialog *d = exit_dialog();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(d, "exitdialog"));
+    d->hide();
+}

@@ -1,0 +1,495 @@
+// The wall and load tables of the main window on the example position: rows
+// entered, inserted, copied and deleted, the transfer into the model, the
+// buttons, the selection shared with the wall plan, and the locks of a call
+// by MIVE with their questions answered from the test.
+#include "beispielfenster.h"
+#include "screenshot.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGraphicsRectItem>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "dialogs/mivedialog.h"
+
+using namespace fenstertest;
+
+namespace {
+
+QVariant zelle(QTableWidget *t, int row, int col)
+{
+    return t->item(row, col) ? t->item(row, col)->data(Qt::EditRole) : QVariant();
+}
+
+QVector<int> nummern(QTableWidget *t)
+{
+    QVector<int> n;
+    for (int row = 0; row < t->rowCount(); ++row)
+        n << zelle(t, row, 0).toInt();
+    return n;
+}
+
+void zeilen_waehlen(QTableWidget *t, std::initializer_list<int> zeilen)
+{
+    t->clearSelection();
+    for (int row : zeilen)
+        t->selectionModel()->select(t->model()->index(row, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QCheckBox *lastbox(QTableWidget *t, int row)
+{
+    return t->cellWidget(row, 4) ? t->cellWidget(row, 4)->findChild<QCheckBox *>() : nullptr;
+}
+
+// Title and text of the last lock question.
+QString gefragt;
+
+// The next lock question is answered with the button of this text.
+void schloss_antwort(const QString &knopf)
+{
+    beantworte<QMessageBox>([knopf](QMessageBox *m) {
+        gefragt = m->windowTitle() + ": " + m->text();
+        for (QAbstractButton *b : m->buttons())
+            if (b->text() == knopf) {
+                b->click();
+                return;
+            }
+        m->reject();
+    });
+}
+
+// A call by MIVE: the example stored with walls and loads locked; MIVE hands
+// over a plate 10 m x 5 m with one wall of concrete, which the import
+// question (cancelled) does not take. The lock boxes are closed.
+struct MiveAufruf {
+    Beispiel b{MODUS_MIVE};
+    std::unique_ptr<MainWindow> w;
+    MiveAufruf()
+    {
+        EXPECT_EQ(QDATA.read_data(), 0);
+        QDATA.lock_waende = QDATA.lock_lasten = 1;
+        QDATA.nachweis_aktuell = 1;
+        EXPECT_EQ(QDATA.write_data(), 0);
+        HDATA.sys_xa = HDATA.sys_ya = HDATA.xa = HDATA.ya = 0;
+        HDATA.sys_xe = HDATA.xe = 10;
+        HDATA.sys_ye = HDATA.ye = 5;
+        Wand beton;
+        beton.set_num(9);
+        beton.set_koor(0, 0, 4, 0);
+        beton.set_d(0.2);
+        beton.set_mat(2);
+        HDATA.waende = {beton};
+        beantworte<MiveDialog>([](MiveDialog *d) { d->pb_abbruch->click(); });
+        w.reset(new MainWindow);
+        w->show();
+        QApplication::processEvents();
+    }
+};
+
+// The entries of the next pop-up menu ("-" a separator, "(aus)" appended to
+// one that is off), read and closed while it is open; empty when none opens.
+struct Kontextmenue {
+    QStringList eintraege;
+    QTimer timer;
+    Kontextmenue()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : m->actions())
+                    eintraege << (a->isSeparator() ? "-" : a->text() + (a->isEnabled() ? "" : "(aus)"));
+                m->close();
+            }
+        });
+        timer.start(5);
+    }
+};
+
+} // namespace
+
+TEST(Wandtabelle, NeueWandNummerUndPlatz)
+{
+    Beispiel b;
+    MainWindow w;
+    QTableWidget *t = w.tabelleWaende;
+    ASSERT_EQ(nummern(t), QVector<int>({1, 2, 3, 4, 5, 6}));
+
+    // Before and after the current row, numbered one above the highest.
+    t->setCurrentCell(2, 0);
+    w.newWand0();
+    EXPECT_EQ(nummern(t), QVector<int>({1, 2, 7, 3, 4, 5, 6}));
+    t->setCurrentCell(0, 0);
+    w.newWand1();
+    EXPECT_EQ(nummern(t), QVector<int>({1, 8, 2, 7, 3, 4, 5, 6}));
+    EXPECT_EQ(zelle(t, 1, 1).toDouble(), 0.0);
+    EXPECT_EQ(zelle(t, 1, 2).toDouble(), 0.0);
+    EXPECT_EQ(zelle(t, 1, 3).toDouble(), 1.0);
+    EXPECT_EQ(zelle(t, 1, 4).toString(), "x-Richtung");
+    w.newWand(-1);
+    EXPECT_EQ(t->rowCount(), 8);
+
+    // The model follows each row operation: the new wall is a default one.
+    ASSERT_EQ(QDATA.waende.size(), 8);
+    const Wand &neu = QDATA.waende[1];
+    EXPECT_EQ(neu.get_num(), 8);
+    EXPECT_EQ(neu.get_name(), "neue Wand");
+    EXPECT_EQ(neu.get_d(1.0), 0.18);
+    EXPECT_EQ(neu.get_xe(1.0), 1.0);
+    EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
+
+    // An empty table: without a current row, "after" inserts at the top
+    // and "before" inserts nothing.
+    t->setRowCount(0);
+    t->setCurrentCell(-1, -1);
+    w.newWand0();
+    EXPECT_EQ(t->rowCount(), 0);
+    w.newWand1();
+    EXPECT_EQ(nummern(t), QVector<int>({1}));
+    t->item(0, 0)->setData(Qt::EditRole, 3);
+    w.newWand(1);
+    t->item(1, 0)->setData(Qt::EditRole, 7);
+    w.newWand(2);
+    EXPECT_EQ(nummern(t), QVector<int>({3, 7, 8}));
+}
+
+TEST(Wandtabelle, KopierenUndLoeschen)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *t = w.tabelleWaende;
+
+    // Two selected walls come again at the end with their own numbers and
+    // everything but the name.
+    zeilen_waehlen(t, {1, 4});
+    EXPECT_TRUE(w.btnNewWandSelection->isEnabled());
+    w.newWandSelection();
+    EXPECT_EQ(nummern(t), QVector<int>({1, 2, 3, 4, 5, 6, 2, 5}));
+    ASSERT_EQ(QDATA.waende.size(), 8);
+    EXPECT_EQ(QDATA.waende[6].get_name(), "neue Wand");
+    EXPECT_EQ(QDATA.waende[6].get_d(1.0), 0.175);
+    EXPECT_EQ(QDATA.waende[7].get_richtung(), WAND_Y);
+    EXPECT_EQ(QDATA.waende[7].get_l(1.0), QDATA.waende[4].get_l(1.0));
+
+    // Exactly the three selected rows go, and the model with them.
+    zeilen_waehlen(t, {0, 3, 6});
+    w.delWandSelection();
+    EXPECT_EQ(nummern(t), QVector<int>({2, 3, 5, 6, 5}));
+    ASSERT_EQ(QDATA.waende.size(), 5);
+    EXPECT_EQ(QDATA.waende[0].get_num(), 2);
+    EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
+
+    // The current row alone.
+    t->setCurrentCell(1, 2);
+    w.delWand();
+    EXPECT_EQ(nummern(t), QVector<int>({2, 5, 6, 5}));
+    EXPECT_EQ(QDATA.waende.size(), 4);
+
+    // Without a selection the selection buttons are off.
+    t->clearSelection();
+    t->setCurrentCell(-1, -1);
+    w.updateButtonsWand();
+    EXPECT_FALSE(w.btnNewWandSelection->isEnabled());
+    EXPECT_FALSE(w.btnDelWandSelection->isEnabled());
+    EXPECT_FALSE(w.btnDelWand->isEnabled());
+    w.delWand();
+    w.delWandSelection();
+    w.newWandSelection();
+    EXPECT_EQ(t->rowCount(), 4);
+}
+
+TEST(Wandtabelle, SchraegeWandBleibtBisIhreGeometrieGeaendertWird)
+{
+    Beispiel b;
+    MainWindow w;
+    QTableWidget *t = w.tabelleWaende;
+    // Wall 6 runs from (8, 0) to (12, 3): oblique, shown "in y" with the
+    // length it was stored with.
+    const double l = QDATA.waende[5].get_l(1.0);
+    EXPECT_EQ(zelle(t, 5, 4).toString(), "y-Richtung");
+    EXPECT_EQ(zelle(t, 5, 3).toDouble(), l);
+    w.read_input_all();
+    EXPECT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
+    EXPECT_EQ(QDATA.waende[5].get_xe(1.0), 12.0);
+
+    // A new number alone keeps it oblique; a new start makes it a wall in y
+    // of its stored length: (8.5, 0) to (8.5, l). Its name stays.
+    const QString name = QDATA.waende[5].get_name();
+    t->item(5, 0)->setData(Qt::EditRole, 16);
+    w.read_input_all();
+    EXPECT_EQ(QDATA.waende[5].get_num(), 16);
+    EXPECT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
+    t->item(5, 1)->setData(Qt::EditRole, 8.5);
+    w.read_input_all();
+    const Wand &y = QDATA.waende[5];
+    EXPECT_EQ(y.get_richtung(), WAND_Y);
+    EXPECT_EQ(y.get_xe(1.0), 8.5);
+    EXPECT_EQ(y.get_ye(1.0), l);
+    EXPECT_EQ(y.get_name(), name);
+    EXPECT_EQ(y.get_d(1.0), 0.175);
+}
+
+TEST(Wandtabelle, AuswahlImPlanWaehltDieZeilen)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.wandItems.size(), 6);
+    w.wandItems[3]->setSelected(true);
+    QVector<int> gewaehlt;
+    for (const QModelIndex &i : w.tabelleWaende->selectionModel()->selectedRows())
+        gewaehlt << i.row();
+    EXPECT_EQ(gewaehlt, QVector<int>({3}));
+    // The plan was drawn again with the row highlighted, once per cell.
+    int rot = 0;
+    for (QGraphicsItem *it : w.sceneWand->items())
+        if (auto *r = qgraphicsitem_cast<QGraphicsRectItem *>(it))
+            rot += r->pen().color() == Qt::red;
+    EXPECT_EQ(rot, 5);
+}
+
+TEST(Wandtabelle, SchlossImAufrufDurchMive)
+{
+    MiveAufruf a;
+    MainWindow &w = *a.w;
+    ASSERT_TRUE(w.cb_mive_wand_lock->isChecked());
+    ASSERT_EQ(QDATA.waende.size(), 6);
+
+    // Closed: read-only, every button off whatever the selection.
+    zeilen_waehlen(w.tabelleWaende, {1});
+    w.updateButtonsWand();
+    for (QPushButton *k : {w.btnNewWand, w.btnDelWand, w.btnNewWandSelection, w.btnDelWandSelection})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(w.ed_Tafel_b->isEnabled());
+
+    // Opening it, cancelled: the box goes back to closed without a second
+    // question, and the table stays read-only.
+    schloss_antwort("abbrechen");
+    w.cb_mive_wand_lock->setChecked(false);
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten "
+                       "verändert werden. In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch "
+                       "aktualisiert. Möchten Sie das wirklich?");
+    EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+    EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // Opened with "Ja": editable, all four buttons on even with nothing
+    // selected, and sharing by MIVE's stiffnesses becomes sharing by wall
+    // lengths with eccentricity.
+    w.rb_mive_mit->setChecked(true);
+    w.tabelleWaende->clearSelection();
+    schloss_antwort("Ja");
+    w.cb_mive_wand_lock->setChecked(false);
+    EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
+    for (QPushButton *k : {w.btnNewWand, w.btnDelWand, w.btnNewWandSelection, w.btnDelWandSelection})
+        EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_TRUE(w.ed_Tafel_b->isEnabled());
+    EXPECT_TRUE(w.rb_wandlaengen_mit->isChecked());
+    EXPECT_FALSE(w.rb_mive_mit->isChecked());
+    w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 5.0);
+    w.read_input_all();
+    EXPECT_EQ(QDATA.lock_waende, 0);
+    EXPECT_EQ(QDATA.waende[0].get_l(1.0), 5.0);
+    EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
+
+    // Closed again with "Ja": plate and walls of MIVE come anew.
+    schloss_antwort("Ja");
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({9}));
+    EXPECT_EQ(QDATA.Tafel_b, 10.0);
+    EXPECT_EQ(QDATA.waende[0].get_mat(), 2);
+    EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(w.btnNewWand->isEnabled());
+}
+
+TEST(Lasttabelle, NeueZeileUndRandwerte)
+{
+    Beispiel b;
+    MainWindow w;
+    QTableWidget *t = w.tabelleLastT;
+    ASSERT_EQ(t->rowCount(), 2);
+    t->setCurrentCell(0, 1);
+    w.newLastT1();
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->item(1, 0), nullptr);
+    EXPECT_EQ(zelle(t, 1, 1).toDouble(), 0.0);
+    EXPECT_EQ(zelle(t, 1, 2).toDouble(), 0.0);
+    EXPECT_EQ(zelle(t, 1, 3).toString(), "x-Richtung");
+    EXPECT_EQ(zelle(t, 1, 5).toString(), "sehr kurz");
+    ASSERT_NE(lastbox(t, 1), nullptr);
+    EXPECT_FALSE(lastbox(t, 1)->isChecked());
+    // 20 pixels, unless the header's font asks for more.
+    EXPECT_EQ(t->rowHeight(1), std::max(20, t->verticalHeader()->minimumSectionSize()));
+    w.newLastT(-1);
+    EXPECT_EQ(t->rowCount(), 3);
+
+    // Hand calculation on a plate 6 m high, load in x, w = 2 kN/m,
+    // e = 0.5 m: w_l = (1 - 6·0.5/6)·2 = 1.0, w_r = (1 + 6·0.5/6)·2 = 3.0.
+    w.ed_Tafel_h->setValue(6.0);
+    t->item(1, 1)->setData(Qt::EditRole, 2.0);
+    t->item(1, 2)->setData(Qt::EditRole, 0.5);
+    w.read_input_all();
+    ASSERT_EQ(QDATA.lasten.size(), 3);
+    EXPECT_DOUBLE_EQ(QDATA.lasten[1].w_l, 1.0);
+    EXPECT_DOUBLE_EQ(QDATA.lasten[1].w_r, 3.0);
+    EXPECT_EQ(QDATA.lasten[1].name, "");
+    EXPECT_EQ(QDATA.lasten[1].kled, 4);
+    // The example's loads keep their names.
+    EXPECT_EQ(QDATA.lasten[0].name, "Wind in y-Richtung");
+}
+
+TEST(Lasttabelle, KopierenLoeschenUndGroessterRandwert)
+{
+    Beispiel b;
+    MainWindow w;
+    QTableWidget *t = w.tabelleLastT;
+    w.ed_Tafel_h->setValue(6.0);
+    w.maske2data();
+
+    // One row: w = 2, e = 0.5 m in x, both sides: w/2 = 1 and
+    // (1 + 6·0.5/6)·1 = 1.5 is the largest edge value.
+    t->setRowCount(0);
+    EXPECT_EQ(w.get_max_last(t), -999999);
+    w.newLastT(0);
+    t->setItem(0, 0, new QTableWidgetItem("Anprall"));
+    t->item(0, 1)->setData(Qt::EditRole, 2.0);
+    t->item(0, 2)->setData(Qt::EditRole, 0.5);
+    t->item(0, 5)->setData(Qt::EditRole, QString("ständig"));
+    lastbox(t, 0)->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.get_max_last(t), 1.5);
+
+    // A copy comes last with the same values and box, but no name.
+    zeilen_waehlen(t, {0});
+    w.newLastTSelection();
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(t->item(1, 0), nullptr);
+    EXPECT_EQ(zelle(t, 1, 1).toDouble(), 2.0);
+    EXPECT_EQ(zelle(t, 1, 2).toDouble(), 0.5);
+    EXPECT_EQ(zelle(t, 1, 5).toString(), "ständig");
+    EXPECT_TRUE(lastbox(t, 1)->isChecked());
+
+    w.newLastT(2);
+    w.newLastT(3);
+    zeilen_waehlen(t, {1, 3});
+    w.delLastTSelection();
+    EXPECT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(zelle(t, 0, 0).toString(), "Anprall");
+    t->setCurrentCell(0, 1);
+    w.delLastT();
+    EXPECT_EQ(t->rowCount(), 1);
+    w.read_input_all();
+    ASSERT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_EQ(QDATA.lasten[0].w, 0.0);
+}
+
+TEST(Lasttabelle, SchlossImAufrufDurchMive)
+{
+    MiveAufruf a;
+    MainWindow &w = *a.w;
+    QTableWidget *t = w.tabelleLastT;
+    ASSERT_TRUE(w.cb_mive_last_lock->isChecked());
+
+    // A load of MIVE number 4 split into a part in x and one in y.
+    H_LAST x, y;
+    x.nr = y.nr = 4;
+    x.teil_a = 1;
+    y.teil_b = 1;
+    y.richtung = 1;
+    x.w = 1.5;
+    y.w = 2.5;
+    QDATA.lasten = {x, y};
+    QDATA.lock_lasten = 1;
+    w.init_input_tab5();
+    EXPECT_EQ(t->horizontalHeaderItem(0)->text(), "Nr");
+    EXPECT_EQ(t->horizontalHeaderItem(1)->text(), "W\n[kN/m]");
+    EXPECT_EQ(zelle(t, 0, 0).toString(), "4a");
+    EXPECT_EQ(zelle(t, 1, 0).toString(), "4b");
+    for (QPushButton *k : {w.btnNewLast, w.btnDelLast, w.btnNewLastSelection, w.btnDelLastSelection})
+        EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    // Locked, the table does not reach the model.
+    t->item(0, 1)->setData(Qt::EditRole, 9.0);
+    w.read_input_all();
+    EXPECT_EQ(QDATA.lasten[0].w, 1.5);
+    EXPECT_EQ(QDATA.lasten[0].nr, 4);
+
+    schloss_antwort("Ja");
+    w.cb_mive_last_lock->setChecked(false);
+    EXPECT_EQ(t->editTriggers(), QAbstractItemView::AllEditTriggers);
+    EXPECT_TRUE(w.btnNewLast->isEnabled());
+    w.read_input_all();
+    EXPECT_EQ(QDATA.lock_lasten, 0);
+    EXPECT_EQ(QDATA.lasten[0].w, 9.0);
+    EXPECT_EQ(QDATA.lasten[0].name, "4a");
+
+    // Closing it, cancelled: the box is open again and the table editable,
+    // so box, table and model agree.
+    schloss_antwort("abbrechen");
+    w.cb_mive_last_lock->setChecked(true);
+    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht "
+                       "und die MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?");
+    EXPECT_FALSE(w.cb_mive_last_lock->isChecked());
+    EXPECT_EQ(t->editTriggers(), QAbstractItemView::AllEditTriggers);
+    t->item(1, 1)->setData(Qt::EditRole, 4.0);
+    w.read_input_all();
+    EXPECT_EQ(QDATA.lasten[1].w, 4.0);
+}
+
+TEST(TabellenBild, WaendeUndLasten)
+{
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    MainWindow w;
+    w.resize(1100, 700);
+    w.show();
+    QApplication::processEvents();
+    zeilen_waehlen(w.tabelleWaende, {4});
+    w.tabWidget->setCurrentWidget(w.tab1);
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "hauptfenster_wandtabelle"));
+    w.tabWidget->setCurrentWidget(w.tab6);
+    w.tabelleLastT->setCurrentCell(1, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "hauptfenster_lasttabelle"));
+}
+
+TEST(Tabellen, Kontextmenues)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    {
+        // Nothing selected: deleting and copying the selection are off.
+        w.tabelleWaende->clearSelection();
+        Kontextmenue k;
+        w.ctxMenuWandRow(QPoint());
+        EXPECT_EQ(k.eintraege, QStringList({"Ausgewählte Wände löschen(aus)", "-", "Wand &vor aktueller Zeile einfügen",
+                                            "Wand &hinter aktueller Zeile einfügen", "-",
+                                            "Ausgewählte Wände anfügen(aus)"}));
+    }
+    {
+        zeilen_waehlen(w.tabelleLastT, {0});
+        Kontextmenue k;
+        w.ctxMenuLastRow(QPoint());
+        EXPECT_EQ(k.eintraege, QStringList({"Ausgewählte Lasten löschen", "-", "Last &an aktueller Zeile einfügen",
+                                            "Last &hinter aktueller Zeile einfügen", "-",
+                                            "Ausgewählte Lasten anfügen"}));
+    }
+}
+
+TEST(Tabellen, KeinKontextmenueHinterDemSchloss)
+{
+    MiveAufruf a;
+    zeilen_waehlen(a.w->tabelleWaende, {0});
+    Kontextmenue k;
+    a.w->ctxMenuWandRow(QPoint());
+    a.w->ctxMenuLastRow(QPoint());
+    QApplication::processEvents();
+    EXPECT_TRUE(k.eintraege.isEmpty());
+}
