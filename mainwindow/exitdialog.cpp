@@ -20,3 +20,11 @@ ExitDialog::ExitDialog() : QDialog(nullptr)
 }
 
 ExitDialog::~ExitDialog() = default;
+
+void ExitDialog::showEvent(QShowEvent *event)
+{
+    // The form's width suits a narrow font; where the font at hand is wider,
+    // the dialog grows as it appears so that no button text is cut off.
+    resize(size().expandedTo(sizeHint()));
+    QDialog::showEvent(event);
+}

@@ -15,6 +15,9 @@ class ExitDialog : public QDialog, public Ui_ExitDialog
 public:
     ExitDialog();
     ~ExitDialog() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 #endif
