@@ -27,7 +27,12 @@ static Winkel winkel(double alpha)
     w.c = fabs(cos(alpha));
     w.s = fabs(sin(alpha));
     w.sin_a = sin(alpha);
-    w.W = alpha * 180.0 / PI;
+    /* The tables change at whole degrees (90, 150, 210 ...). An angle that
+       reaches us in radians through a pi other than ours (M_PI / 2 for 90
+       degrees) comes back a hair off the whole degree and would fall into
+       the neighbouring band; a millionth of a degree is no angle a
+       connection is drawn with. */
+    w.W = round(alpha * 180.0 / PI * 1.0e6) / 1.0e6;
     return w;
 }
 

@@ -294,3 +294,25 @@ TEST(Abstaende, SteelPlateHoles)
     cal_min_a_Blech(12, 1, &p1, nullptr, nullptr, nullptr);
     EXPECT_NEAR(p1, 26.4, 1e-9);
 }
+
+TEST(Abstaende, BandEdgesWithAnotherPi)
+{
+    // An angle handed over in radians through the library's M_PI comes back
+    // from degrees a hair below the whole degree (90 -> 89.99999999999996);
+    // it still belongs to the band that starts there.
+    auto a3c = [](int typ, double d, double grad) {
+        double a3c = U;
+        cal_min_a(typ, 0, 0, 0, 0, 0, 350, d, 12, grad * M_PI / 180, 90, 20, 60, nullptr, nullptr, nullptr, &a3c,
+                  nullptr, nullptr);
+        return a3c;
+    };
+    Regelwerk r(EC_EMPFOHLEN);
+    // EN 1995-1-1 Table 8.4, bolt d 12 at 90 degrees: (1 + 6 sin 90) d = 7 d = 84 (not 4 d = 48).
+    EXPECT_NEAR(a3c(30, 12, 90), 84, 1e-6);
+    // EN 1995-1-1 Table 8.5, dowel d 12 at 210 degrees: max(a3,t |sin|, 3 d) = max(84 x 0.5, 36) = 42.
+    EXPECT_NEAR(a3c(29, 12, 210), 42, 1e-6);
+    // At 150 degrees the bolt's unloaded end is 4 d = 48; the ring connector A1 (d_c 65) at
+    // 30 degrees keeps 1.2 d_c = 78 (Table 8.7), above its bolt's 48.
+    EXPECT_NEAR(a3c(30, 12, 150), 48, 1e-6);
+    EXPECT_NEAR(a3c(25, 65, 30), 78, 1e-6);
+}
