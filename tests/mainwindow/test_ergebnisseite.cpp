@@ -86,6 +86,15 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
         EXPECT_EQ(z[i].balken->value(), int(erwartet[i].u * 100));
         EXPECT_EQ(z[i].balken->styleSheet(), GRUEN);
     }
+    // By hand (the example's hand calculation in
+    // tests/examples/test_beispiel_decke.cpp, load case 1, wind 3.4 kN/m):
+    // chords: strip shear 15.638 | -4.762 | 3.416 | -16.984 kN leaves
+    // M(12) = 15.638*6 - 3.4*18 + 3.416*6 - 3.4*18 = -8.076 kNm; the closing
+    // correction adds 8.076 / 12 = 0.673 kN to the shear, so
+    // M_max = (15.638 + 0.673)^2 / (2 * 3.4) = 39.125 kNm, F = M / h_eff =
+    // 39.125 / 8 = 4.891 kN, sigma = 4891 / 24000 = 0.204 N/mm^2 against
+    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0203.
+    // Fasteners: s_v0,d / f_v0,d = 2.123 / 5.304 = 0.4002.
     EXPECT_EQ(z[0].prozent, "2.03 %");
     EXPECT_EQ(z[1].prozent, "40.02 %");
     EXPECT_EQ(w.gl_ergebnisse->rowStretch(5), 2);

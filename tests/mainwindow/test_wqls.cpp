@@ -77,7 +77,8 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     const std::string eingabe = testutil::readBytes(k.datei(".inp"));
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
-    // The hand calculation beside the example's test gives 0.4002464.
+    // The example's hand calculation (tests/examples/test_beispiel_decke.cpp)
+    // gives U = 2.123 / 5.304 = 0.4002 for the nailing under the wind.
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
