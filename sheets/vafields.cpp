@@ -3,6 +3,7 @@
 // field, and the per-level registration of fields whose values the register
 // sheet editor writes back when a sheet ends.
 #include "vafields.h"
+#include "pixround_p.h"
 
 #include "msg.h"
 #include "psmenue.h"
@@ -41,11 +42,6 @@ static int _active = 1;
 static int _inactive = 0;
 
 enum { STYLE_BITS = 0x70000, BOLD = 0x10000, KONST_MAX = 266 };
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 // ---- Registration tables ------------------------------------------------------
 
