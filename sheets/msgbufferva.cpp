@@ -2,6 +2,7 @@
 // a register sheet of one register, drawn line by line by the message
 // router's mode 4, with an optional check button below them.
 #include "msgbuffer.h"
+#include "pixround_p.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -23,11 +24,6 @@ const char *g_question = nullptr;
 int g_answer = 0;
 int g_width = 0;
 int g_editable = 1;
-
-int roundHalfAway(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 void refresh(int area, int)
 {
@@ -58,7 +54,7 @@ void refresh(int area, int)
     }
     if (text) {
         MSG_VA_Y += 25;
-        VA_LogBut(roundHalfAway((g_width - 245) / 2.0), MSG_VA_Y, text, &g_answer, &g_editable);
+        VA_LogBut(round_away((g_width - 245) / 2.0), MSG_VA_Y, text, &g_answer, &g_editable);
     }
     VA_Fgc(black);
 }

@@ -1,6 +1,7 @@
 // The progress sheet of a calculation (MsgCalc...): a sheet with a view area
 // holding up to five labelled bars with counters, redrawn as they move.
 #include "msgcalc.h"
+#include "pixround_p.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -26,11 +27,6 @@ char g_text2[MSG_CALC_BARS][100];
 bool g_centreSet = false;
 int g_cx = 0, g_cy = 0;
 int g_dx = 0, g_dy = 0;
-
-int roundHalfAway(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 bool shown()
 {
@@ -65,7 +61,7 @@ void redraw()
             VA_Fgc(black);
             if (g_text2[i][0]) {
                 VA_Fnt(0x1002);
-                VA_TextAlign(roundHalfAway((w - 60) / 2.0) + 20, y, g_text2[i], 2, 4, nullptr);
+                VA_TextAlign(round_away((w - 60) / 2.0) + 20, y, g_text2[i], 2, 4, nullptr);
             }
             char counter[64];
             snprintf(counter, sizeof counter, CLC_INFO[i + 1].flag == 1 ? "%d von maximal %d" : "%d von %d",
@@ -74,7 +70,7 @@ void redraw()
             VA_TextAlign(w - 40, y, counter, 2, 1, nullptr);
             Add_Rectangle_to_Scrollable_View_Area(g_area, 20, y + 7, w - 40, y + 22, Nearest_RGB_Color(255, 255, 225));
             outline(20, y + 7, w - 40, y + 22, black);
-            int length = roundHalfAway((double)g_value[i] / g_largest[i] * (w - 64));
+            int length = round_away((double)g_value[i] / g_largest[i] * (w - 64));
             // Seven bands, each lighter than the one outside it: the bar
             // shades from its edges to its middle.
             for (int k = 0; k < 7; ++k)

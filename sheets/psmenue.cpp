@@ -2,6 +2,7 @@
 // point clicked, the horizontal and the vertical menu, their empty button
 // picture, and the preview button of the sheets.
 #include "psmenue.h"
+#include "sheettools.h"
 
 #include "base/kvxalloc.h"
 #include "platform/velkdraw.h"
@@ -48,13 +49,6 @@ static void _Animate_2Rectangles(int ax1, int ay1, int ax2, int ay2, int bx1, in
     }
     pxFgc(colour);
     pxSBop(0);
-}
-
-static int text_width(const char *text)
-{
-    int left = 0, right = 0;
-    pxQTxX(text ? text : "", -1, &left, nullptr, &right, nullptr);
-    return right - left;
 }
 
 // The part both menus share once their sheet is laid out: the sheet, the
@@ -151,7 +145,7 @@ int PSButtonMenueH(int x0, int y0, int x, int y, const char *title, int bw, int 
                    const void *bitmap)
 {
     Pop_RFont(0);
-    int tw = text_width(title), h = RFONT_HEIGHT;
+    int tw = Get_TextLength(title), h = RFONT_HEIGHT;
     MenuLayout l;
     l.kind = 0;
     int d = n * (bw + 5), e = d + 11, width, title_x;
@@ -182,12 +176,12 @@ int PSButtonMenueV(int x0, int y0, int x, int y, const char *title, int bw, int 
                    const void *bitmap)
 {
     Pop_RFont(0);
-    int tw = text_width(title), h = RFONT_HEIGHT;
+    int tw = Get_TextLength(title), h = RFONT_HEIGHT;
     int width = bw + 16;
     if (tw + 16 > width)
         width = tw + 16;
     for (int i = 0; comments && i < n; ++i) {
-        int w = bw + text_width(comments[i]) + 21;
+        int w = bw + Get_TextLength(comments[i]) + 21;
         if (w > width)
             width = w;
     }

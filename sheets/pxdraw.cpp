@@ -2,6 +2,7 @@
 // pixels, line width and type, fill patterns, and the points, lines, bands,
 // rectangles, circles, polygons, arrows, coordinate cross and texts.
 #include "pxdraw.h"
+#include "pixround_p.h"
 
 #include "sheettools.h"
 
@@ -23,11 +24,6 @@ int LINIENTYP = 0;
 enum { BOLD = 0x10000, CIRCLE_POINTS = 73 };
 static const double PI = 3.14159265358979323846;
 static const double DEG5 = 5.0 * PI / 180.0;
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 // Pixel coordinates of a user point, rounded halves away from zero.
 static void to_pixels(double x, double y, int *px, int *py)

@@ -3,6 +3,7 @@
 // above, a raised 5 for an extra half centimetre), and the line with its
 // extension lines, text and exponent.
 #include "pxdraw.h"
+#include "pixround_p.h"
 
 #include "base/igeo2d.h"
 #include "base/iround.h"
@@ -13,11 +14,6 @@
 #include <string.h>
 
 static const double PI = 3.14159265358979323846;
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 static int has_text(const char *t)
 {

@@ -2,6 +2,7 @@
 // transformation to pixels, lines, rectangles, circles and arcs, polygons,
 // fills and the dimension line.
 #include "vadraw.h"
+#include "pixround_p.h"
 
 #include "scview.h"
 #include "vatext.h"
@@ -33,11 +34,6 @@ struct FillPolygon {
     int colour;
     int xy[1]; // n x values, then n y values
 };
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 static void to_pixels(double x, double y, int *px, int *py)
 {

@@ -3,6 +3,7 @@
 // field, and the per-level registration of fields whose values the register
 // sheet editor writes back when a sheet ends.
 #include "vafields.h"
+#include "pixround_p.h"
 
 #include "msg.h"
 #include "psmenue.h"
@@ -41,11 +42,6 @@ static int _active = 1;
 static int _inactive = 0;
 
 enum { STYLE_BITS = 0x70000, BOLD = 0x10000, KONST_MAX = 266 };
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 // ---- Registration tables ------------------------------------------------------
 
@@ -139,14 +135,6 @@ static void readonly_ground(int x1, int y1, int x2, int y2)
     VA_RechteckFill(x1, y1, x2, y2);
 }
 
-static int plain_width(const char *text, int font)
-{
-    Pop_RFont(font);
-    int l = Get_TextLength(text);
-    Push_RFont();
-    return l;
-}
-
 static int button_width(const char *text)
 {
     return !text || !*text ? 13 : VATxtPixLen(text, VA_GetFnt()) + 20;
@@ -220,7 +208,7 @@ int VA_EditText(int x, int y, char *text, int, int *state)
         return 0;
     Look l = look_of(state, false);
     Add_EditText_to_Scrollable_View_Area(VA_GetArea(), x + 7, y, text, 0, l.colour, l.active);
-    int L = plain_width(text, 0);
+    int L = Get_TextLength_Using_Font(text, 0);
     int w = L > 0 ? L + 16 : 13;
     XL_COM = x;
     XR_COM = x + w;

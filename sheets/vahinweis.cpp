@@ -1,6 +1,7 @@
 // The display of the program hints in a view area: how many of the four
 // hints the user switched off, and a button that switches them on again.
 #include "vatabkopf.h"
+#include "pixround_p.h"
 
 #include "scview.h"
 #include "sheettools.h"
@@ -18,11 +19,6 @@
 static int s_response = 0;
 static int s_on = 1;
 static int s_off = 0;
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 // x of a text centred in width pixels.
 static int centre_x(const char *text, int width)

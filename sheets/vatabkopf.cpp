@@ -2,6 +2,7 @@
 // the width of a head, and the titles, units and rule drawn centred in the
 // columns, or the legend of titles and descriptions.
 #include "vatabkopf.h"
+#include "pixround_p.h"
 
 #include "vadraw.h"
 #include "vatext.h"
@@ -11,11 +12,6 @@
 
 #include <stdio.h>
 #include <string.h>
-
-static int round_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
-}
 
 static void column_defaults(VA_TAB_SPALTE *c, int i)
 {

@@ -3,6 +3,7 @@
 // operations (plain, bold, small, underlined, highlighted, linked, aligned,
 // with indices, centred).
 #include "vatext.h"
+#include "pixround_p.h"
 
 #include "scview.h"
 #include "sheettools.h"
@@ -34,11 +35,6 @@ static int FCI[3] = {-1, -1, -1};
 static int colour_of(const int *active)
 {
     return !active || *active ? FGCOLOR : Nearest_RGB_Color(198, 195, 198);
-}
-
-static int half_away(double v)
-{
-    return (int)(v >= 0 ? v + 0.5 : v - 0.5);
 }
 
 // Length of a piece of text in the current font.
@@ -384,7 +380,7 @@ static void align(int *x, int *y, int w, int valign, int halign)
     if (halign == 1)
         *x -= w;
     else if (halign == 4)
-        *x -= half_away(w / 2.0);
+        *x -= round_away(w / 2.0);
 }
 
 int VA_TextAlign(int x, int y, const char *text, int valign, int halign, int *active)
@@ -472,7 +468,7 @@ int VA_TextZentriert(int y, const char *text, int *active)
     if (AREA < 0)
         return 0;
     int w = VATxtPixLen(text, FONT);
-    add_text(centre_x() - half_away(w / 2.0), y, text, FONT, colour_of(active));
+    add_text(centre_x() - round_away(w / 2.0), y, text, FONT, colour_of(active));
     return w;
 }
 
