@@ -135,9 +135,7 @@ bool QIMsg::Msg(const char *titel, const char *text, bool frage, MsgSymbol symbo
 
 bool QIMsg::Frage()
 {
-    m_frage = true;
-    if (!m_titel_gesetzt)
-        m_titel = "Nachfrage";
+    IstFrage(true);
     return Msg();
 }
 

@@ -23,6 +23,7 @@
 #include <ctime>
 
 #include "platform/velkwin.h"
+#include "sheets/sheettools.h"
 
 STOROB *STOROB1 = nullptr;
 STOROB *STOROBX = nullptr;
@@ -80,17 +81,10 @@ void kopiere48(char *ziel, const char *text, size_t n)
     ziel[n] = '\0';
 }
 
-// Removes leading and trailing blanks in place.
-void Stripname(char *name)
+// Removes leading and trailing blanks of a name field in place.
+void strip_name(char *name, size_t size)
 {
-    size_t n = strlen(name);
-    while (n > 0 && name[n - 1] == ' ')
-        name[--n] = '\0';
-    size_t a = 0;
-    while (name[a] == ' ')
-        ++a;
-    if (a)
-        memmove(name, name + a, n - a + 1);
+    snprintf(name, size, "%s", Stripname(name));
 }
 
 void meldung(const QString &text)
@@ -319,7 +313,7 @@ void Initialize_StorObs(const char *key)
         s->inhalt = z3.next;
         kopiere48(s->key, z1.text + KOPF_LEN, (size_t)(z1.len - KOPF_LEN));
         kopiere48(s->name, z2.text + KOPF_LEN, (size_t)(z2.len - KOPF_LEN));
-        Stripname(s->name);
+        strip_name(s->name, sizeof s->name);
         const QByteArray zeit(z3.text + KOPF_LEN, z3.len - KOPF_LEN);
         s->zeit = (uint32_t)strtoul(zeit.constData(), nullptr, 10);
         datum_text(s->zeit, s->datum, sizeof s->datum);
@@ -361,7 +355,7 @@ int Save_Storob_File(const char *key, const char *name)
     if (name) {
         char neu[49];
         kopiere48(neu, name, strlen(name));
-        Stripname(neu);
+        strip_name(neu, sizeof neu);
         if (!neuer_satz(out, key, neu)) {
             meldung(QStringLiteral("Der Datensatz kann nicht geschrieben werden."));
             return 0;
@@ -384,7 +378,7 @@ int Store_Storob(const char *key, const char *name)
 {
     char n[49];
     kopiere48(n, name ? name : "", strlen(name ? name : ""));
-    Stripname(n);
+    strip_name(n, sizeof n);
     if (!n[0]) {
         QMessageBox box(QMessageBox::NoIcon, QString(),
                         QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."),
@@ -598,7 +592,7 @@ void QSX_DataStorageManager::rename_object()
     const QByteArray n = to8bit(le_bezeichnung->text());
     char name[49];
     kopiere48(name, n.constData(), (size_t)n.size());
-    Stripname(name);
+    strip_name(name, sizeof name);
     if (!name[0])
         return;
     snprintf(RESPONSE->name, sizeof RESPONSE->name, "%s", name);

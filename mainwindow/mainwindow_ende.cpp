@@ -59,11 +59,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (dokument_veraltet())
         dokument_entfernen();
-    saveSettings();
-    if (actionDaten_sichern->isEnabled())
-        dokument_entfernen();
-    dokument_sichern();
-    QApplication::quit();
+    Progammende_ohne_Speichern();
     event->accept();
 }
 
@@ -96,8 +92,5 @@ void MainWindow::Progammende_mit_Speichern()
 void MainWindow::Progammende_ohne_Speichern()
 {
     saveSettings();
-    if (actionDaten_sichern->isEnabled())
-        dokument_entfernen();
-    dokument_sichern();
-    QApplication::quit();
+    Progammende(false);
 }

@@ -24,12 +24,6 @@ namespace {
 // The part loads of the take-over.
 const int MIVE_LASTEN = 1 << 2;
 
-QString text(const QTableWidget *t, int row, int col)
-{
-    const QTableWidgetItem *it = t->item(row, col);
-    return it ? it->text() : QString();
-}
-
 double zahl(const QTableWidget *t, int row, int col)
 {
     return tabellen_wert(t, row, col).toDouble();
@@ -82,10 +76,11 @@ bool MainWindow::lastT_zeigt(int row, const H_LAST &last) const
 {
     const QTableWidget *t = tabelleLastT;
     const QCheckBox *box = lastT_checkbox(row);
-    return text(t, row, 0) == lastT_name(last) && zahl(t, row, 1) == last.w && zahl(t, row, 2) == last.e &&
-           text(t, row, 3) == TARV31_DATA::richtung2string(last.richtung) && box &&
+    return tabellen_text(t, row, 0) == lastT_name(last) && zahl(t, row, 1) == last.w &&
+           zahl(t, row, 2) == last.e &&
+           tabellen_text(t, row, 3) == TARV31_DATA::richtung2string(last.richtung) && box &&
            box->isChecked() == (last.beidseitig != 0) &&
-           text(t, row, 5) == TARV31_DATA::kled2string(last.kled, nad_nation_flag());
+           tabellen_text(t, row, 5) == TARV31_DATA::kled2string(last.kled, nad_nation_flag());
 }
 
 void MainWindow::init_input_tab5()
@@ -141,13 +136,13 @@ void MainWindow::read_input_tab5()
         if (unveraendert[row] >= 0) {
             last = alt[unveraendert[row]];
         } else {
-            last.name = text(t, row, 0);
+            last.name = tabellen_text(t, row, 0);
             last.w = zahl(t, row, 1);
             last.e = zahl(t, row, 2);
-            last.richtung = TARV31_DATA::string2richtung(text(t, row, 3));
+            last.richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
             const QCheckBox *box = lastT_checkbox(row);
             last.beidseitig = box && box->isChecked() ? 1 : 0;
-            last.kled = TARV31_DATA::string2kled(text(t, row, 5));
+            last.kled = TARV31_DATA::string2kled(tabellen_text(t, row, 5));
         }
         m.lasten.append(last);
         const double L = last.richtung == 0 ? m.Tafel_h : m.Tafel_b;
@@ -169,7 +164,8 @@ QVector<double> MainWindow::lastT_randwerte(const QTableWidget *t) const
         if (box && box->isChecked())
             w /= 2;
         const double e = zahl(t, row, 2);
-        const double L = TARV31_DATA::string2richtung(text(t, row, 3)) == 0 ? QDATA.Tafel_h : QDATA.Tafel_b;
+        const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
+        const double L = richtung == 0 ? QDATA.Tafel_h : QDATA.Tafel_b;
         werte << (1 + 6 * e / L) * w << (1 - 6 * e / L) * w;
     }
     return werte;
@@ -201,10 +197,10 @@ void MainWindow::newLastTSelection()
     for (int row : tabellen_auswahl(t)) {
         const double w = zahl(t, row, 1);
         const double e = zahl(t, row, 2);
-        const int richtung = TARV31_DATA::string2richtung(text(t, row, 3));
+        const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
         const QCheckBox *box = lastT_checkbox(row);
         const bool beidseitig = box && box->isChecked();
-        const int kled = TARV31_DATA::string2kled(text(t, row, 5));
+        const int kled = TARV31_DATA::string2kled(tabellen_text(t, row, 5));
         const int neu = t->rowCount();
         newLastT(neu);
         t->item(neu, 1)->setData(Qt::EditRole, w);

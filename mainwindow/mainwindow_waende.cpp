@@ -42,12 +42,6 @@ bool zeigt(const QTableWidget *t, int row, const Wand &w)
            richtung->text() == w.get_string_richtung();
 }
 
-QString richtung_text(const QTableWidget *t, int row)
-{
-    const QTableWidgetItem *it = t->item(row, 4);
-    return it ? it->text() : QString();
-}
-
 // The wall a row carries, if it carries one.
 bool zeilen_wand(const QTableWidget *t, int row, Wand *w)
 {
@@ -81,7 +75,7 @@ void zeile_uebernehmen(const QTableWidget *t, int row, Wand &w)
     const double xa = tabellen_wert(t, row, 1).toDouble();
     const double ya = tabellen_wert(t, row, 2).toDouble();
     const double l = tabellen_wert(t, row, 3).toDouble();
-    const QString richtung = richtung_text(t, row);
+    const QString richtung = tabellen_text(t, row, 4);
     if (xa == w.get_xa(1.0) && ya == w.get_ya(1.0) && l == w.get_l(1.0) && richtung == w.get_string_richtung())
         return;
     w.set_xa(xa);
@@ -101,7 +95,7 @@ Wand neue_wand(const QTableWidget *t, int row)
     w.set_xa(tabellen_wert(t, row, 1).toDouble());
     w.set_ya(tabellen_wert(t, row, 2).toDouble());
     w.set_l(tabellen_wert(t, row, 3).toDouble());
-    w.set_string_richtung(richtung_text(t, row));
+    w.set_string_richtung(tabellen_text(t, row, 4));
     w.set_name("neue Wand");
     w.cal_xe_ye();
     return w;

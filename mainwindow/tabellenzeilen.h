@@ -1,5 +1,5 @@
 // Cells and rows of the main window's two tables: new cells holding a value,
-// a cell's value, the selected rows, and which record of the model an
+// a cell's value and text, the selected rows, and which record of the model an
 // unchanged row still shows.
 #ifndef MAINWINDOW_TABELLENZEILEN_H
 #define MAINWINDOW_TABELLENZEILEN_H
@@ -22,6 +22,13 @@ inline QVariant tabellen_wert(const QTableWidget *t, int row, int col)
 {
     const QTableWidgetItem *it = t->item(row, col);
     return it ? it->data(Qt::EditRole) : QVariant();
+}
+
+// The text a cell shows; an empty cell shows none.
+inline QString tabellen_text(const QTableWidget *t, int row, int col)
+{
+    const QTableWidgetItem *it = t->item(row, col);
+    return it ? it->text() : QString();
 }
 
 // The rows that hold a selected cell, each once, in the order the selection
