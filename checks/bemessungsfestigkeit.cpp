@@ -7,6 +7,7 @@
 
 #include "annex/nad_pointer.h"
 #include "materials/holzfestigkeit.h"
+#include "materials/typcodes.h"
 
 /* Strengths of the tables come in kN/m²: k_mod f / 1000 / gamma_M, or -1
    when there is no partial factor to divide by. */
@@ -15,9 +16,10 @@ static double bemessung(double f_k, double kmod, double gamma_M)
     return gamma_M > 0.0 ? kmod * f_k / 1000.0 / gamma_M : -1.0;
 }
 
+/* Softwood and glulam; hardwood (1) and code -10 are not among them. */
 static int ist_nadelholz_bsh(int code)
 {
-    return code == 0 || code == 2 || code == 3 || code == 17;
+    return code == HOLZTYP_NADELVOLLHOLZ || is_Brettschichtholz(code);
 }
 
 double cal_fmd(int code, int grade, int stress_case, double h, double b, double kmod, double gamma_M, double *k_h)
@@ -35,7 +37,7 @@ double cal_fvd(int code, int grade, int stress_case, double h, double kmod, doub
         /* the German annex gives softwood and glulam their own shear strength */
         if (code == 0)
             f_v = 4000.0;
-        else if (code == 2 || code == 3 || code == 17)
+        else if (is_Brettschichtholz(code))
             f_v = 3500.0;
     } else if (NAD_EC5_PARAMS && ist_nadelholz_bsh(code)) {
         f_v *= 0.67;
@@ -60,9 +62,9 @@ static double zug_faktor(int typ, int variant)
 {
     if (NAD_EC5_PARAMS && !NAD_EC5_PARAMS->na_8_1_6)
         return 1.0;
-    if (typ == 1 || typ == 29)
+    if (typ == VMTYP_KLAMMER || typ == VMTYP_STABDUEBEL)
         return 0.4;
-    if (typ == 0 || (typ >= 16 && typ <= 24) || (typ >= 34 && typ <= 42) || typ == 45 || typ == 46)
+    if (is_Nagel(typ))
         return variant ? 0.4 : 1.0 / 1.5;
     return 1.0 / 1.5;
 }
@@ -91,9 +93,9 @@ double cal_fcd(int code, int grade, int service_class, int nicht_gelesen, double
 
 double cal_kh(int code, double h)
 {
-    if ((code == 0 || code == 1 || code == -10) && h > 1.0 && h < 150.1)
+    if (is_Vollholz(code) && h > 1.0 && h < 150.1)
         return fmin(pow(150.0 / h, 0.2), 1.3);
-    if ((code == 2 || code == 3 || code == 17) && h > 1.0 && h < 600.1)
+    if (is_Brettschichtholz(code) && h > 1.0 && h < 600.1)
         return fmin(pow(600.0 / h, 0.1), 1.1);
     return 1.0;
 }
@@ -106,11 +108,11 @@ double cal_k_cr_EC_613(int code, double f_vk)
         /* German annex: k_cr = 2.0 / f_v,k (solid timber), 2.5 / f_v,k (glulam) */
         if (code == 1)
             return 0.67;
-        if (code == 0 || code == 2 || code == 3 || code == 17)
+        if (ist_nadelholz_bsh(code))
             return f_vk > 0.0 ? (code == 0 ? 2.0 : 2.5) / f_vk : -1.0;
         return 1.0;
     }
-    if (code == 0 || code == 1 || code == 2 || code == 3 || code == 17 || code == -10)
+    if (is_holz(code))
         return NAD_EC5_PARAMS->k_cr_Vollholz_BSH;
     return NAD_EC5_PARAMS->k_cr_andere;
 }

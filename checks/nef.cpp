@@ -5,6 +5,7 @@
 #include <math.h>
 
 #include "annex/nad_pointer.h"
+#include "materials/typcodes.h"
 
 /* The number between the reduced one along the grain (alpha 0) and the full
    one across it (alpha 90). */
@@ -88,14 +89,14 @@ double cal_nef_EN841(int n)
 
 double cal_nef(int typ, double d, int vorgebohrt, int n, double a1, double alpha)
 {
-    const int schraube = (typ >= 2 && typ <= 15) || typ == 43 || typ == 44;
+    /* a screw counts as a nail up to 6 mm and as a bolt above */
+    const int t = is_Schraube_871_4_5(typ, d);
 
-    if (typ == 0 || typ == 1 || (typ >= 16 && typ <= 24) || (typ >= 34 && typ <= 42) || typ == 45 || typ == 46 ||
-        (schraube && d <= 6.001))
+    if (is_Nagel(t) || t == VMTYP_KLAMMER)
         return n <= 1 ? n : cal_nef_EN817(d, vorgebohrt, n, a1, alpha);
-    if (schraube || typ == 29 || typ == 30)
+    if (t == VMTYP_STABDUEBEL || t == VMTYP_BOLZEN)
         return cal_nef_210(d, n, a1, alpha);
-    if ((typ >= 25 && typ <= 28) || (typ >= 31 && typ <= 33))
+    if (is_Duebel_Scheiben(t))
         return cal_nef_265(n, alpha);
     return n;
 }

@@ -85,6 +85,9 @@ extern "C" void DumpMessage(int to_log, const char *format, ...)
     Draw_Message();
 }
 
+/* Told when the job file can be neither named nor written. */
+static const char *const KEINE_JOBDATEI[4] = {"Sorry:", "Kann die temporäre", "Drucksteuerdatei", "nicht öffnen."};
+
 /* A message of a few lines: in the environment's frame its own message box,
  * else a warning box. */
 static void meldung(void *rahmen, const char *const *zeilen, int n)
@@ -252,8 +255,7 @@ extern "C" int Write_Print_Job(const char *title, char **files, char **options, 
     }
 
     if (!JOBFILE_NAME[0] || IFILE_SchreibAtomar(JOBFILE_NAME, schreiben, &s) != 0) {
-        static const char *const TEXT[4] = {"Sorry:", "Kann die temporäre", "Drucksteuerdatei", "nicht öffnen."};
-        meldung(rahmen, TEXT, 4);
+        meldung(rahmen, KEINE_JOBDATEI, 4);
         return 0;
     }
     return 1;
@@ -265,8 +267,7 @@ static void druckjob(const char *title, char **files, char **options, int count,
                      int flags, int variant)
 {
     if (!Generate_Jobfile_Name() || !Generate_Spoolfile_Name()) {
-        static const char *const TEXT[4] = {"Sorry:", "Kann die temporäre", "Drucksteuerdatei", "nicht öffnen."};
-        meldung(KVXFrameHandle(), TEXT, 4);
+        meldung(KVXFrameHandle(), KEINE_JOBDATEI, 4);
         return;
     }
     if (!Write_Print_Job(title, files, options, count, object, flags, variant))

@@ -36,6 +36,9 @@ TEST(BauteilRegeln, Vibration)
     EXPECT_DOUBLE_EQ(cal_b_Bild_72_EC5(0.3), -1);
     EXPECT_DOUBLE_EQ(cal_b_Bild_72_EC5(5), -1);
 
+    // Step factor 0.912 + p Delta / 0.1: Delta 0.006 below 0.1 (0.915 at
+    // 0.05), 0.009 below 0.2 (0.921 at 0.1), 0.25 below 0.9 (3.037 at 0.85);
+    // 2.0 from 0.9 on.
     EXPECT_DOUBLE_EQ(cal_beschl_gamma(0.05), 0.912 + 0.05 * 0.06);
     EXPECT_NEAR(cal_beschl_gamma(0.1), 0.921, 1e-12);
     EXPECT_NEAR(cal_beschl_gamma(0.85), 0.912 + 0.85 * 2.5, 1e-12);
@@ -65,7 +68,8 @@ TEST(BauteilRegeln, NotchesTaperAndAngle)
     EXPECT_DOUBLE_EQ(cal_km_alfa_639(24, 0, 0.4, t), -1);
     EXPECT_DOUBLE_EQ(cal_km_alfa_640(24, 4, 0, t), -1);
 
-    // Along the grain f_c,0; across it 2 f_c,90; no shear strength: 0.
+    // German annex (NA.163): along the grain f_c,0 = 21; across it
+    // f_c,0 / (f_c,0 / (2 f_c,90)) = 2 x 2.5 = 5; no shear strength: 0.
     EXPECT_DOUBLE_EQ(cal_fc_alfa_d_NA163(0, 21, 2.5, 4), 21);
     EXPECT_NEAR(cal_fc_alfa_d_NA163(3.14159265359 / 2, 21, 2.5, 4), 5.0, 1e-9);
     EXPECT_DOUBLE_EQ(cal_fc_alfa_d_NA163(0.3, 21, 2.5, 0), 0);
@@ -73,20 +77,27 @@ TEST(BauteilRegeln, NotchesTaperAndAngle)
 
 TEST(BauteilRegeln, TensionPerpendicularToTheGrain)
 {
+    // German annex, holes: k_t,90 = min(1, sqrt(450 / h)) (NA.63): 1 at
+    // h 200, sqrt(450 / 900) at h 900.
     EXPECT_DOUBLE_EQ(cal_kt90_NA63(200), 1.0);
     EXPECT_NEAR(cal_kt90_NA63(900), std::sqrt(0.5), 1e-12);
     EXPECT_DOUBLE_EQ(cal_kt90_NA63(0), -1);
+    // 0.5 l_t,90 b k_t,90 f_t,90,d (NA.63) = 0.5 x 1 x 2 x 3 x 4 = 12.
     EXPECT_DOUBLE_EQ(cal_zul_Ft90d_NA63(1, 2, 3, 4), 12);
     EXPECT_DOUBLE_EQ(cal_zul_Ft90d_NA63(1, 2, 0, 4), -1);
+    // l_t,90 (NA.64): rectangular 0.5 (100 + 50) = 75, round 0.353 x 100 +
+    // 0.5 x 50 = 60.3.
     EXPECT_DOUBLE_EQ(cal_lt90_NA64(0, 100, 50), 75);
     EXPECT_DOUBLE_EQ(cal_lt90_NA64(1, 100, 50), 35.3 + 25);
     EXPECT_DOUBLE_EQ(cal_lt90_NA64(2, 100, 50), -1);
+    // h_r (NA.67): min(80, 60) = 60; a round hole adds 0.15 x 100: 75.
     EXPECT_DOUBLE_EQ(cal_hr_NA67(0, 80, 60, 100), 60);
     EXPECT_DOUBLE_EQ(cal_hr_NA67(1, 80, 60, 100), 75);
     EXPECT_DOUBLE_EQ(cal_hr_NA67(2, 80, 60, 100), -1);
     // 10 x 50 / 800 x (3 - 2500 / 40000) = 1.83594.
     EXPECT_NEAR(cal_FtVd_NA67(10, 50, 200), 1.8359375, 1e-12);
     EXPECT_DOUBLE_EQ(cal_FtVd_NA67(10, 50, 0), -1);
+    // 0.008 M_d / h_r (NA.68) = 0.008 x 1000 / 50 = 0.16.
     EXPECT_DOUBLE_EQ(cal_FtMd_NA68(1000, 50), 0.16);
     EXPECT_DOUBLE_EQ(cal_FtMd_NA68(1000, 0), -1);
     double r = 0;
