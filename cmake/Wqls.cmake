@@ -10,6 +10,16 @@ if(WQLS_SANITIZE OR WQLS_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The environment of our programs run under the sanitizers (the tests and the
+# build-time generators): full allocation stacks, so that the suppression file
+# can name the one leak that is Qt's own, the offscreen platform's screen
+# objects, never freed at exit. Empty in an ordinary build.
+set(WQLS_SANITIZER_ENV)
+if(WQLS_SANITIZE OR WQLS_FUZZ)
+  set(WQLS_SANITIZER_ENV "ASAN_OPTIONS=fast_unwind_on_malloc=0"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+endif()
+
 # gcc's coverage instrumentation for the fuzzing engine, on our libraries and
 # the fuzz targets (not on the hook that receives it, tests/fuzz/fuzzhook.c).
 set(WQLS_FUZZ_COVERAGE -fsanitize-coverage=trace-pc,trace-cmp)
