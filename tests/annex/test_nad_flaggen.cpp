@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QDir>
+#include "screenshot.h"
 #include <QImage>
 
 namespace {
@@ -42,9 +42,7 @@ TEST(NadFlaggen, StripLayout)
         // The flag itself is drawn.
         EXPECT_NE(bild.pixel(12, RASTER * k + 9), HINTERGRUND) << k;
     }
-    QDir().mkpath(QString(WQLS_BINARY_DIR) + "/screenshots");
-    bild.scaled(bild.width() * 4, bild.height() * 4)
-        .save(QString(WQLS_BINARY_DIR) + "/screenshots/nad_flags.png");
+    bild.scaled(bild.width() * 4, bild.height() * 4).save(testutil::screenshotPath("nad_flags.png"));
 }
 
 TEST(NadFlaggen, GermanyAndTheEurocodeSet)
@@ -88,5 +86,5 @@ TEST(NadKnoepfe, EveryButtonHasItsFourImagesAtItsRow)
         EXPECT_EQ(bild.pixel(k.breite / 2, k.zeile - 1), blatt) << k.zeile;
     }
     bild.copy(0, 430, 168, 209).scaled(168 * 3, 209 * 3)
-        .save(QString(WQLS_BINARY_DIR) + "/screenshots/nad_buttons.png");
+        .save(testutil::screenshotPath("nad_buttons.png"));
 }

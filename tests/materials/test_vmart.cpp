@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <algorithm>
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -143,6 +144,5 @@ TEST(VmBild, EveryPictureIsDrawnAtTheBoxSize)
         p.drawImage(int(i % spalten) * (VM_BILD_BREITE + 4) + 2, int(i / spalten) * (VM_BILD_HOEHE + 4) + 2, bild);
     }
     p.end();
-    QDir().mkpath(QString(WQLS_BINARY_DIR) + "/screenshots");
-    blatt.save(QString(WQLS_BINARY_DIR) + "/screenshots/fastener_pictures.png");
+    blatt.save(testutil::screenshotPath("fastener_pictures.png"));
 }

@@ -4,6 +4,8 @@
 // ends with the break code at once.
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -56,7 +58,7 @@ TEST_F(Presenter, OkButtonEndsWithTwoAndEscapeWithTheBreakCode)
     QWidget *w = KVXSheetWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->size(), QSize(X2 - X1 + 1, Y2 - Y1 + 1));
-    w->grab().save(QStringLiteral(WQLS_BINARY_DIR "/screenshots/sheet_presenter.png"));
+    testutil::saveScreenshot(w, "sheet_presenter");
 }
 
 TEST_F(Presenter, WithoutPresenterOrInBatchTheBreakCodeComesAtOnce)

@@ -3,12 +3,13 @@
 // box; with pictures of them for people to look at.
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <QDir>
 #include <QImage>
 
 #include <QCoreApplication>
@@ -23,10 +24,7 @@
 
 namespace {
 
-std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 // The partial pictures drawn so far from the named file: their source x.
 std::vector<int> frames(const char *file)
@@ -44,7 +42,6 @@ std::vector<int> frames(const char *file)
 void shot(const char *name, int x, int y, int w, int h)
 {
     QImage part = KVXSheetCanvas().copy(x, y, w, h).scaled(3 * w, 3 * h);
-    QDir().mkpath(QString::fromStdString(screenshot("")));
     part.save(QString::fromStdString(screenshot(name)));
 }
 

@@ -4,6 +4,8 @@
 // never formats.
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <cstring>
 #include <string>
 
@@ -167,7 +169,7 @@ int g_lines = 0;
 const char *g_shot = "message_buffer_sheet.png";
 void onSheet()
 {
-    KVXSheetCanvasSave((std::string(WQLS_BINARY_DIR) + "/screenshots/" + g_shot).c_str());
+    KVXSheetCanvasSave(testutil::screenshot(g_shot).c_str());
     int area = VA_GetArea();
     if (area < 0 || area >= SCVIEW_MAX)
         return;

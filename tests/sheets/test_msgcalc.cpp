@@ -3,6 +3,8 @@
 // its end; with a picture for people to look at.
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <cstring>
 #include <string>
 
@@ -14,10 +16,7 @@
 
 namespace {
 
-std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 struct Progress : ::testing::Test {
     MSG_CALC_INFO info[4];

@@ -2,7 +2,8 @@
 // the rubber rectangle driven by a script, and the picture sheet.
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include "screenshot.h"
+
 #include <QImage>
 #include <QPainter>
 #include <cstring>
@@ -17,10 +18,7 @@
 
 namespace {
 
-std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 struct Lines {
     int n = 0;

@@ -3,6 +3,8 @@
 // driven by a script (confirm, cancel, the caller's text released).
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,10 +22,7 @@
 
 namespace {
 
-std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 // The text lines of a paragraph as written (each line's text without the
 // paragraph's own markup around it).

@@ -3,6 +3,8 @@
 // the parameter sheets, whose break gives the caller's values back.
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 #include <cstring>
 #include <string>
 
@@ -17,10 +19,7 @@
 
 namespace {
 
-std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 std::string rowText(const VA_STRLST_MATERIAL *l, int i)
 {

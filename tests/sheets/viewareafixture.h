@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <string>
 
+#include "screenshot.h"
 #include "platform/velkdraw.h"
 #include "platform/velkinput.h"
 #include "platform/velksheet.h"
@@ -98,10 +99,7 @@ std::string bitmap(const testutil::TempDir &dir, const char *name, int w, int h,
 
 // The PNG under the build folder's screenshots/ where a test leaves a
 // picture for people to look at.
-inline std::string screenshot(const char *name)
-{
-    return std::string(WQLS_BINARY_DIR) + "/screenshots/" + name;
-}
+using testutil::screenshot;
 
 // Pixels of a that differ from b by more than tolerance in a channel, or
 // -1 when the sizes differ.

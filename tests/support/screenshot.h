@@ -7,14 +7,28 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace testutil {
 
-inline bool saveScreenshot(QWidget *widget, const QString &name)
+// The path of a picture file in the screenshots folder, which is made when
+// missing (tests run in parallel, so no test can count on another making it).
+inline QString screenshotPath(const QString &file)
 {
     const QString folder = QStringLiteral(WQLS_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);
-    return widget->grab().save(folder + "/" + name + ".png");
+    return folder + "/" + file;
+}
+
+// The same path for code that takes a C string.
+inline std::string screenshot(const char *file)
+{
+    return screenshotPath(QString::fromUtf8(file)).toStdString();
+}
+
+inline bool saveScreenshot(QWidget *widget, const QString &name)
+{
+    return widget->grab().save(screenshotPath(name + ".png"));
 }
 
 // The application font at the program's standard 8 points (what "Standardfonts
