@@ -10,6 +10,9 @@ ROOT=$(pwd)
 BUILD="${WQLS_BUILD_DIR:-$ROOT/build}"
 ASAN_BUILD="${WQLS_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 FUZZ_BUILD="${WQLS_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
+# Parallel jobs of the build and the tests; a shared machine can set fewer.
+JOBS="${WQLS_JOBS:-$(nproc)}"
+[[ "$JOBS" =~ ^[1-9][0-9]*$ ]] || { echo "WQLS_JOBS must be a positive whole number" >&2; exit 2; }
 
 # locales: the sources from which a test compiles a German numeric locale;
 # fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
@@ -33,7 +36,7 @@ install_missing() {
 configure_and_build() {
   install_missing
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$BUILD" --parallel "$(nproc)"
+  cmake --build "$BUILD" --parallel "$JOBS"
 }
 
 # The fuzzing engine comes with Debian's clang (its libclang_rt.fuzzer
@@ -78,7 +81,7 @@ fuzz_all() {
   install_missing
   install_fuzz_engine
   cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQLS_FUZZ=ON >/dev/null
-  cmake --build "$FUZZ_BUILD" --target fuzz --parallel "$(nproc)"
+  cmake --build "$FUZZ_BUILD" --target fuzz --parallel "$JOBS"
   # One target per core at a time; each runs for the given time.
   local jobs=0 failed=0 exe
   local summary="$FUZZ_BUILD/fuzz-logs/summary.txt"
@@ -86,7 +89,7 @@ fuzz_all() {
   : >"$summary"
   for exe in "$FUZZ_BUILD"/tests/fuzz/fuzz_*; do
     [ -x "$exe" ] || continue
-    if [ "$jobs" -ge "$(nproc)" ]; then
+    if [ "$jobs" -ge "$JOBS" ]; then
       wait -n || failed=1
       jobs=$((jobs - 1))
     fi
@@ -139,7 +142,7 @@ run_example() {
 case "${1:-}" in
   test)
     configure_and_build
-    ctest --test-dir "$BUILD" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS"
     ;;
   run)
     configure_and_build
@@ -153,8 +156,8 @@ case "${1:-}" in
   asan)
     install_missing
     cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQLS_SANITIZE=ON >/dev/null
-    cmake --build "$ASAN_BUILD" --parallel "$(nproc)"
-    ctest --test-dir "$ASAN_BUILD" --output-on-failure --parallel "$(nproc)"
+    cmake --build "$ASAN_BUILD" --parallel "$JOBS"
+    ctest --test-dir "$ASAN_BUILD" --output-on-failure --parallel "$JOBS"
     ;;
   fuzz)
     fuzz_all "${2:-60}"
