@@ -252,6 +252,9 @@ MainWindow::MainWindow()
     connect(gb_bplo, &QGroupBox::toggled, this, &MainWindow::check_bplankung_o);
     connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::drawBeplankung);
     connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::check_bplankung_u);
+    // A side switched off no longer hides the one that is left.
+    for (QGroupBox *g : {gb_bplo, gb_bplu})
+        connect(g, &QGroupBox::toggled, this, [this] { blende_auf_aktive_seite(false); });
     for (QRadioButton *b : {rb_bplo_X, rb_bplo_Y, rb_bplu_X, rb_bplu_Y})
         connect(b, &QRadioButton::toggled, this, &MainWindow::drawBeplankung);
     connect(ed_bplo_b, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawBeplankung);

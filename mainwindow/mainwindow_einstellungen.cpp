@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include "model/posdateien.h"
@@ -68,6 +69,31 @@ void zellenschrift(QTableWidget *t, const QFont &f)
     t->verticalHeader()->setFont(links);
 }
 
+// A splitter's state restored once more when the splitter is first shown.
+// Restored while the window is being built, the sizes belong to the form's
+// small first size, and the growth to the window's size would be shared
+// out anew; shown, the splitter has its final size and the parts come back
+// as they were saved.
+class TeilerBeimZeigen : public QObject {
+public:
+    TeilerBeimZeigen(QSplitter *teiler, const QByteArray &zustand) : QObject(teiler), zustand_(zustand)
+    {
+        teiler->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            static_cast<QSplitter *>(o)->restoreState(zustand_);
+            o->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QByteArray zustand_;
+};
+
 } // namespace
 
 void MainWindow::loadSettings()
@@ -89,8 +115,12 @@ void MainWindow::loadSettings()
         return;
     }
     const char *const zustaende[] = {"splitterSizes", "splitterSizes2", "splitterSizes3", "splitterSizes11"};
-    for (int i = 0; i < 4; ++i)
-        teiler[i]->restoreState(s.value(zustaende[i]).toByteArray());
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray zustand = s.value(zustaende[i]).toByteArray();
+        if (teiler[i]->restoreState(zustand))
+            new TeilerBeimZeigen(teiler[i], zustand);
+    }
+    einstellungen_geladen = true;
     sl_plotRippen->setValue(s.value("slidervalue").toInt());
     sl_plotRippen->setValue(s.value("sl_plotRippen").toInt());
     setFont(ini_schrift(s, "Font"));
