@@ -64,7 +64,11 @@ void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
 void ComboBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                             const QModelIndex &) const
 {
-    editor->setGeometry(option.rect);
+    // The cell, widened where the list's texts and arrow need more room
+    // than a narrow column gives.
+    QRect r = option.rect;
+    r.setWidth(qMax(r.width(), editor->sizeHint().width()));
+    editor->setGeometry(r);
 }
 
 void ComboBoxDelegate::emitCommitData()
