@@ -64,11 +64,7 @@ void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
 void ComboBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                             const QModelIndex &) const
 {
-    // The cell, widened where the list's texts and arrow need more room
-    // than a narrow column gives.
-    QRect r = option.rect;
-    r.setWidth(qMax(r.width(), editor->sizeHint().width()));
-    editor->setGeometry(r);
+    editor->setGeometry(option.rect);
 }
 
 void ComboBoxDelegate::emitCommitData()

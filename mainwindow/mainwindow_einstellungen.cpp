@@ -14,9 +14,11 @@
 #include <QSplitter>
 #include <QTableWidget>
 
+#include "dialogs/comboboxdelegate.h"
 #include "model/posdateien.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -111,6 +113,12 @@ int tabellen_breite(const QTableWidget *t, bool inhalt)
     int gestreckt = 0, breiteste = 0;
     for (int c = 0; c < t->columnCount(); ++c) {
         int spalte = t->horizontalHeader()->sectionSizeHint(c);
+        // A list editor covers its cell: the column holds the list's widest
+        // text and its arrow.
+        if (auto *liste = qobject_cast<ComboBoxDelegate *>(t->itemDelegateForColumn(c))) {
+            std::unique_ptr<QWidget> editor(liste->createEditor(nullptr, QStyleOptionViewItem(), QModelIndex()));
+            spalte = qMax(spalte, editor->sizeHint().width());
+        }
         for (int r = 0; inhalt && r < t->rowCount(); ++r) {
             if (const QTableWidgetItem *it = t->item(r, c))
                 spalte = qMax(spalte, fm.horizontalAdvance(it->text()) + rand);
