@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -13,10 +15,11 @@
 
 namespace {
 
-// The topics of the pages (main window), of the dialogs' "?" buttons and
-// the overview that the main window falls back on.
-const char *const THEMEN[] = {"Allgemeines", "Waende",       "Rippen",           "Beplankung", "Lasten",
-                              "Optionen",    "Ausnutzungen", "Verbindungsmittel", "Datenimport"};
+// The topics of the pages (main window), of the dialogs' "?" buttons, of
+// the annex selection sheet and the overview that the main window falls
+// back on.
+const char *const THEMEN[] = {"Allgemeines", "Waende",       "Rippen",           "Beplankung",  "Lasten",
+                              "Optionen",    "Ausnutzungen", "Verbindungsmittel", "Datenimport", "NAD_SELECTION_SHEET"};
 
 struct Hilfe {
     Hilfe() { Init_Helpview(WQLS_BUILD_DATA_DIR, "7K_TARV31.HLP"); }
@@ -38,12 +41,20 @@ TEST(Hilfe, JedesThemaHatEineSeiteMitTitelUndDieLinksFuehrenZuSeiten)
         EXPECT_FALSE(text->toPlainText().contains(QChar(0xFFFD))) << t;
         EXPECT_TRUE(kvx_hilfe_fenster(pfad)->windowTitle().startsWith("Hilfe – ")) << t;
     }
-    // Every link of the overview names a page that exists.
-    QTextBrowser *text = kvx_hilfe_fenster(kvx_hilfe_datei("Allgemeines"))->findChild<QTextBrowser *>();
-    const QString html = text->toHtml();
-    for (const char *t : THEMEN)
-        if (html.contains(QString("href=\"%1.html\"").arg(t)))
-            EXPECT_FALSE(kvx_hilfe_datei(t).isEmpty()) << t;
+    // Every link of every page names a page that exists.
+    int links = 0;
+    for (const char *t : THEMEN) {
+        QFile f(kvx_hilfe_datei(t));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << t;
+        const QString html = QString::fromUtf8(f.readAll());
+        auto it = QRegularExpression("href=\"([^\"]+)\\.html\"").globalMatch(html);
+        while (it.hasNext()) {
+            const QString ziel = it.next().captured(1);
+            EXPECT_FALSE(kvx_hilfe_datei(ziel.toUtf8().constData()).isEmpty()) << t << " -> " << ziel.toStdString();
+            ++links;
+        }
+    }
+    EXPECT_GT(links, 0);
     // Without a display the topic's page is named on the console.
     testing::internal::CaptureStdout();
     EXPECT_EQ(Helpview("Waende"), 1);
