@@ -37,10 +37,11 @@ TEST(Hilfe, JedesThemaHatEineSeiteMitTitelUndDieLinksFuehrenZuSeiten)
         QTextBrowser *text = kvx_hilfe_fenster(pfad)->findChild<QTextBrowser *>();
         ASSERT_TRUE(text);
         EXPECT_FALSE(text->documentTitle().isEmpty()) << t;
-        // German text arrives as such, not as bytes of another code page.
-        EXPECT_FALSE(text->toPlainText().contains(QChar(0xFFFD))) << t;
+        // German text arrives as such, not as UTF-8 bytes read as Latin-1.
+        EXPECT_FALSE(text->toPlainText().contains(QChar(0xC3))) << t;
         EXPECT_TRUE(kvx_hilfe_fenster(pfad)->windowTitle().startsWith("Hilfe – ")) << t;
     }
+    EXPECT_EQ(kvx_hilfe_fenster(kvx_hilfe_datei("Waende"))->windowTitle(), QString("Hilfe – Wände"));
     // Every link of every page names a page that exists.
     int links = 0;
     for (const char *t : THEMEN) {
