@@ -424,6 +424,22 @@ TEST_F(Material, OkNimmtNurEinBrauchbaresMaterial)
         d.pb_abbruch->click();
     }
 
+    // The message as it shows over the dialog.
+    {
+        testutil::StandardSchrift schrift;
+        d.show_matfrei_o();
+        d.rho_k->setValue(0);
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            testutil::saveScreenshot(box, "matfreidialog_abgelehnt");
+            box->button(QMessageBox::Ok)->click();
+        });
+        d.pb_ok->click();
+        EXPECT_TRUE(d.isVisible());
+        d.pb_abbruch->click();
+    }
+
     // A new record, all 0 and without a kind, in a dialog that never showed
     // one: the kind is asked for first, then the partial factor.
     {
