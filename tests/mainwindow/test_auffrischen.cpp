@@ -186,6 +186,10 @@ TEST(Auffrischen, UnmoeglicheWaendeSindKeinOK)
         if (fall.laenge < 0) {
             QApplication::processEvents();
             EXPECT_TRUE(testutil::saveScreenshot(&w, "auffrischen_wand_negativ"));
+            // The wall page with the new wall current, its table row and plan.
+            w.tabWidget->setCurrentWidget(w.tab1);
+            QApplication::processEvents();
+            EXPECT_TRUE(testutil::saveScreenshot(&w, "auffrischen_wandseite"));
         }
         w.tabWidget->setCurrentWidget(w.tab1);
     }
