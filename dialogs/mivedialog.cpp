@@ -18,4 +18,7 @@ void MiveDialog::showEvent(QShowEvent *event)
     rb_platte_neu->setChecked(true);
     rb_wand_neu->setChecked(true);
     QDialog::showEvent(event);
+    // The load group keeps its fixed size, as wide as the two groups above
+    // it, which the layout has just given their width.
+    gb_last->setMinimumWidth(qMax(gb_tafel->width(), gb_wand->width()));
 }

@@ -4,6 +4,7 @@
 #include "na_selectdialog.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <cstring>
 
@@ -13,17 +14,28 @@
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
-void Call_NAD_Edit()
+namespace {
+
+// Starts the set editor and waits for it: its exit code, or -1 when there
+// is no program folder or the editor cannot be started there.
+int nad_editor_starten()
 {
     const char *exec = KVXGetEnv("EXEC");
     if (!exec)
-        return;
+        return -1;
     char pfad[4096];
     if (!kvx_find_file(exec, "Annexor", pfad, sizeof pfad))
         snprintf(pfad, sizeof pfad, "%s\\Annexor", exec);
     // The name is an argument of its own: no shell ever reads it.
     const char *argv[] = {pfad, ACTIV_NADNAME, nullptr};
-    KVXSpawnv(0, pfad, argv);
+    return KVXSpawnv(0, pfad, argv);
+}
+
+} // namespace
+
+void Call_NAD_Edit()
+{
+    nad_editor_starten();
 }
 
 NA_SelectDialog::NA_SelectDialog() : QDialog(nullptr)
@@ -90,7 +102,18 @@ void NA_SelectDialog::storedata()
 
 void NA_SelectDialog::start_tool()
 {
-    Call_NAD_Edit();
+    // A button that does nothing would leave the user guessing. The note
+    // does not wait: the list is read again all the same.
+    if (nad_editor_starten() < 0) {
+        QMessageBox *hinweis = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Hinweis"),
+            QStringLiteral("Der Editor für die Parametersätze (Annexor) ist nicht installiert: im Programmordner "
+                           "(Umgebungsvariable EXEC) ist er nicht zu finden oder lässt sich nicht starten."),
+            QMessageBox::Ok, this);
+        hinweis->setObjectName(QStringLiteral("hinweis_editor"));
+        hinweis->setAttribute(Qt::WA_DeleteOnClose);
+        hinweis->open();
+    }
     Load_NADNames();
     show_all();
 }

@@ -6,8 +6,10 @@
 
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "checks/teilbeiwerte.h"
@@ -306,13 +308,30 @@ void VerbindungsmittelDialog::optionen(const QList<QCheckBox *> &liste)
 
 void VerbindungsmittelDialog::fill_laenge(const VmArt &a, int i)
 {
-    const int n_l = Verbindungsmittel_get_n_l(a.code, i);
+    // The length chosen so far: the button that was checked and shown, else
+    // the side's stored length.
+    double vorher = QDATA.vm_l[seite];
+    for (const QRadioButton &b : rb_laenge)
+        if (b.isChecked() && !b.isHidden())
+            vorher = b.text().toDouble();
+    const int n_l = std::min(Verbindungsmittel_get_n_l(a.code, i), 10);
+    // The stored length index where the row has it; otherwise the length of
+    // the row nearest to the one chosen so far, so a new diameter never
+    // leaves the fastener without a length.
+    int wahl = QDATA.vm_l_index[seite];
+    if (wahl < 0 || wahl >= n_l) {
+        wahl = -1;
+        for (int j = 0; j < n_l; ++j)
+            if (wahl < 0 || std::fabs(Verbindungsmittel_get_l(a.code, i, j) - vorher) <
+                                std::fabs(Verbindungsmittel_get_l(a.code, i, wahl) - vorher))
+                wahl = j;
+    }
     for (int j = 0; j < 10; ++j) {
         QRadioButton &b = rb_laenge[j];
         if (j < n_l) {
             b.setText(QStringLiteral("%1").arg(Verbindungsmittel_get_l(a.code, i, j), 0, 'f', 1));
             b.setVisible(true);
-            if (j == QDATA.vm_l_index[seite])
+            if (j == wahl)
                 b.setChecked(true);
         } else {
             b.setVisible(false);
@@ -513,8 +532,34 @@ int VerbindungsmittelDialog::cal_vm()
     return 0;
 }
 
+void VerbindungsmittelDialog::freie_parameter_folgen()
+{
+    if (gb_vm_frei->isChecked())
+        return;
+    Parameter_Verbindungsmittel rec;
+    init_Parameter_Verbindungsmittel(&rec);
+    const int code = radio_code();
+    const int typ = code == 16 ? set_vm_methode(16) : code;
+    const struct {
+        QDoubleSpinBox *feld;
+        double wert;
+    } felder[] = {
+        {ed_vm_d, rec.d},
+        {ed_vm_l, rec.l},
+        {ed_vm_lef, rec.l_ef},
+        {ed_vm_dk, NagelSchraube_get_para(typ, rec.index_d, "dk")},
+        {ed_vm_d1, NagelSchraube_get_para(typ, rec.index_d, "d1")},
+    };
+    // Showing the library's values is no edit of them.
+    for (const auto &f : felder) {
+        const QSignalBlocker still(f.feld);
+        f.feld->setValue(f.wert);
+    }
+}
+
 int VerbindungsmittelDialog::calculation()
 {
+    freie_parameter_folgen();
     set_minmax_av();
     cal_vm();
     return 0;
@@ -679,6 +724,7 @@ void VerbindungsmittelDialog::showEvent(QShowEvent *event)
     cb_douglasie.setChecked(QDATA.vm_douglasie == 1);
 
     pb_ok->setFocus(Qt::OtherFocusReason);
+    freie_parameter_folgen();
     set_minmax_av();
     cal_vm();
     QDialog::showEvent(event);

@@ -89,6 +89,9 @@ private:
     void load_art(const VmArt &art);
     void fill_laenge(const VmArt &art, int i);
     int radio_code() const;
+    // The free-parameter fields, while not chosen, show the library's
+    // dimensions of the chosen fastener.
+    void freie_parameter_folgen();
     void optionen(const QList<QCheckBox *> &liste);
 };
 

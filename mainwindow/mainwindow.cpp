@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextCodec>
 
@@ -83,6 +84,30 @@ void tabellen_schrift(QTableWidget *t, const QFont &f)
     t->verticalHeader()->setFont(f);
 }
 
+// Keeps a button at least as wide as its text in its current font. The
+// style sheet of the material buttons gives them a fixed least width, which
+// cuts their text off in a larger font.
+class TextBreite : public QObject {
+public:
+    explicit TextBreite(QPushButton *knopf) : QObject(knopf)
+    {
+        knopf->installEventFilter(this);
+        anpassen(knopf);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            anpassen(static_cast<QPushButton *>(o));
+        return false;
+    }
+
+private:
+    static void anpassen(QPushButton *k)
+    {
+        k->setMinimumWidth(k->fontMetrics().horizontalAdvance(k->text()) + 2 * k->fontMetrics().averageCharWidth());
+    }
+};
+
 } // namespace
 
 void updateAllWidgets(const QFont &font)
@@ -103,6 +128,8 @@ MainWindow::MainWindow()
 {
     setupUi(this);
     setWindowTitle(titel_text(fname));
+    new TextBreite(pb_matfrei_o);
+    new TextBreite(pb_matfrei_u);
 
     // Wall table: its header, context menus and cell editors.
     QHeaderView *kopf = neuer_kopf(tabelleWaende);
@@ -260,6 +287,9 @@ MainWindow::MainWindow()
     connect(gb_bplo, &QGroupBox::toggled, this, &MainWindow::check_bplankung_o);
     connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::drawBeplankung);
     connect(gb_bplu, &QGroupBox::toggled, this, &MainWindow::check_bplankung_u);
+    // A side switched off no longer hides the one that is left.
+    for (QGroupBox *g : {gb_bplo, gb_bplu})
+        connect(g, &QGroupBox::toggled, this, [this] { blende_auf_aktive_seite(false); });
     for (QRadioButton *b : {rb_bplo_X, rb_bplo_Y, rb_bplu_X, rb_bplu_Y})
         connect(b, &QRadioButton::toggled, this, &MainWindow::drawBeplankung);
     connect(ed_bplo_b, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawBeplankung);

@@ -190,6 +190,10 @@ private:
     int blende_rippen(int v) const;
     static int blende_oben(int v);
     static int blende_unten(int v);
+    // The slider of the sheathing plan on a side that is present: off a side
+    // that is not, and, on its first opening without settings, on the upper
+    // side.
+    void blende_auf_aktive_seite(bool anfang);
     // Marks the load values beyond the bounds of the free-edge option.
     void markiere_lasten_na9();
     // Inserts a new load row at row (nothing for a negative row) and makes
@@ -207,6 +211,10 @@ private:
     // Items of the wall plan taken out by its last drawing, not yet freed.
     QList<QGraphicsItem *> wandPapierkorb;
     ExitDialog *exitDialog;
+    // The settings file placed the window, its splitters and the slider.
+    bool einstellungen_geladen = false;
+    // The sheathing page has been opened in this run.
+    bool beplankung_geoeffnet = false;
 };
 
 #endif

@@ -60,6 +60,16 @@ int MainWindow::blende_unten(int v)
     return v < 127 ? 255 - 2 * v : 0;
 }
 
+void MainWindow::blende_auf_aktive_seite(bool anfang)
+{
+    const int v = sl_plotRippen->value();
+    const bool oben = gb_bplo->isChecked(), unten = gb_bplu->isChecked();
+    if (oben && ((anfang && !einstellungen_geladen) || (v < 127 && !unten)))
+        sl_plotRippen->setValue(255);
+    else if (unten && !oben && v > 128)
+        sl_plotRippen->setValue(0);
+}
+
 void MainWindow::drawBeplankung()
 {
     maske2data();

@@ -6,12 +6,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTableWidget>
 
+#include "dialogs/comboboxdelegate.h"
 #include "model/posdateien.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -68,6 +75,85 @@ void zellenschrift(QTableWidget *t, const QFont &f)
     t->verticalHeader()->setFont(links);
 }
 
+// Runs once, when a splitter is first shown: only then has it its final
+// size. A state restored while the window is being built belongs to the
+// form's small first size, and the growth to the window's size would be
+// shared out anew.
+class BeimErstenZeigen : public QObject {
+public:
+    BeimErstenZeigen(QSplitter *teiler, std::function<void(QSplitter *)> tun) : QObject(teiler), tun_(std::move(tun))
+    {
+        teiler->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            tun_(static_cast<QSplitter *>(o));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QSplitter *)> tun_;
+};
+
+// The width a table needs to show every header, and with `inhalt` every
+// cell, whole.
+int tabellen_breite(const QTableWidget *t, bool inhalt)
+{
+    int b = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+    if (!t->verticalHeader()->isHidden())
+        b += t->verticalHeader()->sizeHint().width();
+    const QFontMetrics fm(t->font());
+    const int rand = 2 * t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 8;
+    // Stretched columns share their room equally: each needs the room of the
+    // widest of them.
+    int gestreckt = 0, breiteste = 0;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        int spalte = t->horizontalHeader()->sectionSizeHint(c);
+        // A list editor covers its cell: the column holds the list's widest
+        // text and its arrow.
+        if (auto *liste = qobject_cast<ComboBoxDelegate *>(t->itemDelegateForColumn(c))) {
+            std::unique_ptr<QWidget> editor(liste->createEditor(nullptr, QStyleOptionViewItem(), QModelIndex()));
+            spalte = qMax(spalte, editor->sizeHint().width());
+        }
+        for (int r = 0; inhalt && r < t->rowCount(); ++r) {
+            if (const QTableWidgetItem *it = t->item(r, c))
+                spalte = qMax(spalte, fm.horizontalAdvance(it->text()) + rand);
+            if (const QWidget *w = t->cellWidget(r, c))
+                spalte = qMax(spalte, w->sizeHint().width());
+        }
+        if (t->horizontalHeader()->sectionResizeMode(c) == QHeaderView::Stretch) {
+            ++gestreckt;
+            breiteste = qMax(breiteste, spalte);
+        } else {
+            b += spalte;
+        }
+    }
+    return b + gestreckt * breiteste;
+}
+
+// The table's part of a splitter at least as wide as the table needs; the
+// plan gives up what it takes.
+void tabelle_ganz(QSplitter *teiler, const QTableWidget *t)
+{
+    QList<int> teile = teiler->sizes();
+    if (teile.size() != 2)
+        return;
+    const int rand = qMax(teiler->widget(0)->width() - t->width(), 0);
+    const int summe = teile[0] + teile[1];
+    // Long cell texts may be cut short where showing them whole would leave
+    // the plan less than its half; the headers always show whole.
+    int noetig = tabellen_breite(t, true) + rand;
+    if (noetig > summe * 45 / 100)
+        noetig = qMax(summe * 45 / 100, tabellen_breite(t, false) + rand);
+    if (teile[0] >= noetig || noetig >= summe)
+        return;
+    teiler->setSizes({noetig, summe - noetig});
+}
+
 } // namespace
 
 void MainWindow::loadSettings()
@@ -86,11 +172,19 @@ void MainWindow::loadSettings()
             t->setStretchFactor(0, 0);
             t->setStretchFactor(1, 1);
         }
+        // Their first part would be as narrow as a table's default size:
+        // the tables open showing their headers and cells whole.
+        new BeimErstenZeigen(splitter, [this](QSplitter *t) { tabelle_ganz(t, tabelleWaende); });
+        new BeimErstenZeigen(splitter_11, [this](QSplitter *t) { tabelle_ganz(t, tabelleLastT); });
         return;
     }
     const char *const zustaende[] = {"splitterSizes", "splitterSizes2", "splitterSizes3", "splitterSizes11"};
-    for (int i = 0; i < 4; ++i)
-        teiler[i]->restoreState(s.value(zustaende[i]).toByteArray());
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray zustand = s.value(zustaende[i]).toByteArray();
+        if (teiler[i]->restoreState(zustand))
+            new BeimErstenZeigen(teiler[i], [zustand](QSplitter *t) { t->restoreState(zustand); });
+    }
+    einstellungen_geladen = true;
     sl_plotRippen->setValue(s.value("slidervalue").toInt());
     sl_plotRippen->setValue(s.value("sl_plotRippen").toInt());
     setFont(ini_schrift(s, "Font"));

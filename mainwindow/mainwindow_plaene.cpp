@@ -8,6 +8,8 @@
 #include <QGraphicsView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QtMath>
+#include <cmath>
 
 #include "mainwindow/planzeichnung.h"
 #include "model/tarv31_data.h"
@@ -23,7 +25,8 @@ const double ZOOM_MAX = 3.0;
 const double ZOOM_MIN = 0.333;
 
 // The bar of a wall in scene units: along x or along y with the wall's
-// thickness across; an oblique wall has none.
+// thickness across. An oblique wall's bar lies along x from its start and is
+// turned onto its line by wand_balken.
 QRectF wand_rechteck(const Wand &w, double s)
 {
     const double d = w.get_d(1.0);
@@ -32,7 +35,21 @@ QRectF wand_rechteck(const Wand &w, double s)
         return QRectF(xa * s, (ya - d / 2) * s, (xe - xa) * s, d * s).normalized();
     if (w.get_richtung() == WAND_Y)
         return QRectF((xa - d / 2) * s, ya * s, d * s, (ye - ya) * s).normalized();
-    return QRectF();
+    return QRectF(0, -d / 2 * s, w.get_length(1.0) * s, d * s);
+}
+
+// The bar of a wall as an item of the scene, an oblique one placed at its
+// start and turned to its end point.
+QGraphicsRectItem *wand_balken(QGraphicsScene *scene, const Wand &w, double s, const QPen &stift,
+                               const QBrush &pinsel)
+{
+    QGraphicsRectItem *balken = scene->addRect(wand_rechteck(w, s), stift, pinsel);
+    if (w.get_richtung() != WAND_X && w.get_richtung() != WAND_Y) {
+        balken->setPos(w.get_xa(1.0) * s, w.get_ya(1.0) * s);
+        balken->setRotation(qRadiansToDegrees(
+            std::atan2(w.get_ye(1.0) - w.get_ya(1.0), w.get_xe(1.0) - w.get_xa(1.0))));
+    }
+    return balken;
 }
 
 QColor material_farbe(int mat, const QColor &vorige)
@@ -106,7 +123,7 @@ void MainWindow::drawWaende()
         if (w.get_length(1.0) > WAND_MIN) {
             if (nach_material)
                 farbe = material_farbe(w.get_mat(), farbe);
-            balken = sceneWand->addRect(wand_rechteck(w, s), QPen(Qt::black, 0.9), QBrush(farbe));
+            balken = wand_balken(sceneWand, w, s, QPen(Qt::black, 0.9), QBrush(farbe));
             balken->setFlag(QGraphicsItem::ItemIsSelectable);
         } else {
             // A place holder keeps every later wall at the index of its row.
@@ -120,7 +137,7 @@ void MainWindow::drawWaende()
     for (const QTableWidgetItem *zelle : tabelleWaende->selectedItems()) {
         const int row = zelle->row();
         if (row < m.waende.size() && m.waende[row].get_length(1.0) > WAND_MIN)
-            sceneWand->addRect(wand_rechteck(m.waende[row], s), QPen(Qt::red, 0), QBrush(Qt::white));
+            wand_balken(sceneWand, m.waende[row], s, QPen(Qt::red, 0), QBrush(Qt::white));
     }
 
     for (const Wand &w : m.waende) {
@@ -257,8 +274,11 @@ void MainWindow::init_tab_fitwindow(int index)
         fitToWindowWand();
     else if (seite == tab2)
         fitToWindowRippen(false);
-    else if (seite == tab3)
+    else if (seite == tab3) {
+        // The page opens on a sheathing side that is there.
+        blende_auf_aktive_seite(!beplankung_geoeffnet);
+        beplankung_geoeffnet = true;
         fitToWindowBeplankung(false);
-    else if (seite == tab6)
+    } else if (seite == tab6)
         fitToWindowLastT(false);
 }

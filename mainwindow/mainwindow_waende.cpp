@@ -30,16 +30,44 @@ const int WAND_ROLLE = Qt::UserRole;
 // Parts of the take-over: plate and walls.
 const int MIVE_PLATTE_UND_WAENDE = (1 << 0) | (1 << 1);
 
+// What the table shows of a wall: an oblique wall reads "schräg" with its
+// true length (the stored length of such a wall is only its extent in y).
+const char *const SCHRAEG = "schräg";
+
+double zeilen_laenge(const Wand &w)
+{
+    return w.get_richtung() == WAND_SCHRAEG ? w.get_length(1.0) : w.get_l(1.0);
+}
+
+QString zeilen_richtung(const Wand &w)
+{
+    return w.get_richtung() == WAND_SCHRAEG ? QString::fromUtf8(SCHRAEG) : w.get_string_richtung();
+}
+
+// The length of an oblique wall follows from its end point, which the table
+// has no column for: its cell stays read-only until the direction is changed.
+void laenge_editierbar(QTableWidget *t, int row, const Wand &w)
+{
+    QTableWidgetItem *l = t->item(row, 3);
+    if (!l)
+        return;
+    const Qt::ItemFlags f = l->flags();
+    const Qt::ItemFlags neu = w.get_richtung() == WAND_SCHRAEG ? f & ~Qt::ItemIsEditable : f | Qt::ItemIsEditable;
+    // Setting flags reports a change of the cell even when they stay.
+    if (neu != f)
+        l->setFlags(neu);
+}
+
 // A row that still shows a wall as it was filled in: same number, start,
-// stored length and direction text.
+// length and direction text.
 bool zeigt(const QTableWidget *t, int row, const Wand &w)
 {
     const QTableWidgetItem *richtung = t->item(row, 4);
     return tabellen_wert(t, row, 0).toInt() == w.get_num() &&
            tabellen_wert(t, row, 1).toDouble() == w.get_xa(1.0) &&
            tabellen_wert(t, row, 2).toDouble() == w.get_ya(1.0) &&
-           tabellen_wert(t, row, 3).toDouble() == w.get_l(1.0) && richtung &&
-           richtung->text() == w.get_string_richtung();
+           tabellen_wert(t, row, 3).toDouble() == zeilen_laenge(w) && richtung &&
+           richtung->text() == zeilen_richtung(w);
 }
 
 // The wall a row carries, if it carries one.
@@ -61,14 +89,15 @@ void wand_zeile(QTableWidget *t, int row, const Wand &w)
     t->setItem(row, 0, nr);
     t->setItem(row, 1, tabellen_zelle(w.get_xa(1.0)));
     t->setItem(row, 2, tabellen_zelle(w.get_ya(1.0)));
-    t->setItem(row, 3, tabellen_zelle(w.get_l(1.0)));
-    t->setItem(row, 4, tabellen_zelle(w.get_string_richtung()));
+    t->setItem(row, 3, tabellen_zelle(zeilen_laenge(w)));
+    t->setItem(row, 4, tabellen_zelle(zeilen_richtung(w)));
+    laenge_editierbar(t, row, w);
 }
 
 // What the row shows, written over the wall: the number, and the start,
-// length and direction only when one of them was changed, so an oblique
-// wall keeps its end point until its geometry is edited (then it becomes a
-// wall in y of its length, as the table shows it).
+// length and direction only when one of them was changed. An oblique wall
+// given a new start moves along without turning; given the direction x or
+// y, it becomes a wall of that direction with the length shown.
 void zeile_uebernehmen(const QTableWidget *t, int row, Wand &w)
 {
     w.set_num(tabellen_wert(t, row, 0).toInt());
@@ -76,8 +105,13 @@ void zeile_uebernehmen(const QTableWidget *t, int row, Wand &w)
     const double ya = tabellen_wert(t, row, 2).toDouble();
     const double l = tabellen_wert(t, row, 3).toDouble();
     const QString richtung = tabellen_text(t, row, 4);
-    if (xa == w.get_xa(1.0) && ya == w.get_ya(1.0) && l == w.get_l(1.0) && richtung == w.get_string_richtung())
+    if (xa == w.get_xa(1.0) && ya == w.get_ya(1.0) && l == zeilen_laenge(w) && richtung == zeilen_richtung(w))
         return;
+    if (w.get_richtung() == WAND_SCHRAEG && richtung == zeilen_richtung(w)) {
+        const double dx = xa - w.get_xa(1.0), dy = ya - w.get_ya(1.0);
+        w.set_koor(xa, ya, w.get_xe(1.0) + dx, w.get_ye(1.0) + dy);
+        return;
+    }
     w.set_xa(xa);
     w.set_ya(ya);
     w.set_l(l);
@@ -165,8 +199,10 @@ void MainWindow::tabelle2waende()
     // Each row now carries its wall as the model holds it; that is no edit.
     const QSignalBlocker still(t);
     for (int row = 0; row < t->rowCount(); ++row)
-        if (QTableWidgetItem *nr = t->item(row, 0))
+        if (QTableWidgetItem *nr = t->item(row, 0)) {
             nr->setData(WAND_ROLLE, QVariant::fromValue(QDATA.waende[row]));
+            laenge_editierbar(t, row, QDATA.waende[row]);
+        }
 }
 
 void MainWindow::newWand(int row)

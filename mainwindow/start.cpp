@@ -19,7 +19,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mive_antwort.h"
 #include "materials/vmlib.h"
-#include "materials/vmlibget.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxstdio.h"
@@ -28,20 +27,6 @@
 namespace {
 
 enum { TEIL_PLATTE = 0, TEIL_WAENDE = 1, TEIL_LASTEN = 2 };
-
-// A position that has no input file yet starts with both sheathing sides
-// active and stapled with the library's default staple.
-void neue_position(TARV31_DATA &m)
-{
-    for (int s = 0; s < 2; ++s) {
-        m.bpl_aktiv[s] = 1;
-        m.vm_typ[s] = 1;
-        m.vm_d_index[s] = 1;
-        m.vm_l_index[s] = 5;
-        m.vm_d[s] = Verbindungsmittel_get_d(1, 1);
-        m.vm_l[s] = Verbindungsmittel_get_l(1, 1, 5);
-    }
-}
 
 // Called by the wall and load program, stored position: the user chooses per
 // differing part; a differing part kept as stored is no longer the program's,
@@ -98,11 +83,17 @@ int Start_Position(START_IMPORTFRAGE frage)
     Start_Bibliotheken();
     const int neu = m.read_data();
     const int modus = ProgramModus.modus;
-    if (modus == MODUS_INTERAKTIV)
+    // A new position starts calculable in every mode; without data handed
+    // over, its effective heights follow the plate.
+    if (neu == 1)
+        m.vorgaben_neue_position();
+    if (modus == MODUS_INTERAKTIV) {
+        if (neu == 1)
+            m.wirksame_hoehen_wie_tafel();
         return START_WEITER;
+    }
 
     if (neu == 1) {
-        neue_position(m);
         if (modus == MODUS_BATCH) {
             m.convert_MIVE_DATA(-1);
             return START_BATCH_ENDE;

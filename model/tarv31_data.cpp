@@ -6,12 +6,39 @@
 #include "annex/nad_pointer.h"
 #include "annex/nad_select.h"
 #include "annex/nad_set.h"
+#include "materials/typcodes.h"
+#include "materials/vmlibget.h"
 
 TARV31_DATA QDATA;
 
 TARV31_DATA::TARV31_DATA(QObject *parent) : QObject(parent) {}
 
 TARV31_DATA::~TARV31_DATA() = default;
+
+void TARV31_DATA::vorgaben_neue_position()
+{
+    const int typ = VMTYP_KLAMMER, i = 1, j = 5;
+    for (int s = 0; s < 2; ++s) {
+        bpl_aktiv[s] = 1;
+        vm_typ[s] = typ;
+        vm_d_index[s] = i;
+        vm_l_index[s] = j;
+        vm_frei[s] = 0;
+        vm_d[s] = Verbindungsmittel_get_d(typ, i);
+        vm_l[s] = Verbindungsmittel_get_l(typ, i, j);
+        vm_lef[s] = Verbindungsmittel_get_lef(typ, i, j);
+        vm_dk[s] = NagelSchraube_get_para(typ, i, "dk");
+        vm_d1[s] = NagelSchraube_get_para(typ, i, "d1");
+    }
+}
+
+void TARV31_DATA::wirksame_hoehen_wie_tafel()
+{
+    Tafel_b_eff_auto = 1;
+    Tafel_h_eff_auto = 1;
+    Tafel_b_eff = Tafel_h;
+    Tafel_h_eff = Tafel_b;
+}
 
 // An edge length of 0 leaves the load uniform instead of dividing by it.
 static double randwert(double w, double e, double L, double vorzeichen)

@@ -409,6 +409,15 @@ public:
     int Print_Ergebnisse(FILE *file);
     int Print_Error(FILE *file, int nachweis_fehler, int err_vm);
 
+    // A position without an input file: both sheathing sides active and
+    // stapled with the staple library's row 1, length 5, its dimensions taken
+    // from the library so that the fastener button, the dialog and the
+    // design all name the same staple.
+    void vorgaben_neue_position();
+    // The effective heights follow the plate (the boxes "wie Tafelhöhe" and
+    // "wie Tafelbreite" ticked), which the constructor's 0 would not.
+    void wirksame_hoehen_wie_tafel();
+
     // Take-over of the data handed over by the wall and load program.
     int compare_MIVE_DATA();
     int convert_MIVE_DATA(int parts);

@@ -1,17 +1,15 @@
 // Messages of the window library (message box built line by line, the
-// message output), help topics, the document viewer and printer, clipboard.
+// message output), the document viewer and printer, clipboard.
 // Texts arrive as code page 850 bytes and are converted for Qt here.
 #include "velkwin.h"
 #include "kvxqt.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextCodec>
-#include <QUrl>
 
 #include <cstdarg>
 #include <cstdio>
@@ -33,9 +31,6 @@ std::deque<int> g_answers;
 std::string g_last;
 int g_count = 0;
 QPointer<QMessageBox> g_shown;
-
-std::string g_helpFolder, g_helpFile;
-bool g_helpSet = false;
 
 std::string g_clipboard;
 
@@ -111,6 +106,19 @@ std::string absolutePath(const char *file)
     return p;
 }
 
+// Tells the user in a window where the document is when no program shows
+// or prints it.
+void documentHint(const QString &why, const std::string &path)
+{
+    if (!kvx_have_display())
+        return;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"),
+                    why + QStringLiteral("\n\nDas Rechendokument liegt hier:\n") + QString::fromLocal8Bit(path.c_str()),
+                    QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}
+
 // Hands the document to the program named by envName, or announces it.
 int document(const char *envName, int mode, const char *announce, const char *olifile)
 {
@@ -121,11 +129,21 @@ int document(const char *envName, int mode, const char *announce, const char *ol
     if (!prog || !*prog) {
         printf("%s%s\n", announce, path.c_str());
         fflush(stdout);
+        // In the window the line on the console would go unseen.
+        documentHint(QStringLiteral("Es ist kein Programm zum %1 eingerichtet (Umgebungsvariable %2).")
+                         .arg(mode ? QStringLiteral("Anzeigen") : QStringLiteral("Drucken"),
+                              QString::fromLatin1(envName)),
+                     path);
         return 1;
     }
     std::string p(prog);
     char *argv[] = {p.data(), path.data(), nullptr};
-    return KVXSpawnv(mode, p.c_str(), argv) < 0 ? 0 : 1;
+    if (KVXSpawnv(mode, p.c_str(), argv) >= 0)
+        return 1;
+    documentHint(QStringLiteral("Das Programm \"%1\" (Umgebungsvariable %2) konnte nicht gestartet werden.")
+                     .arg(QString::fromLocal8Bit(prog), QString::fromLatin1(envName)),
+                 path);
+    return 0;
 }
 
 } // namespace
@@ -258,42 +276,6 @@ const char *KVXMessageLast(void)
 int KVXMessageCount(void)
 {
     return g_count;
-}
-
-int Init_Helpview(const char *folder, const char *file)
-{
-    if (!folder || !file)
-        return 0;
-    g_helpFolder = folder;
-    g_helpFile = file;
-    g_helpSet = true;
-    return 1;
-}
-
-int Helpview(const char *topic)
-{
-    if (!g_helpSet || !topic || !*topic)
-        return 0;
-    std::string base = g_helpFile;
-    kvx_path_slashes(base.data());
-    size_t dot = base.rfind('.');
-    if (dot != std::string::npos && base.find('/', dot) == std::string::npos)
-        base.resize(dot);
-    static const char *const exts[] = {".html", ".htm", ".txt"};
-    char path[4096];
-    for (const char *e : exts) {
-        std::string rel = base + "/" + topic + e;
-        if (!kvx_find_file(g_helpFolder.c_str(), rel.c_str(), path, sizeof path))
-            continue;
-        if (kvx_have_display())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(path)));
-        else {
-            printf("Hilfe: %s\n", path);
-            fflush(stdout);
-        }
-        return 1;
-    }
-    return 0;
 }
 
 int Quick_OLI_View(const char *, const char *olifile)

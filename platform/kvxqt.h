@@ -1,5 +1,5 @@
-// Inside the platform layer only: whether a window may be shown, and the
-// code page 850 bytes of the older code as Qt texts and back.
+// Inside the platform layer only: whether a window may be shown, the help
+// window, and the code page 850 bytes of the older code as Qt texts and back.
 #ifndef KVXQT_H
 #define KVXQT_H
 
@@ -14,6 +14,14 @@ bool kvx_have_display();
 bool kvx_have_gui();
 // The batch switch of KVXSetNoWindows.
 bool kvx_no_windows();
+
+// The page of a help topic in the help folder set by Init_Helpview, or an
+// empty text when there is none.
+QString kvx_hilfe_datei(const char *topic);
+// The help window of the run, made on first use, showing the page `pfad`
+// (not yet shown on the screen).
+class QWidget;
+QWidget *kvx_hilfe_fenster(const QString &pfad);
 
 QString kvx_from_cp850(const std::string &s);
 std::string kvx_to_cp850(const QString &s);

@@ -203,7 +203,7 @@ int Init_Helpview(const char *folder, const char *file);
 /* Shows a topic. Help content is the folder named like the help file
  * without its suffix, beside it, holding one "<topic>.html" (or .htm or
  * .txt) per topic; names are found without regard to case. With a display
- * the page is opened in the desktop's viewer, otherwise its path is printed
+ * the page is shown in the program's own help window, otherwise its path is printed
  * as "Hilfe: <path>". Returns 1 when the topic exists, 0 otherwise (then
  * nothing is shown). */
 int Helpview(const char *topic);

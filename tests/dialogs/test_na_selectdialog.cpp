@@ -5,6 +5,7 @@
 #include "dialogs/na_selectdialog.h"
 
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -152,9 +153,16 @@ TEST_F(Anhang, EditorBekommtDenNamenAlsEinArgumentUndSeinNeuerSatzErscheint)
     EXPECT_EQ(texte(d).last(), "Neuer Satz");
     EXPECT_STREQ(ACTIV_NADNAME, odd.c_str()) << "the choice is made with OK only";
 
-    // Without the editor nothing is started; the list is read again.
+    EXPECT_FALSE(d.findChild<QMessageBox *>("hinweis_editor")) << "a started editor needs no note";
+
+    // Without the editor nothing is started; the list is read again, and a
+    // note that does not wait says so.
     std::filesystem::remove(editor);
     std::filesystem::remove(dirs.user(5));
     d.pb_tool->click();
     EXPECT_EQ(d.rb_list.size(), 6);
+    QMessageBox *hinweis = d.findChild<QMessageBox *>("hinweis_editor");
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->text().contains("nicht installiert"));
+    hinweis->close();
 }

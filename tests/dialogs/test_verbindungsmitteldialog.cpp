@@ -280,6 +280,53 @@ TEST_F(Vm, NagelSchraubeUndKlammerAusDenBibliothekenOkSpeichertAbbruchNicht)
 
 }
 
+TEST_F(Vm, NeuerDurchmesserWaehltDieNaechsteLaengeUndDieFreienFelderFolgen)
+{
+    // A nail of 2.5 x 60 (row 2, length 2): the rows of 2.8 (60, 65) and of
+    // 5.0 (140) have no third length.
+    QDATA.vm_typ[0] = 0;
+    QDATA.vm_frei[0] = 0;
+    QDATA.vm_d_index[0] = 2;
+    QDATA.vm_l_index[0] = 2;
+    QDATA.vm_d[0] = 2.5;
+    QDATA.vm_l[0] = 60;
+    QDATA.vm_av[0] = 100;
+    VerbindungsmittelDialog d;
+    d.show_vmo();
+    const struct {
+        const char *d, *l;
+        double dk;
+    } faelle[] = {
+        {"2.8", "60.0", 5.6},   // nearest to 60: 60 itself
+        {"5.0", "140.0", 10.0}, // the only length
+        {"3.1", "80.0", 6.2},   // the row has the stored index 2 again
+        {"2.5", "60.0", 5.0},
+    };
+    for (const auto &f : faelle) {
+        knopf(d.rb_dimension, f.d)->click();
+        int gewaehlt = 0;
+        for (const QRadioButton &b : d.rb_laenge)
+            if (b.isChecked()) {
+                ++gewaehlt;
+                EXPECT_FALSE(b.isHidden()) << f.d;
+                EXPECT_EQ(b.text(), f.l) << f.d;
+            }
+        EXPECT_EQ(gewaehlt, 1) << f.d;
+        EXPECT_EQ(d.lb_vm_message->text(), "<font color='green'>OK</font>") << f.d;
+        // The greyed free parameters show the fastener chosen.
+        EXPECT_FALSE(d.gb_vm_frei->isChecked());
+        EXPECT_EQ(d.ed_vm_d->value(), QString(f.d).toDouble()) << f.d;
+        EXPECT_EQ(d.ed_vm_l->value(), QString(f.l).toDouble()) << f.d;
+        EXPECT_EQ(d.ed_vm_dk->value(), f.dk) << f.d;
+    }
+    // Chosen free, the fields keep what the user types.
+    d.gb_vm_frei->setChecked(true);
+    d.ed_vm_l->setValue(77);
+    knopf(d.rb_dimension, "2.8")->click();
+    EXPECT_EQ(d.ed_vm_l->value(), 77.0);
+    d.reject();
+}
+
 TEST_F(Vm, ReturnAufAbbruchBrichtAbReturnImFeldSpeichert)
 {
     QDATA.vm_typ[0] = 0;

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <cmath>
+#include <new>
 #include <gtest/gtest.h>
 
 #include "annex/nad_set.h"
@@ -94,7 +96,8 @@ TEST(Hauptfenster, AufbauAufDemBeispiel)
         EXPECT_TRUE(schloss->isHidden());
     }
 
-    // The wall table shows the six walls; the oblique one reads as a wall in y.
+    // The wall table shows the six walls; the oblique one reads "schräg"
+    // with its true length, (8, 0) to (12, 3): 5 m.
     QTableWidget *tw = w.tabelleWaende;
     EXPECT_EQ(kopfzeile(tw), QStringList({"Nr", "x-Anfang", "y-Anfang", "Länge", "Wandrichtung"}));
     ASSERT_EQ(tw->rowCount(), 6);
@@ -103,12 +106,12 @@ TEST(Hauptfenster, AufbauAufDemBeispiel)
         EXPECT_EQ(tw->item(r, 0)->data(Qt::EditRole).toInt(), wand.num);
         EXPECT_EQ(tw->item(r, 1)->data(Qt::EditRole).toDouble(), wand.xa);
         EXPECT_EQ(tw->item(r, 2)->data(Qt::EditRole).toDouble(), wand.ya);
-        EXPECT_EQ(tw->item(r, 3)->data(Qt::EditRole).toDouble(), wand.l);
+        EXPECT_EQ(tw->item(r, 3)->data(Qt::EditRole).toDouble(), r == 5 ? 5.0 : wand.l);
     }
     EXPECT_EQ(tw->item(0, 4)->text(), "x-Richtung");
     EXPECT_EQ(tw->item(2, 4)->text(), "y-Richtung");
     EXPECT_EQ(QDATA.waende[5].richtung, WAND_SCHRAEG);
-    EXPECT_EQ(tw->item(5, 4)->text(), "y-Richtung");
+    EXPECT_EQ(tw->item(5, 4)->text(), QString("schräg"));
     EXPECT_TRUE(tw->alternatingRowColors());
     EXPECT_EQ(tw->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_EQ(tw->verticalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -393,6 +396,79 @@ TEST(Hauptfenster, HilfeZeigtDasThemaDerSeite)
     Init_Helpview("", "");
 }
 
+TEST(NeuePosition, OeffnetRechenbarUndRechnet)
+{
+    // No input file, no settings: a position begun from nothing, in a model
+    // as the program starts with it (earlier tests left the example in it).
+    Beispiel b(MODUS_INTERAKTIV, false);
+    QDATA.~TARV31_DATA();
+    new (&QDATA) TARV31_DATA();
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+
+    // Effective heights follow the 10 m x 6 m plate.
+    EXPECT_TRUE(w.cb_beff_auto->isChecked());
+    EXPECT_TRUE(w.cb_heff_auto->isChecked());
+    EXPECT_EQ(w.ed_beff->value(), 6.0);
+    EXPECT_EQ(w.ed_heff->value(), 10.0);
+    // The upper sheathing is active and its page opens on it.
+    EXPECT_TRUE(w.gb_bplo->isChecked());
+    w.tabWidget->setCurrentWidget(w.tab3);
+    EXPECT_EQ(w.sl_plotRippen->value(), 255);
+    w.tabWidget->setCurrentWidget(w.tab1);
+
+    // Button, dialog and design name the same staple: library row 1 (1.8 mm)
+    // at length 5 (60 mm), and its preview passes.
+    EXPECT_EQ(w.pb_vmo->text(), "Klammer 1.8/60");
+    w.pb_vmo->click();
+    VerbindungsmittelDialog *vm = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<VerbindungsmittelDialog *>(x))
+            vm = d;
+    ASSERT_TRUE(vm);
+    EXPECT_TRUE(vm->rb_klammer->isChecked());
+    EXPECT_TRUE(vm->rb_dimension[1].isChecked());
+    EXPECT_EQ(vm->rb_dimension[1].text(), "1.8");
+    EXPECT_TRUE(vm->rb_laenge[5].isChecked());
+    EXPECT_EQ(vm->rb_laenge[5].text(), "60.0");
+    EXPECT_TRUE(vm->lb_vm_message->text().contains("OK"));
+    vm->reject();
+
+    // Four edge walls and one load of 2 kN/m in x.
+    QTableWidget *t = w.tabelleWaende;
+    const struct {
+        double x, y, l;
+        const char *richtung;
+    } waende[] = {{0, 0, 10, "x-Richtung"}, {0, 6, 10, "x-Richtung"}, {0, 0, 6, "y-Richtung"}, {10, 0, 6, "y-Richtung"}};
+    for (const auto &x : waende) {
+        w.newWand(t->rowCount());
+        const int r = t->rowCount() - 1;
+        t->item(r, 1)->setData(Qt::EditRole, x.x);
+        t->item(r, 2)->setData(Qt::EditRole, x.y);
+        t->item(r, 3)->setData(Qt::EditRole, x.l);
+        t->item(r, 4)->setData(Qt::EditRole, QString(x.richtung));
+    }
+    w.newLastT(0);
+    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 2.0);
+
+    w.tabWidget->setCurrentWidget(w.tab8);
+    emit w.tabWidget->tabBarClicked(w.tabWidget->indexOf(w.tab8));
+    // The verdict line, no error text.
+    EXPECT_EQ(w.lbl_error->text().trimmed(), "OK");
+    ASSERT_EQ(QDATA.waende.size(), 4);
+    ASSERT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_TRUE(std::isfinite(QDATA.ausnutzung_max));
+    EXPECT_GT(QDATA.ausnutzung_max, 0.0);
+    // Equilibrium of the walls: the two walls in x take the whole load,
+    // w h = 2 kN/m x 6 m = 12 kN.
+    double summe = 0;
+    for (const Wand &x : QDATA.waende)
+        if (!x.kraefte.isEmpty())
+            summe += x.kraefte[0].F_x_wx;
+    EXPECT_NEAR(summe, 12.0, 1e-9);
+}
+
 TEST(Hauptfenster, SchriftenDerFensterUndTabellen)
 {
     Beispiel b;
@@ -419,18 +495,40 @@ TEST(Hauptfenster, SchriftenDerFensterUndTabellen)
     EXPECT_EQ(w.tabelleLastT->horizontalHeader()->font().pointSize(), 14);
 }
 
-TEST(HauptfensterBild, JedeSeite)
+namespace {
+
+// Every page of the example at 1600 x 1000, as a first start shows it (no
+// settings file), under the name `vorsilbe`_<page>.
+void jede_seite(const QString &vorsilbe)
 {
-    testutil::StandardSchrift schrift;
     Beispiel b;
     MainWindow w;
-    w.resize(1211, 875);
+    w.resize(1600, 1000);
     w.show();
     const char *namen[] = {"waende", "rippen", "beplankung", "lasten", "optionen", "ergebnisse"};
     for (int i = 0; i < w.tabWidget->count(); ++i) {
         w.tabWidget->setCurrentIndex(i);
         emit w.tabWidget->tabBarClicked(i);
         QApplication::processEvents();
-        EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_%1_%2").arg(i).arg(namen[i])));
+        EXPECT_TRUE(testutil::saveScreenshot(&w, QString("%1_%2_%3").arg(vorsilbe).arg(i).arg(namen[i])));
     }
+    // The direction editor of the load table, open.
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    w.tabelleLastT->editItem(w.tabelleLastT->item(0, 3));
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, vorsilbe + "_lasten_richtung"));
+}
+
+} // namespace
+
+TEST(HauptfensterBild, JedeSeite)
+{
+    testutil::StandardSchrift schrift;
+    jede_seite("hauptfenster");
+}
+
+TEST(HauptfensterBild, JedeSeiteInDerSchriftDerPlattform)
+{
+    jede_seite("hauptfenster_plattformschrift");
 }

@@ -135,11 +135,34 @@ TEST(Wandplan, WaendeDesBeispiels)
     const double s = 500.0 / 12;
     // One entry per wall; wall 1 along x from (0, 0) to (6, 0), 0.175 m
     // thick: the bar (0, -0.0875 s) 6 s long and 0.175 s high. Wall 5 in y
-    // at x = 6 from y = 0 to 4. Wall 6 is oblique: an empty rectangle.
+    // at x = 6 from y = 0 to 4. Wall 6 is oblique, (8, 0) to (12, 3): its
+    // bar lies on that line, 5 m long (3-4-5 triangle) and 0.175 m thick.
     ASSERT_EQ(w.wandItems.size(), 6);
     near_rect(w.wandItems[0]->rect(), QRectF(0, -0.0875 * s, 6 * s, 0.175 * s));
     near_rect(w.wandItems[4]->rect(), QRectF((6 - 0.0875) * s, 0, 0.175 * s, 4 * s));
-    EXPECT_TRUE(w.wandItems[5]->rect().isEmpty());
+    const QGraphicsRectItem *schraeg = w.wandItems[5];
+    const QRectF r = schraeg->rect();
+    EXPECT_NEAR(r.width(), 5 * s, 1e-9);
+    EXPECT_NEAR(r.height(), 0.175 * s, 1e-9);
+    const QPointF anfang = schraeg->mapToScene(QPointF(r.left(), r.center().y()));
+    const QPointF ende = schraeg->mapToScene(QPointF(r.right(), r.center().y()));
+    EXPECT_NEAR(anfang.x(), 8 * s, 1e-6);
+    EXPECT_NEAR(anfang.y(), 0, 1e-6);
+    EXPECT_NEAR(ende.x(), 12 * s, 1e-6);
+    EXPECT_NEAR(ende.y(), 3 * s, 1e-6);
+    // Its number sits on the bar's middle, (10, 1.5).
+    EXPECT_TRUE(schraeg->sceneBoundingRect().contains(QPointF(10 * s, 1.5 * s)));
+    // Selected in the table, it is highlighted along the same line.
+    w.tabelleWaende->selectRow(5);
+    QApplication::processEvents();
+    int rot = 0;
+    for (const QGraphicsRectItem *x : elemente<QGraphicsRectItem>(w.sceneWand))
+        if (x->pen().color() == Qt::red && x->rotation() != 0.0) {
+            ++rot;
+            EXPECT_NEAR(x->mapToScene(x->rect().topRight()).x(), schraeg->mapToScene(r.topRight()).x(), 1e-6);
+        }
+    EXPECT_GT(rot, 0);
+    w.tabelleWaende->clearSelection();
     // The form's lock box starts checked: the walls show their materials,
     // the example's wall 5 being masonry (1), the others timber (0).
     ASSERT_TRUE(w.cb_mive_wand_lock->isChecked());

@@ -131,6 +131,71 @@ TEST(Einstellungen, HinUndZurueck)
     EXPECT_NE(w.tabelleLastT->horizontalHeader()->font(), tabelle);
 }
 
+TEST(Einstellungen, TeilerKommenNachDemOeffnenWieGespeichert)
+{
+    Position p;
+    testutil::StandardSchrift schrift;
+    QList<int> soll[4];
+    QSize groesse;
+    {
+        MainWindow w;
+        w.resize(1600, 1000);
+        w.show();
+        QApplication::processEvents();
+        groesse = w.size();
+        QSplitter *const teiler[] = {w.splitter, w.splitter_2, w.splitter_3, w.splitter_11};
+        QWidget *const seiten[] = {w.tab1, w.tab2, w.tab3, w.tab6};
+        for (int i = 0; i < 4; ++i) {
+            w.tabWidget->setCurrentWidget(seiten[i]);
+            QApplication::processEvents();
+            const int summe = teiler[i]->sizes()[0] + teiler[i]->sizes()[1];
+            teiler[i]->setSizes({summe * (3 + i) / 10, summe - summe * (3 + i) / 10});
+            soll[i] = teiler[i]->sizes();
+        }
+        w.tabWidget->setCurrentWidget(w.tab1);
+        w.saveSettings();
+    }
+    // Reopened at the saved size, every page shows its parts as they were.
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), groesse);
+    QSplitter *const teiler[] = {w.splitter, w.splitter_2, w.splitter_3, w.splitter_11};
+    QWidget *const seiten[] = {w.tab1, w.tab2, w.tab3, w.tab6};
+    for (int i = 0; i < 4; ++i) {
+        w.tabWidget->setCurrentWidget(seiten[i]);
+        QApplication::processEvents();
+        EXPECT_EQ(teiler[i]->sizes(), soll[i]) << i;
+    }
+}
+
+TEST(Einstellungen, BeplankungsseiteOeffnetAufEinerVorhandenenSeite)
+{
+    Position p;
+    QByteArray geometrie;
+    {
+        MainWindow w;
+        geometrie = w.saveGeometry();
+    }
+    {
+        QSettings s(QString::fromStdString(p.ini()), QSettings::IniFormat);
+        s.setValue("mainwindowGeometry", geometrie);
+        s.setValue("sl_plotRippen", 10);
+    }
+    MainWindow w;
+    // The example has the upper sheathing only; the slider was left on the
+    // lower side, which would show no boards.
+    ASSERT_TRUE(w.gb_bplo->isChecked());
+    ASSERT_FALSE(w.gb_bplu->isChecked());
+    EXPECT_EQ(w.sl_plotRippen->value(), 10) << "as read";
+    w.tabWidget->setCurrentWidget(w.tab3);
+    EXPECT_EQ(w.sl_plotRippen->value(), 255);
+    // Switching the upper side off and the lower on shows the lower side.
+    w.gb_bplu->setChecked(true);
+    w.gb_bplo->setChecked(false);
+    EXPECT_EQ(w.sl_plotRippen->value(), 0);
+}
+
 TEST(Einstellungen, OhneDateiMittigUndMitTeilweiserDatei)
 {
     Position p;

@@ -134,11 +134,27 @@ TEST(Start, InteractiveAndUnknownModesTakeNothingOver)
         Lauf lauf;
         ProgramModus.modus = modus;
         Lauf::andere_waende_und_lasten();
-        // New position: only an unknown mode sets the fastener defaults.
+        // New position: calculable in every mode, the same staple on both
+        // sides whose dimensions come from the library row it names; in the
+        // interactive mode the effective heights follow the 10 m x 6 m plate.
         EXPECT_EQ(Start_Position(frage_skript), START_WEITER);
-        EXPECT_EQ(QDATA.bpl_aktiv[0], modus == MODUS_INTERAKTIV ? 0 : 1);
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(QDATA.bpl_aktiv[s], 1);
+            EXPECT_EQ(QDATA.vm_typ[s], 1);
+            EXPECT_EQ(QDATA.vm_d[s], Verbindungsmittel_get_d(1, 1));
+            EXPECT_EQ(QDATA.vm_l[s], Verbindungsmittel_get_l(1, 1, 5));
+            EXPECT_EQ(QDATA.vm_lef[s], Verbindungsmittel_get_lef(1, 1, 5));
+        }
+        const bool interaktiv = modus == MODUS_INTERAKTIV;
+        EXPECT_EQ(QDATA.Tafel_b_eff_auto, interaktiv ? 1 : 0);
+        EXPECT_EQ(QDATA.Tafel_h_eff_auto, interaktiv ? 1 : 0);
+        if (interaktiv) {
+            EXPECT_EQ(QDATA.Tafel_b_eff, 6.0);
+            EXPECT_EQ(QDATA.Tafel_h_eff, 10.0);
+        }
         EXPECT_EQ(QDATA.waende.size(), 4);
         EXPECT_EQ(QDATA.Tafel_b, 10.0);
+        QDATA.Tafel_b_eff_auto = QDATA.Tafel_h_eff_auto = 0;
         // Stored position: read, nothing taken.
         lauf.speichern();
         QDATA.waende.clear();

@@ -205,22 +205,22 @@ TEST(Wandtabelle, KopierenUndLoeschen)
     EXPECT_EQ(t->rowCount(), 4);
 }
 
-TEST(Wandtabelle, SchraegeWandBleibtBisIhreGeometrieGeaendertWird)
+TEST(Wandtabelle, SchraegeWandBleibtBisIhreRichtungGeaendertWird)
 {
     Beispiel b;
     MainWindow w;
     QTableWidget *t = w.tabelleWaende;
-    // Wall 6 runs from (8, 0) to (12, 3): oblique, shown "in y" with the
-    // length it was stored with.
-    const double l = QDATA.waende[5].get_l(1.0);
-    EXPECT_EQ(zelle(t, 5, 4).toString(), "y-Richtung");
-    EXPECT_EQ(zelle(t, 5, 3).toDouble(), l);
+    // Wall 6 runs from (8, 0) to (12, 3): oblique, shown "schräg" with its
+    // true length, 5 m (3-4-5 triangle); the length cannot be edited.
+    EXPECT_EQ(zelle(t, 5, 4).toString(), QString("schräg"));
+    EXPECT_DOUBLE_EQ(zelle(t, 5, 3).toDouble(), 5.0);
+    EXPECT_FALSE(t->item(5, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(t->item(4, 3)->flags() & Qt::ItemIsEditable);
     w.read_input_all();
     EXPECT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
     EXPECT_EQ(QDATA.waende[5].get_xe(1.0), 12.0);
 
-    // A new number alone keeps it oblique; a new start makes it a wall in y
-    // of its stored length: (8.5, 0) to (8.5, l). Its name stays.
+    // A new number keeps it as it is; a new start moves it without turning.
     const QString name = QDATA.waende[5].get_name();
     t->item(5, 0)->setData(Qt::EditRole, 16);
     w.read_input_all();
@@ -228,12 +228,26 @@ TEST(Wandtabelle, SchraegeWandBleibtBisIhreGeometrieGeaendertWird)
     EXPECT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
     t->item(5, 1)->setData(Qt::EditRole, 8.5);
     w.read_input_all();
+    {
+        const Wand &s = QDATA.waende[5];
+        EXPECT_EQ(s.get_richtung(), WAND_SCHRAEG);
+        EXPECT_EQ(s.get_xe(1.0), 12.5);
+        EXPECT_EQ(s.get_ye(1.0), 3.0);
+        EXPECT_DOUBLE_EQ(zelle(t, 5, 3).toDouble(), 5.0);
+    }
+
+    // Given the direction y, it becomes a wall in y of the length shown:
+    // (8.5, 0) to (8.5, 5), keeping its name and thickness; the length is
+    // editable again.
+    t->item(5, 4)->setData(Qt::EditRole, QString("y-Richtung"));
+    w.read_input_all();
     const Wand &y = QDATA.waende[5];
     EXPECT_EQ(y.get_richtung(), WAND_Y);
     EXPECT_EQ(y.get_xe(1.0), 8.5);
-    EXPECT_EQ(y.get_ye(1.0), l);
+    EXPECT_DOUBLE_EQ(y.get_ye(1.0), 5.0);
     EXPECT_EQ(y.get_name(), name);
     EXPECT_EQ(y.get_d(1.0), 0.175);
+    EXPECT_TRUE(t->item(5, 3)->flags() & Qt::ItemIsEditable);
 }
 
 TEST(Wandtabelle, AuswahlImPlanWaehltDieZeilen)
