@@ -132,6 +132,15 @@ struct NW_Gurt {
     double eta = 0;          // larger of the two utilisations
     double eta_t = 0;
     double eta_c = 0;
+    int gurte = 0;           // 1 chords, 0 edge ribs
+    int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
+};
+
+// What sets the lever arm of a chord check.
+enum {
+    GURT_HEBEL_HEFF = 0,     // the effective height of the load's direction
+    GURT_HEBEL_SPANNWEITE,   // edge ribs: f times the span of the load's direction
+    GURT_HEBEL_TIEFE         // the plate's depth across the span
 };
 
 // Diaphragm shear check of one load case; arrays of two per sheathing side.
@@ -408,7 +417,7 @@ public:
     int Print_Error(FILE *file, int nachweis_fehler, int err_vm);
 
     // Take-over of the data handed over by the wall and load program.
-    int compare_MIVE_DATA();
+    int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
 
     // Error bits 5 to 9 found by the check families of the running calculation.
