@@ -219,3 +219,40 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
     for (const char *z : zeilen)
         EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
 }
+
+TEST(BeispielDecke, EccentricLoadAcrossTheRibsLoadsTheSheathingAtItsLargerEnd)
+{
+    // The example's plate under w = 1.5 kN/m in x (short-term) with its
+    // resultant 0.5 m off the middle of the 8 m edge, e of either sign: the
+    // trapezoid reaches w (1 + 6 * 0.5 / 8) = 1.5 * 1.375 = 2.0625 kN/m at one
+    // end, and the sheathing there carries it across the ribs:
+    // U_90 = 2.0625 / (602.76 / 75) = 0.2566 (the mean 1.5 kN/m gave 0.187).
+    // Shear by rigid-plate statics, F = 12 kN, M = F (e - e_ys) with
+    // e_ys = 0.63636 and I_p = 818.291 as above: wall 1 takes
+    // 12 * 6/22 + M * 6 * (0 - 4.63636) / I_p, the strip shear at y = 8 is
+    // that less F:
+    //   e = +0.5: M = -1.636 kNm, 3.2727 + 0.0556 = 3.328 kN, V_d = 8.672 kN
+    //   e = -0.5: M = -13.636 kNm, 3.2727 + 0.4636 = 3.736 kN, V_d = 8.264 kN
+    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.2044 and
+    // 0.3281, 0.1948 and 0.3222.
+    const struct {
+        double e, V_d, U_0, U_komb;
+    } faelle[] = {{0.5, 8.672, 0.2044, 0.3281}, {-0.5, 8.264, 0.1948, 0.3222}};
+    for (const auto &f : faelle) {
+        Beispiel b;
+        TARV31_DATA &m = QDATA;
+        ASSERT_EQ(m.read_data(), 0);
+        H_LAST l = m.lasten[1];
+        l.w = 1.5;
+        l.e = f.e;
+        l.kled = 3;
+        m.lasten = {l};
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+        EXPECT_NEAR(R.q_rand, 2.0625, 1e-12) << f.e;
+        EXPECT_NEAR(R.U_90, 0.2566, 1e-4) << f.e;
+        EXPECT_NEAR(R.V_d, f.V_d, 1e-3) << f.e;
+        EXPECT_NEAR(R.U_0, f.U_0, 1e-4) << f.e;
+        EXPECT_NEAR(R.U_komb, f.U_komb, 1e-4) << f.e;
+    }
+}
