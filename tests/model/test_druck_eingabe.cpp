@@ -8,7 +8,6 @@
 
 #include "annex/nad_set.h"
 #include "dokument.h"
-#include "model/mive_data.h"
 
 using namespace modelltest;
 using dokumenttest::enthaelt;
@@ -260,15 +259,7 @@ TEST_F(DruckEingabe, WallTableByStartModeAndLock)
     EXPECT_TRUE(enthaelt(t, " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
     // Opening the lock changes nothing by itself: where plate and walls are
     // those that were handed over, the line stays away.
-    struct HDATA_zurueck {
-        ~HDATA_zurueck()
-        {
-            HDATA.waende.clear();
-            HDATA.xe = HDATA.ye = 0;
-        }
-    } zurueck;
-    HDATA.xe = 10;
-    HDATA.ye = 6;
+    MiveUebergabe uebergabe(10, 6);
     HDATA.waende = QList<Wand>(m.waende.begin(), m.waende.end());
     EXPECT_FALSE(enthaelt(kapitel(), "importierte Daten"));
     HDATA.waende[2].set_ya(5);

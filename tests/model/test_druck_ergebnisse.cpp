@@ -7,7 +7,6 @@
 #include <string>
 
 #include "dokument.h"
-#include "model/mive_data.h"
 
 using namespace modelltest;
 using dokumenttest::enthaelt;
@@ -132,15 +131,8 @@ TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
     // With the lock open the line stands only where the loads differ from
     // what was handed over: 6 kN in x at mid-height of a 6 m extent is the
     // line load 1 kN/m of the position, a file of the current version.
-    struct HDATA_zurueck {
-        ~HDATA_zurueck()
-        {
-            HDATA.lasten.clear();
-            HDATA.sys_ye = HDATA.ye = 0;
-        }
-    } zurueck;
+    MiveUebergabe uebergabe(10, 6);
     m.datei_version = 23;
-    HDATA.sys_ye = HDATA.ye = 6;
     MIVE_LAST l;
     l.w_x = 6;
     l.y_last = 3;
