@@ -166,14 +166,16 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     t.schreiben(file, 0);
 }
 
-// The kind of a load as its name gives it; the program keeps no other.
+// The kind of a load as its name (or an earthquake's duration class) gives
+// it; the program keeps no other, and a load of no kind it can tell stays
+// the wind load it has always been called.
 static const char *lastart(const H_LAST &last)
 {
     if (last.name.contains(QStringLiteral("Schiefstellung"), Qt::CaseInsensitive))
         return "Schiefstellung";
-    if (last.name.contains(QStringLiteral("Wind"), Qt::CaseInsensitive))
-        return "Wind";
-    return "Horizontallast";
+    if (last.kled == 7 || last.name.contains(QStringLiteral("Erdbeben"), Qt::CaseInsensitive))
+        return "Erdbeben";
+    return "Wind";
 }
 
 void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)

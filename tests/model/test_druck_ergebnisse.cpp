@@ -260,16 +260,21 @@ TEST(DruckWandkraefte, HeadingLinesFollowTheLoadAndTheWeights)
     EXPECT_TRUE(enthaelt(t, "I╬\\p╬r = 480.00 m╬/3╬r, "));
     m.last_verteilung = VERTEILUNG_STEIFIGKEITEN;
     EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); }), "I╬\\p╬r = 480.00 kNm, "));
-    // The first line names the load's kind as its name gives it.
+    // The first line names the load's kind as its name (or the earthquake's
+    // duration class) gives it; any other load is the wind load it was.
     const struct {
-        const char *name, *zeile;
+        const char *name;
+        int kled;
+        const char *zeile;
     } faelle[] = {
-        {"Schiefstellung in x-Richtung", " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n"},
-        {"Wind West", " Wind in x-Richtung, Lastangriff von einer Seite\n"},
-        {"Erddruck", " Horizontallast in x-Richtung, Lastangriff von einer Seite\n"},
+        {"Schiefstellung in x-Richtung", 2, " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n"},
+        {"Wind West", 3, " Wind in x-Richtung, Lastangriff von einer Seite\n"},
+        {"LK 3", 7, " Erdbeben in x-Richtung, Lastangriff von einer Seite\n"},
+        {"LK 4", 3, " Wind in x-Richtung, Lastangriff von einer Seite\n"},
     };
     for (const auto &f : faelle) {
         m.lasten[0].name = QString::fromUtf8(f.name);
+        m.lasten[0].kled = f.kled;
         EXPECT_TRUE(enthaelt(geschrieben([&](FILE *d) { Print_Wandkraefte(d, m); }), f.zeile)) << f.name;
     }
 }
