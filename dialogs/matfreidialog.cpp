@@ -2,8 +2,11 @@
 // form in which the record store keeps such materials across positions.
 #include "matfreidialog.h"
 
+#include <QMessageBox>
 #include <QTextCodec>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 #include "annex/nad_numloc.h"
@@ -144,9 +147,15 @@ MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
     connect(pb_copy_e, &QPushButton::clicked, this, &MatfreiDialog::copy_values_e);
     connect(pb_copy_f, &QPushButton::clicked, this, &MatfreiDialog::copy_values_f);
     connect(store, &QDialog::accepted, this, &MatfreiDialog::init_input);
-    connect(pb_ok, &QPushButton::clicked, this, &MatfreiDialog::storedata);
+    // OK takes only a material the design can use; otherwise the dialog
+    // stays open with the record as it was.
+    connect(pb_ok, &QPushButton::clicked, this, [this] {
+        if (!eingabe_pruefen())
+            return;
+        storedata();
+        accept();
+    });
     connect(pb_abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    connect(pb_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 MatfreiDialog::~MatfreiDialog()
@@ -235,6 +244,64 @@ void MatfreiDialog::storedata()
     for (const Feld &f : FELDER)
         *f.wert(m) = f.feld(*this)->value();
     m.fhak_frei = gb_fhak_frei->isChecked() ? 1 : 0;
+}
+
+bool MatfreiDialog::eingabe_pruefen()
+{
+    QWidget *feld = nullptr;
+    QString text;
+    if (name->text().trimmed().isEmpty()) {
+        feld = name;
+        text = QStringLiteral("Bitte geben Sie einen Namen für das Material ein.");
+    } else if (!std::any_of(std::begin(ARTEN), std::end(ARTEN),
+                            [this](const Art &a) { return (this->*a.knopf)->isChecked(); })) {
+        feld = rb_OSB;
+        text = QStringLiteral("Bitte wählen Sie einen Materialtyp.");
+    } else {
+        const struct {
+            QDoubleSpinBox *feld;
+            const char *name;
+        } positiv[] = {
+            {gamma_m, "Teilsicherheitsbeiwert γM"},
+            {rho_k, "Rohdichte ρk"},
+            {Emean_p_p, "Elastizitätsmodul Emean (Plattenbeanspruchung, parallel)"},
+            {Emean_p_r, "Elastizitätsmodul Emean (Plattenbeanspruchung, rechtwinklig)"},
+            {Gmean_p_p, "Schubmodul Gmean (Plattenbeanspruchung, parallel)"},
+            {Gmean_p_r, "Schubmodul Gmean (Plattenbeanspruchung, rechtwinklig)"},
+            {Emean_s_p, "Elastizitätsmodul Emean (Scheibenbeanspruchung, parallel)"},
+            {Emean_s_r, "Elastizitätsmodul Emean (Scheibenbeanspruchung, rechtwinklig)"},
+            {Gmean_s_p, "Schubmodul Gmean (Scheibenbeanspruchung, parallel)"},
+            {Gmean_s_r, "Schubmodul Gmean (Scheibenbeanspruchung, rechtwinklig)"},
+            {fmk_p_p, "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel)"},
+            {fmk_p_r, "Biegefestigkeit fm,k (Plattenbeanspruchung, rechtwinklig)"},
+            {fck_p_p, "Druckfestigkeit fc,k (Plattenbeanspruchung, parallel)"},
+            {fck_p_r, "Druckfestigkeit fc,k (Plattenbeanspruchung, rechtwinklig)"},
+            {fvk_p_p, "Schubfestigkeit fv,k (Plattenbeanspruchung, parallel)"},
+            {fvk_p_r, "Schubfestigkeit fv,k (Plattenbeanspruchung, rechtwinklig)"},
+            {fmk_s_p, "Biegefestigkeit fm,k (Scheibenbeanspruchung, parallel)"},
+            {fmk_s_r, "Biegefestigkeit fm,k (Scheibenbeanspruchung, rechtwinklig)"},
+            {ftk_s_p, "Zugfestigkeit ft,k (Scheibenbeanspruchung, parallel)"},
+            {ftk_s_r, "Zugfestigkeit ft,k (Scheibenbeanspruchung, rechtwinklig)"},
+            {fck_s_p, "Druckfestigkeit fc,k (Scheibenbeanspruchung, parallel)"},
+            {fck_s_r, "Druckfestigkeit fc,k (Scheibenbeanspruchung, rechtwinklig)"},
+            {fvk_s_p, "Schubfestigkeit fv,k (Scheibenbeanspruchung, parallel)"},
+            {fvk_s_r, "Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig)"},
+            // The factor of the own embedment formula counts only while it is used.
+            {gb_fhak_frei->isChecked() ? fhak_f : nullptr, "Faktor f der Formel für die Lochleibungsspannung"},
+        };
+        for (const auto &p : positiv)
+            if (p.feld && !(p.feld->value() > 0)) {
+                feld = p.feld;
+                text = QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(p.name));
+                break;
+            }
+    }
+    if (!feld)
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), text, QMessageBox::Ok, this);
+    box.exec();
+    feld->setFocus();
+    return false;
 }
 
 void MatfreiDialog::show_matfrei_o()

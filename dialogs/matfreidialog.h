@@ -44,6 +44,12 @@ public slots:
     void show_helpview();
 
 private:
+    // The form holds a material the design can use: a name, a kind, and
+    // partial factor, density, strengths and stiffnesses above 0 (the design
+    // divides by them). Otherwise a message names the first field that is
+    // not, the field takes the focus, and the answer is false.
+    bool eingabe_pruefen();
+
     QSX_DataStorageManager *store = nullptr;
 };
 

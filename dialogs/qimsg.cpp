@@ -46,6 +46,7 @@ void QIMsg::init()
     m_frage = false;
     m_text_buttons = true;
     m_symbol = SymbolInfo;
+    m_nein_vorgabe = false;
 }
 
 void QIMsg::SetTitel(const char *titel)
@@ -76,6 +77,11 @@ void QIMsg::SetSymbol(MsgSymbol symbol)
     m_symbol = symbol;
 }
 
+void QIMsg::SetNeinVorgabe(bool nein)
+{
+    m_nein_vorgabe = nein;
+}
+
 bool QIMsg::Msg()
 {
     setWindowTitle(m_titel);
@@ -95,12 +101,13 @@ bool QIMsg::Msg()
     setText(m_text);
 
     QAbstractButton *ja = nullptr;
+    QPushButton *nein = nullptr;
     if (m_frage && m_text_buttons) {
-        QPushButton *nein = addButton("nein", QMessageBox::NoRole);
+        nein = addButton("nein", QMessageBox::NoRole);
         ja = addButton("ja", QMessageBox::YesRole);
         setEscapeButton(nein);
     } else if (m_frage) {
-        QPushButton *nein = addButton(QString(), QMessageBox::NoRole);
+        nein = addButton(QString(), QMessageBox::NoRole);
         QPushButton *bestaetigen = addButton(QString(), QMessageBox::YesRole);
         nein->setStyleSheet(KNOPF_STIL);
         bestaetigen->setStyleSheet(KNOPF_STIL);
@@ -118,7 +125,7 @@ bool QIMsg::Msg()
         setEscapeButton(weiter);
         ja = weiter;
     }
-    setDefaultButton(qobject_cast<QPushButton *>(ja));
+    setDefaultButton(m_nein_vorgabe && nein ? nein : qobject_cast<QPushButton *>(ja));
 
     exec();
     return m_frage && clickedButton() == ja;

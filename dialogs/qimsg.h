@@ -35,6 +35,9 @@ public:
     // Text buttons "ja" and "nein" (true) or picture buttons (false).
     void SetFrageTextButtons(bool text_buttons);
     void SetSymbol(MsgSymbol symbol);
+    // The no button of a question as the default button, for questions
+    // whose yes loses work, so Enter keeps it.
+    void SetNeinVorgabe(bool nein);
     // Shows the box modally: true when a question was answered yes; a plain
     // message gives false.
     bool Msg();
@@ -53,6 +56,7 @@ private:
     bool m_frage;
     bool m_text_buttons;
     int m_symbol;
+    bool m_nein_vorgabe;
 };
 
 #endif

@@ -160,6 +160,9 @@ MainWindow::MainWindow()
     connect(pb_matfrei_o, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_o);
     connect(pb_matfrei_u, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_u);
     connect(matfrei, &QDialog::accepted, this, &MainWindow::check_actionbuttons);
+    // Both dialogs are windows of their own: the results page may show meanwhile.
+    connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::ergebnisse_auffrischen);
+    connect(matfrei, &QDialog::accepted, this, &MainWindow::ergebnisse_auffrischen);
 
     // Load table: header, style and cell editors.
     kopf = neuer_kopf(tabelleLastT);
@@ -179,7 +182,12 @@ MainWindow::MainWindow()
     tabelleLastT->setItemDelegateForColumn(3, new ComboBoxDelegate(this, 3));
     tabelleLastT->setItemDelegateForColumn(5, new ComboBoxDelegate(this, nad_nation_flag() != 0 ? 2 : 1));
 
-    // Load table and page switch.
+    // Load table and page switch. The load plan is drawn afresh before it is
+    // fitted: plate and walls may have changed on another page.
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this](int index) {
+        if (tabWidget->widget(index) == tab6)
+            drawLastT2();
+    });
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainWindow::init_tab_fitwindow);
     connect(tabelleLastT, &QTableWidget::cellClicked, this, &MainWindow::drawLastT);
     connect(tabelleLastT, &QTableWidget::itemSelectionChanged, this, &MainWindow::drawLastT2);
@@ -307,6 +315,7 @@ MainWindow::MainWindow()
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
     // Another annex is saved with the position and puts the results out of date.
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::check_actionbuttons);
+    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::ergebnisse_auffrischen);
     connect(actionNationalerAnhang, &QAction::triggered, annex, &QWidget::show);
 
     connect(btnImageZoomInLastT, &QPushButton::clicked, this, &MainWindow::zoomInLastT);
@@ -326,6 +335,15 @@ MainWindow::MainWindow()
     connect(pb_bildschirmfont, &QPushButton::clicked, this, &MainWindow::set_application_font);
     connect(pb_tabellenfont, &QPushButton::clicked, this, &MainWindow::set_tabellen_font);
     connect(pb_font_default, &QPushButton::clicked, this, &MainWindow::set_application_default_font);
+
+    // An edited load shows at once in the load plan; the largest load of the
+    // table sets its scale, so any row's edit counts.
+    connect(tabelleLastT->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QVector<int> &rollen) {
+                if (rollen.isEmpty() || rollen.contains(Qt::EditRole) || rollen.contains(Qt::DisplayRole))
+                    drawLastT2();
+            });
+    connect(tabelleLastT->model(), &QAbstractItemModel::rowsRemoved, this, &MainWindow::drawLastT2);
 
     tabelleLastT->horizontalHeader()->setFont(font());
     tabWidget->setCurrentIndex(0);
@@ -350,6 +368,12 @@ void MainWindow::check_actionbuttons()
     actionDaten_sichern->setEnabled(true);
     QDATA.nachweis_aktuell = 0;
     QDATA.dokument_aktuell = 0;
+}
+
+void MainWindow::ergebnisse_auffrischen()
+{
+    if (tabWidget->currentWidget() == tab8)
+        display_nachweise(tabWidget->currentIndex());
 }
 
 void MainWindow::na_select_click()

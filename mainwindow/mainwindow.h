@@ -166,6 +166,9 @@ public slots:
 
     // Results page.
     void display_nachweise(int index);
+    // Calculates the results page again while it shows, after a change made
+    // in a window beside it (annex set, fastener, material).
+    void ergebnisse_auffrischen();
 
 private:
     // The wall rows of page 0 from and into the model.
@@ -175,8 +178,9 @@ private:
     bool wand_gesperrt() const;
     // The question of a lock box that was just checked or unchecked: true
     // when answered "Ja"; cancelled, the box goes back without a signal.
+    // Locking shows folge_schliessen below its question (what it will bring).
     bool schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
-                       const QString &oeffnen);
+                       const QString &oeffnen, const QString &folge_schliessen = QString());
     // Empties the wall plan; its items are freed at the next emptying.
     void wandplan_leeren();
     // The edge values of every row of a load table, both ends of each.
@@ -188,6 +192,9 @@ private:
     static int blende_unten(int v);
     // Marks the load values beyond the bounds of the free-edge option.
     void markiere_lasten_na9();
+    // Inserts a new load row at row (nothing for a negative row) and makes
+    // it the current row.
+    void lastT_neu_aktuell(int row);
     // The load-row check box of a row, or null.
     QCheckBox *lastT_checkbox(int row) const;
     // Column 0 of a load's row: its name, or its number from MIVE.

@@ -50,6 +50,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         frage->AddText("Programm beenden\nohne vorherhige\nDatensicherung ?");
         frage->SetSymbol(QIMsg::SymbolWarnung);
         frage->IstFrage(true);
+        // Enter keeps the unsaved input.
+        frage->SetNeinVorgabe(true);
         const bool ja = frage->Frage();
         delete frage;
         if (!ja) {

@@ -53,6 +53,7 @@ void MainWindow::newLastT(int row)
     t->setCellWidget(row, 4, zelle);
     // The box holds input like every cell of the table.
     connect(box, &QCheckBox::toggled, this, &MainWindow::check_actionbuttons);
+    connect(box, &QCheckBox::toggled, this, &MainWindow::drawLastT2);
     t->setItem(row, 1, tabellen_zelle(0.0));
     t->setItem(row, 2, tabellen_zelle(0.0));
     t->setItem(row, 3, tabellen_zelle(QString("x-Richtung")));
@@ -182,12 +183,21 @@ double MainWindow::get_max_last(QTableWidget *table)
 void MainWindow::newLastT1()
 {
     const int aktuell = tabelleLastT->currentRow();
-    newLastT(aktuell < 0 ? 0 : aktuell + 1);
+    lastT_neu_aktuell(aktuell < 0 ? 0 : aktuell + 1);
 }
 
 void MainWindow::newLastT0()
 {
-    newLastT(tabelleLastT->currentRow());
+    lastT_neu_aktuell(tabelleLastT->currentRow());
+}
+
+void MainWindow::lastT_neu_aktuell(int row)
+{
+    if (row < 0)
+        return;
+    newLastT(row);
+    // The new row is the one the next action works on, not its neighbour.
+    tabelleLastT->setCurrentCell(row, 0);
 }
 
 void MainWindow::newLastTSelection()

@@ -188,7 +188,11 @@ void MainWindow::newWand(int row)
         t->setItem(row, 4, tabellen_zelle(QString("x-Richtung")));
     }
     t->resizeRowsToContents();
+    // The new wall is the one the next action works on: "Wand löschen"
+    // right after removes it, not the wall selected before.
+    t->setCurrentCell(row, 0);
     drawWaende();
+    updateButtonsWand();
 }
 
 void MainWindow::newWand1()
@@ -311,9 +315,11 @@ void MainWindow::wand_selection_changed()
 }
 
 bool MainWindow::schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
-                               const QString &oeffnen)
+                               const QString &oeffnen, const QString &folge_schliessen)
 {
     QMessageBox frage(QMessageBox::Question, titel, checked ? schliessen : oeffnen, QMessageBox::NoButton, this);
+    if (checked)
+        frage.setInformativeText(folge_schliessen);
     QPushButton *ja = frage.addButton("Ja", QMessageBox::YesRole);
     QPushButton *abbrechen = frage.addButton("abbrechen", QMessageBox::RejectRole);
     frage.setDefaultButton(ja);
@@ -333,12 +339,19 @@ void MainWindow::unlock_table_wand(bool checked)
     // Without MIVE there is nothing to lock (the box is hidden then).
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
+    // Locking replaces the table by the walls of MIVE: the question says how
+    // many there are, above all when there are none.
+    const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
+    const QString uebergabe =
+        anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
+                    : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
     if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
                       "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "
                       "MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?",
                       "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
-                      "Möchten Sie das wirklich?")) {
+                      "Möchten Sie das wirklich?",
+                      uebergabe)) {
         if (checked) {
             ed_Tafel_b->setEnabled(false);
             ed_Tafel_h->setEnabled(false);

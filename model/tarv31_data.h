@@ -32,7 +32,8 @@ enum {
 
 // Bits of the calculation's error set (nachweis_fehler). Bits 0 to 4 are the
 // input and fastener errors; 5 to 9 are layouts or inputs that would divide by
-// zero, each reported with a text of its own instead of a value that is no number.
+// zero, each reported with a text of its own instead of a value that is no number;
+// 10 is a wall that cannot exist, named with its number in the model's texts.
 enum {
     NW_FEHLER_KEINE_LASTEN = 0,        // no load case
     NW_FEHLER_KEINE_BEPLANKUNG = 1,    // no sheathing side active
@@ -44,7 +45,8 @@ enum {
     NW_FEHLER_KMOD = 7,                // k_mod 0 for a load case
     NW_FEHLER_VM_ABMESSUNG = 8,        // fastener of diameter or length 0
     NW_FEHLER_NULLWERT = 9,            // another dimension, section, strength or capacity 0
-    NW_FEHLER_ANZAHL = 10
+    NW_FEHLER_WAND_GEOMETRIE = 10,     // a wall without length or beyond the plate (texts in wand_fehler)
+    NW_FEHLER_ANZAHL = 11
 };
 
 // Fastener error of a spacing below the minimum spacing along the edge.
@@ -419,9 +421,15 @@ public:
     // Take-over of the data handed over by the wall and load program.
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
+    // How many walls handed over by MIVE a take-over of the walls keeps.
+    static int MIVE_Wandanzahl();
 
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
+
+    // One text per wall of the last calculation that has no length or lies
+    // beyond the plate (error bit 10), naming the wall and the reason.
+    QStringList wand_fehler;
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).
@@ -447,8 +455,12 @@ extern TARV31_DATA QDATA;
 
 // The error texts of a calculation: a line feed, then one line per set bit.
 QString get_error_messages(int nachweis_fehler, int err_vm);
-// The text of one error bit 0..3 or 5..9 (empty for any other bit).
+// The text of one error bit 0..3 or 5..10 (empty for any other bit); bit 10
+// gives the general text, the walls it concerns stand in wand_fehler_texte.
 QString nachweis_fehler_text(int bit);
+// The lines of error bit 10 for a model: one per impossible wall, or the
+// general text when the model names none.
+QStringList wand_fehler_texte(const TARV31_DATA &m);
 // A fastener error text of code page 850 made readable (German letters, the
 // implies sign as '>', the diameter sign as 'Ø') and wrapped at blanks into
 // lines below 500 characters, each ending with a line feed.

@@ -279,8 +279,14 @@ int TARV31_DATA::Print_Error(FILE *file, int nachweis_fehler, int err_vm)
     if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL) || err_vm != 0)
         OliTxtZeile(file, "%s", druck_zeilentext(get_error_text(err_vm)).c_str());
     // Values the calculation could not divide by, each with its own text.
-    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
-        if (Bit_Test(nachweis_fehler, bit))
-            OliTxtZeile(file, "%s", druck_zeilentext(nachweis_fehler_text(bit)).c_str());
+    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit) {
+        if (!Bit_Test(nachweis_fehler, bit))
+            continue;
+        // Each impossible wall on a line of its own.
+        const QStringList zeilen =
+            bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(*this) : QStringList{nachweis_fehler_text(bit)};
+        for (const QString &z : zeilen)
+            OliTxtZeile(file, "%s", druck_zeilentext(z).c_str());
+    }
     return 0;
 }

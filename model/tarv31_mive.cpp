@@ -3,6 +3,7 @@
 // over, every load resultant becoming one or two line-load cases.
 #include "model/tarv31_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,11 @@ bool verschieden(double a, double b, double tol)
 }
 
 } // namespace
+
+int TARV31_DATA::MIVE_Wandanzahl()
+{
+    return static_cast<int>(std::count_if(HDATA.waende.begin(), HDATA.waende.end(), brauchbar));
+}
 
 int TARV31_DATA::convert_MIVE_DATA(int parts)
 {

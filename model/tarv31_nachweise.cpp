@@ -18,6 +18,42 @@ static bool hat_torsion(const H_LAST &last, double b, double h)
     return std::fabs(last.moment) > 1e-12 * F * std::max(1.0, b + h);
 }
 
+// How far a wall end may stand beyond the plate's edge: the tolerance within
+// which a wall counts as aligned.
+static const double WAND_TOLERANZ = 0.01;
+
+static QString meter(double v)
+{
+    return QString::number(v, 'f', 3);
+}
+
+static bool in_platte(double x, double y, double b, double h)
+{
+    // Written so that a coordinate that is no number is outside too.
+    return x >= -WAND_TOLERANZ && x <= b + WAND_TOLERANZ && y >= -WAND_TOLERANZ && y <= h + WAND_TOLERANZ;
+}
+
+// A wall without length or reaching beyond the plate cannot carry anything:
+// calculated, it would pass with a share of a load that never reaches it.
+// A negative stored length is a wall drawn backwards and fine as long as it
+// stays on the plate; where it leaves the plate, the length is the cause.
+static void pruefe_waende(TARV31_DATA &m)
+{
+    m.wand_fehler.clear();
+    for (const Wand &w : m.waende) {
+        const bool drin = in_platte(w.get_xa(1.0), w.get_ya(1.0), m.Tafel_b, m.Tafel_h) &&
+                          in_platte(w.get_xe(1.0), w.get_ye(1.0), m.Tafel_b, m.Tafel_h);
+        const QString nr = QString::number(w.get_num());
+        if (!(w.get_length(1.0) > 1e-6) || (!drin && !(w.get_l(1.0) > 0)))
+            m.wand_fehler << QStringLiteral("Wand %1: Länge %2 m nicht größer als 0!").arg(nr, meter(w.get_l(1.0)));
+        else if (!drin)
+            m.wand_fehler << QStringLiteral("Wand %1 reicht über die Platte %2 m x %3 m hinaus: von (%4; %5) bis "
+                                            "(%6; %7) m!")
+                                 .arg(nr, meter(m.Tafel_b), meter(m.Tafel_h), meter(w.get_xa(1.0)),
+                                      meter(w.get_ya(1.0)), meter(w.get_xe(1.0)), meter(w.get_ye(1.0)));
+    }
+}
+
 static void fasse_zusammen(TARV31_DATA &m, EINZEL_NACHWEIS n)
 {
     n.ausnutzung = nw_ausnutzung(n.ausnutzung);
@@ -36,6 +72,8 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
 
     Bit_Set_if(lasten.isEmpty(), &e, NW_FEHLER_KEINE_LASTEN);
     Bit_Set_if(!bpl_aktiv[0] && !bpl_aktiv[1], &e, NW_FEHLER_KEINE_BEPLANKUNG);
+    pruefe_waende(*this);
+    Bit_Set_if(!wand_fehler.isEmpty(), &e, NW_FEHLER_WAND_GEOMETRIE);
 
     const int r = cal_para_waende(last_verteilung);
     if (r != 0) {
@@ -147,9 +185,18 @@ QString nachweis_fehler_text(int bit)
     case NW_FEHLER_NULLWERT:
         return QStringLiteral("Berechnung nicht möglich: Plattenabmessung, Querschnitt, Festigkeit oder "
                               "Tragfähigkeit gleich 0!");
+    case NW_FEHLER_WAND_GEOMETRIE:
+        return QStringLiteral("Wand ohne Länge oder außerhalb der Platte!");
     default:
         return QString();
     }
+}
+
+QStringList wand_fehler_texte(const TARV31_DATA &m)
+{
+    if (!m.wand_fehler.isEmpty())
+        return m.wand_fehler;
+    return {nachweis_fehler_text(NW_FEHLER_WAND_GEOMETRIE)};
 }
 
 QString vm_fehler_zeilen(const char *text)
@@ -184,6 +231,8 @@ QString get_error_messages(int nachweis_fehler, int err_vm)
         s += vm_fehler_zeilen(get_error_text(err_vm));
     for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
         if (Bit_Test(nachweis_fehler, bit))
-            s += nachweis_fehler_text(bit) + QChar('\n');
+            s += (bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(QDATA).join(QChar('\n'))
+                                                  : nachweis_fehler_text(bit)) +
+                 QChar('\n');
     return s;
 }

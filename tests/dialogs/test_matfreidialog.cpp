@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "model/tarv31_data.h"
 #include "screenshot.h"
 #include "testutil.h"
+#include "tests/dialogs/meldungen.h"
 
 using testutil::readBytes;
 using testutil::writeBytes;
@@ -384,4 +386,86 @@ TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
     s.pb_delete->click();
     s.pb_ok->click();
     EXPECT_EQ(readBytes(dram.file("WQLS.QSX")), fremd);
+}
+
+TEST_F(Material, OkNimmtNurEinBrauchbaresMaterial)
+{
+    // The design divides by the partial factor, the density, the strengths
+    // and the stiffnesses: a field at 0 (or an empty name, no kind) keeps the
+    // dialog open with a message naming it, and the record stays as it was.
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    const struct Fall {
+        const char *was;
+        std::function<void(MatfreiDialog &)> stoeren;
+        QString meldung;
+    } faelle[] = {
+        {"empty name", [](MatfreiDialog &x) { x.name->setText("  "); },
+         QString::fromUtf8("Bitte geben Sie einen Namen für das Material ein.")},
+        {"gamma_M 0", [](MatfreiDialog &x) { x.gamma_m->setValue(0); },
+         QString::fromUtf8("Teilsicherheitsbeiwert γM muss größer als 0 sein.")},
+        {"rho_k 0", [](MatfreiDialog &x) { x.rho_k->setValue(0); },
+         QString::fromUtf8("Rohdichte ρk muss größer als 0 sein.")},
+        {"shear strength 0", [](MatfreiDialog &x) { x.fvk_s_r->setValue(0); },
+         QString::fromUtf8("Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig) muss größer als 0 sein.")},
+        {"stiffness 0", [](MatfreiDialog &x) { x.Gmean_p_p->setValue(0); },
+         QString::fromUtf8("Schubmodul Gmean (Plattenbeanspruchung, parallel) muss größer als 0 sein.")},
+        {"embedment factor 0 while used", [](MatfreiDialog &x) { x.fhak_f->setValue(0); },
+         QString::fromUtf8("Faktor f der Formel für die Lochleibungsspannung muss größer als 0 sein.")},
+    };
+    for (const Fall &f : faelle) {
+        d.show_matfrei_o();
+        f.stoeren(d);
+        dialogtest::Meldungen meldungen;
+        d.pb_ok->click();
+        EXPECT_EQ(meldungen.texte, QStringList{f.meldung}) << f.was;
+        EXPECT_TRUE(d.isVisible()) << f.was;
+        EXPECT_TRUE(gleich(QDATA.matfrei[0], beispiel())) << f.was;
+        d.pb_abbruch->click();
+    }
+
+    // The message as it shows over the dialog.
+    {
+        testutil::StandardSchrift schrift;
+        d.show_matfrei_o();
+        d.rho_k->setValue(0);
+        QTimer::singleShot(0, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            testutil::saveScreenshot(box, "matfreidialog_abgelehnt");
+            box->button(QMessageBox::Ok)->click();
+        });
+        d.pb_ok->click();
+        EXPECT_TRUE(d.isVisible());
+        d.pb_abbruch->click();
+    }
+
+    // A new record, all 0 and without a kind, in a dialog that never showed
+    // one: the kind is asked for first, then the partial factor.
+    {
+        MatfreiDialog neu;
+        Matfrei_Init(&QDATA.matfrei[1]);
+        neu.show_matfrei_u();
+        neu.name->setText("Neu");
+        dialogtest::Meldungen meldungen;
+        neu.pb_ok->click();
+        neu.rb_Sperrholz->setChecked(true);
+        neu.pb_ok->click();
+        EXPECT_EQ(meldungen.texte, QStringList({QString::fromUtf8("Bitte wählen Sie einen Materialtyp."),
+                                                QString::fromUtf8("Teilsicherheitsbeiwert γM muss größer als 0 sein.")}));
+        EXPECT_STREQ(QDATA.matfrei[1].name, "");
+        EXPECT_EQ(QDATA.matfrei[1].typ, 0);
+        neu.pb_abbruch->click();
+    }
+
+    // The embedment factor does not count while its formula is off; a whole
+    // material is taken.
+    d.show_matfrei_o();
+    d.gb_fhak_frei->setChecked(false);
+    d.fhak_f->setValue(0);
+    dialogtest::Meldungen keine;
+    d.pb_ok->click();
+    EXPECT_TRUE(keine.texte.isEmpty());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(QDATA.matfrei[0].fhak_frei, 0);
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,34 @@ TEST(QIMsg, FrageMitTextknoepfen)
         EXPECT_EQ(g.standard, "ja");
         EXPECT_EQ(g.escape, "nein");
     }
+}
+
+TEST(QIMsg, FrageMitNeinAlsVorgabe)
+{
+    // A question whose yes loses work answers Enter with no; the buttons,
+    // their roles and the answers stay as they are.
+    for (bool textknoepfe : {true, false}) {
+        QIMsg m;
+        m.SetFrageTextButtons(textknoepfe);
+        m.SetNeinVorgabe(true);
+        m.AddText("Ohne Sicherung beenden?");
+        Gesehen g;
+        const bool ja = zeige(
+            m, [&] { return m.Frage(); },
+            [](QIMsg &x) {
+                QTest::keyClick(&x, Qt::Key_Return);
+            },
+            &g);
+        EXPECT_FALSE(ja) << textknoepfe;
+        EXPECT_EQ(g.standard, textknoepfe ? "nein" : "abbrechen");
+        EXPECT_EQ(g.escape, textknoepfe ? "nein" : "abbrechen");
+    }
+    // A plain message has no no: its "weiter" stays the default.
+    QIMsg m;
+    m.SetNeinVorgabe(true);
+    Gesehen g;
+    zeige(m, [&] { return m.Msg(); }, [](QIMsg &x) { klick(x, "weiter"); }, &g);
+    EXPECT_EQ(g.standard, "weiter");
 }
 
 TEST(QIMsg, TitelUndSymbole)

@@ -5,6 +5,7 @@
 #include "screenshot.h"
 
 #include <QCloseEvent>
+#include <QtTest/QTest>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +61,26 @@ bool schliessen(MainWindow &w, const char *antwort = nullptr)
 }
 
 } // namespace
+
+TEST(Programmende, EnterBehaeltDieUngesicherteEingabe)
+{
+    // The question before ending without saving has "nein" as its default
+    // button: Enter keeps the window and the work. (First of the file: a quit
+    // request of an ending test ends every modal loop opened after it.)
+    Position p;
+    MainWindow w;
+    w.check_actionbuttons();
+    QString standard;
+    beantworte<QIMsg>([&standard](QIMsg *m) {
+        standard = m->defaultButton() ? m->defaultButton()->text() : QString();
+        QTest::keyClick(m, Qt::Key_Return);
+    });
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    EXPECT_EQ(standard, "nein");
+    EXPECT_FALSE(e.isAccepted());
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+}
 
 TEST(Einstellungen, HinUndZurueck)
 {

@@ -46,14 +46,16 @@ QCheckBox *lastbox(QTableWidget *t, int row)
     return t->cellWidget(row, 4) ? t->cellWidget(row, 4)->findChild<QCheckBox *>() : nullptr;
 }
 
-// Title and text of the last lock question.
+// Title and text of the last lock question, and the text below it.
 QString gefragt;
+QString gefragt_folge;
 
 // The next lock question is answered with the button of this text.
 void schloss_antwort(const QString &knopf)
 {
     beantworte<QMessageBox>([knopf](QMessageBox *m) {
         gefragt = m->windowTitle() + ": " + m->text();
+        gefragt_folge = m->informativeText();
         for (QAbstractButton *b : m->buttons())
             if (b->text() == knopf) {
                 b->click();
@@ -298,14 +300,82 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.waende[0].get_l(1.0), 5.0);
     EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
 
-    // Closed again with "Ja": plate and walls of MIVE come anew.
+    // Closed again with "Ja": plate and walls of MIVE come anew. The
+    // question says how many walls that are.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht "
+                       "und die MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?");
+    EXPECT_EQ(gefragt_folge, "MIVE übergibt 1 Wand.");
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({9}));
     EXPECT_EQ(QDATA.Tafel_b, 10.0);
     EXPECT_EQ(QDATA.waende[0].get_mat(), 2);
     EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(w.btnNewWand->isEnabled());
+}
+
+TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
+{
+    MiveAufruf a;
+    MainWindow &w = *a.w;
+    schloss_antwort("Ja");
+    w.cb_mive_wand_lock->setChecked(false);
+    ASSERT_FALSE(w.cb_mive_wand_lock->isChecked());
+
+    // MIVE hands over no wall (an oblique one is not taken either): the
+    // question says so before anything is deleted; cancelled, the walls stay.
+    Wand schraeg;
+    schraeg.set_koor(0, 0, 3, 4);
+    schraeg.set_richtung(2);
+    HDATA.waende = {schraeg};
+    schloss_antwort("abbrechen");
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge, "MIVE übergibt keine Wände: die Wandtabelle ist danach leer.");
+    EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
+    EXPECT_EQ(QDATA.waende.size(), 6);
+
+    // Two walls: counted in the plural.
+    Wand a1, a2;
+    a1.set_koor(0, 0, 4, 0);
+    a2.set_koor(0, 0, 0, 5);
+    a2.set_richtung(1);
+    HDATA.waende = {a1, a2, schraeg};
+    schloss_antwort("abbrechen");
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge, "MIVE übergibt 2 Wände.");
+}
+
+TEST(Tabellen, NeueZeileWirdAktuell)
+{
+    // "Neue Wand" right after choosing a wall, then "Wand löschen": the new
+    // wall goes, the chosen one stays. The same for loads.
+    Beispiel b;
+    MainWindow w;
+    QTableWidget *t = w.tabelleWaende;
+    t->setCurrentCell(2, 0);
+    w.btnNewWand->click();
+    EXPECT_EQ(t->currentRow(), 3);
+    EXPECT_EQ(zelle(t, 3, 0).toInt(), 7);
+    EXPECT_TRUE(w.btnDelWand->isEnabled());
+    w.btnDelWand->click();
+    EXPECT_EQ(nummern(t), QVector<int>({1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(QDATA.waende.size(), 6);
+    EXPECT_EQ(QDATA.waende[2].get_num(), 3);
+
+    QTableWidget *l = w.tabelleLastT;
+    l->setCurrentCell(0, 1);
+    w.btnNewLast->click();
+    EXPECT_EQ(l->currentRow(), 1);
+    EXPECT_EQ(l->item(1, 0), nullptr);
+    w.btnDelLast->click();
+    ASSERT_EQ(l->rowCount(), 2);
+    EXPECT_EQ(zelle(l, 0, 0).toString(), "Wind in y-Richtung");
+    EXPECT_EQ(zelle(l, 1, 0).toString(), "Schiefstellung in x-Richtung");
+    // Inserted at the current row: the new row there is the current one.
+    l->setCurrentCell(1, 1);
+    w.newLastT0();
+    EXPECT_EQ(l->currentRow(), 1);
+    EXPECT_EQ(l->item(1, 0), nullptr);
 }
 
 TEST(Lasttabelle, NeueZeileUndRandwerte)

@@ -165,7 +165,10 @@ TEST(DruckFehler, OneLinePerErrorInTheirOrder)
         // A fastener error alone: its own text is the only line.
         {0, VM_FEHLER_ABSTAND_A1, " " + utf8(get_error_text(VM_FEHLER_ABSTAND_A1)) + "\n"},
         {1 << NW_FEHLER_TORSION, 0, " " + nachweis_fehler_text(NW_FEHLER_TORSION).toStdString() + "\n"},
+        // Each impossible wall of the model on a line of its own.
+        {1 << NW_FEHLER_WAND_GEOMETRIE, 0, " Wand 3: Länge -1.000 m nicht größer als 0!\n Wand 9 liegt schief\n"},
     };
+    m.wand_fehler = QStringList{QString::fromUtf8("Wand 3: Länge -1.000 m nicht größer als 0!"), "Wand 9 liegt schief"};
     for (const Fall &f : faelle) {
         const std::string t = dokumenttest::geschrieben([&](FILE *d) { EXPECT_EQ(m.Print_Error(d, f.bits, f.err_vm), 0); });
         EXPECT_TRUE(enthaelt(t, " ╬@1. Fehlermeldungen\n")) << f.bits;

@@ -95,7 +95,72 @@ TEST(Nachweise, ErrorTextsInBitOrder)
         EXPECT_EQ(get_error_messages(1 << bit, 0), "\n" + t + "\n");
     }
     EXPECT_TRUE(nachweis_fehler_text(4).isEmpty());
-    EXPECT_TRUE(nachweis_fehler_text(10).isEmpty());
+    EXPECT_TRUE(nachweis_fehler_text(NW_FEHLER_ANZAHL).isEmpty());
+}
+
+TEST(Nachweise, ImpossibleWallsAreInputErrorsNamingTheWall)
+{
+    // A 12 m x 8 m plate on its edge walls, nailed, one wind load: it
+    // calculates. One more wall 7 (or a smaller plate) makes an input error
+    // that names the wall, and no check result is left to pass.
+    const struct Fall {
+        const char *was;
+        Wand wand;      // wall 7, added
+        double b;       // plate width after adding it
+        QStringList texte;
+    } faelle[] = {
+        {"negative length from the origin", wand(0, 0, -3, 0, 7), 12,
+         {QString::fromUtf8("Wand 7: Länge -3.000 m nicht größer als 0!")}},
+        {"no length", wand(5, 4, 5, 4, 7), 12, {QString::fromUtf8("Wand 7: Länge 0.000 m nicht größer als 0!")}},
+        {"far too long", wand(0, 4, 99999999, 4, 7), 12,
+         {QString::fromUtf8("Wand 7 reicht über die Platte 12.000 m x 8.000 m hinaus: von (0.000; 4.000) bis "
+                            "(99999999.000; 4.000) m!")}},
+        {"2 cm beyond the edge", wand(6, 0, 6, 8.02, 7), 12,
+         {QString::fromUtf8("Wand 7 reicht über die Platte 12.000 m x 8.000 m hinaus: von (6.000; 0.000) bis "
+                            "(6.000; 8.020) m!")}},
+        // A plate made smaller leaves the walls along x and the one at x = 12
+        // beyond it.
+        {"plate made smaller", wand(6, 0, 6, 8, 7), 10,
+         {QString::fromUtf8("Wand 1 reicht über die Platte 10.000 m x 8.000 m hinaus: von (0.000; 0.000) bis "
+                            "(12.000; 0.000) m!"),
+          QString::fromUtf8("Wand 2 reicht über die Platte 10.000 m x 8.000 m hinaus: von (12.000; 0.000) bis "
+                            "(12.000; 8.000) m!"),
+          QString::fromUtf8("Wand 3 reicht über die Platte 10.000 m x 8.000 m hinaus: von (0.000; 8.000) bis "
+                            "(12.000; 8.000) m!")}},
+        // Possible walls: drawn backwards on the plate, and 5 mm beyond an
+        // edge (within the tolerance of alignment).
+        {"drawn backwards", wand(12, 4, 6, 4, 7), 12, {}},
+        {"5 mm beyond", wand(6, -0.005, 6, 8.005, 7), 12, {}},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA m;
+        randwaende(m, 12, 8);
+        genagelt(m, 0);
+        m.lasten = {last(2.0, 1)};
+        m.waende.append(f.wand);
+        m.Tafel_b = f.b;
+        int err_vm = 0;
+        const int e = m.cal_nachweise(&err_vm);
+        EXPECT_EQ(m.wand_fehler, f.texte) << f.was;
+        EXPECT_EQ(Bit_Test(e, NW_FEHLER_WAND_GEOMETRIE), !f.texte.isEmpty()) << f.was;
+        if (f.texte.isEmpty())
+            continue;
+        EXPECT_TRUE(m.nachweise.isEmpty()) << f.was;
+        EXPECT_EQ(m.ausnutzung_max, 0.0) << f.was;
+        EXPECT_EQ(wand_fehler_texte(m), f.texte) << f.was;
+    }
+
+    // The next calculation forgets the walls of the last one.
+    TARV31_DATA m;
+    randwaende(m, 12, 8);
+    m.waende.append(wand(0, 0, -3, 0, 7));
+    m.cal_nachweise();
+    ASSERT_EQ(m.wand_fehler.size(), 1);
+    m.waende.removeLast();
+    EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_WAND_GEOMETRIE));
+    EXPECT_TRUE(m.wand_fehler.isEmpty());
+    // A model that names no wall gives the general text.
+    EXPECT_EQ(wand_fehler_texte(m), QStringList{nachweis_fehler_text(NW_FEHLER_WAND_GEOMETRIE)});
 }
 
 TEST(Nachweise, FastenerErrorTextsAreMadeReadableAndWrapped)
