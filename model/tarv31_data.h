@@ -134,6 +134,15 @@ struct NW_Gurt {
     double eta = 0;          // larger of the two utilisations
     double eta_t = 0;
     double eta_c = 0;
+    int gurte = 0;           // 1 chords, 0 edge ribs
+    int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
+};
+
+// What sets the lever arm of a chord check.
+enum {
+    GURT_HEBEL_HEFF = 0,     // the effective height of the load's direction
+    GURT_HEBEL_SPANNWEITE,   // edge ribs: f times the span of the load's direction
+    GURT_HEBEL_TIEFE         // the plate's depth across the span
 };
 
 // Diaphragm shear check of one load case; arrays of two per sheathing side.
@@ -419,7 +428,7 @@ public:
     void wirksame_hoehen_wie_tafel();
 
     // Take-over of the data handed over by the wall and load program.
-    int compare_MIVE_DATA();
+    int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
     // How many walls handed over by MIVE a take-over of the walls keeps.
     static int MIVE_Wandanzahl();

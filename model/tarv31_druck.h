@@ -41,6 +41,11 @@ std::string druck_zeilentext(const QString &text);
 // The number a load case is titled by: its running number k + 1, or, for
 // loads taken over unchanged from the wall and load program, its own number.
 int druck_lastnummer(const TARV31_DATA &m, int k);
+// Whether the document says that data taken over from the wall and load
+// program were changed: outside interactive runs, with the part's lock open
+// and only where the position differs from what was handed over in one of
+// the parts (bits of compare_MIVE_DATA: 0 plate, 1 walls, 2 loads).
+bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile);
 
 // The plan of the plate with its walls, dimension chains, centre of the wall
 // weights, axes and supports, drawn into the document and into the project's

@@ -320,10 +320,14 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     OliTxtZeile(file,
                 "Tafelbreite b = %.3lf m mit ç h╬\\eff╬r = %.3lf m, Tafelhöhe h = %.3lf m mit ç h╬\\eff╬r = %.3lfm", b,
                 get_Tafel_h_eff(1.0), h, get_Tafel_b_eff(1.0));
-    if (2.0 * h > b && get_Tafel_h_eff(1.0) > 0.5 * h + 0.01)
+    // A load in y spans b over the depth h, a load in x spans h over b. The
+    // hint stands where a span is short against its depth and the effective
+    // height of that direction (as far as the depth lets it reach) is above
+    // half the span, so following its advice makes it go away.
+    if (2.0 * h > b && std::min(get_Tafel_h_eff(1.0), h) > 0.5 * b + 0.01)
         OliTxtZeile(file, "b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
-    if (2.0 * b > h && get_Tafel_b_eff(1.0) > 0.5 * b + 0.01)
+    if (2.0 * b > h && std::min(get_Tafel_b_eff(1.0), b) > 0.5 * h + 0.01)
         OliTxtZeile(file, "h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
 
@@ -364,7 +368,7 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     }
 
     OliUeberschrift(file, 2, "Wände");
-    if (ProgramModus.modus != MODUS_INTERAKTIV && lock_waende == 0)
+    if (druck_mive_geaendert(*this, lock_waende, (1 << 0) | (1 << 1)))
         OliTxtZeile(file, "╬bAus MIVE importierte Daten wurden vom Benutzer verändert!");
     Print_Wandtabelle(file, *this);
 

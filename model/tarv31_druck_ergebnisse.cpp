@@ -29,6 +29,28 @@ struct Urteil {
     void zaehlen(double u) { U_max = std::max(U_max, nw_ausnutzung(u)); }
 };
 
+// Which lever arm the chord check of load case i used, and why: a checking
+// engineer cannot tell a user's effective height from a limit otherwise.
+static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
+{
+    const NW_Gurt &g = m.nw_gurte[i];
+    const char *glied = g.gurte ? "Gurte" : "Randrippen";
+    const H_LAST *last = i < m.lasten.size() ? &m.lasten[i] : nullptr;
+    if (g.hebel_grund == GURT_HEBEL_SPANNWEITE && last) {
+        const double spannweite = last->richtung == 0 ? m.Tafel_h : m.Tafel_b;
+        OliTxtZeile(file,
+                    "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = %.2lf x Spannweite %.3lf m in Lastrichtung "
+                    "(Lastangriff %s)",
+                    i + 1, glied, g.h_eff, last->beidseitig ? 0.5 : 0.25, spannweite,
+                    last->beidseitig ? "beidseitig" : "von einer Seite");
+    } else if (g.hebel_grund == GURT_HEBEL_TIEFE) {
+        OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = Scheibentiefe quer zur Spannweite", i + 1, glied,
+                    g.h_eff);
+    } else {
+        OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = wirksame Höhe", i + 1, glied, g.h_eff);
+    }
+}
+
 static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
     OliUeberschrift(file, 2, "Nachweis der Gurte");
@@ -67,6 +89,8 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         urteil.zaehlen(g.eta);
     }
     t.schreiben(file, 0);
+    for (int i = 0; i < n; ++i)
+        Print_Hebelarm(file, m, i);
 }
 
 // The three capacities of one direction, the governing one in bold.

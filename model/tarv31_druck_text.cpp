@@ -93,3 +93,8 @@ int druck_lastnummer(const TARV31_DATA &m, int k)
         return k + 1;
     return m.lasten[k].nr;
 }
+
+bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile)
+{
+    return ProgramModus.modus != MODUS_INTERAKTIV && lock == 0 && (m.compare_MIVE_DATA() & teile) != 0;
+}

@@ -21,7 +21,7 @@ struct Richtung {
     const char *A, *M, *M_strich, *V_l, *V_r, *M_max, *M_max_strich, *lage_max;
 };
 
-static const Richtung IN_X = {"Wind in x-Richtung, %s",
+static const Richtung IN_X = {"%s in x-Richtung, %s",
                               "w╬\\x╬r = %.2lf kN/m, e╬\\y,w╬r = %.3lf m ê w╬\\l,x╬r = %.2lf kN/m, w╬\\r,x╬r = %.2lf "
                               "kN/m, úMx = %.2lf kNm",
                               "l╬\\x╬r",
@@ -41,7 +41,7 @@ static const Richtung IN_X = {"Wind in x-Richtung, %s",
                               "M╬\\max,x╬r╬/'╬r",
                               "y╬\\max╬r"};
 
-static const Richtung IN_Y = {"Wind in y-Richtung, %s",
+static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "w╬\\y╬r = %.2lf kN/m, e╬\\x,w╬r = %.3lf m ê w╬\\l,y╬r = %.2lf kN/m, w╬\\r,y╬r = %.2lf "
                               "kN/m, úMy = %.2lf kNm",
                               "l╬\\y╬r",
@@ -110,14 +110,18 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
 }
 
 // The lines of walls across the load: support forces and moments at each
-// line, shear forces and largest moments in the strips between them.
+// line, shear forces and largest moments in the strips between them. The
+// moments at the lines are those the chords are designed for, with the
+// cantilevers of walls set in from the plate's edges; where the model knows
+// no torsion (single span), the plain and the corrected values are the same
+// and only the latter is printed.
 static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k, const Richtung &r,
                          int last_verteilung)
 {
     const int n = felder.size();
     if (n == 0)
         return;
-    const bool momente = last_verteilung != VERTEILUNG_EINFELD && n != 2;
+    const bool momente = last_verteilung != VERTEILUNG_EINFELD;
     std::vector<std::string> achse, feld;
     // A, M, M', V_l, V_r, M_max, M_max', position
     std::vector<double> z[8];
@@ -131,12 +135,16 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     for (int i = 0; i < n; ++i) {
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
         zeile(std::to_string(i + 1) + r.suffix, "-",
-              {e.A, momente ? e.M_a : 0.0, momente ? e.M_a_korr : 0.0, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
+              {e.A, e.M_a, e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
         if (i + 1 < n) {
-            const bool max = !(e.x_max < 0.0);
+            // The corrected maximum lies where the corrected shear vanishes;
+            // where it keeps its sign, the corrected moment stands at the
+            // uncorrected position. The position printed is that of M'_max.
+            const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
+            const double lage = max_korr ? e.x_max_korr : max ? e.x_max : STRICHE;
             zeile("-", std::to_string(i + 1) + r.suffix,
-                  {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE, max ? e.M_max_korr : STRICHE,
-                   max ? e.x_max : STRICHE});
+                  {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE,
+                   max || max_korr ? e.M_max_korr : STRICHE, lage});
         }
     }
     const int rows = (int)achse.size();
@@ -158,21 +166,37 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     t.schreiben(file, 0);
 }
 
+// The kind of a load as its name (or an earthquake's duration class) gives
+// it; the program keeps no other, and a load of no kind it can tell stays
+// the wind load it has always been called.
+static const char *lastart(const H_LAST &last)
+{
+    if (last.name.contains(QStringLiteral("Schiefstellung"), Qt::CaseInsensitive))
+        return "Schiefstellung";
+    if (last.kled == 7 || last.name.contains(QStringLiteral("Erdbeben"), Qt::CaseInsensitive))
+        return "Erdbeben";
+    return "Wind";
+}
+
 void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
 {
     OliUeberschrift(file, 2, "Wandkräfte");
+    // The polar moment sums weight times distance squared: wall lengths give
+    // m³, the stiffnesses handed over (kN/m) give kNm.
     OliTxtZeile(file,
-                "x╬\\s╬r = %.3lf m, y╬\\s╬r = %.3lf m, I╬\\p╬r = %.2lf m╬/5╬r, e╬\\x,s╬r = %.3lf m, e╬\\y,s╬r = "
+                "x╬\\s╬r = %.3lf m, y╬\\s╬r = %.3lf m, I╬\\p╬r = %.2lf %s, e╬\\x,s╬r = %.3lf m, e╬\\y,s╬r = "
                 "%.3lf m (Exzentrizität der Wände)",
-                m.x_s, m.y_s, m.I_p, m.e_xs, m.e_ys);
-    if (ProgramModus.modus != MODUS_INTERAKTIV && m.lock_lasten == 0)
+                m.x_s, m.y_s, m.I_p, m.last_verteilung == VERTEILUNG_STEIFIGKEITEN ? "kNm" : "m╬/3╬r", m.e_xs,
+                m.e_ys);
+    if (druck_mive_geaendert(m, m.lock_lasten, 1 << 2))
         OliTxtZeile(file, "╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!");
     for (int k = 0; k < m.lasten.size(); ++k) {
         const H_LAST &last = m.lasten[k];
         const int in_x = last.richtung == 0;
         const Richtung &r = in_x ? IN_X : IN_Y;
         OliUeberschrift(file, 3, "Lastkombination %d: %s", druck_lastnummer(m, k), druck_cp850(last.name).c_str());
-        OliTxtZeile(file, r.zeile1, last.beidseitig ? "Lastangriff beidseitig" : "Lastangriff von einer Seite");
+        OliTxtZeile(file, r.zeile1, lastart(last),
+                    last.beidseitig ? "Lastangriff beidseitig" : "Lastangriff von einer Seite");
         OliTxtZeile(file, r.zeile2, last.w, last.e, last.w_l, last.w_r, last.moment);
         wand_tabelle(file, m, k, in_x, r);
         feld_tabelle(file, in_x ? m.felder_y : m.felder_x, k, r, m.last_verteilung);

@@ -288,29 +288,17 @@ TARV31_DATA::Kragarme TARV31_DATA::feld_kragarme(const QVector<Schnitt_Feld> &fe
     return k;
 }
 
-// Torsion moment of a load about the centre of the wall weights. The load's
-// eccentricity counts with its magnitude, added to the geometric one, so a
-// negative eccentricity can never relieve the walls. The moment turns the way
-// the geometric eccentricity puts the load's resultant from the centre; where
-// the centre lies in the middle, the resultant lies off it only by the load's
-// own eccentricity, and the moment turns that way (as the trapezoid w_l .. w_r
-// puts it), so the walls on the loaded side take the torsion.
-static double torsionsmoment(const H_LAST &last, double F, double e_geo, double L)
+// Torsion moment of a load about the centre of the wall weights: the load's
+// resultant lies at e from the middle of the loaded edge (the trapezoid
+// w_l .. w_r puts it there), the centre at e_geo. Plain statics with the sign
+// that the torsion shares of the walls expect, so the wall forces add up to
+// the load and their moment about any point is the load's, for every sign of
+// either eccentricity: a load in x turns with F (e - e_ys), a load in y with
+// F (e_xs - e).
+static double torsionsmoment(const H_LAST &last, double F, double e_geo)
 {
-    const double betrag = F * (std::fabs(e_geo) + std::fabs(last.e));
-    // The centre of the weights is a sum of products: a remainder of rounding
-    // beside the plate's extent is no eccentricity.
-    const bool mittig = std::fabs(e_geo) <= 1e-9 * std::fmax(1.0, std::fabs(L));
-    // Sign of the resultant's offset from the centre along the loaded edge.
-    double seite;
-    if (!mittig)
-        seite = e_geo < 0 ? 1.0 : -1.0;
-    else
-        seite = last.e > 0 ? 1.0 : -1.0;
-    // A load in x with its resultant above the centre turns positive; a load
-    // in y with its resultant right of the centre turns negative.
-    // (+ 0.0: a load without eccentricity has the moment 0, not -0)
-    return (last.richtung == 0 ? seite * betrag : -seite * betrag) + 0.0;
+    // (+ 0.0: a load through the centre has the moment 0, not -0)
+    return (last.richtung == 0 ? F * (last.e - e_geo) : F * (e_geo - last.e)) + 0.0;
 }
 
 void TARV31_DATA::cal_felder()
@@ -329,7 +317,7 @@ void TARV31_DATA::cal_felder()
         last.w_l = L > 0 ? last.w * (1.0 - 6.0 * last.e / L) : last.w;
         last.w_r = L > 0 ? last.w * (1.0 + 6.0 * last.e / L) : last.w;
         const double F = last.w * L;
-        last.moment = torsionsmoment(last, F, in_x ? e_ys : e_xs, L);
+        last.moment = torsionsmoment(last, F, in_x ? e_ys : e_xs);
 
         for (Wand &w : waende) {
             if (i == 0)

@@ -45,16 +45,26 @@ int TARV31_DATA::cal_Gurte_Rippen()
         // Ribs along the load carry the chord force as chords, else the edge
         // ribs carry it.
         const bool gurte = (Ausrichtung_Rippen == AUSRICHTUNG_X) == in_x;
+        // The edge ribs' lever arm reaches no further than a part of the span
+        // of the load's own direction: a load in x spans over the height.
         const double f = last.beidseitig ? 0.5 : 0.25;
+        const double spannweite = in_x ? Tafel_h : Tafel_b;
         NW_Gurt g;
+        g.gurte = gurte ? 1 : 0;
         g.l_knick = gurte ? GurtKnicklaenge : RandRippeKnicklaenge;
-        if (gurte)
-            g.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
-        else
-            g.h_eff = std::min(in_x ? Tafel_b_eff : Tafel_h_eff, f * Tafel_b);
+        g.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
+        g.hebel_grund = GURT_HEBEL_HEFF;
+        if (!gurte && f * spannweite < g.h_eff) {
+            g.h_eff = f * spannweite;
+            g.hebel_grund = GURT_HEBEL_SPANNWEITE;
+        }
         // The chords of a load in x lie on the plate's edges at x = 0 and b, of
         // a load in y at y = 0 and h: no lever arm reaches further apart.
-        g.h_eff = std::min(g.h_eff, in_x ? Tafel_b : Tafel_h);
+        const double tiefe = in_x ? Tafel_b : Tafel_h;
+        if (tiefe < g.h_eff) {
+            g.h_eff = tiefe;
+            g.hebel_grund = GURT_HEBEL_TIEFE;
+        }
         g.M_max_d = groesstes_moment(in_x ? felder_y : felder_x, k);
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);

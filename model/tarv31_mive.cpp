@@ -164,7 +164,7 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
     return 0;
 }
 
-int TARV31_DATA::compare_MIVE_DATA()
+int TARV31_DATA::compare_MIVE_DATA() const
 {
     const MIVE_DATA &H = HDATA;
     int unterschiede = 0;

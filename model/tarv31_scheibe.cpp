@@ -128,17 +128,20 @@ int TARV31_DATA::cal_Scheibe()
 
         if (Ausrichtung_Rippen != last.richtung) {
             // The edge load enters across the ribs; a load on both edges
-            // puts half of it on each.
-            R.q_rand = std::fabs(last.w) / (last.beidseitig ? 2.0 : 1.0);
+            // puts half of it on each. An eccentric load is largest at one end
+            // of its edge, and the sheathing there must carry that value.
+            const double L = in_x ? Tafel_h : Tafel_b;
+            const double w_max = std::max(std::fabs(get_w_l(k, L)), std::fabs(get_w_r(k, L)));
+            R.q_rand = w_max / (last.beidseitig ? 2.0 : 1.0);
             R.s_v90d = R.q_rand;
             R.U_90 = nw_quotient(R.q_rand, R.f_v90_d_ges, &fehler, NW_FEHLER_NULLWERT);
             R.teil[3] = nw_quotient(R.q_rand, R.f_v90_d_ges_vm, &fehler, NW_FEHLER_NULLWERT);
             R.teil[4] = nw_quotient(R.q_rand, R.f_v90_d_ges_platte, &fehler, NW_FEHLER_NULLWERT);
             R.teil[5] = nw_quotient(R.q_rand, R.f_v90_d_ges_beulen, &fehler, NW_FEHLER_NULLWERT);
             if (scheibe_kombiniert) {
-                R.h_eff_komb = in_x ? Tafel_b : Tafel_h;
-                R.U_0 = nw_quotient(nw_quotient(R.V_d, R.h_eff_komb, &fehler, NW_FEHLER_NULLWERT), R.f_v0_d_ges,
-                                    &fehler, NW_FEHLER_NULLWERT);
+                // The same lever arm as the plain check, so U_0 is the one
+                // that s_v0d over f_v0,d gives.
+                R.h_eff_komb = R.h_eff;
                 R.U_komb = std::sqrt(R.U_0 * R.U_0 + R.U_90 * R.U_90);
             }
         }

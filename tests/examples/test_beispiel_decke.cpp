@@ -71,16 +71,21 @@
 //   22*0.66*0.33*4.708 = 22.557, 35*484*0.66*0.33*4.708/625 = 27.791) = 5.304 N/mm
 //   s_v0,d = V_d / h_eff = 16.984 kN / 8.0 m = 2.123 N/mm
 //   U = 2.123 / 5.304 = 0.4002
-// Load case 2 (across the ribs, combined check with h_eff,komb = 12 m):
-//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; U_0 = 6.774 / 12 / 4.410 = 0.1280
+// Load case 2 (across the ribs, combined check with the effective height of
+// the plain check, h_eff = 8 m: the user's value, within the depth 12 m):
+//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; s_v0d = 6.774 / 8 = 0.847 N/mm
+//   U_0 = 0.847 / 4.410 = 0.1920
 //   f_c,d = 0.7 * 12.4 / 1.3 = 6.677; f_v90,d = min(501.18/75 = 6.682,
 //   22*0.33*6.677 = 48.47, 20*484*0.33*6.677/625 = 34.13) = 6.682 N/mm
-//   U_90 = 1.2 / 6.682 = 0.1796; U_komb = sqrt(0.1280² + 0.1796²) = 0.2205
+//   U_90 = 1.2 / 6.682 = 0.1796 (e = 0: the edge load is w all along)
+//   U_komb = sqrt(0.1920² + 0.1796²) = 0.2629
 // Edge ribs 100/240 C24 (f_t,0,k 14.5, f_c,0,k 21 N/mm², gamma_M 1.3):
-//   load case 2: M = q L² / 8 = 1.2 * 8² / 8 = 9.6 kNm, h_eff = 0.25 * 12 = 3 m,
-//   F = 3.2 kN, sigma = 3200 / 24000 = 0.1333; f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923:
-//   eta = 0.0149; load case 1 stays below 3.4 * 12² / 8 / 8 m / 24000 mm²
-//   / (0.9 * 14.5 / 1.3) = 0.032.
+//   load case 2: M = q L² / 8 = 1.2 * 8² / 8 = 9.6 kNm; the lever arm is at
+//   most 0.25 times the span of the load's own direction, h_eff = min(8,
+//   0.25 * 8) = 2 m: F = 4.8 kN, sigma = 4800 / 24000 = 0.2 N/mm²;
+//   f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923: eta = 0.0224
+//   load case 1 (chords, lever arm the depth 8 m) stays below
+//   3.4 * 12² / 8 / 8 m / 24000 mm² / (0.9 * 14.5 / 1.3) = 0.032.
 // Largest utilisation: 0.4002, the fastener line of the sheathing under the
 // wind: all checks satisfied.
 #include <gtest/gtest.h>
@@ -91,6 +96,7 @@
 
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
+#include "tests/model/dokument.h"
 #include "tests/annex/nadfolders.h"
 #include "tests/annex/nadpointers.h"
 
@@ -155,13 +161,98 @@ TEST(BeispielDecke, WallForcesAndUtilisationFollowTheHandCalculation)
     EXPECT_NEAR(wind.U, 0.4002, 1e-4);
     EXPECT_NEAR(schief.V_d, 6.774, 1e-3);
     EXPECT_NEAR(schief.F_v_Rd[0], 501.18, 0.01);
-    EXPECT_NEAR(schief.U_0, 0.1280, 1e-4);
+    EXPECT_NEAR(schief.h_eff, 8.0, 1e-12);
+    EXPECT_NEAR(schief.h_eff_komb, 8.0, 1e-12);
+    EXPECT_NEAR(schief.s_v0d, 0.847, 1e-3);
+    EXPECT_NEAR(schief.U_0, 0.1920, 1e-4);
     EXPECT_NEAR(schief.U_90, 0.1796, 1e-4);
-    EXPECT_NEAR(schief.U, 0.2205, 1e-4);
+    EXPECT_NEAR(schief.U, 0.2629, 1e-4);
 
     ASSERT_EQ(m.nw_gurte.size(), 2);
+    EXPECT_NEAR(m.nw_gurte[0].h_eff, 8.0, 1e-12);
     EXPECT_LT(m.nw_gurte[0].eta, 0.032);
-    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0149, 1e-4);
+    EXPECT_NEAR(m.nw_gurte[1].h_eff, 2.0, 1e-12);
+    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 4800.0, 1e-6);
+    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0224, 1e-4);
 
     EXPECT_NEAR(m.ausnutzung_max, 0.4002, 1e-4);
+}
+
+TEST(BeispielDecke, DocumentShowsWhatGoverns)
+{
+    // The strips of the hand calculation above, with the closing correction:
+    // load case 1 leaves R = -8.077 kNm at x = 12 (M at x = 6: 15.638 * 6 -
+    // 3.4 * 6² / 2 = 32.627; at x = 12: 32.627 + 3.416 * 6 - 61.2 = -8.077),
+    // taken out linearly: M' = 32.627 + 0.5 * 8.077 = 36.666 kNm at x = 6.
+    // The corrected shear 15.638 + 8.077 / 12 = 16.311 kN vanishes at
+    // 16.311 / 3.4 = 4.797 m, M'_max = 16.311² / 6.8 = 39.125 kNm (the
+    // uncorrected 35.962 kNm lies at 4.599 m); in the second strip
+    // 3.416 + 0.673 = 4.089 kN vanishes at 1.203 m, M'_max = 39.125 kNm again.
+    // Load case 2: M = 2.826 * 8 - 1.2 * 8² / 2 = -15.793 kNm at y = 8; the
+    // corrected shear 2.826 + 15.793 / 8 = 4.8 kN = w h / 2 gives the single
+    // span's 9.6 kNm at 4 m.
+    Beispiel b;
+    TARV31_DATA &m = QDATA;
+    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    const std::string t = dokumenttest::geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    const char *const zeilen[] = {
+        "I╬\\p╬r = 818.29 m╬/3╬r,",
+        " Wind in y-Richtung, Lastangriff beidseitig\n",
+        "  1y    -     15.638   0.000   0.000     ---",
+        "  -     1y       ---     ---     ---  15.638  -4.762  35.962  39.125   4.797\n",
+        "  2y    -      8.178  32.627  36.666     ---",
+        "  -     2y       ---     ---     ---   3.416 -16.984  34.343  39.125   1.203\n",
+        "  3y    -     10.671  -8.077   0.000     ---",
+        " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n",
+        "  1x    -      2.826   0.000   0.000     ---",
+        "  -     1x       ---     ---     ---   2.826  -6.774   3.327   9.600   4.000\n",
+        "  2x    -      4.935 -15.793   0.000     ---",
+        // chords of load case 1 over the depth, edge ribs of load case 2
+        " LK 1: Gurte, Hebelarm h╬\\eff╬r = 8.000 m = Scheibentiefe quer zur Spannweite\n",
+        " LK 2: Randrippen, Hebelarm h╬\\eff╬r = 2.000 m = 0.25 x Spannweite 8.000 m in Lastrichtung "
+        "(Lastangriff von einer Seite)\n",
+        // load case 2: s_v0d = 6.774 / 8 = 0.85 N/mm, U_0 = 0.85 / 4.41 = 0.19
+        "s╬\\v0d╬r = 0.85 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
+        "U╬\\0╬r = 0.19, U╬\\90╬r = 0.18, U╬\\komb╬r = 0.26",
+    };
+    for (const char *z : zeilen)
+        EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
+}
+
+TEST(BeispielDecke, EccentricLoadAcrossTheRibsLoadsTheSheathingAtItsLargerEnd)
+{
+    // The example's plate under w = 1.5 kN/m in x (short-term) with its
+    // resultant 0.5 m off the middle of the 8 m edge, e of either sign: the
+    // trapezoid reaches w (1 + 6 * 0.5 / 8) = 1.5 * 1.375 = 2.0625 kN/m at one
+    // end, and the sheathing there carries it across the ribs:
+    // U_90 = 2.0625 / (602.76 / 75) = 0.2566 (the mean 1.5 kN/m gave 0.187).
+    // Shear by rigid-plate statics, F = 12 kN, M = F (e - e_ys) with
+    // e_ys = 0.63636 and I_p = 818.291 as above: wall 1 takes
+    // 12 * 6/22 + M * 6 * (0 - 4.63636) / I_p, the strip shear at y = 8 is
+    // that less F:
+    //   e = +0.5: M = -1.636 kNm, 3.2727 + 0.0556 = 3.328 kN, V_d = 8.672 kN
+    //   e = -0.5: M = -13.636 kNm, 3.2727 + 0.4636 = 3.736 kN, V_d = 8.264 kN
+    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.2044 and
+    // 0.3281, 0.1948 and 0.3222.
+    const struct {
+        double e, V_d, U_0, U_komb;
+    } faelle[] = {{0.5, 8.672, 0.2044, 0.3281}, {-0.5, 8.264, 0.1948, 0.3222}};
+    for (const auto &f : faelle) {
+        Beispiel b;
+        TARV31_DATA &m = QDATA;
+        ASSERT_EQ(m.read_data(), 0);
+        H_LAST l = m.lasten[1];
+        l.w = 1.5;
+        l.e = f.e;
+        l.kled = 3;
+        m.lasten = {l};
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+        EXPECT_NEAR(R.q_rand, 2.0625, 1e-12) << f.e;
+        EXPECT_NEAR(R.U_90, 0.2566, 1e-4) << f.e;
+        EXPECT_NEAR(R.V_d, f.V_d, 1e-3) << f.e;
+        EXPECT_NEAR(R.U_0, f.U_0, 1e-4) << f.e;
+        EXPECT_NEAR(R.U_komb, f.U_komb, 1e-4) << f.e;
+    }
 }

@@ -93,9 +93,12 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
     // correction adds 8.076 / 12 = 0.673 kN to the shear, so
     // M_max = (15.638 + 0.673)^2 / (2 * 3.4) = 39.125 kNm, F = M / h_eff =
     // 39.125 / 8 = 4.891 kN, sigma = 4891 / 24000 = 0.204 N/mm^2 against
-    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0203.
+    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0203. The edge ribs
+    // of load case 2 govern: M = 1.2 * 8^2 / 8 = 9.6 kNm over the lever arm
+    // 0.25 * 8 m (a quarter of the load's own span), F = 4.8 kN, sigma =
+    // 0.2 N/mm^2 against 0.8 * 14.5 / 1.3 = 8.923 N/mm^2: U = 0.0224.
     // Fasteners: s_v0,d / f_v0,d = 2.123 / 5.304 = 0.4002.
-    EXPECT_EQ(z[0].prozent, "2.03 %");
+    EXPECT_EQ(z[0].prozent, "2.24 %");
     EXPECT_EQ(z[1].prozent, "40.02 %");
     EXPECT_EQ(w.gl_ergebnisse->rowStretch(5), 2);
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");

@@ -83,6 +83,9 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
     EXPECT_NE(oli.find("Alle Nachweise erf\x81llt"), std::string::npos);
+    // The exchange file hands over the example's walls and loads as they
+    // stand: nothing taken over was changed, and the document says no such thing.
+    EXPECT_EQ(oli.find("importierte"), std::string::npos);
     EXPECT_FALSE(testutil::readBytes(k.dir.file("DECKE01.SPF")).empty());
     // A batch run saves nothing of the input.
     EXPECT_EQ(testutil::readBytes(k.datei(".inp")), eingabe);

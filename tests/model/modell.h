@@ -1,9 +1,11 @@
 // Test helper for the position model: walls and load cases in one line each,
-// a plate with a wall along every edge, and the folders under which the
-// national-annex set "Deutschland" is read and made active for a test.
+// a plate with a wall along every edge, what the wall and load program hands
+// over, and the folders under which the national-annex set "Deutschland" is
+// read and made active for a test.
 #pragma once
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
+#include "model/mive_data.h"
 #include "model/tarv31_data.h"
 #include "testutil.h"
 #include "tests/annex/nadpointers.h"
@@ -57,6 +59,23 @@ inline void genagelt(TARV31_DATA &m, int s)
     m.vm_av[s] = 75;
     m.vm_reihig[s] = 0;
 }
+
+// HDATA as the wall and load program hands over a b x h plate that covers
+// its whole system, without walls and loads; emptied again at the end.
+struct MiveUebergabe {
+    MiveUebergabe(double b, double h)
+    {
+        HDATA.sys_xe = HDATA.xe = b;
+        HDATA.sys_ye = HDATA.ye = h;
+    }
+    ~MiveUebergabe()
+    {
+        HDATA.sys_xa = HDATA.sys_ya = HDATA.sys_xe = HDATA.sys_ye = 0;
+        HDATA.xa = HDATA.ya = HDATA.xe = HDATA.ye = 0;
+        HDATA.waende.clear();
+        HDATA.lasten.clear();
+    }
+};
 
 // DATA names the build's data folder, DRAM a scratch folder, and the EC5
 // pointer names the block of the active set "Deutschland" while the object lives.

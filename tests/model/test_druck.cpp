@@ -66,7 +66,7 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     // 5 m; the simplified check limits h_eff to L / 4 = 2.5 m, so the chord
     // force is 18.75 / 2.5 = 7.5 kN and the shear flow 7.5 kN / 2.5 m = 3 N/mm.
     EXPECT_TRUE(enthaelt(t, "  1y    -      7.500"));
-    EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---   7.500  -7.500  18.750   5.000"));
+    EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---     ---   7.500  -7.500  18.750  18.750   5.000"));
     EXPECT_TRUE(enthaelt(t, "   1   18.750   2.500    7.500"));
     EXPECT_TRUE(enthaelt(t, "╬\\max╬rV╬\\d╬r = 7.500 kN ê s╬\\v0d╬r = 3.00 N/mm"));
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));

@@ -198,17 +198,34 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     m.na9_freie_raender = 0;
     EXPECT_TRUE(enthaelt(kapitel(), " Keine freien Plattenränder\n"));
 
-    // b = 10, h = 6: the hint needs h_eff above 0.5 h + 0.01 = 3.01 m.
+    // b = 10, h = 6. A load in y spans b = 10 m over the depth h = 6 m
+    // (b < 2 h): the hint asks for h_eff = b/2 and stays away once the
+    // effective height of that direction, Tafel_h_eff capped at the depth, is
+    // no more than 0.5 b + 0.01 = 5.01 m. A load in x spans h = 6 m over the
+    // depth 10 m: its Tafel_b_eff is compared with 0.5 h + 0.01 = 3.01 m.
     m.Tafel_b = 10;
     m.Tafel_h = 6;
-    m.Tafel_h_eff = 3.01;
-    m.Tafel_b_eff = 0;
-    EXPECT_FALSE(enthaelt(kapitel(), "(NA.5)"));
-    m.Tafel_h_eff = 3.02;
-    t = kapitel();
-    EXPECT_TRUE(enthaelt(t, " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
-                            "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n"));
-    EXPECT_FALSE(enthaelt(t, "h < 2 b"));
+    const std::string b_hinweis = " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
+    const std::string h_hinweis = " h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
+    const struct {
+        double h_eff, b_eff;
+        bool b_zeile, h_zeile;
+    } faelle[] = {
+        {5.0, 3.0, false, false},  // the advice followed in both directions
+        {5.01, 3.01, false, false}, // within the tolerance
+        {5.02, 0.0, true, false},
+        {20.0, 0.0, true, false},  // capped at the depth 6 m, still above 5.01
+        {3.5, 3.02, false, true},  // above the other direction's half depth, no hint there
+    };
+    for (const auto &f : faelle) {
+        m.Tafel_h_eff = f.h_eff;
+        m.Tafel_b_eff = f.b_eff;
+        t = kapitel();
+        EXPECT_EQ(enthaelt(t, b_hinweis), f.b_zeile) << f.h_eff << " " << f.b_eff;
+        EXPECT_EQ(enthaelt(t, h_hinweis), f.h_zeile) << f.h_eff << " " << f.b_eff;
+    }
 
     m.na12_durchbiegung = 1;
     EXPECT_TRUE(enthaelt(kapitel(), "Durchbiegung╬r\n"));
@@ -240,6 +257,14 @@ TEST_F(DruckEingabe, WallTableByStartModeAndLock)
     t = kapitel();
     EXPECT_FALSE(enthaelt(t, "Material"));
     EXPECT_TRUE(enthaelt(t, " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
+    // Opening the lock changes nothing by itself: where plate and walls are
+    // those that were handed over, the line stays away.
+    MiveUebergabe uebergabe(10, 6);
+    HDATA.waende = QList<Wand>(m.waende.begin(), m.waende.end());
+    EXPECT_FALSE(enthaelt(kapitel(), "importierte Daten"));
+    HDATA.waende[2].set_ya(5);
+    HDATA.waende[2].set_ye(5);
+    EXPECT_TRUE(enthaelt(kapitel(), " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
 }
 
 TEST_F(DruckEingabe, WallsAndLinesOfWalls)

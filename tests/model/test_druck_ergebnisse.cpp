@@ -127,6 +127,39 @@ TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
     const std::string u = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(u, "Lastkombination 1: Wind"));
     EXPECT_TRUE(enthaelt(u, " ╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!\n"));
+
+    // With the lock open the line stands only where the loads differ from
+    // what was handed over: 6 kN in x at mid-height of a 6 m extent is the
+    // line load 1 kN/m of the position, a file of the current version.
+    MiveUebergabe uebergabe(10, 6);
+    m.datei_version = 23;
+    MIVE_LAST l;
+    l.w_x = 6;
+    l.y_last = 3;
+    HDATA.lasten = {l};
+    EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "importierte"));
+    HDATA.lasten[0].w_x = 12;
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "importierte Lasaten"));
+}
+
+TEST(DruckErgebnisse, ChordLinesNameTheirLeverArmAndWhy)
+{
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.lasten = {last(1.0, 0, 0.0, 3, 1), last(1.0, 1), last(1.0, 0)};
+    m.nw_gurte.resize(3);
+    m.nw_gurte[0].h_eff = 3.0;
+    m.nw_gurte[0].hebel_grund = GURT_HEBEL_SPANNWEITE;
+    m.nw_gurte[1].gurte = 1;
+    m.nw_gurte[1].h_eff = 5.0;
+    m.nw_gurte[2].gurte = 1;
+    m.nw_gurte[2].h_eff = 10.0;
+    m.nw_gurte[2].hebel_grund = GURT_HEBEL_TIEFE;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " LK 1: Randrippen, Hebelarm h╬\\eff╬r = 3.000 m = 0.50 x Spannweite 6.000 m in "
+                            "Lastrichtung (Lastangriff beidseitig)\n"));
+    EXPECT_TRUE(enthaelt(t, " LK 2: Gurte, Hebelarm h╬\\eff╬r = 5.000 m = wirksame Höhe\n"));
+    EXPECT_TRUE(enthaelt(t, " LK 3: Gurte, Hebelarm h╬\\eff╬r = 10.000 m = Scheibentiefe quer zur Spannweite\n"));
 }
 
 TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
@@ -188,24 +221,96 @@ void linien_in_x(TARV31_DATA &m, int n, int last_verteilung)
 TEST(DruckWandkraefte, StripTableColumnsAndRows)
 {
     TARV31_DATA m;
-    // Two lines: eight columns, the line rows show 0 for the moment.
+    // Two lines with the torsion shared out: ten columns, and the line rows
+    // show the moments there (a cantilever's, or the couple the torsion
+    // leaves), which the chords are designed for.
     linien_in_x(m, 2, VERTEILUNG_LAENGEN_EXZ);
     std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_FALSE(enthaelt(t, "╬rM╬\\x╬r "));
-    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   0.000     ---     ---     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---   4.000  -4.000     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   0.000     ---     ---     ---     ---\n"));
-    // Three lines with the torsion shared out: ten columns, both moments.
+    EXPECT_TRUE(enthaelt(t, "╬rM╬\\x╬r "));
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---     ---   4.000  -4.000     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
+    // Three lines: both moments; the position is that of the corrected
+    // maximum where the corrected shear has a zero in the strip, else the
+    // uncorrected one, at which the corrected moment then stands.
     linien_in_x(m, 3, VERTEILUNG_LAENGEN_EXZ);
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
     EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   6.000   0.500\n"));
+    m.felder_y[1].erg[0].x_max_korr = 0.75;
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   6.000   0.750\n"));
     // The sum of the support forces closes the table.
     EXPECT_TRUE(enthaelt(t, "  ▓            3.000"));
-    // The single-span model: eight columns again.
+    // The single-span model: eight columns, the line rows with the moment
+    // after the correction (the cantilevers' at the outer lines).
     linien_in_x(m, 3, VERTEILUNG_EINFELD);
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   0.000     ---     ---     ---     ---\n"));
+    EXPECT_FALSE(enthaelt(t, "╬rM╬\\x╬r "));
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   3.000     ---     ---     ---     ---\n"));
+}
+
+TEST(DruckWandkraefte, HeadingLinesFollowTheLoadAndTheWeights)
+{
+    TARV31_DATA m;
+    linien_in_x(m, 2, VERTEILUNG_LAENGEN_EXZ);
+    m.I_p = 480;
+    // The polar moment of wall lengths is in m³, of stiffnesses in kNm.
+    std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "I╬\\p╬r = 480.00 m╬/3╬r, "));
+    m.last_verteilung = VERTEILUNG_STEIFIGKEITEN;
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); }), "I╬\\p╬r = 480.00 kNm, "));
+    // The first line names the load's kind as its name (or the earthquake's
+    // duration class) gives it; any other load is the wind load it was.
+    const struct {
+        const char *name;
+        int kled;
+        const char *zeile;
+    } faelle[] = {
+        {"Schiefstellung in x-Richtung", 2, " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n"},
+        {"Wind West", 3, " Wind in x-Richtung, Lastangriff von einer Seite\n"},
+        {"LK 3", 7, " Erdbeben in x-Richtung, Lastangriff von einer Seite\n"},
+        {"LK 4", 3, " Wind in x-Richtung, Lastangriff von einer Seite\n"},
+    };
+    for (const auto &f : faelle) {
+        m.lasten[0].name = QString::fromUtf8(f.name);
+        m.lasten[0].kled = f.kled;
+        EXPECT_TRUE(enthaelt(geschrieben([&](FILE *d) { Print_Wandkraefte(d, m); }), f.zeile)) << f.name;
+    }
+}
+
+TEST(DruckWandkraefte, LineRowsShowTheCantileverMomentsOfWallsSetIn)
+{
+    // 10 x 6 m plate, walls along x on both long edges, walls along y (6 m)
+    // at x = 1.5 and x = 7; load in y w = 2 kN/m, F = 20 kN.
+    //   single span: cantilevers 1.5 m and 3 m, M = -w a² / 2 = -2.25 and
+    //   -9.0 kNm at the lines;
+    //   wall lengths with eccentricity: x_s = 4.25, M = F (e_xs - e) = -15 kNm,
+    //   I_p = 2 * 6 * 2.75² + 2 * 10 * 3² = 270.75, F_vyd = 10 -+ 15 * 16.5 /
+    //   270.75 = 9.0859 | 10.9141 kN. Moments from the left edge: -2.25 at
+    //   x = 1.5, -2.25 + 6.0859 * 5.5 - 30.25 = 0.9723 at x = 7 and R =
+    //   0.9723 + 6 * 3 - 9 = 9.9723 at x = 10, taken out linearly:
+    //   -2.25 - 0.15 R = -3.746 and 0.9723 - 0.7 R = -6.008 kNm.
+    const struct {
+        int mode;
+        const char *zeile1, *zeile2;
+    } faelle[] = {
+        {VERTEILUNG_EINFELD, "  1y    -      8.500  -2.250", "  2y    -     11.500  -9.000"},
+        {VERTEILUNG_LAENGEN_EXZ, "  1y    -      9.086  -2.250  -3.746", "  2y    -     10.914   0.972  -6.008"},
+    };
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        m.Tafel_b = 10;
+        m.Tafel_h = 6;
+        m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(1.5, 0, 1.5, 6, 3), wand(7, 0, 7, 6, 4)};
+        m.last_verteilung = f.mode;
+        m.lasten = {last(2.0, 1)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+        const std::string t = geschrieben([&](FILE *d) { Print_Wandkraefte(d, m); });
+        EXPECT_TRUE(enthaelt(t, f.zeile1)) << f.mode << t;
+        EXPECT_TRUE(enthaelt(t, f.zeile2)) << f.mode;
+    }
 }
 
 TEST(DruckWandkraefte, TextCellsWiderThanTheirUsualSlotStayWhole)

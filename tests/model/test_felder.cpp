@@ -217,45 +217,106 @@ TEST(Felder, WithTheCentreInTheMiddleTheLoadedSideTakesTheTorsion)
     }
 }
 
-TEST(Felder, LoadEccentricityNeverRelievesTheWalls)
+TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
 {
-    // A negative eccentricity of the load counts with its magnitude, added to
-    // the geometric one: with a geometric eccentricity (mode 2) the walls take
-    // the same forces as with a positive one. Without one (mode 1) the torsion
-    // keeps its size F |e| and only turns to the side the load lies on.
-    for (int mode : {1, 2}) {
-        TARV31_DATA a, b;
-        for (TARV31_DATA *m : {&a, &b}) {
-            randwaende(*m, 10, 6);
-            m->waende.append(wand(3, 0, 3, 2, 5)); // some geometric eccentricity in x
-            m->waende.append(wand(0, 2, 3, 2, 6)); // and in y
-            m->last_verteilung = mode;
-        }
-        a.lasten = {last(2.0, 1, 0.8), last(2.0, 0, 0.5)};
-        b.lasten = {last(2.0, 1, -0.8), last(2.0, 0, -0.5)};
-        ASSERT_EQ(a.cal_wandscheibenkraefte_III(), 0);
-        ASSERT_EQ(b.cal_wandscheibenkraefte_III(), 0);
-        for (int k = 0; k < 2; ++k) {
-            if (mode == 1) {
-                // F = 2 * 10 = 20 kN with 0.8 m, F = 2 * 6 = 12 kN with 0.5 m.
-                const double betrag = k == 0 ? 16.0 : 6.0;
-                EXPECT_DOUBLE_EQ(std::fabs(a.lasten[k].moment), betrag) << k;
-                EXPECT_DOUBLE_EQ(b.lasten[k].moment, -a.lasten[k].moment) << k;
-                continue;
+    // Rigid-plate statics: whatever the layout and the signs of the load's and
+    // the geometric eccentricity, the wall forces of a load case add up to its
+    // resultant F, and their moment about the plate's corner equals the
+    // load's: F at x = b/2 + e (load in y) or y = h/2 + e (load in x).
+    const QVector<QVector<Wand>> layouts = {
+        // centre left of the middle (e_xs < 0), walls on three lines in y
+        {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(5, 0, 5, 5), wand(12, 2, 12, 8)},
+        // centre right of and above the middle, an oblique wall
+        {wand(0, 8, 12, 8), wand(6, 0, 12, 0), wand(0, 5, 4, 5), wand(0, 6, 0, 8), wand(12, 0, 12, 8),
+         wand(7, 0, 7, 6), wand(2, 0, 5, 4)},
+        // edge walls, the east one 10 mm short
+        {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(12, 0, 12, 7.99)},
+    };
+    for (int mode : {2, 3}) {
+        for (int l = 0; l < layouts.size(); ++l) {
+            for (int richtung : {0, 1}) {
+                for (double e : {-1.0, -0.4, 0.0, 0.4, 1.0}) {
+                    TARV31_DATA m;
+                    m.Tafel_b = 12;
+                    m.Tafel_h = 8;
+                    m.waende = layouts[l];
+                    for (Wand &w : m.waende)
+                        w.c = w.get_length(1.0); // stiffnesses in mode 3
+                    m.last_verteilung = mode;
+                    m.lasten = {last(1.5, richtung, e)};
+                    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+                    const double F = 1.5 * (richtung == 0 ? 8.0 : 12.0);
+                    double Fx = 0, Fy = 0, Mz = 0;
+                    for (const Wand &w : m.waende) {
+                        const WANDKRAEFTE &k = w.kraefte[0];
+                        Fx += k.F_vxd;
+                        Fy += k.F_vyd;
+                        // moment about (0, 0) of forces at the wall's mid point
+                        Mz += w.get_xi(1.0) * k.F_vyd - w.get_yi(1.0) * k.F_vxd;
+                    }
+                    const double M_last = richtung == 0 ? -F * (4.0 + e) : F * (6.0 + e);
+                    const auto info = [&] {
+                        return ::testing::Message() << "mode " << mode << " layout " << l << " richtung " << richtung
+                                                    << " e " << e;
+                    };
+                    EXPECT_NEAR(Fx, richtung == 0 ? F : 0.0, 1e-6 * F) << info();
+                    EXPECT_NEAR(Fy, richtung == 0 ? 0.0 : F, 1e-6 * F) << info();
+                    EXPECT_NEAR(Mz, M_last, 1e-6 * F) << info();
+                }
             }
-            EXPECT_DOUBLE_EQ(a.lasten[k].moment, b.lasten[k].moment) << mode << " " << k;
-            for (int i = 0; i < a.waende.size(); ++i) {
-                EXPECT_DOUBLE_EQ(a.waende[i].kraefte[k].F_vyd, b.waende[i].kraefte[k].F_vyd);
-                EXPECT_DOUBLE_EQ(a.waende[i].kraefte[k].F_vxd, b.waende[i].kraefte[k].F_vxd);
-            }
         }
+    }
+}
+
+TEST(Felder, TorsionOfAnEccentricLoadOnTheSideOfTheCentre)
+{
+    // Hand values by rigid-plate statics (moment of the load about the centre
+    // of the wall lengths, shares by the wall lengths and their lever arms).
+    //
+    // 12 x 8 m, mode 2, walls along y at x = 0 (8 m), 5 (5 m) and 12 (6 m):
+    // x_s = (0 + 25 + 72) / 19 = 5.1053, e_xs = -0.8947. Load in y, w = 2,
+    // e = -1: F = 24 kN at x = 5, M = F (e_xs - e) = 24 * 0.10526 = 2.526 kNm.
+    // I_p = 8 * 5.1053² + 5 * 0.1053² + 6 * 6.8947² + 2 * 12 * 4² = 877.68;
+    // wall at x = 0: 24 * 8/19 + 2.526 * 8 * 5.1053 / 877.68 = 10.105 + 0.118
+    // = 10.223 kN.
+    {
+        TARV31_DATA m;
+        m.Tafel_b = 12;
+        m.Tafel_h = 8;
+        m.last_verteilung = 2;
+        m.waende = {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(5, 0, 5, 5), wand(12, 2, 12, 8)};
+        m.lasten = {last(2.0, 1, -1.0)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        const double x_s = 97.0 / 19.0, M = 24.0 * (x_s - 6.0 + 1.0);
+        EXPECT_NEAR(m.lasten[0].moment, M, 1e-9);
+        EXPECT_NEAR(m.lasten[0].moment, 2.526, 1e-3);
+        const double I_p = 8 * x_s * x_s + 5 * (5 - x_s) * (5 - x_s) + 6 * (12 - x_s) * (12 - x_s) + 2 * 12 * 16;
+        EXPECT_NEAR(m.I_p, I_p, 1e-9);
+        EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 24.0 * 8 / 19 + M * 8 * x_s / I_p, 1e-9);
+        EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 10.22, 0.005);
+    }
+    // 10 x 6 m edge walls, load in y, w = 1, e = -1: F = 10 kN at x = 4,
+    // M = 10 kNm, I_p = 480: west 5 + 10 * 6 * 5 / 480 = 5.625 kN, east
+    // 4.375 kN. Shortening the east wall by 10 mm moves the centre by a few
+    // millimetres and the forces as little, not 22 % of the torsion.
+    for (double ende : {6.0, 5.99}) {
+        TARV31_DATA m;
+        m.Tafel_b = 10;
+        m.Tafel_h = 6;
+        m.last_verteilung = 2;
+        m.waende = {wand(0, 0, 10, 0), wand(0, 6, 10, 6), wand(0, 0, 0, 6), wand(10, 0, 10, ende)};
+        m.lasten = {last(1.0, 1, -1.0)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 5.625, 0.01) << ende;
+        EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 4.375, 0.01) << ende;
     }
 }
 
 TEST(Felder, TorsionMomentTakesTheSignOfTheGeometricEccentricity)
 {
     // Walls along y at x = 0 (6 m) and x = 10 (2 m): x_s = (0 * 6 + 10 * 2) / 8
-    // = 2.5, e_xs = -2.5. Load in y w = 1, e = 0.5: M = -F (2.5 + 0.5) = -30.
+    // = 2.5, e_xs = -2.5. Load in y w = 1, e = 0.5: the resultant at x = 5.5
+    // lies 3 m right of the centre, M = F (e_xs - e) = 10 (-2.5 - 0.5) = -30.
     TARV31_DATA m;
     m.Tafel_b = 10;
     m.Tafel_h = 6;
@@ -265,7 +326,7 @@ TEST(Felder, TorsionMomentTakesTheSignOfTheGeometricEccentricity)
     ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
     EXPECT_DOUBLE_EQ(m.e_xs, -2.5);
     EXPECT_DOUBLE_EQ(m.lasten[0].moment, -30.0);
-    // Load in x: y_s = 3, e_ys = 0, M = -F (0 + 0.5) = -6 * 0.5 = -3.
+    // Load in x: y_s = 3, e_ys = 0, M = F (e - e_ys) = 6 (-0.5 - 0) = -3.
     EXPECT_DOUBLE_EQ(m.lasten[1].moment, -3.0);
     // The short wall, far from the centre of the weights, takes more than its
     // share by length: F_vyd = 10 * 2/8 + (-30) * 2 * (2.5 - 10) / I_p.

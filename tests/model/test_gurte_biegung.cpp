@@ -67,13 +67,19 @@ TEST(Gurte, ChordForcesOfANonSquarePlateFollowTheSimpleBeam)
     EXPECT_NEAR(y.eta, 0.36 / F_T0D, 1e-9);
 
     // Load in x over the span h = 5 m: M = 2 * 5² / 8 = 6.25 kNm on the edge
-    // ribs, lever arm min(12, 0.25 * 12) = 3 m: F = 6.25 / 3 kN.
+    // ribs; their lever arm is limited by a part of the span of the load's
+    // own direction, min(12, 0.25 * 5) = 1.25 m (not 0.25 * b = 3 m):
+    // F = 6.25 / 1.25 = 5 kN.
     EXPECT_NEAR(m.nw_gurte[1].M_max_d, 6.25, 1e-9);
-    EXPECT_DOUBLE_EQ(m.nw_gurte[1].h_eff, 3.0);
-    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 6250.0 / 3.0, 1e-6);
-    // On both edges: min(12, 0.5 * 12) = 6 m.
-    EXPECT_DOUBLE_EQ(m.nw_gurte[2].h_eff, 6.0);
-    EXPECT_NEAR(m.nw_gurte[2].F_c_d, 6250.0 / 6.0, 1e-6);
+    EXPECT_DOUBLE_EQ(m.nw_gurte[1].h_eff, 1.25);
+    EXPECT_EQ(m.nw_gurte[1].gurte, 0);
+    EXPECT_EQ(m.nw_gurte[1].hebel_grund, GURT_HEBEL_SPANNWEITE);
+    EXPECT_EQ(y.gurte, 1);
+    EXPECT_EQ(y.hebel_grund, GURT_HEBEL_HEFF);
+    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 5000.0, 1e-6);
+    // On both edges: min(12, 0.5 * 5) = 2.5 m, F = 2.5 kN.
+    EXPECT_DOUBLE_EQ(m.nw_gurte[2].h_eff, 2.5);
+    EXPECT_NEAR(m.nw_gurte[2].F_c_d, 2500.0, 1e-6);
     EXPECT_DOUBLE_EQ(m.gamma_M_rippen, 1.3);
 }
 
@@ -144,6 +150,7 @@ TEST(Gurte, LeverArmNeverExceedsThePlatesDepth)
     ASSERT_EQ(m.cal_nachweise(), 0);
     EXPECT_NEAR(m.nw_gurte[0].M_max_d, 36.0, 1e-9);
     EXPECT_DOUBLE_EQ(m.nw_gurte[0].h_eff, 5.0);
+    EXPECT_EQ(m.nw_gurte[0].hebel_grund, GURT_HEBEL_TIEFE);
     EXPECT_NEAR(m.nw_gurte[0].F_c_d, 7200.0, 1e-6);
     EXPECT_DOUBLE_EQ(m.nw_scheibe[0].V_d, 12.0);
     EXPECT_DOUBLE_EQ(m.nw_scheibe[0].h_eff, 5.0);

@@ -117,6 +117,55 @@ TEST(Scheibe, CombinedCheckAndLoadOnBothEdges)
     EXPECT_DOUBLE_EQ(m.nachweise[1].teilwerte[6], R.U_komb);
 }
 
+TEST(Scheibe, EdgeLoadAcrossTheRibsIsTheLargestEndOfTheTrapezoid)
+{
+    // Ribs in x, load in y over b = 10 m: the sheathing takes the edge load
+    // where it is largest, w (1 + 6 |e| / b) at one end of the trapezoid
+    // w (1 -+ 6 e / b) (halved for a load on both edges), whatever the sign
+    // of e: w = 2, e = 1 m gives 2 * 1.6 = 3.2 kN/m, not the mean 2.
+    const struct {
+        double e;
+        int beidseitig;
+        double q;
+    } faelle[] = {{0.0, 0, 2.0}, {1.0, 0, 3.2}, {-1.0, 0, 3.2}, {-1.0, 1, 1.6}, {0.5, 1, 1.3}};
+    for (const auto &f : faelle) {
+        Deutschland nad;
+        TARV31_DATA m;
+        platte(m, {0});
+        m.lasten = {last(2.0, 1, f.e, 3, f.beidseitig)};
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+        EXPECT_NEAR(R.q_rand, f.q, 1e-12) << f.e << " " << f.beidseitig;
+        EXPECT_NEAR(R.U_90, f.q / R.f_v90_d_ges, 1e-12) << f.e << " " << f.beidseitig;
+    }
+}
+
+TEST(Scheibe, CombinedCheckKeepsTheEffectiveHeightOfThePlainCheck)
+{
+    // 10 x 6 m, ribs in x, load in y w = 2 kN/m: V_d = w b / 2 = 10 kN. With
+    // the user's h_eff = 4 m the combined check uses the same lever arm as
+    // the plain one, s_v0d = 10 / 4 = 2.5 N/mm, U_0 = 2.5 / f_v0,d and
+    // U_komb = sqrt(U_0² + U_90²) (German annex, combined shear check); an
+    // h_eff above the depth 6 m is capped there.
+    for (double h_eff : {4.0, 9.0}) {
+        Deutschland nad;
+        TARV31_DATA m;
+        platte(m, {0});
+        m.Tafel_h_eff = h_eff;
+        m.scheibe_kombiniert = 1;
+        m.lasten = {last(2.0, 1)};
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+        const double h = std::min(h_eff, 6.0);
+        EXPECT_DOUBLE_EQ(R.h_eff, h);
+        EXPECT_DOUBLE_EQ(R.h_eff_komb, h);
+        EXPECT_NEAR(R.s_v0d, 10.0 / h, 1e-12);
+        EXPECT_NEAR(R.U_0, 10.0 / h / R.f_v0_d_ges, 1e-12);
+        EXPECT_NEAR(R.U_90, 2.0 / R.f_v90_d_ges, 1e-12);
+        EXPECT_NEAR(R.U_komb, std::hypot(R.U_0, R.U_90), 1e-12);
+    }
+}
+
 TEST(Scheibe, RibsAlongTheLoadHaveNoEdgeLoad)
 {
     Deutschland nad;
