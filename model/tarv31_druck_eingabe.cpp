@@ -362,6 +362,11 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     } else {
         OliTxtZeile(file, "Keine freien Plattenränder");
     }
+    if (plattenraender_widerspruch()) {
+        OliTxtZeile(file, "╬bWiderspruch: freie Plattenränder (NA.9) und allseitig schubsteif verbundene "
+                          "Plattenränder schließen sich aus╬r");
+        OliTxtZeile(file, "gerechnet wird mit freien Plattenrändern, k╬\\v1╬r = 0.66");
+    }
 
     OliUeberschrift(file, 2, "Wände");
     if (ProgramModus.modus != MODUS_INTERAKTIV && lock_waende == 0)
