@@ -21,9 +21,6 @@ namespace {
 // checked one is read.
 const int MATERIAL_CODES[] = {4, 5, 6, 7, 8, 9, 10, 11, -999};
 
-// Bounds of the line loads under the free-edge conditions (NA.9) [kN/m].
-const double NA9_LAST_MAX = 5.0;
-
 QStringList rippen_gueten(int holzart)
 {
     switch (holzart) {

@@ -87,6 +87,19 @@ void MainWindow::display_nachweise(int index)
         if (m.scheibe_kombiniert != 0)
             zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - kombiniert", t[6], eltern);
     }
+    // A contradiction of the two edge options is calculated on the safe side
+    // and said here, where the result is read.
+    if (m.plattenraender_widerspruch()) {
+        QLabel *hinweis = new QLabel(
+            "Widerspruch: \"Bedingungen gemäß NCI zu 9.2.3.2, (NA.9) für freie Plattenränder einhalten\" und "
+            "\"Alle Plattenränder allseitig schubsteif verbunden\" schließen sich aus; gerechnet wird mit freien "
+            "Plattenrändern (k_v1 = 0.66).",
+            eltern);
+        hinweis->setObjectName("lbl_plattenraender_widerspruch");
+        hinweis->setWordWrap(true);
+        hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
+        gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
+    }
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {

@@ -49,6 +49,10 @@ enum {
     NW_FEHLER_ANZAHL = 11
 };
 
+// Largest line load [kN/m] that the conditions for free plate edges (NA.9)
+// allow.
+#define NA9_LAST_MAX 5.0
+
 // Fastener error of a spacing below the minimum spacing along the edge.
 #define VM_FEHLER_ABSTAND_A1 74
 
@@ -215,6 +219,8 @@ public:
     double bb_g_k = 0;        // [kN/m²]
     double bb_eta_m = 0, bb_eta_v = 0, bb_eta = 0, bb_eta_m90 = 0;
     double bb_f_m90_k = 0, bb_f_m90_d = 0;                          // [N/mm²]
+    int bb_kombination = 0;   // governing combination: 0 permanent load alone, 1 with the imposed load
+    int bb_durchlaufend = 0;  // 1 when a board runs over two or more rib spacings
     double ausnutzung_max = 0;
     int nachweis_aktuell = 0;
     // 1 while no input changed since the document on disk was written (or,
@@ -405,6 +411,16 @@ public:
     // partial factors as they stand).
     Parameter_Verbindungsmittel vm_parameter(int side, LASTEINWIRKUNGSDAUER_TAB_F1 kled) const;
     int cal_Verbindungsmittel_Rd(Erg_Verbindungsmittel *erg, LASTEINWIRKUNGSDAUER_TAB_F1 kled);
+
+    // 1 when the chords (ribs along the load) carry the chord force of a
+    // load case, 0 when the edge ribs do.
+    bool gurte_tragen(const H_LAST &last) const { return (Ausrichtung_Rippen == AUSRICHTUNG_X) == (last.richtung == 0); }
+    // Free plate edges (NA.9) and edges connected shear-stiff all round
+    // describe different plates: both set is a contradiction of the input.
+    bool plattenraender_widerspruch() const { return randverbund && na9_freie_raender; }
+    // Largest line load of the load cases over the bound of the free-edge
+    // conditions (NA.9): above 1 the conditions are not kept.
+    double na9_ausnutzung() const;
 
     // Check families; each returns 0, or the error bits of a value it could
     // not form (cal_Scheibe: the first fastener error code of a load case).

@@ -366,6 +366,11 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     } else {
         OliTxtZeile(file, "Keine freien Plattenränder");
     }
+    if (plattenraender_widerspruch()) {
+        OliTxtZeile(file, "╬bWiderspruch: freie Plattenränder (NA.9) und allseitig schubsteif verbundene "
+                          "Plattenränder schließen sich aus╬r");
+        OliTxtZeile(file, "gerechnet wird mit freien Plattenrändern, k╬\\v1╬r = 0.66");
+    }
 
     OliUeberschrift(file, 2, "Wände");
     if (druck_mive_geaendert(*this, lock_waende, (1 << 0) | (1 << 1)))

@@ -51,6 +51,37 @@ static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
     }
 }
 
+// The values behind k_c of the load cases whose chords or edge ribs are
+// checked for buckling, so a reader can follow the factor.
+static void Print_Knicken(FILE *file, const TARV31_DATA &m)
+{
+    std::vector<std::string> lk;
+    std::vector<double> z[7];
+    for (int i = 0; i < m.nw_gurte.size() && i < m.lasten.size(); ++i) {
+        const bool gurte = m.gurte_tragen(m.lasten[i]);
+        if (!(gurte ? m.knick_gurt : m.knick_randrippen))
+            continue;
+        const NW_Gurt &g = m.nw_gurte[i];
+        lk.push_back(std::to_string(druck_lastnummer(m, i)));
+        const double werte[7] = {g.l_knick, g.i, g.lambda, g.lambda_rel_c, g.beta_c, g.E, g.k_c};
+        for (int c = 0; c < 7; ++c)
+            z[c].push_back(werte[c]);
+    }
+    if (lk.empty())
+        return;
+    OliTxtZeile(file, "Knicknachweis (Ersatzstabverfahren):");
+    DruckTabelle t(8, (int)lk.size());
+    t.text(0, "LK", 4, 0, lk);
+    t.zahl(1, "l╬\\k╬r", "m", 7, 3, z[0].data());
+    t.zahl(2, "i", "mm", 7, 2, z[1].data());
+    t.zahl(3, VELK_lambda, "-", 7, 2, z[2].data());
+    t.zahl(4, VELK_lambda "╬\\rel,c╬r", "-", 7, 3, z[3].data());
+    t.zahl(5, VELK_beta "╬\\c╬r", "-", 7, 2, z[4].data());
+    t.zahl(6, "E╬\\0,05╬r", "N/mm╬/2╬r", 8, 0, z[5].data());
+    t.zahl(7, "k╬\\c╬r", "-", 7, 3, z[6].data());
+    t.schreiben(file, 0);
+}
+
 static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
     OliUeberschrift(file, 2, "Nachweis der Gurte");
@@ -91,6 +122,7 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     t.schreiben(file, 0);
     for (int i = 0; i < n; ++i)
         Print_Hebelarm(file, m, i);
+    Print_Knicken(file, m);
 }
 
 // The three capacities of one direction, the governing one in bold.
@@ -136,7 +168,7 @@ static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urte
         }
     }
     if (m.bpl_aktiv[0] && m.bpl_aktiv[1])
-        OliTxtZeile(file, "ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm╬/2╬r, f╬\\v90d╬r = %.2lf N/mm╬/2╬r",
+        OliTxtZeile(file, "ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm",
                     R.f_v0_d_ges, R.f_v90_d_ges);
 
     const bool ok = R.U <= GRENZE_SCHEIBE;
@@ -169,8 +201,8 @@ static void Print_Scheibe(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
         if (m.bpl_aktiv[0] && m.bpl_aktiv[1])
             OliTxtZeile(file,
-                        "%s = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.0lf "
-                        "N/mm╬/2╬r, f╬\\ck2╬r = %.0lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf",
+                        "%s = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.1lf "
+                        "N/mm╬/2╬r, f╬\\ck2╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf",
                         VELK_gamma, m.gamma_M_bpl[0], R.f_v_k[0] / 1000.0, R.f_c_k[0] / 1000.0, R.f_v_k[1] / 1000.0,
                         R.f_c_k[1] / 1000.0, m.k_v1, m.k_v2);
         else {
@@ -196,10 +228,14 @@ static const char *biegung_urteil(double eta, Urteil &urteil)
 static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
     OliUeberschrift(file, 2, "Nachweis der Biege- und Schubbeanspruchung der Beplankung");
+    OliTxtZeile(file, "Maßgebende Einwirkungskombination: %s ê p╬\\d╬r = %.3lf kN/m╬/2╬r",
+                m.bb_kombination ? "ständige und veränderliche Lasten" : "ständige Lasten allein", m.bb_p_d);
     OliTxtZeile(file,
                 "Lasteinwirkungsdauer %s ê k╬\\mod╬r = %.3lf, f╬\\v,d╬r = %.2lf N/mm╬/2╬r, f╬\\m,d╬r = %.2lf "
                 "N/mm╬/2╬r",
                 Give_kled_NameString(m.bb_kled), m.bb_k_mod, m.bb_f_v_d, m.bb_f_m_d);
+    if (m.bpl_typ[0] != HOLZTYP_GIPSKARTON && m.bb_durchlaufend)
+        OliTxtZeile(file, "Platte über mehrere Rippenfelder durchlaufend ê V╬\\d╬r = 0,625 p╬\\d╬r a╬\\r╬r");
     if (m.bpl_typ[0] != HOLZTYP_GIPSKARTON)
         OliTxtZeile(file, "V╬\\d╬r = %.3lf kN/m, Í╬\\d╬r = %.2lf N/mm╬/2╬r, u╬\\╠╬r = %.3lf ê ╬b%s", m.bb_V_d,
                     m.bb_tau_d, m.bb_eta_v, biegung_urteil(m.bb_eta_v, urteil));
@@ -221,6 +257,22 @@ static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         OliTxtZeile(file, "Achtung! Der Nachweis einer Einzellast ist gesondert zu führen");
         urteil.zaehlen(m.bb_eta_m90);
     }
+}
+
+// The line loads against the bound of the free-edge conditions.
+static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
+{
+    OliUeberschrift(file, 2, "Bedingungen für freie Plattenränder (NA.9)");
+    const double u = m.na9_ausnutzung();
+    const bool ok = nw_ausnutzung(u) <= GRENZE_SCHEIBE;
+    if (ok)
+        OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m %s %.0lf kN/m ê u = %.3lf ê ╬bBedingung eingehalten╬r",
+                    u * NA9_LAST_MAX, VELK_LEQ, NA9_LAST_MAX, u);
+    else
+        OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m > %.0lf kN/m ê u = %.3lf ê ╬bBedingung nicht eingehalten!!!╬r",
+                    u * NA9_LAST_MAX, NA9_LAST_MAX, u);
+    urteil.zaehlen(u);
+    urteil.nicht_erfuellt |= !ok;
 }
 
 // The summary: failed when the largest utilisation exceeds its threshold or
@@ -262,6 +314,8 @@ int TARV31_DATA::Print_Ergebnisse(FILE *file)
     Print_Scheibe(file, *this, urteil);
     if (bb_aktiv)
         Print_Biegung(file, *this, urteil);
+    if (na9_freie_raender)
+        Print_Na9(file, *this, urteil);
     Print_Zusammenfassung(file, urteil.U_max, urteil.nicht_erfuellt);
     return 0;
 }

@@ -68,6 +68,7 @@ static const double STRICHE = OLITAB_STRICHE;
 static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
 {
     const bool torsion = m.last_verteilung != VERTEILUNG_EINFELD;
+    const bool steifigkeit = m.last_verteilung == VERTEILUNG_STEIFIGKEITEN;
     const int n_spalten = torsion ? 8 : 7;
     std::vector<std::string> nr;
     std::vector<std::vector<double>> z((size_t)n_spalten - 1);
@@ -87,7 +88,10 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
             // The lever arm as its title reads it: position minus centre.
             const double lage = in_x ? w.get_yi(1.0) : w.get_xi(1.0);
             const double hebel = lage - (in_x ? m.y_s : m.x_s);
-            zeile(w, {laengs, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
+            // The weight of the wall in its share: its length, or in the
+            // stiffness model the stiffness handed over.
+            const double gewicht = steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
+            zeile(w, {gewicht, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
                       in_x ? F.F_vxd : F.F_vyd});
         } else if (m.druck_i[1] && torsion && quer > 0.0001) {
             zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil});
@@ -98,12 +102,15 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
     const int n = (int)nr.size();
     DruckTabelle t(n_spalten, n);
     t.text(0, "Nr", 4, 0, nr);
-    const char *titel[7] = {r.l, r.lage, r.hebel, r.F_w, r.F_dM, r.F_dM_quer, r.F_vd};
-    const char *einheit[7] = {"m", "m", "m", "kN", "kN", "kN", "kN"};
+    const char *titel[7] = {steifigkeit ? (in_x ? "k╬\\x╬r" : "k╬\\y╬r") : r.l, r.lage, r.hebel, r.F_w, r.F_dM,
+                            r.F_dM_quer, r.F_vd};
+    const char *einheit[7] = {steifigkeit ? "kN/m" : "m", "m", "m", "kN", "kN", "kN", "kN"};
     for (int c = 0, i = 0; i < 7; ++i) {
         if (i == 5 && !torsion)
             continue;
-        t.zahl(1 + c, titel[i], einheit[i], 7, 3, z[(size_t)c].data());
+        // Stiffnesses get the width and decimals of the input's wall table.
+        const bool k = i == 0 && steifigkeit;
+        t.zahl(1 + c, titel[i], einheit[i], k ? 9 : 7, k ? 2 : 3, z[(size_t)c].data());
         ++c;
     }
     t.schreiben(file, 0);

@@ -144,6 +144,15 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         fasse_zusammen(*this, biegung);
     }
 
+    // The free-edge conditions bound the line loads: a load beyond them is a
+    // check that fails, not a remark.
+    if (na9_freie_raender) {
+        EINZEL_NACHWEIS na9;
+        na9.name = QStringLiteral("Bedingungen für freie Plattenränder (NA.9)");
+        na9.ausnutzung = na9_ausnutzung();
+        fasse_zusammen(*this, na9);
+    }
+
     // A check that met a value it could not divide by has no result. A
     // missing k_mod leaves every design strength 0; its own text says why.
     if (Bit_Test(rechen_fehler, NW_FEHLER_KMOD))
@@ -154,6 +163,14 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         ausnutzung_max = 0;
     }
     return e;
+}
+
+double TARV31_DATA::na9_ausnutzung() const
+{
+    double w = 0;
+    for (const H_LAST &last : lasten)
+        w = std::max(w, std::fabs(last.w));
+    return w / NA9_LAST_MAX;
 }
 
 int TARV31_DATA::cal_nachweise()

@@ -89,7 +89,9 @@ int TARV31_DATA::cal_Scheibe()
     int fehler = 0, vm_fehler = 0;
     nw_scheibe.clear();
     const bool beide = bpl_aktiv[0] && bpl_aktiv[1];
-    k_v1 = randverbund ? 1.0 : 0.66;
+    // Free edges (NA.9) rule out edges connected all round, whatever the
+    // other option says: a contradiction of the two keeps the safe factor.
+    k_v1 = randverbund && !na9_freie_raender ? 1.0 : 0.66;
     k_v2 = beide ? 0.5 : 0.33;
     for (int k = 0; k < lasten.size(); ++k) {
         H_LAST &last = lasten[k];

@@ -7,6 +7,8 @@
 #include <QTabBar>
 #include <gtest/gtest.h>
 
+#include "screenshot.h"
+
 using namespace fenstertest;
 
 namespace {
@@ -175,4 +177,40 @@ TEST(Ergebnisseite, UeberlastetRotUndNichtErbracht)
     EXPECT_EQ(w.lbl_error->styleSheet(),
               "QLabel { background-color: #FF9999; color : red;  border-width: 1px; border-color: red; "
               "border-style: solid; border-radius: 4px;}");
+}
+
+TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
+{
+    // Free edges (NA.9) bound the line load to 5 kN/m: 6 kN/m is a check of
+    // 6 / 5 = 120 % that fails the verdict, not only a red cell.
+    Beispiel b;
+    testutil::StandardSchrift schrift;
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    w.cb_frei_plattenraender->setChecked(true);
+    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 6.0);
+    w.tabWidget->setCurrentIndex(5);
+    klick(w, 5);
+    const QVector<Zeile> z = zeilen(w);
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(z.last().name, QString::fromUtf8("Bedingungen für freie Plattenränder (NA.9)"));
+    EXPECT_EQ(z.last().prozent, "120.00 %");
+    EXPECT_EQ(z.last().balken->styleSheet(), ROT);
+    EXPECT_EQ(w.lbl_error->text(), "\nNachweis nicht erbracht\n");
+    EXPECT_FALSE(w.findChild<QLabel *>("lbl_plattenraender_widerspruch"));
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na9_grenze"));
+
+    // Both edge options: said on the page, calculated with free edges.
+    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 3.4);
+    w.cb_plattenraender_schubsteif->setChecked(true);
+    klick(w, 5);
+    EXPECT_DOUBLE_EQ(QDATA.k_v1, 0.66);
+    const QLabel *hinweis = w.findChild<QLabel *>("lbl_plattenraender_widerspruch");
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->text().startsWith("Widerspruch:"));
+    EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
 }

@@ -72,6 +72,27 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));
 }
 
+TEST(Druck, BucklingCheckShowsTheValuesBehindKc)
+{
+    // Edge ribs C24 100/200 with a buckling length of 3.75 m, EN 1995-1-1
+    // 6.3.2: i = 0.289 * 200 = 57.80 mm, lambda = 3750 / 57.8 = 64.88,
+    // E_0,05 = 2/3 * 11000 = 7333 N/mm², lambda_rel = 64.88 / pi *
+    // sqrt(21 / 7333) = 1.105 (6.21), beta_c = 0.2 for solid timber (6.29),
+    // k = 0.5 (1 + 0.2 (1.105 - 0.3) + 1.105²) = 1.191 (6.27),
+    // k_c = 1 / (1.191 + sqrt(1.191² - 1.105²)) = 0.611 (6.25).
+    Position pos;
+    TARV31_DATA m;
+    kleine_position(m, pos);
+    m.knick_gurt = m.knick_randrippen = 1;
+    m.GurtKnicklaenge = m.RandRippeKnicklaenge = 3.75;
+    int err_vm = -1;
+    EXPECT_EQ(m.cal_Print(&err_vm), 0);
+    const std::string t = utf8(pos.dokument());
+    EXPECT_TRUE(enthaelt(t, "Knicknachweis (Ersatzstabverfahren):"));
+    EXPECT_TRUE(enthaelt(t, "  1     3.750   57.80   64.88   1.105    0.20     7333   0.611\n"));
+    EXPECT_TRUE(enthaelt(t, "  2     3.750   57.80   64.88   1.105    0.20     7333   0.611\n"));
+}
+
 TEST(Druck, PositionWithErrorsGivesTheExpectedDocument)
 {
     Position pos;

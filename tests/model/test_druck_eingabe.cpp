@@ -195,8 +195,18 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     EXPECT_FALSE(enthaelt(t, "maximal drei Plattenreihen"));
     m.Tafel_h = 12.51;
     EXPECT_TRUE(enthaelt(kapitel(), " - Es sind maximal drei Plattenreihen (d.h. 2 freie Stöße) zulässig\n"));
+    EXPECT_FALSE(enthaelt(kapitel(), "Widerspruch"));
+    // Edges connected all round contradict free edges: said, and the safe
+    // factor named.
+    m.randverbund = 1;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " ╬bWiderspruch: freie Plattenränder (NA.9) und allseitig schubsteif verbundene "
+                            "Plattenränder schließen sich aus╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " gerechnet wird mit freien Plattenrändern, k╬\\v1╬r = 0.66\n"));
     m.na9_freie_raender = 0;
-    EXPECT_TRUE(enthaelt(kapitel(), " Keine freien Plattenränder\n"));
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " Keine freien Plattenränder\n"));
+    EXPECT_FALSE(enthaelt(t, "Widerspruch"));
 
     // b = 10, h = 6. A load in y spans b = 10 m over the depth h = 6 m
     // (b < 2 h): the hint asks for h_eff = b/2 and stays away once the

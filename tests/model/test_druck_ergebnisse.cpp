@@ -109,6 +109,45 @@ TEST(DruckErgebnisse, BendingOfGypsumBoardLeavesOutTheShearLine)
     EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Achtung! Wird"));
 }
 
+TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
+{
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.bb_aktiv = 1;
+    m.bb_kled = 0;
+    m.bb_p_d = 3.50865;
+    m.bb_durchlaufend = 1;
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " Maßgebende Einwirkungskombination: ständige Lasten allein ê p╬\\d╬r = 3.509 "
+                            "kN/m╬/2╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Lasteinwirkungsdauer ständig ê"));
+    EXPECT_TRUE(enthaelt(t, " Platte über mehrere Rippenfelder durchlaufend ê V╬\\d╬r = 0,625 p╬\\d╬r a╬\\r╬r\n"));
+    m.bb_kombination = 1;
+    m.bb_durchlaufend = 0;
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Einwirkungskombination: ständige und veränderliche Lasten ê"));
+    EXPECT_FALSE(enthaelt(t, "durchlaufend"));
+}
+
+TEST(DruckErgebnisse, FreeEdgeBoundIsACheckOfItsOwn)
+{
+    // Free edges (NA.9): line loads up to 5 kN/m. 6 kN/m: u = 1.2, the
+    // condition and the summary fail although the diaphragm line holds.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.lasten[0].w = -6.0;
+    EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "(NA.9)"));
+    m.na9_freie_raender = 1;
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Bedingungen für freie Plattenränder (NA.9)"));
+    EXPECT_TRUE(enthaelt(t, " max |w╬\\d╬r| = 6.00 kN/m > 5 kN/m ê u = 1.200 ê ╬bBedingung nicht eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.20 > 1 ê ╬bNachweis nicht erfüllt"));
+    m.lasten[0].w = 5.0;
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " max |w╬\\d╬r| = 5.00 kN/m ¾ 5 kN/m ê u = 1.000 ê ╬bBedingung eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));
+}
+
 TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
 {
     dokumenttest::Position pos;
@@ -173,19 +212,21 @@ TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
     R.U_komb = 0.8;
     R.h_eff_komb = 3.0;
     R.f_v_k[0] = 6800;
-    R.f_v_k[1] = 9000;
-    R.f_c_k[1] = 15500;
+    R.f_v_k[1] = 6800;
+    R.f_c_k[1] = 12700;
     R.fall_0[1] = 2;
     R.fall_90[0] = 1;
     R.f_v0_d_ges = 7.2;
     const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
-    EXPECT_TRUE(enthaelt(t, "f╬\\vk1╬r = 6.8 N/mm╬/2╬r, f╬\\ck1╬r = 0.0 N/mm╬/2╬r, f╬\\vk2╬r = 9 N/mm╬/2╬r, "
-                            "f╬\\ck2╬r = 16 N/mm╬/2╬r"));
+    // The second side's strengths with their decimals (OSB/3: 6.8 and 12.7).
+    EXPECT_TRUE(enthaelt(t, "f╬\\vk1╬r = 6.8 N/mm╬/2╬r, f╬\\ck1╬r = 0.0 N/mm╬/2╬r, f╬\\vk2╬r = 6.8 N/mm╬/2╬r, "
+                            "f╬\\ck2╬r = 12.7 N/mm╬/2╬r"));
     EXPECT_TRUE(enthaelt(t, "mit h╬\\eff,komb╬r = 3.000 m für kombinierten Spannungsnachweis\n"));
     EXPECT_TRUE(enthaelt(t, " ╬_Beplankung 2╬r\n"));
     EXPECT_TRUE(enthaelt(t, " ╬bf╬\\v0d╬r╬b =  0.00 N/mm (Schubbeulen) ê maßgebend\n"));
     EXPECT_TRUE(enthaelt(t, " ╬bf╬\\v90d╬r╬b =  0.00 N/mm (Schubfestigkeit der Platte) ê maßgebend\n"));
-    EXPECT_TRUE(enthaelt(t, " ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = 7.20 N/mm╬/2╬r"));
+    // The combined resistance is a shear flow.
+    EXPECT_TRUE(enthaelt(t, " ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = 7.20 N/mm, f╬\\v90d╬r = 0.00 N/mm\n"));
     EXPECT_TRUE(enthaelt(t, "U╬\\0╬r = 0.90, U╬\\90╬r = 0.40, U╬\\komb╬r = 0.80 ê ╬bU = 0.90 Nachweis erfüllt╬r"));
     // Without an active annex block the fastener resistance is R_d.
     nadtest::RestorePointers zeiger;
@@ -351,6 +392,57 @@ TEST(DruckWandkraefte, WallsAcrossTheLoadOnlyWhereTorsionIsShared)
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_FALSE(enthaelt(t, "---   0.250\n"));
     EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---   0.250     ---\n"));
+}
+
+TEST(DruckWandkraefte, StiffnessModelShowsTheWeightsUsed)
+{
+    // Shares by stiffness: the wall's weight is its stiffness k, not its length.
+    TARV31_DATA m;
+    m.lasten = {last(1.0, 0)};
+    m.waende = {wand(0, 0, 10, 0, 1)};
+    m.waende[0].c = 2500.5;
+    m.waende[0].kraefte = {WANDKRAEFTE()};
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+    std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "l╬\\x╬r"));
+    EXPECT_TRUE(enthaelt(t, "\n  1    10.000   0.000"));
+    m.last_verteilung = VERTEILUNG_STEIFIGKEITEN;
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_FALSE(enthaelt(t, "l╬\\x╬r"));
+    EXPECT_TRUE(enthaelt(t, "k╬\\x╬r"));
+    EXPECT_TRUE(enthaelt(t, "kN/m"));
+    EXPECT_TRUE(enthaelt(t, "\n  1     2500.50   0.000"));
+}
+
+TEST(DruckErgebnisse, BucklingValuesBesideKc)
+{
+    // Ribs in x: a load in x is carried by the chords, one in y by the edge
+    // ribs. Only the chords are checked for buckling here.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.lasten = {last(1.0, 0), last(1.0, 1)};
+    m.Ausrichtung_Rippen = AUSRICHTUNG_X;
+    m.nw_scheibe.resize(2);
+    m.nw_gurte.resize(2);
+    for (NW_Gurt &g : m.nw_gurte) {
+        g.l_knick = 2.0;
+        g.i = 57.8;
+        g.lambda = 34.6;
+        g.lambda_rel_c = 0.587;
+        g.beta_c = 0.2;
+        g.E = 7400;
+        g.k_c = 0.914;
+    }
+    EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Knicknachweis (Ersatzstab"));
+    m.knick_gurt = 1;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Knicknachweis (Ersatzstabverfahren):"));
+    EXPECT_TRUE(enthaelt(t, "┼╬\\rel,c╬r"));
+    EXPECT_TRUE(enthaelt(t, "╗╬\\c╬r"));
+    EXPECT_TRUE(enthaelt(t, "E╬\\0,05╬r"));
+    EXPECT_TRUE(enthaelt(t, "  1     2.000   57.80   34.60   0.587    0.20     7400   0.914\n"));
+    // The load in y goes to the edge ribs, which are not checked for buckling.
+    EXPECT_FALSE(enthaelt(t, "\n  2     2.000"));
 }
 
 TEST(DruckTexte, NamesOfTheDocument)

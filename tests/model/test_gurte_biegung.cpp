@@ -263,9 +263,10 @@ TEST(Biegung, OsbBoardBetweenTheRibs)
     // p_d = 1.35 (0.06875 + 0.5) + 1.5 * 2.0 = 3.7678125 kN/m².
     EXPECT_NEAR(m.bb_g_k, 0.06875, 1e-12);
     EXPECT_NEAR(m.bb_p_d, 3.7678125, 1e-12);
-    // V_d = 0.625 p_d / 2, M_d = 0.625² p_d / 8, W = 12.5² / 6 mm³/mm,
-    // sigma = 1000 M_d / W, tau = 1.5 V_d / t.
-    const double V = 0.625 * 3.7678125 / 2, M = 0.625 * 0.625 * 3.7678125 / 8;
+    // The 2 m boards run over three rib spacings: V_d = 0.625 p_d a (two-span
+    // beam, inner support), M_d = a² p_d / 8 (single span, the larger),
+    // W = 12.5² / 6 mm³/mm, sigma = 1000 M_d / W, tau = 1.5 V_d / t.
+    const double V = 0.625 * 0.625 * 3.7678125, M = 0.625 * 0.625 * 3.7678125 / 8;
     const double sigma = 1000 * M / (12.5 * 12.5 / 6), tau = 1.5 * V / 12.5;
     EXPECT_NEAR(m.bb_V_d, V, 1e-12);
     EXPECT_NEAR(m.bb_M_d, M, 1e-12);
@@ -356,4 +357,104 @@ TEST(Biegung, UserMaterialTakesItsRecord)
     EXPECT_DOUBLE_EQ(m.bb_f_m90_d, 0.7 * 10 / 1.25);
     EXPECT_DOUBLE_EQ(m.bb_f_v_d, 0.7 * 2 / 1.25);
     EXPECT_NEAR(m.bb_eta_m90, m.bb_sigma_m_d / (0.7 * 10 / 1.25), 1e-12);
+}
+
+TEST(Biegung, PermanentLoadAloneGovernsWithItsOwnKmod)
+{
+    // OSB/3 18 mm, ribs at 0.625 m, g = 2.5, q = 1.5 kN/m², offices, self
+    // weight 18 * 550 / 1e5 = 0.099 kN/m². EN 1990 (6.10) with
+    // EN 1995-1-1 3.1.3(2):
+    //   G alone: p_d = 1.35 * 2.599 = 3.50865, k_mod 0.4 (permanent);
+    //   G + Q:   p_d = 3.50865 + 1.5 * 1.5 = 5.75865, k_mod 0.7 (medium).
+    // M_d = 0.625² p_d / 8, sigma = 1000 M_d / (18² / 6), f_m,90,k = 8.2:
+    //   G alone: sigma = 3.1726 N/mm², eta_m,90 = 3.1726 / (0.4 * 8.2 / 1.3) = 1.2574;
+    //   G + Q:   sigma = 5.2069 N/mm², eta_m,90 = 5.2069 / (0.7 * 8.2 / 1.3) = 1.1793.
+    Deutschland nad;
+    TARV31_DATA m;
+    osb(m);
+    m.bpl_t[0] = 18;
+    m.bb_g = 2.5;
+    m.bb_q = 1.5;
+    m.bb_g_auto = 1;
+    m.bb_kategorie = 0;
+    ASSERT_EQ(m.cal_Beplankung_Biegung(), 0);
+    EXPECT_EQ(m.bb_kombination, 0);
+    EXPECT_EQ(m.bb_kled, 0);
+    EXPECT_DOUBLE_EQ(m.bb_k_mod, 0.4);
+    EXPECT_NEAR(m.bb_p_d, 3.50865, 1e-9);
+    EXPECT_NEAR(m.bb_eta_m90, 1.2574, 1e-4);
+    EXPECT_DOUBLE_EQ(m.bb_eta, m.bb_eta_m90);
+
+    // A larger imposed load makes G + Q govern: q = 3: p_d = 8.00865,
+    // sigma = 7.2416 N/mm², eta_m,90 = 7.2416 / 4.4154 = 1.6401 > 1.2574.
+    m.bb_q = 3.0;
+    ASSERT_EQ(m.cal_Beplankung_Biegung(), 0);
+    EXPECT_EQ(m.bb_kombination, 1);
+    EXPECT_EQ(m.bb_kled, 2);
+    EXPECT_DOUBLE_EQ(m.bb_k_mod, 0.7);
+    EXPECT_NEAR(m.bb_eta_m90, 1.6401, 1e-4);
+}
+
+TEST(Biegung, LoadDurationOfTheCategories)
+{
+    // OSB/3 18 mm, g = 0.5, q = 2.0 kN/m², no self weight: G + Q governs in
+    // every category (p_d = 1.35 * 0.5 + 1.5 * 2 = 3.675 kN/m²,
+    // sigma = 1000 * 0.625² * 3.675 / 8 / 54 = 3.3230 N/mm²). EN 1995-1-1
+    // Table 2.2 with the German annex: snow above 1000 m is medium-term.
+    // OSB/3 in service class 1 (Table 3.1): 0.5 long, 0.7 medium, 0.9 short;
+    // eta_m,90 = sigma / (k_mod * 8.2 / 1.3).
+    const struct {
+        int kategorie, kled;
+        double k_mod, eta_m90;
+    } faelle[] = {
+        {0, 2, 0.7, 0.75260}, // offices
+        {1, 2, 0.7, 0.75260}, // assembly
+        {2, 1, 0.5, 1.05364}, // storage
+        {3, 3, 0.9, 0.58536}, // snow up to 1000 m
+        {4, 2, 0.7, 0.75260}, // snow above 1000 m
+        {5, 3, 0.9, 0.58536}, // wind
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        osb(m);
+        m.bpl_t[0] = 18;
+        m.bb_kategorie = f.kategorie;
+        ASSERT_EQ(m.cal_Beplankung_Biegung(), 0);
+        EXPECT_EQ(m.bb_kombination, 1) << f.kategorie;
+        EXPECT_EQ(m.bb_kled, f.kled) << f.kategorie;
+        EXPECT_DOUBLE_EQ(m.bb_k_mod, f.k_mod) << f.kategorie;
+        EXPECT_NEAR(m.bb_eta_m90, f.eta_m90, 1e-5) << f.kategorie;
+    }
+}
+
+TEST(Biegung, ShearOfTheContinuousBoard)
+{
+    // OSB/3 12.5 mm, g = 0.5, q = 2.0, offices: p_d = 3.675 kN/m², a = 0.625 m.
+    // A board over two or more spacings: V_d = 0.625 p_d a = 1.43555 kN/m
+    // (two-span beam, inner support); over one spacing V_d = p_d a / 2 =
+    // 1.14844 kN/m. tau = 1.5 V_d / t, f_v,d = 0.7 * 1.0 / 1.3 (planar shear).
+    const struct {
+        int richtung, rippen;
+        double b, h, V_d;
+    } faelle[] = {
+        {1, AUSRICHTUNG_X, 0.625, 2.0, 1.435546875}, // 2 m across the ribs
+        {0, AUSRICHTUNG_Y, 0.625, 1.25, 1.435546875}, // 1.25 m across: two spans
+        {1, AUSRICHTUNG_Y, 0.625, 2.5, 1.1484375},    // 0.625 m across: one span
+        {0, AUSRICHTUNG_X, 0.625, 2.5, 1.1484375},
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        osb(m);
+        m.bpl_richtung[0] = f.richtung;
+        m.Ausrichtung_Rippen = f.rippen;
+        m.bpl_b[0] = f.b;
+        m.bpl_h[0] = f.h;
+        ASSERT_EQ(m.cal_Beplankung_Biegung(), 0);
+        EXPECT_NEAR(m.bb_V_d, f.V_d, 1e-9) << f.richtung << f.rippen;
+        EXPECT_NEAR(m.bb_eta_v, 1.5 * f.V_d / 12.5 / (0.7 / 1.3), 1e-9);
+        // The moment stays that of the single span.
+        EXPECT_NEAR(m.bb_M_d, 0.625 * 0.625 * 3.675 / 8, 1e-12);
+    }
 }

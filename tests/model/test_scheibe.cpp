@@ -351,3 +351,58 @@ TEST(Scheibe, MissingKmodIsAnError)
     for (const NW_Scheibenbeanspruchung &R : m.nw_scheibe)
         EXPECT_TRUE(std::isfinite(R.U));
 }
+
+TEST(Scheibe, EdgeOptionsThatContradictKeepTheSafeFactor)
+{
+    // One side under w = 2 kN/m in y: s_v0d = 4 N/mm (as above). Every
+    // candidate of f_v0,d grows with k_v1 (EN 1995-1-1 (9.33), (9.34) with
+    // the German annex), so U_0 = 4 / min(F k_v1 / a_v, t k_v1 k_v2 f_v,d,
+    // 35 t² k_v1 k_v2 f_v,d / a_r).
+    const struct {
+        int randverbund, na9;
+        double k_v1;
+        bool widerspruch;
+    } faelle[] = {
+        {0, 0, 0.66, false},
+        {1, 0, 1.0, false},  // all edges connected
+        {0, 1, 0.66, false}, // free edges
+        {1, 1, 0.66, true},  // both: free edges exist, the safe factor
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        platte(m, {0});
+        m.lasten = {last(2.0, 1)};
+        m.randverbund = f.randverbund;
+        m.na9_freie_raender = f.na9;
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        EXPECT_DOUBLE_EQ(m.k_v1, f.k_v1);
+        EXPECT_EQ(m.plattenraender_widerspruch(), f.widerspruch);
+        const double F = m.nw_scheibe[0].F_v_Rd[0];
+        const double f0 = std::min({F * f.k_v1 / 75, 15 * F_VD * f.k_v1 * 0.33, 35 * 225 * f.k_v1 * 0.33 * F_VD / 625});
+        EXPECT_NEAR(m.nw_scheibe[0].U_0, 4.0 / f0, 1e-9) << f.randverbund << f.na9;
+    }
+}
+
+TEST(Scheibe, LoadBeyondTheFreeEdgeBoundFailsTheCheck)
+{
+    // The free-edge conditions (NA.9) allow line loads up to 5 kN/m: the
+    // summary is the largest |w| over 5, 6 / 5 = 1.2 here, and the position
+    // fails whatever the other checks give.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(1.0, 1), last(-6.0, 0)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    ASSERT_EQ(m.nachweise.size(), 2); // no summary without the option
+    m.na9_freie_raender = 1;
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    ASSERT_EQ(m.nachweise.size(), 3);
+    EXPECT_EQ(m.nachweise[2].name, QString::fromUtf8("Bedingungen für freie Plattenränder (NA.9)"));
+    EXPECT_DOUBLE_EQ(m.nachweise[2].ausnutzung, 1.2);
+    EXPECT_GE(m.ausnutzung_max, 1.2);
+    // Within the bound the condition holds: 4 / 5 = 0.8.
+    m.lasten = {last(1.0, 1), last(4.0, 0)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.nachweise[2].ausnutzung, 0.8);
+}
