@@ -52,7 +52,8 @@ double cal_kmod_fi_Biegung(int exposure, double d_ef, double b, double h)
     /* a section charred through on both sides is no section */
     if (b_r <= 0.0 || h_r <= 0.0)
         return 0.001;
-    return 1.0 - p * 0.0044444444444444444 / (b_r * h_r);
+    /* EN 1995-1-2 4.2.3 for the bending strength; p / A_r in 1/m */
+    return 1.0 - p / (200.0 * b_r * h_r);
 }
 
 double cal_d_brand(double beta, double t, double t_f, double t_ch, double k2, double k3)
