@@ -204,6 +204,16 @@ Parameter_Verbindungsmittel stabduebel(int verfahren)
     return p;
 }
 
+// The same dowel through an outer steel plate t1 thick in place of member 1.
+Parameter_Verbindungsmittel stabduebel_blech(double t1)
+{
+    Parameter_Verbindungsmittel p = stabduebel(1);
+    p.mat1 = 12;
+    p.guete1 = 5;
+    p.t1 = t1;
+    return p;
+}
+
 } // namespace
 
 TEST(VmBemessung, DowelByTheJohansenModes)
@@ -246,10 +256,7 @@ TEST(VmBemessung, OuterSteelPlateIsClassedByTheDowel)
     // 9698.3, 1.15 sqrt(2 M_y f_h d) = 7441.03). A 12 mm plate is thick
     // (t >= d): (8.10) min(c: f_h t2 d (sqrt(2 + 4 M_y / (f_h d t2²)) - 1) =
     // 11242.4, d: 2.3 sqrt(M_y f_h d) = 10523.2).
-    Parameter_Verbindungsmittel p = stabduebel(1);
-    p.mat1 = 12;
-    p.guete1 = 5;
-    p.t1 = 4;
+    Parameter_Verbindungsmittel p = stabduebel_blech(4);
     Erg_Verbindungsmittel e = leer();
     ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
     EXPECT_EQ(e.blech_fall, 0);
@@ -536,10 +543,7 @@ TEST(VmBemessung, PlateBetweenThinAndThickInterpolatesDesignValues)
     // thick plate k = 2 x 8 / 12 - 1 = 1/3: R_k = 2/3 x 7532.19 + 1/3 x
     // 9111.70 = 8058.70 N; R_d = 0.8 (2/3 x 5793.99 + 1/3 x 7593.08) =
     // 5114.95 N (not 0.8 x 8058.70 / 1.2 = 5372.46 N).
-    Parameter_Verbindungsmittel p = stabduebel(1);
-    p.mat1 = 12;
-    p.guete1 = 5;
-    p.t1 = 8;
+    Parameter_Verbindungsmittel p = stabduebel_blech(8);
     p.t2 = 60;
     p.kmod = 0.8;
     Erg_Verbindungsmittel e = leer();
