@@ -131,6 +131,9 @@ TEST(Bauteil, Fire)
     EXPECT_NEAR(cal_kmod_fi_Biegung(0, 0.02, 0.1, 0.2), 0.770833, 1e-6);
     EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(5, 0.02, 0.1, 0.2), 1.0);
     EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(0, 0.06, 0.1, 0.2), 0.001);
+    // A residual 0.01 x 0.11 m: p / A_r = 0.24 / 0.0011 = 218 > 200 would give
+    // a negative factor; it counts as charred through.
+    EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(0, 0.045, 0.1, 0.2), 0.001);
 
     // d_ef = d_char + k0 d0 (EN 1995-1-2 (4.1)), d0 7 mm.
     EXPECT_DOUBLE_EQ(cal_d_brand(0.8, 30, 0, 0, 0, 0), 0.8 * 30 + 7);
