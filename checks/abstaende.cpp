@@ -235,16 +235,21 @@ static Abstand regel_duebel(int typ, double d, double d_b, const Winkel &w, int 
 {
     const Abstand b = regel_bolzen(d_b, w, ec);
     const int ring = typ == 25 || typ == 31 || typ == 28 || typ == 33;
+    /* A force pointing at the unloaded end (150 to 210 degrees) keeps the
+       connector 1.2 d from it: the sine formulas would fall to 0.4 d or
+       0.9 d there, less than the connector's own radius and the wood in
+       front of it (EN 1995-1-1 Tables 8.7 and 8.8). */
+    const int zum_ende = w.W <= 30.0 || (w.W >= 150.0 && w.W < 210.0);
     Abstand a;
 
     if (ring) {
         a.a1 = fmax((1.2 + 0.8 * w.c) * d, b.a1);
         a.a3t = fmax(2.0 * d, b.a3t);
-        a.a3c = fmax(w.W <= 30.0 ? 1.2 * d : (0.4 + 1.6 * w.s) * d, b.a3c);
+        a.a3c = fmax(zum_ende ? 1.2 * d : (0.4 + 1.6 * w.s) * d, b.a3c);
     } else {
         a.a1 = fmax((1.2 + 0.3 * w.c) * d, b.a1);
         a.a3t = fmax((typ == 27 && ec ? 2.0 : 1.5) * d, b.a3t);
-        a.a3c = fmax(w.W > 30.0 ? (0.9 + 0.6 * w.s) * d : 1.2 * d, b.a3c);
+        a.a3c = fmax(zum_ende ? 1.2 * d : (0.9 + 0.6 * w.s) * d, b.a3c);
     }
     a.a2 = fmax(1.2 * d, b.a2);
     a.a4t = fmax((0.6 + 0.2 * w.s) * d, b.a4t);

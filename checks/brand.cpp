@@ -25,7 +25,7 @@ double cal_k0_422(int geschuetzt, double t, double t_ch)
 
 double cal_kmod_fi_Biegung(int exposure, double d_ef, double b, double h)
 {
-    double b_r, h_r, p;
+    double b_r, h_r, p, k;
 
     switch (exposure) {
     case 0:
@@ -52,7 +52,11 @@ double cal_kmod_fi_Biegung(int exposure, double d_ef, double b, double h)
     /* a section charred through on both sides is no section */
     if (b_r <= 0.0 || h_r <= 0.0)
         return 0.001;
-    return 1.0 - p * 0.0044444444444444444 / (b_r * h_r);
+    /* EN 1995-1-2 4.2.3 for the bending strength; p / A_r in 1/m. A residual
+       section so slender that the factor would not stay positive carries no
+       more than one charred through. */
+    k = 1.0 - p / (200.0 * b_r * h_r);
+    return k > 0.001 ? k : 0.001;
 }
 
 double cal_d_brand(double beta, double t, double t_f, double t_ch, double k2, double k3)

@@ -38,6 +38,11 @@ double cal_Rk_Nagel_Fermacell(double d, double l, double f_u, int vorgebohrt, in
     return 0.7 * k_t * cal_Rk_Grundwert(my, fh1, d);
 }
 
+double cal_k_Klammer_Fermacell(int mat1, double d)
+{
+    return (mat1 == 9 && d > 1.5) ? 1.5 / d : 1.0;
+}
+
 double cal_Rk_Klammer_Fermacell(double d, double l, double f_u, int nicht_gelesen, double t1, double t2,
                                 double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                                 Erg_Verbindungsmittel *erg)
@@ -49,5 +54,5 @@ double cal_Rk_Klammer_Fermacell(double d, double l, double f_u, int nicht_gelese
     cal_fhak_vm(&fh1, &fh2, 0, d, 0, 0.0, 0.0, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, 0, 0);
     k_t = k_t_platte(1, d, l, f_u, 0, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2);
     cal_Rk_Bericht(erg, k_t, f_u, my, fh1, fh2);
-    return 0.7 * 2.0 * k_t * cal_Rk_Grundwert(my, fh1, d);
+    return 0.7 * 2.0 * k_t * cal_Rk_Grundwert(my, fh1, d) * cal_k_Klammer_Fermacell(mat1, d);
 }

@@ -16,7 +16,11 @@ extern "C" {
 double cal_Rk_Nagel_Fermacell(double d, double l, double f_u, int vorgebohrt, int nicht_gelesen, double t1,
                               double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                               Erg_Verbindungsmittel *erg);
-/* One staple (both legs); the int after f_u is not read. */
+/* Reduction of a staple's lateral capacity in a gypsum fibre board for wire
+   thicker than 1.5 mm: 1.5 / d, else 1. It holds whatever the method, the
+   simplified rule as well as the Johansen equations. */
+double cal_k_Klammer_Fermacell(int mat1, double d);
+/* One staple (both legs), with that reduction; the int after f_u is not read. */
 double cal_Rk_Klammer_Fermacell(double d, double l, double f_u, int nicht_gelesen, double t1, double t2,
                                 double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                                 Erg_Verbindungsmittel *erg);

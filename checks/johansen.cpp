@@ -7,6 +7,7 @@
 
 #include "annex/nad_pointer.h"
 #include "checks/einschlag.h"
+#include "checks/fermacell.h"
 #include "checks/fliessmoment.h"
 #include "checks/lochleibung.h"
 
@@ -172,7 +173,7 @@ static double massgebend(const G2Eingang *e, double d, double t1, int verfahren,
 /* Staples in gypsum fibre boards: the approval's reduction of thick wire. */
 static double klammer_fermacell(double r, int typ, int mat1, double d)
 {
-    return (typ == 1 && mat1 == 9 && d > 1.5) ? r * 1.5 / d : r;
+    return typ == 1 ? r * cal_k_Klammer_Fermacell(mat1, d) : r;
 }
 
 int cal_Rk_Stabduebel_G2(int verfahren, int n_scherfugen, double d, double l, double epsilon, int vorgebohrt,

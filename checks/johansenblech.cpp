@@ -225,7 +225,13 @@ int cal_Rk_Stabduebel_G2_BL_aussen(Parameter_Verbindungsmittel p, Erg_Verbindung
     if (erg) {
         erg->Rk = rk;
         erg->Rd = wert;
-        erg->gamma_vm = cal_gamma_G2(gl, p.verfahren);
+        /* Between thin and thick each share keeps its own factor: the factor
+           of the mix is the one that takes its characteristic value to its
+           design-level value, so that the design value interpolates the
+           design values rather than applying the thick mode's factor to
+           the thin share too. */
+        erg->gamma_vm = (a.fall == BLECH_ZWISCHEN && b.teilen && wert > 0.0) ? rk / wert
+                                                                              : cal_gamma_G2(gl, p.verfahren);
         erg->fall_k = gl;
         erg->blech_fall = a.fall;
         erg->Myk = a.my;

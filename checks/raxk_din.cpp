@@ -65,7 +65,7 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
     double d = p.d, l, rho_k1, rho_k2;
     double R = 0.0, R_w = 0.0, R_h = 0.0, f_head = 0.0;
     int stahl = 0, stift = 0, zugelassen = 0, bolzen_ec3 = 0, scheibe_traegt = 1;
-    double R_t = 0.0, R_t_bolzen = 0.0;
+    double R_t = 0.0, R_t_bolzen = 0.0, R_holz;
 
     if (!erg)
         return 0.0;
@@ -207,11 +207,10 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
 
     if (stift)
         R = blech1 ? R_w : raxk_min(R_w, R_h); /* a plate holds the head */
+    R_holz = R; /* the timber's part, before the steel caps it */
     if (zugelassen) { /* the approval's steel tension; a head needs 1.2 d of timber */
-        if (R > R_t) {
+        if (R > R_t)
             R = R_t;
-            stahl = 1;
-        }
         if (!blech1 && p.t1 < 1.2 * d)
             R = 0.0;
     }
@@ -234,13 +233,17 @@ double cal_Raxk_233ff(Parameter_Verbindungsmittel p, double t_pen, double fc90k,
     }
     if (!(R > 0.0) || !isfinite(R))
         R = 0.0;
+    if (!zugelassen || R == 0.0) {
+        R_holz = R;
+        R_t = 0.0;
+    }
 
     erg->Raxk = R;
     if (bolzen_ec3)
         erg->Raxd = raxk_bolzen_bemessung(R_w, scheibe_traegt, R_t_bolzen, cal_gamma_M2_Bolzen(), erg->kmod1,
                                           erg->kmod2, p.gamma_M1, p.gamma_M2);
     else
-        erg->Raxd = raxk_bemessung(R, stahl, erg->kmod1, erg->kmod2, p.gamma_M1, p.gamma_M2);
+        erg->Raxd = raxk_bemessung_zug(R_holz, R_t, erg->kmod1, erg->kmod2, p.gamma_M1, p.gamma_M2, &stahl);
     erg->faxk_info = cal_faxk_Tab14(typ, p.holzfeuchte, p.vorgebohrt, p.vorgebohrt_dkern, erg->rho_k2);
     erg->fheadk_info = blech1 ? 0.0 : f_head;
     erg->rho_k1 = rho_k1;

@@ -119,6 +119,7 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
     double R_aus = 0.0, R_kopf = 0.0, R_kseite = 0.0, f_ax = 0.0, f_head = 0.0, kd = 0.0;
     double lef_sp = 0.0, lef_ks = 0.0, l = 0.0, l_st = 0.0, R;
     double R_w_bolzen = 0.0, R_t_bolzen = 0.0;
+    double R_t = 0.0, R_aus_holz, kopfseite, R_holz; /* the screw's steel tension, 0 where none counts */
     int stahl = 0, mit_kopfseite = 0, bolzen_ec3 = 0, code;
 
     if (!erg)
@@ -261,6 +262,10 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
                 k = kd = raxk_min(d / 8.0, 1.0);
         }
         R_aus = f_ax * d * l * k / k_eps; /* (8.40a) */
+        /* where the screw's data give its steel, its tension f_tens,k over
+           the core limits the withdrawal too ((8.40c)) */
+        if (p.f_u > 0.0 && p.d1 > 0.0)
+            R_t = p.f_u * RAXK_PI_VIERTEL * p.d1 * p.d1;
         if (p.d_unterleg > p.dk) /* washer bearing, EN 1995-1-1 8.5.2(2) */
             R_kopf = 3.0 * fc90k * RAXK_PI_VIERTEL * (p.d_unterleg * p.d_unterleg - (d + 1.0) * (d + 1.0));
         else
@@ -269,8 +274,8 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
     } else if (raxk_spax(typ)) {
         const double T_p = raxk_achslaenge(t_pen, s);
         const double dk = p.d_unterleg > p.dk ? p.d_unterleg : p.dk;
-        const double R_t = p.stahlart ? cal_Rtuk_Spax_Edel(d) : cal_Rtuk_Spax_C(d);
         double l_p, l_h;
+        R_t = p.stahlart ? cal_Rtuk_Spax_Edel(d) : cal_Rtuk_Spax_C(d);
         if (typ == 44) {
             const int g = p.eta_spax.gewinde;
             gewinde_laengen(g == 0 || g == 2, g == 1, p.eta_spax.l_ef, p.eta_spax.l_gew2, T_p,
@@ -281,10 +286,6 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         }
         f_ax = cal_faxk_Tab15(typ, 0, 0, rho_k2, d);
         R_aus = k_rho(rho_k2) * d * f_ax * l_p / k_eps;
-        if (R_aus > R_t) {
-            R_aus = R_t;
-            stahl = 1;
-        }
         if (typ == 44)
             f_head = cal_fheadk_Spax(typ, p.eta_spax.kopfform, p.dk, p.d1, p.d_unterleg, p.t1, p.mat1);
         else
@@ -305,7 +306,7 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         const double T_p = raxk_achslaenge(t_pen, s);
         const double dk = p.d_unterleg > p.dk ? p.d_unterleg : p.dk;
         const int voll = typ != 43 || p.eta_assy.gewinde == 2;
-        double l_p, l_h, R_t;
+        double l_p, l_h;
         f_ax = cal_faxk_Assy(d);
         if (p.epsilon < 45.0)
             f_ax *= 0.3 + 0.7 * p.epsilon / 45.0; /* k_45 */
@@ -319,10 +320,6 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
         }
         R_aus = k_rho(rho_k2) * f_ax * d * l_p;
         R_t = p.stahlart ? cal_Rtuk_Assy_Edel(d) : cal_Rtuk_Assy_C(d, voll);
-        if (R_aus > R_t) {
-            R_aus = R_t;
-            stahl = 1;
-        }
         f_head = cal_fheadk_Assy(dk, p.d_unterleg, p.d1, p.t1, p.mat1);
         R_kopf = k_rho(assy_kopf_rho(p.mat1, rho_k1)) * f_head * dk * dk;
         if (platte1 && p.t1 < 12.0)
@@ -355,15 +352,23 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
                          (p.d_unterleg * p.d_unterleg - (1.0 + p.d_bolzen) * (1.0 + p.d_bolzen));
     }
 
+    /* The screw's steel tension caps the withdrawal. */
+    R_aus_holz = R_aus;
+    if (R_t > 0.0 && R_aus > R_t)
+        R_aus = R_t;
     /* A plate holds the head. */
     if (blech1)
         R_kopf = R_aus;
-    R = raxk_min(R_aus, mit_kopfseite ? raxk_max(R_kopf, R_kseite) : R_kopf);
+    kopfseite = mit_kopfseite ? raxk_max(R_kopf, R_kseite) : R_kopf;
+    R = raxk_min(R_aus, kopfseite);
+    R_holz = blech1 ? R_aus_holz : raxk_min(R_aus_holz, kopfseite);
     if (!(R > 0.0) || !isfinite(R))
-        R = 0.0;
+        R = R_holz = 0.0;
     if (p.n_ef_gruppe && p.n_gruppe > 1) { /* n_ef = n^0.9 */
         const double g = pow((double)p.n_gruppe, 0.9) / p.n_gruppe;
         R *= g;
+        R_holz *= g;
+        R_t *= g;
         R_w_bolzen *= g;
         R_t_bolzen *= g;
     }
@@ -382,7 +387,7 @@ double cal_Raxk_EC5(Parameter_Verbindungsmittel p, double t_pen, double fc90k, E
                                           erg->kmod2, p.gamma_M1, p.gamma_M2);
         stahl = R > 0.0 && raxk_quot(R_t_bolzen, cal_gamma_M2_Bolzen()) < rd_holz;
     } else {
-        erg->Raxd = raxk_bemessung(R, stahl, erg->kmod1, erg->kmod2, p.gamma_M1, p.gamma_M2);
+        erg->Raxd = raxk_bemessung_zug(R_holz, R_t, erg->kmod1, erg->kmod2, p.gamma_M1, p.gamma_M2, &stahl);
     }
     erg->faxk = f_ax;
     erg->kd = kd;

@@ -71,6 +71,21 @@ static inline double raxk_bemessung(double R, int stahl, double kmod1, double km
     return g > 0.0 ? raxk_quot(sqrt(raxk_max(kmod1 * kmod2, 0.0)) * R, g) : 0.0;
 }
 
+/* Design value of an axial capacity whose timber part R_holz (withdrawal,
+   head side) is also limited by the steel's tension R_t (0: no such limit):
+   each part with its own factors, the steel's by R_t / 1.25, and the
+   smaller governs. A steel part that governs only the characteristic value
+   does not lend its lower factor to a timber part whose own design value is
+   smaller. *stahl: 1 where the steel's design value governs. */
+static inline double raxk_bemessung_zug(double R_holz, double R_t, double kmod1, double kmod2, double gamma_M1,
+                                        double gamma_M2, int *stahl)
+{
+    const double r_h = raxk_bemessung(R_holz, 0, kmod1, kmod2, gamma_M1, gamma_M2);
+    const double r_t = R_t > 0.0 ? raxk_bemessung(R_t, 1, 0.0, 0.0, 0.0, 0.0) : r_h;
+    *stahl = r_t < r_h;
+    return *stahl ? r_t : r_h;
+}
+
 /* Design value of a bolt with the steel part R_t by EN 1993-1-8 (an EC3 block
    is active): the smaller of the timber part R_w and the tension resistance,
    each with its own factors; tragend_w 0 when the washer does not count. */

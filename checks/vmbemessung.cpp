@@ -293,12 +293,15 @@ enum { G2_KEINE, G2_PAAR, G2_AUSSEN, G2_INNEN };
 static int g2_paar(const Anfrage *p, Ergebnis *e, double t2s, int bemessung)
 {
     const MATFREI_DATA *mf = &p->matfrei;
-    int typ = p->typ, vorgebohrt = p->vorgebohrt, pfh = p->passbolzen_fh;
-    double d = p->d, f = p->f_u;
+    int typ = p->typ, vorgebohrt = p->vorgebohrt, pfh = p->passbolzen_fh, r;
+    double d = p->d, f = p->f_u, k_klammer = 1.0;
 
     if (typ == 1) {
+        /* the leg is designed as a nail; the board's reduction of thick
+           staples is the staple's own and follows here */
         typ = 0;
         vorgebohrt = pfh = 0;
+        k_klammer = cal_k_Klammer_Fermacell(p->mat1, d);
     } else if (!ist_stift(typ)) {
         vorgebohrt = 0;
         f = stahl_fu(p);
@@ -310,12 +313,15 @@ static int g2_paar(const Anfrage *p, Ergebnis *e, double t2s, int bemessung)
     cal_Rk_Stabduebel_G2(p->verfahren, p->n_scherfugen, d, p->l, p->epsilon, vorgebohrt, p->stahlart,
                          p->passbolzen, pfh, typ, rad(p->alpha1), rad(p->alpha2), p->t1, t2s, e->rho_k1,
                          e->rho_k2, p->mat1, p->mat2, p->guete1, p->guete2, f, mf, NULL, e);
+    e->Rk *= k_klammer;
     if (!bemessung)
         return 0;
-    return cal_Rd_Stabduebel_G2(p->gamma_M1, p->gamma_M2, p->gamma_M_stahl, e->kmod1, e->kmod2, p->n_scherfugen,
-                                d, p->l, p->epsilon, vorgebohrt, p->stahlart, p->passbolzen, pfh, typ,
-                                rad(p->alpha1), rad(p->alpha2), p->t1, t2s, e->rho_k1, e->rho_k2, p->mat1,
-                                p->mat2, p->guete1, p->guete2, f, mf, NULL, e);
+    r = cal_Rd_Stabduebel_G2(p->gamma_M1, p->gamma_M2, p->gamma_M_stahl, e->kmod1, e->kmod2, p->n_scherfugen, d,
+                             p->l, p->epsilon, vorgebohrt, p->stahlart, p->passbolzen, pfh, typ, rad(p->alpha1),
+                             rad(p->alpha2), p->t1, t2s, e->rho_k1, e->rho_k2, p->mat1, p->mat2, p->guete1,
+                             p->guete2, f, mf, NULL, e);
+    e->Rd *= k_klammer;
+    return r;
 }
 
 static int g2_aussen(const Anfrage *p, Ergebnis *e, int bemessung)

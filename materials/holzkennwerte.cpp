@@ -114,8 +114,10 @@ static double nach_guete(const double *werte, int n, int guete)
 double Give_Holz_rho_Eigengewicht(int holztyp, int guete)
 {
     static const double nadel[12] = {4.2, 4.2, 4.2, 4.2, 4.2, 4.2, 4.6, 4.6, 4.8, 5.5, 5.5, 5.5};
-    static const double laub[8] = {6.4, 6.4, 6.4, 6.7, 6.7, 7.0, 8.4, 8.4};
-    /* DIN 1052 rows D30 .. D70, each with its class in EN 1991-1-1 Table A.3 */
+    /* Hardwood D30 .. D70 each with its own class of EN 1991-1-1 Table A.3,
+       under both rule sets; D18 and D24, which that table does not know,
+       count as the lightest class it gives (D30). */
+    static const double laub[8] = {6.4, 6.4, 6.4, 6.7, 7.0, 7.8, 8.4, 10.8};
     static const double laub_din[6] = {6.4, 6.7, 7.0, 7.8, 8.4, 10.8};
     static const double bsh_ec[14] = {3.7, 4.1, 4.2, 4.45, 4.6, 4.8, 4.9, 3.9, 3.9, 4.0, 4.2, 4.2, 4.3, 4.4};
     static const double bsh_din[8] = {3.7, 3.5, 4.0, 3.7, 4.2, 4.0, 4.4, 4.2};

@@ -104,13 +104,18 @@ QByteArray lastname_zeile(const QString &name)
 }
 
 // The material name, a Latin-1 text of the model, as a line of fill-character
-// text; its other bytes pass unchanged. Empty: the fill byte alone.
+// text; its other bytes pass unchanged. Empty: the fill byte alone. A line
+// break becomes a blank, as in wall names: its fill bytes (0xFD, 0xFC) would
+// come back as the letters ý and ü.
 QByteArray materialname_zeile(const MATFREI_DATA &m)
 {
     char kopie[MATFREI_NAME_SIZE];
     const size_t n = strnlen(m.name, MATFREI_NAME_SIZE - 1);
     memcpy(kopie, m.name, n);
     kopie[n] = '\0';
+    for (size_t i = 0; i < n; ++i)
+        if (kopie[i] == '\n' || kopie[i] == '\r')
+            kopie[i] = ' ';
     t_insert_fillchar(kopie);
     return n ? QByteArray(kopie, (int)n) : QByteArray(1, FUELLZEICHEN);
 }

@@ -76,7 +76,9 @@ void OliTabelleZ(FILE *file, int nlines, int nvalues, const OLITABZEILE *lines)
         int n = MT_String_Length(z->name);
         if (n > w1)
             w1 = n;
-        n = ist_gew(z) ? 0 : MT_String_Length(z->kind);
+        /* a "GEW" line prints no kind but still widens the column, so that
+           every table with such a line keeps the same stops */
+        n = MT_String_Length(z->kind);
         if (n > w2)
             w2 = n;
         for (int v = 0; v < nvalues; v++) {

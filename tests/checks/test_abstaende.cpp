@@ -218,6 +218,37 @@ TEST(Abstaende, Connectors)
     EXPECT_EQ(min_a(28, 0, 350, 65, 0, 0, 0, 90, 12).code, MIN_A_C10C11_DIN);
 }
 
+TEST(Abstaende, ConnectorUnloadedEndByAngleBand)
+{
+    // EN 1995-1-1 Tables 8.7 (rings, shear plates; C10, C11 share it here) and
+    // 8.8 (toothed plates): a3,c = 1.2 d_c for 150 <= alpha < 210, the sine
+    // formula outside that band. d_c 100 on a bolt of 12, whose own a3,c
+    // (Table 8.4: 4 d = 48, or (1 + 6 |sin|) d = 74.35 at 120 and 240) stays below.
+    const double s120 = std::sin(120 * PI / 180);
+    const struct {
+        int typ;
+        double grad, a3c;
+    } faelle[] = {
+        {25, 120, (0.4 + 1.6 * s120) * 100}, // 178.56
+        {25, 150, 120},                      // 0.4 + 1.6 x 0.5 = 1.2 at the band's edge
+        {25, 160, 120},                      // the formula would give 94.7
+        {25, 180, 120},                      // the formula would give 40
+        {31, 180, 120},
+        {28, 200, 120},
+        {25, 240, (0.4 + 1.6 * s120) * 100},
+        {26, 120, (0.9 + 0.6 * s120) * 100}, // 141.96
+        {26, 180, 120},                      // the formula would give 90
+        {27, 160, 120},                      // 0.9 + 0.6 x 0.342 = 1.105
+        {32, 240, (0.9 + 0.6 * s120) * 100},
+    };
+    for (Regel regel : ALLE) {
+        Regelwerk r(regel);
+        for (const auto &f : faelle)
+            EXPECT_NEAR(min_a(f.typ, 0, 350, 100, f.grad, 0, 0, 90, 12).a3c, f.a3c, 1e-6)
+                << name(regel) << " typ " << f.typ << " at " << f.grad;
+    }
+}
+
 TEST(Abstaende, Kerto)
 {
     for (Regel regel : {DIN, EC_EMPFOHLEN}) {

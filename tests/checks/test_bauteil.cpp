@@ -112,16 +112,28 @@ TEST(Bauteil, Fire)
     EXPECT_DOUBLE_EQ(cal_k0_422(1, 15, 10), 0.75);
     EXPECT_DOUBLE_EQ(cal_k0_422(0, 30, 0), 1.0);
 
-    // Residual section of 0.1 x 0.2 m charred 0.02 m: four sides b_r 0.06,
-    // h_r 0.16, p 0.44, A_r 0.0096: 1 - 0.44 / (225 x 0.0096) = 0.79630.
-    EXPECT_NEAR(cal_kmod_fi_Biegung(0, 0.02, 0.1, 0.2), 0.796296, 1e-6);
-    // Three sides, top protected: b_r 0.06, h_r 0.18, p = 0.06 + 0.36.
-    EXPECT_NEAR(cal_kmod_fi_Biegung(1, 0.02, 0.1, 0.2), 0.827160, 1e-6);
-    EXPECT_NEAR(cal_kmod_fi_Biegung(3, 0.02, 0.1, 0.2), 0.827160, 1e-6);
-    // Three sides, one vertical side protected: b_r 0.08, h_r 0.16, p = 0.32.
-    EXPECT_NEAR(cal_kmod_fi_Biegung(2, 0.02, 0.1, 0.2), 0.888889, 1e-6);
+    // k_mod,fi in bending, EN 1995-1-2 4.2.3 (4.2): 1 - p / (200 A_r), p and
+    // A_r of the residual section of 0.1 x 0.2 m charred 0.02 m.
+    const struct {
+        int exposure;
+        double k; // hand value
+    } k_mod_fi[] = {
+        // four sides: b_r 0.06, h_r 0.16, p 0.44, A_r 0.0096: 1 - 45.833 / 200
+        {0, 1.0 - 0.44 / (200 * 0.0096)},   // 0.770833
+        // three sides, top protected: b_r 0.06, h_r 0.18, p = 0.06 + 0.36
+        {1, 1.0 - 0.42 / (200 * 0.0108)},   // 0.805556
+        {3, 1.0 - 0.42 / (200 * 0.0108)},
+        // three sides, one vertical side protected: b_r 0.08, h_r 0.16, p = 0.32
+        {2, 1.0 - 0.32 / (200 * 0.0128)},   // 0.875
+    };
+    for (const auto &f : k_mod_fi)
+        EXPECT_NEAR(cal_kmod_fi_Biegung(f.exposure, 0.02, 0.1, 0.2), f.k, 1e-12) << f.exposure;
+    EXPECT_NEAR(cal_kmod_fi_Biegung(0, 0.02, 0.1, 0.2), 0.770833, 1e-6);
     EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(5, 0.02, 0.1, 0.2), 1.0);
     EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(0, 0.06, 0.1, 0.2), 0.001);
+    // A residual 0.01 x 0.11 m: p / A_r = 0.24 / 0.0011 = 218 > 200 would give
+    // a negative factor; it counts as charred through.
+    EXPECT_DOUBLE_EQ(cal_kmod_fi_Biegung(0, 0.045, 0.1, 0.2), 0.001);
 
     // d_ef = d_char + k0 d0 (EN 1995-1-2 (4.1)), d0 7 mm.
     EXPECT_DOUBLE_EQ(cal_d_brand(0.8, 30, 0, 0, 0, 0), 0.8 * 30 + 7);

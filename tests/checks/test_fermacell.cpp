@@ -12,15 +12,31 @@ using namespace testregel;
 TEST(Fermacell, Staple)
 {
     Regelwerk r(EC_DEUTSCHLAND);
-    // Staple d 1.53, f_u 800, l 50 through a 12.5 mm board into C24 t2 30: through
-    // (k_t 1), 7 d = 10.71 <= 12.5. M_y = 0.3 x 800 x 1.53^2.6 = 725.118,
-    // f_h,1 = 7 x 1.53^-0.7 x 12.5^0.9 = 50.470;
-    // R_k = 0.7 x 2 x sqrt(2 x 725.118 x 50.470 x 1.53) = 468.50 N.
-    Erg_Verbindungsmittel e{};
-    EXPECT_NEAR(cal_Rk_Klammer_Fermacell(1.53, 50, 800, 0, 12.5, 30, 1150, 350, 9, 0, 0, 5, &e), 468.50, 0.01);
-    EXPECT_DOUBLE_EQ(e.k_t, 1.0);
-    EXPECT_NEAR(e.fh1k, 50.470, 1e-3);
+    // Staple f_u 800, l 50 through a 12.5 mm board into C24 t2 30: through
+    // (k_t 1 while 7 d <= 12.5). R_k = 0.7 x 2 k_t sqrt(2 M_y f_h,1 d) with M_y = 0.3 x
+    // 800 x d^2.6 and f_h,1 = 7 d^-0.7 12.5^0.9, and the board's reduction
+    // 1.5 / d of wire thicker than 1.5 mm.
+    const struct {
+        double d, my, fh1, k_t, Rk;
+    } faelle[] = {
+        // 725.118, 50.470: 468.50 N x 1.5 / 1.53
+        {1.53, 725.118, 50.470, 1, 459.31},
+        // 688.729, 51.174: 455.24 N, not reduced
+        {1.5, 688.729, 51.174, 1, 455.24},
+        // 1106.419, 45.043, 7 d = 12.6 > 12.5: k_t = 12.5 / 12.6, 593.00 x
+        // 0.99206 = 588.29 N x 1.5 / 1.8
+        {1.8, 1106.419, 45.043, 12.5 / 12.6, 490.24},
+    };
+    for (const auto &f : faelle) {
+        Erg_Verbindungsmittel e{};
+        EXPECT_NEAR(cal_Rk_Klammer_Fermacell(f.d, 50, 800, 0, 12.5, 30, 1150, 350, 9, 0, 0, 5, &e), f.Rk, 0.01)
+            << f.d;
+        EXPECT_NEAR(e.k_t, f.k_t, 1e-12) << f.d;
+        EXPECT_NEAR(e.Myk, f.my, 1e-3) << f.d;
+        EXPECT_NEAR(e.fh1k, f.fh1, 1e-3) << f.d;
+    }
     // A 10 mm board is thinner than 7 d: k_t = 10 / 10.71.
+    Erg_Verbindungsmittel e{};
     cal_Rk_Klammer_Fermacell(1.53, 50, 800, 0, 10, 30, 1150, 350, 9, 0, 0, 5, &e);
     EXPECT_NEAR(e.k_t, 10 / 10.71, 1e-12);
 }

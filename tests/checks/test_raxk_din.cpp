@@ -197,6 +197,30 @@ TEST(RaxkDin, SpaxScrews)
     EXPECT_NEAR(a.Raxd, 5680, 1e-9);
 }
 
+TEST(RaxkDin, SteelTensionGovernsOnlyWhereItsDesignValueIsTheSmaller)
+{
+    // SPAX d 8 under a steel plate: R_w = 12 x 8 x l_ef (DIN 1052 (233) with
+    // the approval's f_ax), cut to the approval's tension 17000 N. Design
+    // values each with their own factor: timber 0.9 R_w / 1.3, steel
+    // R_t / 1.25 = 13600 N; the smaller governs.
+    const struct {
+        double l_ef, Raxd;
+    } faelle[] = {
+        {190, 0.9 * 18240 / 1.3}, // 12627.7 N below the steel's 13600 N
+        {250, 17000 / 1.25},      // 0.9 x 24000 / 1.3 = 16615.4 N above it
+    };
+    for (const auto &f : faelle) {
+        Parameter_Verbindungsmittel p = anfrage(11, 8);
+        p.dk = 15;
+        p.l_ef = f.l_ef;
+        p.mat1 = 12;
+        p.t1 = 8;
+        Axial a = din(p, f.l_ef);
+        EXPECT_NEAR(a.Raxk, 17000, 1e-9) << f.l_ef;
+        EXPECT_NEAR(a.Raxd, f.Raxd, 1e-9) << f.l_ef;
+    }
+}
+
 TEST(RaxkDin, AssyScrews)
 {
     // ASSY 15, d 8, dk 14, t1 22: f_ax = 80e-6 x 350² = 9.8; R_w = 9.8 x 8 x 100

@@ -258,6 +258,84 @@ TEST(RaxkEc5, SpaxScrews)
     EXPECT_NEAR(e.Raxd, 5680, 1e-9);
 }
 
+TEST(RaxkEc5, SteelTensionGovernsOnlyWhereItsDesignValueIsTheSmaller)
+{
+    // SPAX d 8 (approval tension 17000 N, R_t / 1.25 = 13600 N), head 15 mm
+    // in C24, k_mod 0.9, gamma_M 1.3: withdrawal 12 x 8 x l_p (EN 1995-1-1
+    // (8.40a) with the approval's f_ax), timber design k_mod R / gamma_M,
+    // steel design R_t / gamma_M2 ((8.40c)); the smaller governs.
+    const struct {
+        const char *was;
+        int mat1;
+        double l_ef, Raxk, Raxd;
+        int stahl;
+    } faelle[] = {
+        // 19200 N capped at 17000, but the head's 12 x 225 = 2700 N governs:
+        // 0.9 x 2700 / 1.3 = 1869.2 N (not 2700 / 1.25 = 2160).
+        {"head governs", 0, 200, 2700, 0.9 * 2700 / 1.3, 0},
+        // A plate holds the head: 12 x 8 x 190 = 18240 N > 17000 N, yet the
+        // timber's 0.9 x 18240 / 1.3 = 12627.7 N lies below the steel's 13600 N.
+        {"timber design below steel", 12, 190, 17000, 0.9 * 18240 / 1.3, 0},
+        // 12 x 8 x 250 = 24000 N: 16615.4 N against 13600 N, the steel governs.
+        {"steel governs", 12, 250, 17000, 17000 / 1.25, 1},
+    };
+    for (const auto &f : faelle) {
+        Parameter_Verbindungsmittel p = anfrage(11, 8);
+        p.d1 = 5;
+        p.dk = 15;
+        p.l_ef = f.l_ef;
+        p.t1 = 30;
+        if (f.mat1 == 12) {
+            p.mat1 = 12;
+            p.t1 = 8;
+        }
+        Erg_Verbindungsmittel e = ec5(p, f.l_ef);
+        EXPECT_NEAR(e.Rax_aus, 17000, 1e-9) << f.was;
+        EXPECT_NEAR(e.Raxk, f.Raxk, 1e-9) << f.was;
+        EXPECT_NEAR(e.Raxd, f.Raxd, 1e-9) << f.was;
+        EXPECT_EQ(e.stahl_massgebend, f.stahl) << f.was;
+    }
+}
+
+TEST(RaxkEc5, WoodScrewWithdrawalLimitedByItsSteel)
+{
+    // Wood screw d 8, d1 5.6 through a steel plate into C24, l_ef = t_pen =
+    // 100: f_ax = 0.52 x 8^-0.5 x 100^-0.1 x 350^0.8 = 12.5809 (EN 1995-1-1
+    // (8.39)), R_aus = 12.5809 x 8 x 100 = 10064.7 N ((8.40a), k_d 1). The
+    // screw's tension f_tens,k = f_u pi/4 d1² ((8.40c)) limits it where the
+    // data give f_u and d1.
+    const double A_kern = 3.14159265359 / 4 * 5.6 * 5.6; // 24.6301 mm²
+    const double R_aus = 0.52 * std::pow(8, -0.5) * std::pow(100, -0.1) * std::pow(350, 0.8) * 8 * 100;
+    ASSERT_NEAR(R_aus, 10064.7, 0.05);
+    const struct {
+        const char *was;
+        double f_u, d1, Raxk, Raxd;
+        int stahl;
+    } faelle[] = {
+        // 400 x 24.63 = 9852.0 N caps R_ax,k; its design value 7881.6 N lies
+        // above the timber's 0.9 x 10064.7 / 1.3 = 6967.9 N.
+        {"f_u 400", 400, 5.6, 400 * A_kern, 0.9 * R_aus / 1.3, 0},
+        // 300 x 24.63 = 7389.0 N, design 5911.2 N: the steel governs.
+        {"f_u 300", 300, 5.6, 300 * A_kern, 300 * A_kern / 1.25, 1},
+        // Without a steel strength or a core diameter nothing limits it.
+        {"no f_u", 0, 5.6, R_aus, 0.9 * R_aus / 1.3, 0},
+        {"no core", 400, 0, R_aus, 0.9 * R_aus / 1.3, 0},
+    };
+    for (const auto &f : faelle) {
+        Parameter_Verbindungsmittel p = anfrage(2, 8);
+        p.d1 = f.d1;
+        p.dk = 14;
+        p.l_ef = 100;
+        p.f_u = f.f_u;
+        p.mat1 = 12;
+        p.t1 = 8;
+        Erg_Verbindungsmittel e = ec5(p, 100);
+        EXPECT_NEAR(e.Raxk, f.Raxk, 1e-6) << f.was;
+        EXPECT_NEAR(e.Raxd, f.Raxd, 1e-6) << f.was;
+        EXPECT_EQ(e.stahl_massgebend, f.stahl) << f.was;
+    }
+}
+
 TEST(RaxkEc5, AssyScrews)
 {
     // ASSY 15, d 8, d1 5, dk 14, l 200, l_ef 190, t1 22, t_pen 100: f_ax = 11;

@@ -204,6 +204,16 @@ Parameter_Verbindungsmittel stabduebel(int verfahren)
     return p;
 }
 
+// The same dowel through an outer steel plate t1 thick in place of member 1.
+Parameter_Verbindungsmittel stabduebel_blech(double t1)
+{
+    Parameter_Verbindungsmittel p = stabduebel(1);
+    p.mat1 = 12;
+    p.guete1 = 5;
+    p.t1 = t1;
+    return p;
+}
+
 } // namespace
 
 TEST(VmBemessung, DowelByTheJohansenModes)
@@ -246,10 +256,7 @@ TEST(VmBemessung, OuterSteelPlateIsClassedByTheDowel)
     // 9698.3, 1.15 sqrt(2 M_y f_h d) = 7441.03). A 12 mm plate is thick
     // (t >= d): (8.10) min(c: f_h t2 d (sqrt(2 + 4 M_y / (f_h d t2²)) - 1) =
     // 11242.4, d: 2.3 sqrt(M_y f_h d) = 10523.2).
-    Parameter_Verbindungsmittel p = stabduebel(1);
-    p.mat1 = 12;
-    p.guete1 = 5;
-    p.t1 = 4;
+    Parameter_Verbindungsmittel p = stabduebel_blech(4);
     Erg_Verbindungsmittel e = leer();
     ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
     EXPECT_EQ(e.blech_fall, 0);
@@ -496,4 +503,59 @@ TEST(VmBemessung, StapleByTheJohansenModesCountsBothLegs)
     EXPECT_NEAR(e.Rk, 544.54, 0.01);
     EXPECT_EQ(e.fall_k, 6);
     EXPECT_NEAR(e.Rd, 0.9 * 544.54 / 1.3, 0.01);
+}
+
+TEST(VmBemessung, ThickStapleInGypsumFibreBoardIsReducedByEveryMethod)
+{
+    Regelwerk w(EC_DEUTSCHLAND);
+    // Staple 1.8 x 50 (f_u 800) through a 12.5 mm gypsum fibre board into C24,
+    // per leg as a nail: f_h,1 = 7 d^-0.7 t^0.9 = 45.043 (the board's
+    // approval), f_h,2 = 0.082 x 350 x d^-0.3 = 24.060, M_y = 0.3 x 800 x
+    // d^2.6 = 1106.42 N mm, 37.5 mm in the rib. EN 1995-1-1 (8.6): a 1013.5,
+    // b 1624.1, c 605.7, d 1.05 x ... = 385.93, e 654.7, f 406.5; two legs
+    // 771.87 N, and the board's reduction of wire above 1.5 mm, x 1.5 / 1.8:
+    // R_k = 643.22 N.
+    Parameter_Verbindungsmittel p = anfrage(1, 1.8, 50, 9, 0, 12.5, VH, C24, 60);
+    p.f_u = 800;
+    p.dk = 11.2;
+    p.verfahren = 1;
+    Erg_Verbindungsmittel e = leer();
+    ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_EQ(e.fall_k, 4);
+    EXPECT_NEAR(e.Rk, 643.22, 0.01);
+    EXPECT_NEAR(e.Rd, 0.9 * 643.22 / 1.3, 0.01);
+    // The design-value method: f_h,d = 0.9 f_h / 1.3, M_y,d = M_y / 1.1, (8.6)
+    // without 1.05 and 1.15: d = 268.33 governs; 2 x 268.33 x 1.5 / 1.8 =
+    // 447.21 N.
+    p.verfahren = 2;
+    ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_NEAR(e.Rd, 447.21, 0.01);
+}
+
+TEST(VmBemessung, PlateBetweenThinAndThickInterpolatesDesignValues)
+{
+    Regelwerk w(DIN);
+    // Dowel 12 (f_u 360) through an 8 mm steel plate into C24 60 mm, k_mod 0.8,
+    // DIN 1052 with the G.2 factors: f_h = 25.256, M_y = 69070.9 N mm. Thin
+    // (t <= d / 2): (11) 0.41421 f_h t d = 7532.19 / 1.3 = 5793.99 below (12)
+    // 6470.46 / 1.1; thick (t >= d): (14) f_h t d (sqrt(2 + 4 M_y / (f_h d
+    // t²)) - 1) = 9111.70 / 1.2 = 7593.08 below (13) and (15). Share of the
+    // thick plate k = 2 x 8 / 12 - 1 = 1/3: R_k = 2/3 x 7532.19 + 1/3 x
+    // 9111.70 = 8058.70 N; R_d = 0.8 (2/3 x 5793.99 + 1/3 x 7593.08) =
+    // 5114.95 N (not 0.8 x 8058.70 / 1.2 = 5372.46 N).
+    Parameter_Verbindungsmittel p = stabduebel_blech(8);
+    p.t2 = 60;
+    p.kmod = 0.8;
+    Erg_Verbindungsmittel e = leer();
+    ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_EQ(e.blech_fall, 1);
+    EXPECT_EQ(e.fall_k, 28);
+    EXPECT_NEAR(e.Rk, 8058.70, 0.01);
+    EXPECT_NEAR(e.Rd, 5114.95, 0.01);
+    // Under EN 1995-1-1 every mode has the same factor: nothing changes by
+    // the mix, R_d = k_mod R_k / gamma_M.
+    Regelwerk ec(EC_DEUTSCHLAND);
+    ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_EQ(e.blech_fall, 1);
+    EXPECT_NEAR(e.Rd, 0.8 * e.Rk / 1.3, 1e-6);
 }

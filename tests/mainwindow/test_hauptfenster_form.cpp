@@ -8,9 +8,21 @@
 #include <QMenuBar>
 #include <QTextDocument>
 #include <QStatusBar>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The widget of the form by name and class; one that is missing (or of
+// another class) fails the test that asks for it, never passes unseen.
+template <class T = QWidget>
+T *feld(QWidget &fenster, const char *name)
+{
+    T *x = fenster.findChild<T *>(name);
+    if (!x)
+        ADD_FAILURE() << "kein Feld " << name << " der Klasse " << T::staticMetaObject.className();
+    return x;
+}
 
 class Formular : public ::testing::Test {
 protected:
@@ -22,11 +34,18 @@ protected:
     template <class T = QWidget>
     T *w(const char *name)
     {
-        T *x = fenster.findChild<T *>(name);
-        EXPECT_NE(x, nullptr) << name;
-        return x;
+        return feld<T>(fenster, name);
     }
 };
+
+template <class T>
+void suche_im_formular(const char *name)
+{
+    QMainWindow fenster;
+    Ui_MainWindow ui;
+    ui.setupUi(&fenster);
+    feld<T>(fenster, name);
+}
 
 // Text of a widget: a group box's title, else its "text" property.
 QString text(QObject *o)
@@ -42,6 +61,15 @@ QString tipp(const char *html)
 }
 
 } // namespace
+
+TEST(FormularSuche, FehlendesFeldFaellt)
+{
+    EXPECT_NONFATAL_FAILURE(suche_im_formular<QWidget>("ed_gibt_es_nicht"), "kein Feld ed_gibt_es_nicht");
+    // there, but a spin box
+    EXPECT_NONFATAL_FAILURE(suche_im_formular<QComboBox>("ed_Tafel_b"),
+                            "kein Feld ed_Tafel_b der Klasse QComboBox");
+    suche_im_formular<QWidget>("ed_Tafel_b"); // found: no failure
+}
 
 TEST_F(Formular, FensterWerkzeugleisteUndAktionen)
 {
@@ -260,7 +288,7 @@ TEST_F(Formular, TexteUndTipps)
     for (const auto &f : felder) {
         QWidget *x = w(f.name);
         if (!x)
-            continue;
+            continue; // the lookup has failed the test
         EXPECT_STREQ(x->metaObject()->className(), f.klasse) << f.name;
         if (f.text) {
             EXPECT_EQ(text(x), QString::fromUtf8(f.text)) << f.name;
@@ -319,7 +347,7 @@ TEST_F(Formular, ZahlenfelderUndBereiche)
     for (const auto &f : felder) {
         auto *x = w<VELKSpinBox>(f.name);
         if (!x)
-            continue;
+            continue; // the lookup has failed the test
         EXPECT_EQ(x->decimals(), f.stellen) << f.name;
         EXPECT_DOUBLE_EQ(x->minimum(), f.min) << f.name;
         EXPECT_DOUBLE_EQ(x->maximum(), f.max) << f.name;

@@ -233,6 +233,8 @@ TEST(Eingabedatei, NamesWithBlanksEmptyNamesAndLatin1LettersSurvive)
         {"   ", "", "   ", ""},
         {" a ", " a ", "\xFC", "\xFC"},
         {"Zeile\nzwei", "Zeile zwei", "x", "x"},
+        // A line break in the material name is a blank, as in wall names.
+        {"w", "w", "Platte\r\nzwei", "Platte  zwei"},
     };
     for (const Fall &f : faelle) {
         TARV31_DATA a;

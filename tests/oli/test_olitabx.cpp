@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/kvxalloc.h"
+#include "materials/bewehrung.h"
 #include "oli/olitabx.h"
 #include "olidoc.h"
 #include "testutil.h"
@@ -91,6 +92,28 @@ TEST_F(OliTabX, TransposedTableHasALinePerRecordAndARuleUnderAllButTheLast)
     };
     OliTabelleZ(doc.f(), 3, 3, lines);
     EXPECT_EQ(doc.text(), testutil::readBytes(testutil::fixture("oli/fixtures/tabelle_z.oli")));
+}
+
+TEST_F(OliTabX, KindColumnIsAsWideAsTheLongestKindEvenOfAWeightLine)
+{
+    // A "GEW" line prints no kind, but its kind text still sets the column:
+    // names of one character (W1 1), kinds "m" and "GEW" (W2 3) give the stops
+    // W1 + 1 = 2 and W1 + W2 + 3 = 7, the value columns W3 + 1 further on.
+    double l[2] = {1.5, 2.5};
+    GEWAEHLTE_BEWEHRUNG g[2] = {{2, 1, 0}, {-1, 1, 0}};
+    OLITABZEILE lines[2] = {
+        {"L", "m", 7, 2, l, 1.0},
+        {"G", "GEW", 7, 0, g, 1.0},
+    };
+    OliTabelleZ(doc.f(), 2, 2, lines);
+    const std::string t = doc.text();
+    const size_t kopf = t.find(" 0 0 -1 -1 3\n");
+    ASSERT_NE(kopf, std::string::npos) << t;
+    double s1 = 0, s2 = 0, s3 = 0;
+    ASSERT_EQ(sscanf(t.c_str() + kopf + 13, "%lf %lf %lf", &s1, &s2, &s3), 3) << t;
+    EXPECT_DOUBLE_EQ(s1, 2);
+    EXPECT_DOUBLE_EQ(s2, 7);
+    EXPECT_GT(s3, s2);
 }
 
 TEST_F(OliTabX, TransposedTableNeedsAFileLinesValuesAndTheSwitch)
