@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <cmath>
 
+#include "annex/nad_set.h"
 #include "model/tarv31_data.h"
 
 namespace {
@@ -99,4 +100,11 @@ void MainWindow::display_nachweise(int index)
             lbl_error->setText("\nOK\n");
         }
     }
+    // Results of the recommended values where the position's set could not
+    // be loaded are less safe than they look: the page says so.
+    if (Inquire_ActivNadErsatz())
+        lbl_error->setText(lbl_error->text() +
+                           QStringLiteral("Ergebnisse mit den empfohlenen Werten (%1): der Parametersatz des "
+                                          "Nationalen Anhangs kann nicht geladen werden.\n")
+                               .arg(QString::fromLatin1(NAD_NAME_STANDARD)));
 }
