@@ -225,7 +225,7 @@ TEST(Fensterlauf, EineUnlesbareEingabeOeffnetKeinFenster)
     EXPECT_NE(std::string(KVXMessageLast()).find("Zeile 30 enth\x84lt keine endliche Zahl"), std::string::npos)
         << KVXMessageLast();
     const std::string x = testutil::readBytes(a.datei("DECKE_01.x"));
-    EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDie Eingabedatei DECKE_01.inp kann nicht gelesen werden", 0), 0u)
-        << x;
+    EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDie Eingabedatei ", 0), 0u) << x;
+    EXPECT_NE(x.find("DECKE_01.inp kann nicht gelesen werden: Zeile 30"), std::string::npos) << x;
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), inp);
 }

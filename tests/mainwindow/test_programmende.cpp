@@ -279,9 +279,9 @@ TEST(Programmende, GescheitertesSichernBleibtUngesichert)
     }
     // Said (settings and input), still unsaved, the input file as it was.
     EXPECT_GE(KVXMessageCount(), vorher + 2);
-    EXPECT_NE(std::string(KVXMessageLast()).find("Die Eingabedaten k\x94nnen nicht gespeichert werden (DECKE_01.inp)"),
-              std::string::npos)
-        << KVXMessageLast();
+    const std::string meldung = KVXMessageLast();
+    EXPECT_EQ(meldung.rfind("Die Eingabedaten k\x94nnen nicht gespeichert werden (", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find("DECKE_01.inp): "), std::string::npos) << meldung;
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
 
