@@ -3,6 +3,7 @@
 #include "annex/nad_files.h"
 #include "annex/nad_numloc.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/guillemet.h"
+#include "base/ifile.h"
 #include "base/spool.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -180,10 +182,11 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
         if (!files_path(folder, name, path, sizeof path))
             return 0;
     }
-    FILE *file = kvx_fopen(path, "r");
+    int grund = IFILE_FEHLT;
+    FILE *file = IFILE_OeffneLesen(path, "r", &grund);
     if (!file) {
-        if (n == 0)
-            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden\n", path);
+        if (n == 0 || grund != IFILE_FEHLT)
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
         return 0;
     }
     if (!Read_NAD(file, set)) {
@@ -305,17 +308,18 @@ void Safeguard_Proper_Version(void)
     if (!files_user_folder(dram, folder, sizeof folder) || files_is_dir(folder))
         return;
     if (mkdir(folder, 0755) != 0) {
-        printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+        fprintf(stderr, "Nationaler Anhang: der Ordner der eigenen Parametersaetze %s kann nicht angelegt werden: %s\n",
+                folder, strerror(errno));
         return;
     }
     if (!files_is_dir(folder)) {
-        printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+        fprintf(stderr, "Nationaler Anhang: %s ist kein Ordner\n", folder);
         return;
     }
     char path[NAD_PATH];
     if (!files_path(dram, "NADs-EC2.DEF", path, sizeof path))
         return;
-    FILE *old = kvx_fopen(path, "r");
+    FILE *old = IFILE_OeffneLesen(path, "r", NULL);
     if (!old)
         return;
     files_migrate(dram, old);
@@ -348,9 +352,13 @@ void Load_NADNames(void)
         char path[NAD_PATH];
         if (!files_user_path(dram, n, path, sizeof path))
             break;
-        FILE *file = kvx_fopen(path, "r");
-        if (!file)
+        int grund = IFILE_FEHLT;
+        FILE *file = IFILE_OeffneLesen(path, "r", &grund);
+        if (!file) {
+            if (grund != IFILE_FEHLT)
+                fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
             break;
+        }
         files_skip_line(file);
         int flag = 0;
         char name[100];

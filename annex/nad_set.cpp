@@ -49,8 +49,18 @@ static void nad_default_fill(NAD_SET *set)
 // A set whose values could not be loaded must not be reported under its own
 // name: the record holds the recommended values, which is the built-in set
 // "EC-Standardparameter".
+// Set when the recommended values stand in for a set that could not be
+// loaded, cleared by every set that loads.
+static int nad_ersatz = 0;
+
+int Inquire_ActivNadErsatz(void)
+{
+    return nad_ersatz;
+}
+
 static void nad_report_standard(void)
 {
+    nad_ersatz = 1;
     nad_set_activ_name(NAD_NAME_STANDARD);
     ACTIV_NADSYMBOL = N_NADNAMES > 0 ? NADSYMBOL[0] : 19;
 }
@@ -95,6 +105,8 @@ int Prepare_Activ_NAD(void)
     // its name even when its file is missing; any other set does not.
     if (!loaded && i != 0)
         nad_report_standard();
+    else
+        nad_ersatz = 0;
     return loaded;
 }
 

@@ -87,6 +87,10 @@ int Prepare_Activ_NAD(void);
    freed, so ACTIV_NADNAME itself may be passed; null gives "Deutschland")
    and prepares it: the result of Prepare_Activ_NAD. No warning. */
 int Prepare_Activ_NAD_Named(const char *name);
+/* 1 when the active record holds the recommended values only because the set
+   asked for could not be loaded (its file or the data folder missing or
+   damaged), else 0. */
+int Inquire_ActivNadErsatz(void);
 
 #ifdef __cplusplus
 }

@@ -6,9 +6,14 @@
 #include "projfile.h"
 #include "platform/kvxstdio.h"
 
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,39 +52,176 @@ int IFILE_Existiert(const char *path)
     return pfad(path, p) && access(p, F_OK) == 0 ? 1 : 0;
 }
 
-int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context)
+/* A link is replaced by what it points to, so that the new file is made and
+ * renamed beside the file that the link names and the link itself stays: the
+ * target is the one that gets the new contents. */
+static void linkZiel(char *ziel)
 {
-    char ziel[IFILE_PFAD], neu[IFILE_PFAD + 8];
-    if (!write || !pfad(path, ziel))
+    struct stat st;
+    if (lstat(ziel, &st) != 0 || !S_ISLNK(st.st_mode))
+        return;
+    char echt[PATH_MAX];
+    if (realpath(ziel, echt)) {
+        snprintf(ziel, IFILE_PFAD, "%s", echt);
+        return;
+    }
+    /* A dangling link: its target is made. */
+    char ziel2[IFILE_PFAD];
+    ssize_t n = readlink(ziel, ziel2, sizeof ziel2 - 1);
+    if (n <= 0)
+        return;
+    ziel2[n] = '\0';
+    if (ziel2[0] == '/') {
+        snprintf(ziel, IFILE_PFAD, "%s", ziel2);
+        return;
+    }
+    char *schnitt = strrchr(ziel, '/');
+    char neu[IFILE_PFAD];
+    if (schnitt && snprintf(neu, sizeof neu, "%.*s/%s", (int)(schnitt - ziel), ziel, ziel2) < IFILE_PFAD)
+        snprintf(ziel, IFILE_PFAD, "%s", neu);
+    else if (!schnitt)
+        snprintf(ziel, IFILE_PFAD, "%s", ziel2);
+}
+
+/* The folder of a path, "." for a bare name. */
+static void ordnerVon(const char *ziel, char *ordner)
+{
+    const char *schnitt = strrchr(ziel, '/');
+    if (!schnitt)
+        snprintf(ordner, IFILE_PFAD, ".");
+    else if (schnitt == ziel)
+        snprintf(ordner, IFILE_PFAD, "/");
+    else
+        snprintf(ordner, IFILE_PFAD, "%.*s", (int)(schnitt - ziel), ziel);
+}
+
+/* New files of a save are "NAME.~XXXXXX"; a save that was killed before its
+ * rename leaves its new file behind for ever. A later save of the same file
+ * removes such files, but only those that no running save holds: every save
+ * keeps a lock on its new file until it is renamed, so two saves at once do
+ * not take each other's file away. Only names of exactly that form and only
+ * regular files are touched. */
+static void alteNeueEntfernen(const char *ziel)
+{
+    char ordner[IFILE_PFAD];
+    ordnerVon(ziel, ordner);
+    const char *name = strrchr(ziel, '/');
+    name = name ? name + 1 : ziel;
+    const size_t n = strlen(name);
+    DIR *d = opendir(ordner);
+    if (!d)
+        return;
+    struct dirent *e;
+    while ((e = readdir(d)) != NULL) {
+        if (strlen(e->d_name) != n + 8 || strncmp(e->d_name, name, n) != 0 || strncmp(e->d_name + n, ".~", 2) != 0)
+            continue;
+        char alt[IFILE_PFAD + 300];
+        snprintf(alt, sizeof alt, "%s/%s", ordner, e->d_name);
+        struct stat st;
+        if (lstat(alt, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        int fd = open(alt, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(alt);
+        close(fd);
+    }
+    closedir(d);
+}
+
+/* The folder's entry of a rename reaches the disk with the folder. */
+static void ordnerSync(const char *ziel)
+{
+    char ordner[IFILE_PFAD];
+    ordnerVon(ziel, ordner);
+    int fd = open(ordner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
+{
+    n->file = NULL;
+    n->fd = -1;
+    n->neu[0] = '\0';
+    if (!pfad(path, n->ziel))
         return 1;
-    snprintf(neu, sizeof neu, "%s.XXXXXX", ziel);
-    int fd = mkstemp(neu);
-    if (fd < 0)
+    linkZiel(n->ziel);
+    alteNeueEntfernen(n->ziel);
+    snprintf(n->neu, sizeof n->neu, "%s.~XXXXXX", n->ziel);
+    int fd = mkstemp(n->neu);
+    if (fd < 0) {
+        n->neu[0] = '\0';
         return 1;
+    }
+    flock(fd, LOCK_EX);
     // The new file gets the old one's permissions, or those a plain create
     // would give.
     struct stat st;
-    if (stat(ziel, &st) == 0) {
+    if (stat(n->ziel, &st) == 0) {
         fchmod(fd, st.st_mode & 07777);
     } else {
         mode_t maske = umask(0);
         umask(maske);
         fchmod(fd, 0666 & ~maske);
     }
-    FILE *file = kvx_fopen(neu, "w");
-    close(fd);
-    if (!file) {
-        unlink(neu);
+    n->file = kvx_fopen(n->neu, "w");
+    n->fd = fd;
+    if (!n->file) {
+        const int e = errno;
+        unlink(n->neu);
+        close(fd);
+        n->fd = -1;
+        n->neu[0] = '\0';
+        errno = e;
         return 1;
     }
-    int rc = write(file, context);
-    int ok = rc == 0 && !ferror(file);
-    ok = fclose(file) == 0 && ok;
-    ok = ok && rename(neu, ziel) == 0;
-    if (!ok) {
-        unlink(neu);
-        return rc ? rc : 1;
+    return 0;
+}
+
+int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
+{
+    if (!n->neu[0])
+        return 1;
+    if (n->file) {
+        ok = ok && !ferror(n->file);
+        ok = fclose(n->file) == 0 && ok;
+        n->file = NULL;
     }
+    // The contents are on the disk before the name points at them: a crash
+    // after the rename never leaves an empty or torn file under the old name.
+    ok = ok && fsync(n->fd) == 0;
+    ok = ok && rename(n->neu, n->ziel) == 0;
+    if (!ok) {
+        /* The reason (no room, no right) is kept for the caller's message. */
+        const int e = errno;
+        unlink(n->neu);
+        close(n->fd);
+        n->fd = -1;
+        n->neu[0] = '\0';
+        errno = e;
+        return 1;
+    }
+    close(n->fd);
+    n->fd = -1;
+    n->neu[0] = '\0';
+    ordnerSync(n->ziel);
+    return 0;
+}
+
+int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context)
+{
+    if (!write)
+        return 1;
+    IFILE_NEU n;
+    if (IFILE_NeuBeginnen(&n, path) != 0)
+        return 1;
+    int rc = write(n.file, context);
+    if (IFILE_NeuBeenden(&n, rc == 0) != 0)
+        return rc ? rc : 1;
     return 0;
 }
 
@@ -110,6 +252,46 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix)
     if (!zielName || !quellName)
         return 1;
     return IFILE_Copy(zielName, quellName);
+}
+
+int IFILE_Pruefen(const char *path)
+{
+    char p[IFILE_PFAD];
+    if (!pfad(path, p))
+        return IFILE_FEHLT;
+    struct stat st;
+    if (stat(p, &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? IFILE_FEHLT : IFILE_GESPERRT;
+    if (!S_ISREG(st.st_mode))
+        return IFILE_KEINE_DATEI;
+    if (st.st_size > IFILE_GROESSTE)
+        return IFILE_ZU_GROSS;
+    return IFILE_LESBAR;
+}
+
+FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund)
+{
+    int g = IFILE_Pruefen(path);
+    FILE *f = NULL;
+    if (g == IFILE_LESBAR) {
+        f = kvx_fopen(path, mode ? mode : "r");
+        if (!f)
+            g = errno == ENOENT ? IFILE_FEHLT : IFILE_GESPERRT;
+    }
+    if (grund)
+        *grund = g;
+    return f;
+}
+
+const char *IFILE_Grund(int grund)
+{
+    switch (grund) {
+    case IFILE_LESBAR: return "";
+    case IFILE_FEHLT: return "die Datei fehlt";
+    case IFILE_KEINE_DATEI: return "keine gewoehnliche Datei";
+    case IFILE_ZU_GROSS: return "groesser als 64 MB";
+    default: return "kein Lesezugriff";
+    }
 }
 
 } // extern "C"

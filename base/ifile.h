@@ -19,11 +19,53 @@ int IFILE_Copy(const char *target, const char *source);
  * kept as counted copies until the next call. */
 int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
 
+/* An atomic save in two steps, for writers that cannot be one callback:
+ * IFILE_NeuBeginnen makes the new file beside path (beside the file a link
+ * names: the link stays and its target gets the contents) and opens it in
+ * text mode as n->file; 0, or 1 when it cannot be made. Its name is
+ * "NAME.~XXXXXX"; the leftovers of killed saves of the same file are removed
+ * first (never the new file of a save still running).
+ * IFILE_NeuBeenden closes n->file (unless the writer closed it already and
+ * set it to null), puts the contents on the disk and renames the new file
+ * over path when ok is non-zero and every byte was written; otherwise it
+ * removes the new file and path stays as it was. 0 when path was replaced,
+ * else 1 with errno telling why. */
+typedef struct IFILE_NEU {
+    FILE *file;
+    int fd; /* holds the lock on the new file until it is renamed */
+    char ziel[4096];
+    char neu[4096 + 9];
+} IFILE_NEU;
+int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path);
+int IFILE_NeuBeenden(IFILE_NEU *n, int ok);
+
 /* Writes path atomically: a new file in the same folder (text mode), filled
  * by write(file, context), is renamed over path only when write returns 0
  * and every byte reached the disk. Returns write's result, or 1 when the new
  * file cannot be made or written; on any failure path stays untouched. */
 int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context);
+
+/* Reading files that the user or another program hands over. Only a
+ * regular file (or a link to one) is read: a FIFO would block the reader,
+ * a device such as /dev/zero would fill the memory. A file beyond
+ * IFILE_GROESSTE bytes is no file of this program either. */
+#define IFILE_GROESSTE (64L * 1024L * 1024L)
+enum {
+    IFILE_LESBAR = 0,      /* a regular file of a sound size */
+    IFILE_FEHLT = 1,       /* there is no such file (or no name) */
+    IFILE_KEINE_DATEI = 2, /* a folder, FIFO, device or socket */
+    IFILE_ZU_GROSS = 3,    /* larger than IFILE_GROESSTE */
+    IFILE_GESPERRT = 4     /* it exists but cannot be opened for reading */
+};
+/* What path is, as one of the codes above. */
+int IFILE_Pruefen(const char *path);
+/* kvx_fopen(path, mode) for a file that IFILE_Pruefen finds readable; else
+ * null. *grund (when not null) receives the code, IFILE_GESPERRT when the
+ * open itself failed. */
+FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
+/* The reason of a code as a short German text in plain ASCII, for messages
+ * ("keine gewoehnliche Datei", ...); "" for IFILE_LESBAR. */
+const char *IFILE_Grund(int grund);
 
 #ifdef __cplusplus
 }

@@ -27,12 +27,19 @@ static int setzeSlots(PtrArray *a, int n)
     return 1;
 }
 
-/* Room for at least need slots, growing by ten at a time. */
+/* Room for at least need slots. The first growth gives ten slots, every
+ * later one doubles them: growing by a fixed step would copy the array
+ * again for every few elements, so filling it took quadratic time. */
 static int sichereSlots(PtrArray *a, int need)
 {
     if (need <= a->size)
         return 1;
-    int n = a->size <= INT_MAX - 10 ? a->size + 10 : INT_MAX;
+    int schritt = a->size > 10 ? a->size : 10;
+    int n = a->size <= INT_MAX - schritt ? a->size + schritt : INT_MAX;
+    /* Near the limit of the slot storage the step shrinks to what is needed. */
+    const int grenze = INT_MAX / (int)sizeof(void *);
+    if (n > grenze)
+        n = grenze;
     return setzeSlots(a, need > n ? need : n);
 }
 

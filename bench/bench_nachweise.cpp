@@ -1,6 +1,7 @@
-// Speed of the whole calculation of a position (cal_nachweise) with 10, 100
-// and 400 walls under 50 load cases, against a fixed yardstick measured in the
-// same run, so that the growth with walls x load cases shows on any machine.
+// Speed of the whole calculation of a position (cal_nachweise) with 10, 100,
+// 400 and 10 000 walls under 50 load cases, and of saving, reading and
+// documenting its input, against a fixed yardstick measured in the same run,
+// so that the growth with walls x load cases shows on any machine.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
+#include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
 namespace {
@@ -122,7 +124,37 @@ void BM_cal_nachweise(benchmark::State &state)
     state.counters["U_max"] = m.ausnutzung_max;
 }
 
-BENCHMARK(BM_cal_nachweise)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cal_nachweise)->Arg(10)->Arg(100)->Arg(400)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Saving, reading and documenting the input of a position with n walls: the
+// files and the document's wall tables and plan grow with the walls alone,
+// so the time per wall (x_Basis_je_Wand) stays flat from 1000 to 10 000.
+void BM_Eingabe_Datei_Dokument(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    QTemporaryDir ordner;
+    snprintf(PROJECT, sizeof PROJECT, "BENCH");
+    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s/BENCH_01.inp", ordner.path().toLocal8Bit().constData());
+    snprintf(NADFILENAME, sizeof NADFILENAME, "%s/BENCH_01.nad", ordner.path().toLocal8Bit().constData());
+    snprintf(OLIFILENAME, sizeof OLIFILENAME, "%s/BENCH_01.oli", ordner.path().toLocal8Bit().constData());
+    TARV31_DATA m;
+    position(m, n);
+    double summe = 0;
+    for (auto _ : state) {
+        const auto a = std::chrono::steady_clock::now();
+        if (m.write_data() != 0 || m.read_data() != 0) {
+            state.SkipWithError("the position cannot be saved and read");
+            return;
+        }
+        m.Print_EingabedatenAbbruch();
+        summe += std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["Waende"] = n;
+    state.counters["x_Basis_je_Wand"] = summe / (double)state.iterations() / basis_sekunden() / n;
+}
+
+BENCHMARK(BM_Eingabe_Datei_Dokument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "base/ifile.h"
 #include "platform/velkwin.h"
 #include "sheets/sheettools.h"
 
@@ -112,7 +113,8 @@ int lies_datei(QByteArray &bytes)
     QFile f(pfad());
     if (!f.exists())
         return 1;
-    if (!f.open(QIODevice::ReadOnly))
+    // A FIFO would block, a device fill the memory: regular files only.
+    if (IFILE_Pruefen(QFile::encodeName(pfad()).constData()) != IFILE_LESBAR || !f.open(QIODevice::ReadOnly))
         return 0;
     bytes = f.readAll();
     return f.error() == QFileDevice::NoError ? 1 : 0;

@@ -1,22 +1,14 @@
 // The exit dialog of the main window: back to the window, end without
-// saving (a document with the input data alone), or end with saving (input,
-// annex choice and the full document).
+// saving (the saved input and its document stay as they were), or end with
+// saving (input, annex choice and the full document).
 #include "exitdialog.h"
-
-#include <QApplication>
-
-#include "model/tarv31_data.h"
 
 ExitDialog::ExitDialog() : QDialog(nullptr)
 {
     setupUi(this);
-    // The quit request takes effect when control is back in the event loop,
-    // so each way writes its files first.
-    connect(butExitNoSave, &QPushButton::clicked, qApp, &QCoreApplication::quit);
-    connect(butExitSave, &QPushButton::clicked, &QDATA, &TARV31_DATA::write_data);
-    connect(butExitSave, &QPushButton::clicked, &QDATA, &TARV31_DATA::Print_Programmende);
-    connect(butExitNoSave, &QPushButton::clicked, &QDATA, &TARV31_DATA::Print_EingabedatenAbbruch);
-    connect(butExitSave, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    // The two ways of ending are wired by the main window (Progammende):
+    // saving may fail, and then nothing ends and this dialog stays open;
+    // ending without saving must know what is unsaved.
 }
 
 ExitDialog::~ExitDialog() = default;

@@ -17,20 +17,21 @@
 #include "model/posdateien.h"
 #include "platform/velkwin.h"
 
-// The position number as "%d" reads it; a text that is no number gives 0,
-// and a number beyond int its nearest int rather than whatever overflow makes.
-static int positionsnummer(const char *text)
+// The position number as "%d" reads it; a text that is no number gives 0.
+// A number beyond int is refused: its nearest int would name another
+// position's files.
+static bool positionsnummer(const char *text, int *nr)
 {
     char *ende = nullptr;
     errno = 0;
     const long wert = strtol(text, &ende, 10);
+    *nr = 0;
     if (ende == text)
-        return 0;
-    if (wert > INT_MAX)
-        return INT_MAX;
-    if (wert < INT_MIN)
-        return INT_MIN;
-    return (int)wert;
+        return true;
+    if (errno == ERANGE || wert > INT_MAX || wert < INT_MIN)
+        return false;
+    *nr = (int)wert;
+    return true;
 }
 
 int main(int argc, char **argv)
@@ -39,17 +40,40 @@ int main(int argc, char **argv)
     KVXInitQT();
     if (argc < 5) {
         printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
-        return 0;
+        return WQLS_ENDE_USAGE;
     }
 
+    // A name cut to fit its buffer may be another project's or position's:
+    // such a run is refused before any file is opened.
+    int pos_nr = 0;
+    if (!positionsnummer(argv[3], &pos_nr)) {
+        Start_Abbruch(QStringLiteral("Die Positionsnummer %1 ist zu groß.").arg(QString::fromLocal8Bit(argv[3])));
+        return WQLS_ENDE_ABGELEHNT;
+    }
+    if (PosDateien_Namen(argv[1], pos_nr) != 0) {
+        Start_Abbruch(QStringLiteral("Der Projektname %1 mit der Position %2 passt in keinen Dateinamen "
+                                     "(höchstens %3 Zeichen).")
+                          .arg(QString::fromLocal8Bit(argv[1]))
+                          .arg(pos_nr)
+                          .arg(sizeof PROJECT - 1));
+        return WQLS_ENDE_ABGELEHNT;
+    }
     SetProjectName(argv[1]);
-    const int pos_nr = positionsnummer(argv[3]);
     PosDateien_Programmpfade(getenv("EXEC"));
     if (!Start_Datenpfad())
         return 0;
-    PosDateien_Namen(argv[1], pos_nr);
     PosDateien_Startmodus(pos_nr);
-    MIVE_Datei_Lesen(MIVE_FILENAME);
+    const int austausch = MIVE_Datei_Lesen(MIVE_FILENAME);
+    if (austausch == MIVE_DATEI_UNLESBAR)
+        return WQLS_ENDE_ABGELEHNT;
+    if (austausch == MIVE_DATEI_AUFRUF_FEHLT) {
+        // A call the program cannot serve opens no window: a batch caller
+        // would wait for ever, and without a display the window aborts.
+        const QString text = QStringLiteral("Die Austauschdatei %1 nennt nach #CALL keine Startart 0 oder 1.")
+                                 .arg(QString::fromLocal8Bit(MIVE_FILENAME));
+        Start_Abbruch(text);
+        return Start_Fehlerantwort(text);
+    }
     Start_Titel();
     Init_Helpview(CurOb_Privat_Datapath(), "7K_TARV31.HLP");
 
@@ -67,6 +91,5 @@ int main(int argc, char **argv)
     QTranslator qt, qtbase;
     Start_Uebersetzungen(&app, plugin_path, &qt, &qtbase);
 
-    Start_Lauf();
-    return 1;
+    return Start_Lauf();
 }

@@ -326,10 +326,14 @@ MainWindow::MainWindow()
     connect(btnDelWandSelection, &QPushButton::clicked, this, &MainWindow::delWandSelection);
     connect(cb_mive_wand_lock, &QCheckBox::toggled, this, &MainWindow::unlock_table_wand);
     connect(cb_mive_last_lock, &QCheckBox::toggled, this, &MainWindow::unlock_table_last);
-    connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::saveSettings);
-    connect(actionDaten_sichern, &QAction::triggered, &QDATA, &TARV31_DATA::write_data);
-    connect(actionDaten_sichern, &QAction::triggered, this, [this] { actionDaten_sichern->setEnabled(false); });
+    // A save that fails says so and leaves the input unsaved (speichern).
+    connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::speichern);
     connect(actionHilfe, &QAction::triggered, this, &MainWindow::show_helpview);
+    for (QAction *a : {actionDruckvorschau, actionDrucken})
+        connect(a, &QAction::triggered, this, [this] {
+            if (actionDaten_sichern->isEnabled())
+                dokument_ungesichert = true;
+        });
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDruckvorschau, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliView);
@@ -339,6 +343,10 @@ MainWindow::MainWindow()
     connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
     exitDialog = new ExitDialog;
     exitDialog->setWindowFlags(Qt::Window);
+    // Both ways end through the window: a save that fails keeps the program
+    // open, and ending without saving leaves the saved files as they were.
+    connect(exitDialog->butExitSave, &QPushButton::clicked, this, &MainWindow::Progammende_mit_Speichern);
+    connect(exitDialog->butExitNoSave, &QPushButton::clicked, this, [this] { Progammende(false); });
     connect(actionEnde, &QAction::triggered, exitDialog, &QWidget::show);
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);

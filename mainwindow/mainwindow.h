@@ -81,8 +81,13 @@ public slots:
     // Position settings file.
     void saveSettings();
 
-    // Program end.
+    // Program end. speichern gives 0, or 1 when the input could not be
+    // saved (the user is told, and the input stays unsaved).
     int speichern();
+    // Ending without saving: unsaved input is discarded, the model goes
+    // back to the saved input file, and a document written from the
+    // discarded input is removed.
+    void eingabe_verwerfen();
     void Progammende(bool mit_speichern);
     void Progammende_mit_Speichern();
     void Progammende_ohne_Speichern();
@@ -215,6 +220,9 @@ private:
     bool einstellungen_geladen = false;
     // The sheathing page has been opened in this run.
     bool beplankung_geoeffnet = false;
+    // A document was written from input that is not saved: it belongs to
+    // no input file.
+    bool dokument_ungesichert = false;
 };
 
 #endif

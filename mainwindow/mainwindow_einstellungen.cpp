@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "dialogs/comboboxdelegate.h"
+#include "mainwindow/start.h"
 #include "model/posdateien.h"
 
 #include <functional>
@@ -38,11 +39,11 @@ void ini_codepage(QSettings &s)
 // The file as the Windows program leaves it: every line ends with CR LF.
 // Qt has already replaced the file as a whole; the line ends are put in the
 // same way, a new file renamed over the old one.
-void ini_zeilenenden(const QString &name)
+bool ini_zeilenenden(const QString &name)
 {
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QByteArray alt = f.readAll();
     f.close();
     QByteArray neu;
@@ -53,10 +54,9 @@ void ini_zeilenenden(const QString &name)
         neu += alt[i];
     }
     if (neu == alt)
-        return;
+        return true;
     QSaveFile datei(name);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(neu) == neu.size())
-        datei.commit();
+    return datei.open(QIODevice::WriteOnly) && datei.write(neu) == neu.size() && datei.commit();
 }
 
 // A stored font, a value that converts to one, or the default font.
@@ -195,6 +195,7 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     const QString name = ini_name();
+    bool geschrieben = true;
     {
         QSettings s(name, QSettings::IniFormat);
         ini_codepage(s);
@@ -207,6 +208,8 @@ void MainWindow::saveSettings()
         s.setValue("sl_plotRippen", sl_plotRippen->value());
         s.setValue("Font", font());
         s.setValue("FontTable", tabelleWaende->font());
+        s.sync();
+        geschrieben = s.status() == QSettings::NoError;
 
         // Whoever saves the settings finds the model up to date afterwards.
         maske2data();
@@ -215,6 +218,9 @@ void MainWindow::saveSettings()
         read_input_tab5();
         read_input_tab6();
     }
-    if (!name.isEmpty())
-        ini_zeilenenden(name);
+    if (!name.isEmpty() && geschrieben)
+        geschrieben = ini_zeilenenden(name);
+    // The look of the window is no input, yet a save that fails says so.
+    if (!name.isEmpty() && !geschrieben)
+        Start_Abbruch(QStringLiteral("Die Einstellungen können nicht in %1 gespeichert werden.").arg(name));
 }

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <cmath>
 
+#include "annex/nad_set.h"
 #include "model/tarv31_data.h"
 
 namespace {
@@ -22,6 +23,9 @@ const char *const STIL_NICHT_ERBRACHT = "QLabel { background-color: #FF9999; col
                                         "border-color: red; border-style: solid; border-radius: 4px;}";
 const char *const STIL_OK = "QLabel { background-color: #66FF66; color : green;  border-width: 1px; "
                             "border-color: green; border-style: solid; border-radius: 4px;}";
+// A verdict on values the position did not choose: a warning, not a green OK.
+const char *const STIL_ERSATZWERTE = "QLabel { background-color: #FFE680; color : #7A4A00;  border-width: 1px; "
+                                     "border-color: #C08000; border-style: solid; border-radius: 4px;}";
 
 const int BALKEN_MAX = 120;
 
@@ -111,5 +115,15 @@ void MainWindow::display_nachweise(int index)
             lbl_error->setStyleSheet(STIL_OK);
             lbl_error->setText("\nOK\n");
         }
+    }
+    // Results of the recommended values where the position's set could not
+    // be loaded are less safe than they look: the page says so.
+    if (Inquire_ActivNadErsatz()) {
+        if (lbl_error->styleSheet() == STIL_OK)
+            lbl_error->setStyleSheet(STIL_ERSATZWERTE);
+        lbl_error->setText(lbl_error->text() +
+                           QStringLiteral("Ergebnisse mit den empfohlenen Werten (%1): der Parametersatz des "
+                                          "Nationalen Anhangs kann nicht geladen werden.\n")
+                               .arg(QString::fromLatin1(NAD_NAME_STANDARD)));
     }
 }

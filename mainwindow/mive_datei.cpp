@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/guillemet.h"
+#include "base/ifile.h"
 #include "base/spool.h"
 #include "model/posdateien.h"
 #include "model/mive_data.h"
@@ -73,18 +74,23 @@ bool endlich(double *werte[], int n)
     return true;
 }
 
-void lies_aufruf(FILE *f)
+// The caller's name and the start mode; false when the mode is missing or
+// neither 0 (batch) nor 1 (called by MIVE): such a call cannot be served,
+// and opening a window for it would leave a batch caller waiting for ever.
+bool lies_aufruf(FILE *f)
 {
     char name[sizeof ProgramModus.caller_name];
     if (fscanf(f, "%19s", name) != 1)
-        return;
+        return false;
     memcpy(ProgramModus.caller_name, name, sizeof name);
     // The rest of a longer name is no part of it, nor of the mode.
     if (fscanf(f, "%*[^ \t\r\n]") == EOF)
-        return;
+        return false;
     int modus;
-    if (lies_int(f, &modus))
-        ProgramModus.modus = modus;
+    if (!lies_int(f, &modus) || (modus != MODUS_BATCH && modus != MODUS_MIVE))
+        return false;
+    ProgramModus.modus = modus;
+    return true;
 }
 
 void lies_system(FILE *f)
@@ -168,23 +174,30 @@ void lies_lasten(FILE *f)
 
 int MIVE_Datei_Lesen(const char *path)
 {
-    FILE *f = path && *path ? kvx_fopen(path, "r") : nullptr;
-    if (!f)
-        return 0;
+    int grund = IFILE_FEHLT;
+    FILE *f = path && *path ? IFILE_OeffneLesen(path, "r", &grund) : nullptr;
+    if (!f) {
+        if (grund == IFILE_FEHLT)
+            return MIVE_DATEI_FEHLT;
+        fprintf(stderr, "Die Austauschdatei %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+        return MIVE_DATEI_UNLESBAR;
+    }
     // "#CALL" and "#SYSTEM" are searched forward only, so the blocks must
     // come in their order; the walls are searched from the start, and the
     // loads after them.
+    int ergebnis = MIVE_DATEI_GELESEN;
     if (SpoolFILE(f, "#CALL", 1)) {
-        lies_aufruf(f);
-        if (SpoolFILE(f, "#SYSTEM", 0))
+        if (!lies_aufruf(f))
+            ergebnis = MIVE_DATEI_AUFRUF_FEHLT;
+        else if (SpoolFILE(f, "#SYSTEM", 0))
             lies_system(f);
     }
     int anzahl = 0;
-    if (Spool_to_Keyword("#WAENDE", f, &anzahl)) {
+    if (ergebnis == MIVE_DATEI_GELESEN && Spool_to_Keyword("#WAENDE", f, &anzahl)) {
         lies_waende(f, anzahl);
         if (SpoolFILE(f, "#LOADS", 0))
             lies_lasten(f);
     }
     fclose(f);
-    return 1;
+    return ergebnis;
 }

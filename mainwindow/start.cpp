@@ -5,15 +5,18 @@
 #include "mainwindow/start.h"
 
 #include <QApplication>
+#include <QTextCodec>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "annex/nad_set.h"
 #include "base/bitflag.h"
 #include "dialogs/mivedialog.h"
 #include "mainwindow/mainwindow.h"
@@ -82,6 +85,8 @@ int Start_Position(START_IMPORTFRAGE frage)
     TARV31_DATA &m = QDATA;
     Start_Bibliotheken();
     const int neu = m.read_data();
+    if (neu < 0)
+        return START_LESEFEHLER;
     const int modus = ProgramModus.modus;
     // A new position starts calculable in every mode; without data handed
     // over, its effective heights follow the plate.
@@ -117,13 +122,51 @@ int Start_Position(START_IMPORTFRAGE frage)
     return START_WEITER;
 }
 
-void Start_Lauf()
+// The caller gets the error form of the answer; an answer that cannot be
+// written is said on standard error.
+int Start_Fehlerantwort(const QString &text)
+{
+    if (MIVE_Antwort_Fehler(MIVE_FILENAME, text) == 0)
+        return WQLS_ENDE_GELAUFEN;
+    Start_Antwort_Fehlt();
+    return WQLS_ENDE_ANTWORT_FEHLT;
+}
+
+void Start_Antwort_Fehlt()
+{
+    const int e = errno;
+    QString warum = e ? QString::fromLocal8Bit(strerror(e)) : QStringLiteral("kein Schreibzugriff");
+    fprintf(stderr, "%s\n",
+            Start_CP850(QStringLiteral("Die Antwort kann nicht in die Austauschdatei %1 geschrieben werden: %2.")
+                            .arg(QString::fromLocal8Bit(MIVE_FILENAME), warum))
+                .constData());
+}
+
+int Start_Lauf()
 {
     const int modus = ProgramModus.modus;
+    // An input file that cannot be read whole opens nothing half-read: the
+    // user is told, the caller answered with the reason.
+    const QString lesefehler = TARV31_DATA::Eingabe_Lesefehler();
+    if (!lesefehler.isEmpty()) {
+        Start_Abbruch(lesefehler);
+        return modus == MODUS_INTERAKTIV ? WQLS_ENDE_GELAUFEN : Start_Fehlerantwort(lesefehler);
+    }
     std::unique_ptr<MainWindow> fenster;
     if (modus == MODUS_BATCH) {
         // The window would end its construction here: nothing of it is built.
-        Start_Position(nullptr);
+        if (Start_Position(nullptr) == START_LESEFEHLER) {
+            Start_Abbruch(QDATA.lese_fehler);
+            return Start_Fehlerantwort(QDATA.lese_fehler);
+        }
+        // Without its national-annex set the position would be designed
+        // with the recommended values, less safe than the stored set's: a
+        // batch caller, who sees no warning, gets no result.
+        if (Inquire_ActivNadErsatz()) {
+            const QString text = Start_Annex_Fehlt();
+            Start_Abbruch(text);
+            return Start_Fehlerantwort(text);
+        }
     } else {
         fenster.reset(new MainWindow);
         fenster->setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -131,11 +174,37 @@ void Start_Lauf()
         fenster->show();
         QApplication::exec();
     }
+    mainWin = nullptr;
     // Every mode but the interactive one is answered, any other than batch
     // as a call of the wall and load program.
-    if (modus != MODUS_INTERAKTIV)
-        MIVE_Antwort_Schreiben(MIVE_FILENAME);
-    mainWin = nullptr;
+    if (modus != MODUS_INTERAKTIV && MIVE_Antwort_Schreiben(MIVE_FILENAME) != 0) {
+        Start_Antwort_Fehlt();
+        return WQLS_ENDE_ANTWORT_FEHLT;
+    }
+    return WQLS_ENDE_GELAUFEN;
+}
+
+QString Start_Annex_Fehlt()
+{
+    return QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
+                          "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
+                          "(%1) wird nicht gerechnet.")
+        .arg(QString::fromLatin1(NAD_NAME_STANDARD));
+}
+
+QByteArray Start_CP850(const QString &text)
+{
+    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
+    return codec ? codec->fromUnicode(text) : text.toLatin1();
+}
+
+void Start_Abbruch(const QString &text)
+{
+    Init_Message();
+    Set_Message_Title("ABBRUCH");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message(Start_CP850(text).constData());
+    Draw_Message();
 }
 
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)

@@ -6,6 +6,7 @@
 #ifndef MAINWINDOW_START_H
 #define MAINWINDOW_START_H
 
+#include <QByteArray>
 #include <QString>
 
 class QCoreApplication;
@@ -14,7 +15,16 @@ class QTranslator;
 // Results of Start_Position.
 enum {
     START_WEITER = 0,      // go on building the window
-    START_BATCH_ENDE = 1   // batch mode: the position is ready, no window follows
+    START_BATCH_ENDE = 1,  // batch mode: the position is ready, no window follows
+    START_LESEFEHLER = -1  // the input file cannot be read whole (QDATA.lese_fehler)
+};
+
+// Exit codes of wqls.
+enum {
+    WQLS_ENDE_USAGE = 0,         // the usage text
+    WQLS_ENDE_GELAUFEN = 1,      // a run that got past its start (and answered, where it answers)
+    WQLS_ENDE_ABGELEHNT = 2,     // refused before any file of the position was written
+    WQLS_ENDE_ANTWORT_FEHLT = 3  // the answer could not be written into the exchange file
 };
 
 // The import question, asked when the wall and load program hands over data
@@ -61,7 +71,26 @@ int Start_Position(START_IMPORTFRAGE frage);
 // (Start_Position); every other mode builds the main window, shows it and
 // runs the event loop until the program ends. Every mode but the interactive
 // one (2) then answers the caller in the exchange file MIVE_FILENAME.
-void Start_Lauf();
+// An input file that cannot be read whole is told (Start_Abbruch) and, in
+// modes 0 and 1, answered in its error form; no window opens. In batch mode
+// a national-annex set that cannot be loaded is answered the same way.
+// Returns the exit code: WQLS_ENDE_GELAUFEN, or WQLS_ENDE_ANTWORT_FEHLT
+// (said on standard error) when the answer cannot be written.
+int Start_Lauf();
+
+// The error answer (MIVE_Antwort_Fehler) of text: WQLS_ENDE_GELAUFEN, or
+// WQLS_ENDE_ANTWORT_FEHLT after Start_Antwort_Fehlt.
+int Start_Fehlerantwort(const QString &text);
+// Says on standard error that the answer cannot be written, with the
+// reason errno holds.
+void Start_Antwort_Fehlt();
+// The text of a national-annex set that cannot be loaded.
+QString Start_Annex_Fehlt();
+// A warning titled "ABBRUCH" with text: a message box where a window can
+// open, else on standard error (code page 850, as every message there).
+void Start_Abbruch(const QString &text);
+// A text of the program in code page 850.
+QByteArray Start_CP850(const QString &text);
 
 // The import question as a modal dialog ("Datenimport") without parent.
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu);

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "base/ifile.h"
 #include "base/kvxstring.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -142,7 +143,11 @@ FILE *oeffne(const char *name)
     char pfad[4096];
     if (!kvx_find_file(ordner, name, pfad, sizeof pfad))
         return nullptr;
-    return kvx_fopen(pfad, "r");
+    int grund = IFILE_FEHLT;
+    FILE *f = IFILE_OeffneLesen(pfad, "r", &grund);
+    if (!f && grund != IFILE_FEHLT)
+        fprintf(stderr, "Verbindungsmittel-Bibliothek %s kann nicht gelesen werden: %s\n", pfad, IFILE_Grund(grund));
+    return f;
 }
 
 // Header: format version and number of rows. 1 read, 2 the file ended first

@@ -27,8 +27,8 @@ static int name_bilden(char *ziel, size_t groesse, int pos_nr, const char *suffi
 
 int PosDateien_Namen(const char *projekt, int pos_nr)
 {
-    snprintf(PROJECT, sizeof PROJECT, "%s", projekt ? projekt : "");
-    int gekuerzt = 0;
+    const int n = snprintf(PROJECT, sizeof PROJECT, "%s", projekt ? projekt : "");
+    int gekuerzt = n < 0 || (size_t)n >= sizeof PROJECT ? 1 : 0;
     gekuerzt |= name_bilden(INPUTFILENAME, sizeof INPUTFILENAME, pos_nr, ".inp");
     gekuerzt |= name_bilden(OLIFILENAME, sizeof OLIFILENAME, pos_nr, ".oli");
     gekuerzt |= name_bilden(INIFILENAME, sizeof INIFILENAME, pos_nr, ".ini");

@@ -39,8 +39,9 @@ extern MainWindow *mainWin;
 
 // PROJECT from the project name (cut to 19 characters) and the seven file
 // names from PROJECT and the position number, each bounded by its buffer:
-// 0 when every name fits, 1 when one had to be cut (only a position number
-// of ten digits and a sign can do that).
+// 0 when every name fits, 1 when the project name or a file name had to be
+// cut. A cut name may be another project's or position's: start-up refuses
+// the run then, before any file is opened.
 int PosDateien_Namen(const char *projekt, int pos_nr);
 // The start record before the exchange file is read: interactive mode and
 // the position number; the caller's name stays as it is.

@@ -455,13 +455,24 @@ public:
     // One text per wall of the last calculation that has no length or lies
     // beyond the plate (error bit 10), naming the wall and the reason.
     QStringList wand_fehler;
+    // Why the last read_data could not read the input file (empty when it
+    // could): the file's name and the reason, such as the line whose field
+    // holds no finite number, or a version newer than this program writes.
+    QString lese_fehler;
+    // The same check of the input file without reading it into a model:
+    // the message, or empty when the file is readable or not there.
+    static QString Eingabe_Lesefehler();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).
     QStringList uebernahme_hinweise;
 
 public slots:
+    // 0 saved; 1 when the input file could not be written (it then stays as
+    // it was).
     int write_data();
+    // 0 read; 1 no input file (a new position); -1 the file cannot be read
+    // whole (lese_fehler says why, and the model is left as it was).
     int read_data();
     int cal_nachweise(int *err_vm);
     int cal_nachweise();

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "base/ifile.h"
 #include "model/posdateien.h"
 #include "oli/oliueber.h"
 #include "oli/olitxt.h"
@@ -22,9 +23,20 @@ static void druckliste_warnung()
     Draw_Message();
 }
 
-static FILE *dokument_oeffnen()
+// The document is written as a new file beside the old one, which it
+// replaces only when complete: a full disk or a killed run leaves the old
+// document whole. Null when the new file cannot be made.
+static FILE *dokument_oeffnen(IFILE_NEU *neu)
 {
-    return OLIFILENAME[0] ? kvx_fopen(OLIFILENAME, "w") : nullptr;
+    if (!OLIFILENAME[0] || IFILE_NeuBeginnen(neu, OLIFILENAME) != 0)
+        return nullptr;
+    return neu->file;
+}
+
+// 1 when the new document took the old one's place.
+static int dokument_fertig(IFILE_NEU *neu)
+{
+    return IFILE_NeuBeenden(neu, 1) == 0;
 }
 
 // Calculates the model and writes the document with its results or errors;
@@ -34,7 +46,8 @@ static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
     *err_vm = 0;
     *geschrieben = 0;
     const int nachweis_fehler = m.cal_nachweise(err_vm);
-    FILE *file = dokument_oeffnen();
+    IFILE_NEU neu;
+    FILE *file = dokument_oeffnen(&neu);
     if (!file) {
         druckliste_warnung();
         return nachweis_fehler;
@@ -45,7 +58,7 @@ static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
     else
         m.Print_Ergebnisse(file);
     OliUeberschriftEnde(file);
-    *geschrieben = fclose(file) == 0;
+    *geschrieben = dokument_fertig(&neu);
     if (!*geschrieben)
         druckliste_warnung();
     else
@@ -98,7 +111,8 @@ void TARV31_DATA::Print_OliPrint()
 
 void TARV31_DATA::Print_EingabedatenAbbruch()
 {
-    FILE *file = dokument_oeffnen();
+    IFILE_NEU neu;
+    FILE *file = dokument_oeffnen(&neu);
     if (!file) {
         druckliste_warnung();
         return;
@@ -106,7 +120,7 @@ void TARV31_DATA::Print_EingabedatenAbbruch()
     Print_Eingabedaten(file);
     OliTxtZeile(file, "╬bKeine aktuellen Nachweisergebnisse vorhanden!");
     OliUeberschriftEnde(file);
-    if (fclose(file) != 0)
+    if (!dokument_fertig(&neu))
         druckliste_warnung();
     else
         dokument_aktuell = 1;

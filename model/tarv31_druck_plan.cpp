@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/ifile.h"
 #include "base/kvxutil.h"
 #include "base/ptrarray.h"
 #include "model/posdateien.h"
@@ -114,10 +115,23 @@ void Plot_Waende(FILE *file, const TARV31_DATA &m)
     // s cm is 1:(100/s).
     const double verhaeltnis = 100.0 / s;
 
+    // The plan file, like the document, replaces the old one only when it
+    // is complete.
     char planname[300];
-    FILE *plan = Plan_Dateiname(planname, sizeof planname) ? kvx_fopen(planname, "w") : nullptr;
+    IFILE_NEU neu;
+    FILE *plan = Plan_Dateiname(planname, sizeof planname) && IFILE_NeuBeginnen(&neu, planname) == 0
+                     ? neu.file
+                     : nullptr;
     if (plan) {
         StartMasOliPlanGrey(plan, x_min, y_max, x_max, y_min, s, 0.0, "Ansicht M 1:%2.0lf", verhaeltnis);
+        // A plan that cannot be drawn has been closed already: no new file.
+        neu.file = nullptr;
+        if (!PFP) {
+            IFILE_NeuBeenden(&neu, 0);
+            plan = nullptr;
+        }
+    }
+    if (plan) {
         SetzeFontPlan(2);
         SetzeLinetypePlan(0);
         SetzePenPlan(1);
@@ -189,5 +203,5 @@ void Plot_Waende(FILE *file, const TARV31_DATA &m)
     Plot_Stuetzen(m, b, h, s);
     CFprintf(OFP, " -1\n");
     if (plan)
-        EndMasOliPlan();
+        IFILE_NeuBeenden(&neu, EndMasOliPlan() == 0);
 }

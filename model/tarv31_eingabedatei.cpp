@@ -7,6 +7,7 @@
 #include <QList>
 #include <QTextCodec>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -206,10 +207,13 @@ class Zeilen {
 public:
     explicit Zeilen(QByteArray daten) : daten_(std::move(daten)) {}
     bool ende() const { return pos_ >= daten_.size(); }
+    // The number of the line read last (1 for the first).
+    int nummer() const { return nr_; }
     // The next line without its line end; a CR before that end counts as
     // white space of the line and is dropped too.
     QByteArray zeile()
     {
+        ++nr_;
         if (ende())
             return QByteArray();
         int nl = daten_.indexOf('\n', pos_);
@@ -237,42 +241,75 @@ public:
         }
         return f;
     }
+    // The first field that held no finite number: its line and text.
+    void fehler(const QByteArray &feld)
+    {
+        if (fehler_zeile_ == 0) {
+            fehler_zeile_ = nr_;
+            fehler_feld_ = feld.left(40);
+        }
+    }
+    int fehler_zeile() const { return fehler_zeile_; }
+    QByteArray fehler_feld() const { return fehler_feld_; }
 private:
     QByteArray daten_;
     int pos_ = 0;
+    int nr_ = 0;
+    int fehler_zeile_ = 0;
+    QByteArray fehler_feld_;
 };
 
-// A field that is no number reads as 0; so does one that is no finite number.
+// The lines being read: where a field that is no number is noted. The
+// readers below are called during one read only, never nested.
+Zeilen *gelesen = nullptr;
+
+// A field that holds something other than a finite number fails the read:
+// a NaN or infinite load read as 0 would give a result that looks sound.
+// An empty field (a line the file lacks) keeps the old reading, 0.
+void kein_wert(const QByteArray &f)
+{
+    if (gelesen && !f.trimmed().isEmpty())
+        gelesen->fehler(f);
+}
+
+// A field as a number; one that is no finite number reads as 0 and fails
+// the read (kein_wert).
 double zahl(const QByteArray &f)
 {
     bool ok = false;
     const double v = f.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    if (ok && std::isfinite(v))
+        return v;
+    kein_wert(f);
+    return 0.0;
+}
+
+// An integer stored through a floating-point conversion: cut towards zero;
+// beyond the range of int it is no integer and fails the read.
+int ganz_aus_zahl(const QByteArray &f)
+{
+    const double v = zahl(f);
+    if (v > (double)INT_MIN - 1.0 && v < (double)INT_MAX + 1.0)
+        return (int)v;
+    kein_wert(f);
+    return 0;
 }
 
 int ganz(const QByteArray &f)
 {
     bool ok = false;
     const int v = f.trimmed().toInt(&ok, 10);
-    return ok ? v : 0;
+    return ok ? v : ganz_aus_zahl(f.trimmed());
 }
 
-// An integer stored through a floating-point conversion: cut towards zero;
-// beyond the range of int it is no integer and reads as 0.
-int ganz_aus_zahl(const QByteArray &f)
+// The whole file; false when it cannot be read to its end.
+bool alle_bytes(FILE *file, QByteArray *b)
 {
-    const double v = zahl(f);
-    return v > (double)INT_MIN - 1.0 && v < (double)INT_MAX + 1.0 ? (int)v : 0;
-}
-
-QByteArray alle_bytes(FILE *file)
-{
-    QByteArray b;
     char puffer[4096];
     size_t n;
     while ((n = fread(puffer, 1, sizeof puffer, file)) > 0)
-        b.append(puffer, (int)n);
-    return b;
+        b->append(puffer, (int)n);
+    return !ferror(file);
 }
 
 // A wall name field: fill bytes become blanks; blanks only give no name.
@@ -466,6 +503,8 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
 {
     const int v = ganz(z.zeile());
     m.datei_version = v;
+    if (v < 1 || v > DATEI_VERSION)
+        return;
 
     QList<QByteArray> f;
     if (v >= 11) {
@@ -628,6 +667,53 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     }
 }
 
+// Reads the input file into m: 1 when there is none, 0 when it was read,
+// -1 when it cannot be read whole (then *meldung says why and m may be half
+// read).
+int eingabe_lesen(TARV31_DATA &m, QString *meldung)
+{
+    const QString name = QString::fromLocal8Bit(INPUTFILENAME);
+    const auto fehler = [&](const QString &warum) {
+        *meldung = QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2").arg(name, warum);
+        return -1;
+    };
+    int grund = IFILE_FEHLT;
+    FILE *file = INPUTFILENAME[0] ? IFILE_OeffneLesen(INPUTFILENAME, "r", &grund) : nullptr;
+    if (!file) {
+        switch (grund) {
+        case IFILE_FEHLT: return 1;
+        case IFILE_KEINE_DATEI: return fehler(QStringLiteral("sie ist keine gewöhnliche Datei."));
+        case IFILE_ZU_GROSS: return fehler(QStringLiteral("sie ist größer als 64 MB."));
+        default: return fehler(QString::fromLocal8Bit(strerror(errno)) + '.');
+        }
+    }
+    QByteArray daten;
+    const bool ganz_gelesen = alle_bytes(file, &daten);
+    const int lesefehler = errno;
+    fclose(file);
+    if (!ganz_gelesen)
+        return fehler(QString::fromLocal8Bit(strerror(lesefehler)) + '.');
+    Zeilen z(daten);
+    const QByteArray version = Zeilen(daten).zeile().trimmed();
+    if (version.isEmpty())
+        return fehler(QStringLiteral("sie ist leer."));
+    gelesen = &z;
+    lies_eingabe(m, z);
+    gelesen = nullptr;
+    const int v = m.datei_version;
+    if (z.fehler_zeile() == 1 || v < 1)
+        return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
+    if (v > DATEI_VERSION)
+        return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
+                          .arg(v)
+                          .arg(DATEI_VERSION));
+    if (z.fehler_zeile() > 0)
+        return fehler(QStringLiteral("Zeile %1 enthält keine endliche Zahl (\"%2\").")
+                          .arg(z.fehler_zeile())
+                          .arg(QString::fromLatin1(z.fehler_feld())));
+    return 0;
+}
+
 } // namespace
 
 int TARV31_DATA::write_data()
@@ -645,27 +731,42 @@ int TARV31_DATA::write_data()
     QByteArray text = eingabe_text(*this);
     if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0)
         return 1;
-    if (NADFILENAME[0])
-        IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr);
+    if (NADFILENAME[0] && IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr) != 0)
+        return 1;
     return 0;
 }
 
 int TARV31_DATA::read_data()
 {
     NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    lese_fehler.clear();
 
-    FILE *file = INPUTFILENAME[0] ? kvx_fopen(INPUTFILENAME, "r") : nullptr;
-    if (!file)
-        return 1;
-    Zeilen z(alle_bytes(file));
-    fclose(file);
-    lies_eingabe(*this, z);
+    // A file that cannot be read whole leaves the model as it was: it is
+    // read into a scratch model first.
+    {
+        TARV31_DATA probe;
+        const int r = eingabe_lesen(probe, &lese_fehler);
+        if (r != 0)
+            return r;
+    }
+    QString unbenutzt;
+    eingabe_lesen(*this, &unbenutzt);
 
-    FILE *nad = NADFILENAME[0] ? kvx_fopen(NADFILENAME, "r") : nullptr;
+    int grund = IFILE_FEHLT;
+    FILE *nad = NADFILENAME[0] ? IFILE_OeffneLesen(NADFILENAME, "r", &grund) : nullptr;
     if (nad) {
         Read_Activ_NAD_ID(nad);
         fclose(nad);
         NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    } else if (grund != IFILE_FEHLT) {
+        fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, IFILE_Grund(grund));
     }
     return 0;
+}
+
+QString TARV31_DATA::Eingabe_Lesefehler()
+{
+    TARV31_DATA probe;
+    QString meldung;
+    return eingabe_lesen(probe, &meldung) < 0 ? meldung : QString();
 }

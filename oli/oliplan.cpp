@@ -216,13 +216,15 @@ void StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double
     va_end(ap);
 }
 
-void EndMasOliPlan(void)
+int EndMasOliPlan(void)
 {
     if (!PFP)
-        return;
+        return 0;
     CFprintf(PFP, "*EOI\n\n");
-    fclose(PFP);
+    int fehler = ferror(PFP);
+    fehler = fclose(PFP) != 0 || fehler;
     PFP = NULL;
+    return fehler ? 1 : 0;
 }
 
 void SetzePenPlan(int p)

@@ -27,7 +27,9 @@ void StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double
  * value as given and the header values ox, oy, w, h. */
 void _StartMasOliPlan(FILE *f, double x1, double y1, double x2, double y2, double pm, double alpha, int title,
                       void (*head)(FILE *, int, double, double, double, double));
-void EndMasOliPlan(void);
+/* Ends the entity section and closes the plan file: 0, or 1 when a byte
+ * of it could not be written. */
+int EndMasOliPlan(void);
 
 void SetzePenPlan(int p);
 void SetzeMusterPlan(int m);

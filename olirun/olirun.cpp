@@ -40,13 +40,19 @@ int olirun_main(int argc, char **argv, OLIRUN_ENTRY view, OLIRUN_ENTRY print)
     printf("mode = %d, PROJECT=%s OLIFILENAME = %s\n", mode, project, olifile);
     fflush(stdout);
 
+    // A viewer or printer that cannot be started is no success: the caller
+    // learns it from the exit code and the person from standard error.
     if (mode == 0) {
-        view(project, olifile);
-        return 1;
+        if (view(project, olifile))
+            return OLIRUN_GESTARTET;
+        fprintf(stderr, "Der Betrachter fuer %s kann nicht gestartet werden (OLI_VIEWER).\n", olifile);
+        return OLIRUN_NICHT_GESTARTET;
     }
     if (mode == 1) {
-        print(project, olifile);
-        return 1;
+        if (print(project, olifile))
+            return OLIRUN_GESTARTET;
+        fprintf(stderr, "Der Drucker fuer %s kann nicht gestartet werden (OLI_PRINTER).\n", olifile);
+        return OLIRUN_NICHT_GESTARTET;
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 // environment's export files, their text form and typed access.
 #include "kvxparam.h"
 
+#include <math.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -400,7 +402,9 @@ int Lies_KVXParam(FILE *f, int nI, int nR, int nC, KVXParam *p, int flags)
     }
     for (int i = 0; i < inFile[1]; ++i) {
         double v;
-        if (fscanf(f, " %lf", &v) != 1)
+        // A value that is no finite number is not read: it would pass into
+        // every result drawn from it.
+        if (fscanf(f, " %lf", &v) != 1 || !isfinite(v))
             return 0;
         if (i < p->nR)
             p->R[i] = v;

@@ -89,6 +89,22 @@ TEST(NadFiles, WithoutDramTheListHoldsTheBuiltInsAndTheMigrationSaysSo)
     EXPECT_EQ(NADNUMBER[1], 0);
 }
 
+TEST(NadFiles, AUserFolderThatCannotBeMadeIsSaidInWordsOnStandardError)
+{
+    Folders dirs;
+    // DRAM below a plain file: no folder can be made there, whoever runs.
+    writeBytes(dirs.tmp.file("datei"), "x");
+    testutil::ScopedEnv dram("DRAM", dirs.tmp.file("datei/dram").c_str());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Load_NADNames();
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find("Safeguard_Proper_Version"), std::string::npos) << out;
+    EXPECT_NE(err.find("kann nicht angelegt werden: Not a directory"), std::string::npos) << err;
+    EXPECT_EQ(listNames(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland"}));
+}
+
 TEST(NadFiles, ListStopsAtTheFirstGapAndIsRebuiltInPlace)
 {
     Folders dirs;

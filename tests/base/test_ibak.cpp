@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
+#include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 
 #include "base/ibak.h"
@@ -256,6 +261,89 @@ TEST(IFile, CopiesAsTextAndReportsMissingFiles)
     EXPECT_EQ(IFILE_CopyProjectFile("_01.sic", "_01.inp"), 0);
     EXPECT_EQ(readBytes(d.file("PROJ_01.sic")), "eingabe\r\n");
     EXPECT_EQ(IFILE_CopyProjectFile("_02.sic", "_02.inp"), 1);
+}
+
+int schreibText(FILE *f, void *context)
+{
+    return fputs(static_cast<const char *>(context), f) < 0 ? 1 : 0;
+}
+
+TEST(IFile, AtomicSavesRemoveTheirStaleFilesAndWriteThroughLinks)
+{
+    TempDir d;
+    const std::string ziel = d.file("POS_01.inp");
+    writeBytes(ziel, "alt\r\n");
+    // Left by saves killed before their rename; other names stay, and so
+    // does the new file of a save that is still running (it holds its lock).
+    for (const char *rest : {"POS_01.inp.~a1B2c3", "POS_01.inp.~Zz9yX8", "POS_01.inp.backup", "POS_01.inp.~kurz",
+                             "POS_02.inp.~a1B2c3", "POS_01.inp.~laeuft"})
+        writeBytes(d.file(rest), "rest");
+    const int laeuft = open(d.file("POS_01.inp.~laeuft").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(laeuft, LOCK_EX), 0);
+    ASSERT_EQ(IFILE_SchreibAtomar(ziel.c_str(), schreibText, (void *)"neu\n"), 0);
+    close(laeuft);
+    EXPECT_EQ(readBytes(ziel), "neu\r\n");
+    EXPECT_EQ(dateien(d.path()), 5);
+    for (const char *bleibt : {"POS_01.inp.backup", "POS_01.inp.~kurz", "POS_02.inp.~a1B2c3", "POS_01.inp.~laeuft"})
+        EXPECT_EQ(readBytes(d.file(bleibt)), "rest") << bleibt;
+
+    // A link stays a link; the file it names gets the contents, in its own
+    // folder.
+    const std::string echt = d.file("echt.x");
+    writeBytes(echt, "alt");
+    ASSERT_EQ(symlink("echt.x", d.file("link.x").c_str()), 0);
+    ASSERT_EQ(IFILE_SchreibAtomar(d.file("link.x").c_str(), schreibText, (void *)"antwort\n"), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(d.file("link.x").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(readBytes(echt), "antwort\r\n");
+
+    // A write that fails (no file can grow) leaves the old file and no new
+    // one, with the reason in errno.
+    {
+        testutil::FullDisk voll;
+        errno = 0;
+        EXPECT_NE(IFILE_SchreibAtomar(ziel.c_str(), schreibText, (void *)"neuer\n"), 0);
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(readBytes(ziel), "neu\r\n");
+    // The file of the save that ran meanwhile was left behind: gone now.
+    EXPECT_EQ(dateien(d.path()), 6);
+    EXPECT_EQ(readBytes(d.file("POS_01.inp.~laeuft")), "");
+}
+
+TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)
+{
+    TempDir d;
+    writeBytes(d.file("datei"), "x\r\n");
+    ASSERT_EQ(mkdir(d.file("ordner").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(d.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", d.file("null").c_str()), 0);
+    ASSERT_EQ(symlink("datei", d.file("link").c_str()), 0);
+    // Sparse: as large as it says, without the disk space.
+    FILE *gross = fopen(d.file("gross").c_str(), "wb");
+    ASSERT_NE(gross, nullptr);
+    ASSERT_EQ(ftruncate(fileno(gross), IFILE_GROESSTE + 1), 0);
+    fclose(gross);
+    struct Fall {
+        const char *name;
+        int grund;
+    } const faelle[] = {
+        {"datei", IFILE_LESBAR},   {"link", IFILE_LESBAR},       {"fehlt", IFILE_FEHLT},
+        {"ordner", IFILE_KEINE_DATEI}, {"fifo", IFILE_KEINE_DATEI}, {"null", IFILE_KEINE_DATEI},
+        {"gross", IFILE_ZU_GROSS},
+    };
+    for (const Fall &f : faelle) {
+        EXPECT_EQ(IFILE_Pruefen(d.file(f.name).c_str()), f.grund) << f.name;
+        int grund = -1;
+        FILE *file = IFILE_OeffneLesen(d.file(f.name).c_str(), "r", &grund);
+        EXPECT_EQ(grund, f.grund) << f.name;
+        EXPECT_EQ(file != nullptr, f.grund == IFILE_LESBAR) << f.name;
+        if (file)
+            fclose(file);
+    }
+    EXPECT_STREQ(IFILE_Grund(IFILE_KEINE_DATEI), "keine gewoehnliche Datei");
+    EXPECT_EQ(IFILE_Pruefen(nullptr), IFILE_FEHLT);
 }
 
 } // namespace

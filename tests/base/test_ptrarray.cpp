@@ -82,6 +82,33 @@ TEST(PtrArray, CreateSetAndGrowByTen)
     DestroyPtrArray(b);
 }
 
+TEST(PtrArray, AppendingDoublesTheSlotsSoFillingStaysLinear)
+{
+    // Ten slots first, then twice as many each time they run out: n
+    // appends copy fewer than 2n slots in all, where steps of ten copied
+    // n^2/20 of them.
+    PtrArray *a = CreatePtrArray(0);
+    int umzuege = 0, kopiert = 0, groesse = 0;
+    for (int i = 0; i < 100000; i++) {
+        InsertPtrArrayElement(a, i, &V[i % 10]);
+        if (PtrArraySize(a) != groesse) {
+            ++umzuege;
+            kopiert += groesse;
+            groesse = PtrArraySize(a);
+        }
+        if (i == 10) {
+            EXPECT_EQ(groesse, 20);
+        } else if (i == 20) {
+            EXPECT_EQ(groesse, 40);
+        }
+    }
+    EXPECT_EQ(PtrArrayLength(a), 100000);
+    EXPECT_LE(umzuege, 15);
+    EXPECT_LT(kopiert, 200000);
+    EXPECT_EQ(GetPtrArrayElement(a, 99999), &V[9]);
+    DestroyPtrArray(a);
+}
+
 TEST(PtrArray, CallerOwnedRecordAndResize)
 {
     PtrArray r;

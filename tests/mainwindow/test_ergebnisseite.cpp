@@ -2,12 +2,14 @@
 // and shows one bar per check family with its percentage and the verdict;
 // errors show instead of bars; other tabs calculate nothing.
 #include "beispielfenster.h"
+#include "screenshot.h"
 
 #include <QProgressBar>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
 #include "screenshot.h"
+#include "annex/nad_set.h"
 
 using namespace fenstertest;
 
@@ -213,4 +215,33 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
+}
+
+TEST(ErgebnisseiteBild, OhneParametersatzSagtDieSeiteWomitGerechnetWird)
+{
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    // The data folder lost the position's set: the recommended values
+    // (gamma_M 1.2 instead of the set's 1.3) stand in for it.
+    ASSERT_EQ(remove((b.dirs.data + "/NAD/Deutschland.NAD").c_str()), 0);
+    MainWindow w;
+    ASSERT_EQ(Inquire_ActivNadErsatz(), 1);
+    w.resize(1600, 1000);
+    w.show();
+    w.tabWidget->setCurrentIndex(5);
+    klick(w, 5);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.lbl_error->text().contains(
+        "Ergebnisse mit den empfohlenen Werten (EC-Standardparameter): der Parametersatz des Nationalen "
+        "Anhangs kann nicht geladen werden."))
+        << w.lbl_error->text().toStdString();
+    // Not the green of a sound verdict.
+    EXPECT_FALSE(w.lbl_error->styleSheet().contains("#66FF66"));
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_ohne_parametersatz"));
+    // A set chosen that loads: the page says nothing of it.
+    Prepare_Activ_NAD_Named(NAD_NAME_STANDARD);
+    ASSERT_EQ(Inquire_ActivNadErsatz(), 0);
+    klick(w, 5);
+    EXPECT_FALSE(w.lbl_error->text().contains("empfohlenen Werten"));
+    EXPECT_TRUE(w.lbl_error->styleSheet().contains("#66FF66"));
 }

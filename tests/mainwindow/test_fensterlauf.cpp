@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include "dialogs/mivedialog.h"
+#include "dialogs/qimsg.h"
 #include "mainwindow/mive_datei.h"
 #include "mainwindow/start.h"
+#include "platform/velkwin.h"
 
 using namespace fenstertest;
 
@@ -176,4 +178,54 @@ TEST(Fensterlauf, InteraktivOhneAntwort)
     EXPECT_EQ(mainWin, nullptr);
     // No caller, no answer: the exchange file stays as it was.
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ohne_aufruf);
+}
+
+TEST(Fensterlauf, OhneSpeichernBeendetAntwortetMitDerGespeichertenPosition)
+{
+    Aufruf a;
+    const std::string eingabe = testutil::readBytes(a.datei("DECKE_01.inp"));
+    beantworte<MiveDialog>([](MiveDialog *d) { d->pb_ok->click(); });
+    lauf([](MainWindow &w) {
+        // Every wall taken out: an unstable plate, which the user does not
+        // keep. Closing asks, and "ja" ends without saving.
+        w.tabelleWaende->setRowCount(0);
+        w.check_actionbuttons();
+        beantworte<QIMsg>([](QIMsg *m) {
+            for (QAbstractButton *b : m->buttons())
+                if (b->text() == "ja")
+                    b->click();
+        });
+    });
+    // The answer is the saved example's: the hand calculation of
+    // tests/examples/test_beispiel_decke.cpp gives U = 2.123 / 5.304 = 0.4002,
+    // with the locks as stored; not "-1.0" of the discarded walls.
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
+}
+
+TEST(Fensterlauf, EineUnlesbareEingabeOeffnetKeinFenster)
+{
+    Aufruf a;
+    std::string inp = testutil::readBytes(a.datei("DECKE_01.inp"));
+    inp.replace(inp.find("3.4 0 1 1 3 1"), 13, "nan 0 1 1 3 1");
+    testutil::writeBytes(a.datei("DECKE_01.inp"), inp);
+    // Should a window open after all, its event loop ends at once.
+    bool fenster = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        fenster = mainWin != nullptr;
+        QApplication::quit();
+    });
+    wache.start(0);
+    EXPECT_EQ(Start_Lauf(), WQLS_ENDE_GELAUFEN);
+    EXPECT_FALSE(fenster);
+    EXPECT_EQ(mainWin, nullptr);
+    // Told (here on standard error, there is no display) and answered.
+    EXPECT_NE(std::string(KVXMessageLast()).find("Zeile 30 enth\x84lt keine endliche Zahl"), std::string::npos)
+        << KVXMessageLast();
+    const std::string x = testutil::readBytes(a.datei("DECKE_01.x"));
+    EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDie Eingabedatei ", 0), 0u) << x;
+    EXPECT_NE(x.find("DECKE_01.inp kann nicht gelesen werden: Zeile 30"), std::string::npos) << x;
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), inp);
 }

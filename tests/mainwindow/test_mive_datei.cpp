@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 #include "mainwindow/mive_datei.h"
 #include "model/posdateien.h"
@@ -113,13 +114,32 @@ TEST(MiveDatei, WithoutAFileOrACallTheRunIsInteractive)
     EXPECT_EQ(HDATA.waende.size(), 1);
     EXPECT_TRUE(HDATA.lasten.isEmpty());
 
-    // Without "#CALL" nothing of "#SYSTEM" is read; any mode is kept as read.
+    // Without "#CALL" nothing of "#SYSTEM" is read; so is an answer given
+    // before: both are interactive runs.
     Start::leeren();
-    ASSERT_EQ(s.lies("#SYSTEM\n0 0 1 1 0 0 1 1\n"), 1);
+    ASSERT_EQ(s.lies("#SYSTEM\n0 0 1 1 0 0 1 1\n"), MIVE_DATEI_GELESEN);
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
     EXPECT_EQ(HDATA.xe, 0.0);
-    ASSERT_EQ(s.lies("#CALL\nX 5\n"), 1);
-    EXPECT_EQ(ProgramModus.modus, 5);
+    ASSERT_EQ(s.lies("#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n"), MIVE_DATEI_GELESEN);
+    EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
+}
+
+TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
+{
+    Start s;
+    // Opening a window for it would leave a batch caller waiting.
+    for (const char *aufruf : {"#CALL\nX 5\n#WAENDE 1\n1 0 0 0 5 0 0.2 100\n", "#CALL\nMIVE -1\n", "#CALL\nMIVE 2\n",
+                               "#CALL\nMIVE Fenster\n", "#CALL\nMIVE\n", "#CALL\r MIVE 0\r", "#CALL\n"}) {
+        Start::leeren();
+        EXPECT_EQ(s.lies(aufruf), MIVE_DATEI_AUFRUF_FEHLT) << aufruf;
+        EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV) << aufruf;
+        EXPECT_TRUE(HDATA.waende.isEmpty()) << aufruf;
+    }
+    // No regular file: refused, and said.
+    ASSERT_EQ(mkdir(s.dir.file("ordner.x").c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MIVE_Datei_Lesen(s.dir.file("ordner.x").c_str()), MIVE_DATEI_UNLESBAR);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("keine gewoehnliche Datei"), std::string::npos);
 }
 
 TEST(MiveDatei, ALongCallerNameIsCutAndTheModeStillRead)
@@ -130,7 +150,7 @@ TEST(MiveDatei, ALongCallerNameIsCutAndTheModeStillRead)
     EXPECT_EQ(ProgramModus.modus, MODUS_BATCH);
     // A mode beyond int is no mode.
     Start::leeren();
-    ASSERT_EQ(s.lies("#CALL\nMIVE 99999999999\n"), 1);
+    ASSERT_EQ(s.lies("#CALL\nMIVE 99999999999\n"), MIVE_DATEI_AUFRUF_FEHLT);
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
 }
 

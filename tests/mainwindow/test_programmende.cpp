@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/qimsg.h"
+#include "platform/velkwin.h"
 #include "mainwindow/exitdialog.h"
 
 using namespace fenstertest;
@@ -246,13 +247,13 @@ TEST(Programmende, FensterSchliessen)
         EXPECT_FALSE(schliessen(w, "nein"));
         EXPECT_EQ(testutil::readBytes(p.oli()), "alt");
         EXPECT_FALSE(p.da(p.ini()));
-        // "ja": settings written, input not, the old document replaced by
-        // one with the input alone.
+        // "ja": settings written; the input file and its document stay as
+        // they were, byte for byte.
         w.ed_Tafel_b->setValue(11.5);
         EXPECT_TRUE(schliessen(w, "ja"));
         EXPECT_TRUE(p.da(p.ini()));
         EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
-        EXPECT_TRUE(p.nur_eingabe());
+        EXPECT_EQ(testutil::readBytes(p.oli()), "alt");
     }
     {
         // Saved input and current results: no question, the document stays.
@@ -313,15 +314,27 @@ TEST(Programmende, ExitDialog)
     EXPECT_FALSE(p.da(p.oli()));
     EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
 
-    // Without saving, over a current document: the input alone, as the form
-    // stood when the end was chosen; the input file stays.
+    // Without saving, over the saved input's document: the input file and
+    // the document stay byte for byte, and the model is the saved one again.
     QDATA.Print_Programmende();
     ASSERT_TRUE(p.voll());
+    const std::string dokument = testutil::readBytes(p.oli());
     w.ed_Tafel_b->setValue(11.25);
     w.actionEnde->trigger();
     d->butExitNoSave->click();
+    EXPECT_EQ(testutil::readBytes(p.oli()), dokument);
+    EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 12.0);
+
+    // A document viewed from unsaved input belongs to no input file: ending
+    // without saving leaves the saved input's (here its input alone).
+    w.ed_Tafel_b->setValue(11.75);
+    w.actionDruckvorschau->trigger();
+    ASSERT_NE(testutil::readBytes(p.oli()).find("11.75"), std::string::npos);
+    w.actionEnde->trigger();
+    d->butExitNoSave->click();
     EXPECT_TRUE(p.nur_eingabe());
-    EXPECT_NE(testutil::readBytes(p.oli()).find("11.25"), std::string::npos);
+    EXPECT_EQ(testutil::readBytes(p.oli()).find("11.75"), std::string::npos);
     EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
 
     // With saving: input file, annex choice and the full document.
@@ -332,6 +345,46 @@ TEST(Programmende, ExitDialog)
     EXPECT_TRUE(p.da(p.b.datei("DECKE_01.nad")));
     EXPECT_TRUE(p.voll());
     d->hide();
+}
+
+TEST(Programmende, GescheitertesSichernBleibtUngesichert)
+{
+    // A folder in which no file can grow stands for a read-only folder or a
+    // full disk.
+    Position p;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    const std::string eingabe = testutil::readBytes(p.inp());
+    w.ed_Tafel_b->setValue(11.5);
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    const int vorher = KVXMessageCount();
+    {
+        testutil::FullDisk voll;
+        w.actionDaten_sichern->trigger();
+    }
+    // Said (settings and input), still unsaved, the input file as it was.
+    EXPECT_GE(KVXMessageCount(), vorher + 2);
+    const std::string meldung = KVXMessageLast();
+    EXPECT_EQ(meldung.rfind("Die Eingabedaten k\x94nnen nicht gespeichert werden (", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find("DECKE_01.inp): "), std::string::npos) << meldung;
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+
+    // Ending with saving ends nothing when the save fails: the dialog stays.
+    ExitDialog *d = exit_dialog();
+    ASSERT_NE(d, nullptr);
+    w.actionEnde->trigger();
+    {
+        testutil::FullDisk voll;
+        d->butExitSave->click();
+    }
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
+    d->butAbbruch->click();
+    // The input stays unsaved, so quitting still asks (FensterSchliessen).
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
 }
 
 TEST(ProgrammendeBild, ExitDialog)

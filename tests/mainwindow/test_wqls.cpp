@@ -7,8 +7,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "testutil.h"
 
@@ -24,7 +26,7 @@ struct Ergebnis {
 // Runs wqls with the arguments in folder, without a display: no platform
 // that could open a window is at hand. The folder is the working directory
 // named by the environment, as the environment hands it over.
-Ergebnis starte(const QStringList &args, const std::string &folder)
+Ergebnis starte(const QStringList &args, const std::string &folder, const QString &data = QString())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,6 +36,8 @@ Ergebnis starte(const QStringList &args, const std::string &folder)
     env.insert("_KVX_CWD_", QString::fromStdString(folder));
     mkdir((folder + "/dram").c_str(), 0755);
     env.insert("DRAM", QString::fromStdString(folder + "/dram"));
+    if (!data.isNull())
+        env.insert("DATA", data);
     p.setProcessEnvironment(env);
     p.start(WQLS, args);
     Ergebnis e;
@@ -58,8 +62,26 @@ struct Kopie {
                                                                     std::string(suffix)));
     }
     std::string datei(const char *suffix) const { return dir.file("DECKE_01" + std::string(suffix)); }
-    Ergebnis lauf() const { return starte({"DECKE", "0", "1", "0"}, dir.path()); }
+    Ergebnis lauf(const QString &data = QString()) const
+    {
+        return starte({"DECKE", "0", "1", "0"}, dir.path(), data);
+    }
+    // The input file with one text replaced.
+    void eingabe_aendern(const std::string &alt, const std::string &neu) const
+    {
+        std::string inp = testutil::readBytes(datei(".inp"));
+        inp.replace(inp.find(alt), alt.size(), neu);
+        testutil::writeBytes(datei(".inp"), inp);
+    }
 };
+
+// The error form of an answer with the lock line of a position that was not
+// read: the message stands between a blank line and an empty one.
+bool fehlerantwort(const std::string &x, const std::string &text)
+{
+    return x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\n", 0) == 0 && x.find(text) != std::string::npos &&
+           x.find("\r\n\r\n#LOCK\r\n") != std::string::npos;
+}
 
 } // namespace
 
@@ -125,4 +147,159 @@ TEST(Wqls, BatchRunOfANewPositionTakesOverWhatIsHandedOver)
     // The run saves no input file.
     EXPECT_TRUE(testutil::readBytes(dir.file("NEU_03.inp")).empty());
     EXPECT_FALSE(testutil::readBytes(dir.file("NEU_03.oli")).empty());
+}
+
+TEST(Wqls, ACallWithAStartModeOtherThanZeroOrOneIsAnsweredWithoutAWindow)
+{
+    // Without a display a window would abort the run: every case ends
+    // normally with the error answer.
+    for (const char *aufruf : {"#CALL\r\n MIVE 7\r\n", "#CALL\r\n MIVE -1\r\n", "#CALL\r\n MIVE Fenster\r\n",
+                               "#CALL\r\n", "#CALL\r MIVE 0\r#SYSTEM\r 0 0 12 8\r"}) {
+        Kopie k;
+        testutil::writeBytes(k.datei(".x"), aufruf);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << aufruf;
+        EXPECT_NE(e.fehler.find("#CALL"), std::string::npos) << e.fehler;
+        EXPECT_TRUE(fehlerantwort(testutil::readBytes(k.datei(".x")), "keine Startart 0 oder 1"))
+            << testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty());
+    }
+}
+
+TEST(Wqls, AnInputFileThatCannotBeReadWholeIsAnsweredWithTheReason)
+{
+    // The example's wind load stands in line 30 ("3.4 0 1 1 3 1"); read as
+    // 0 the answer would be U = 0.2205 (the tilt load alone) instead of the
+    // hand calculation's 0.4002.
+    struct Fall {
+        const char *alt, *neu, *text;
+    } const faelle[] = {
+        {"3.4 0 1 1 3 1", "nan 0 1 1 3 1", "Zeile 30 enth\x84lt keine endliche Zahl (\"nan\")"},
+        {"3.4 0 1 1 3 1", "inf 0 1 1 3 1", "Zeile 30"},
+        {"3.4 0 1 1 3 1", "3.4 0 1 1 3 1e400", "Zeile 30"},
+        {"12 8\r\n", "12 -infinity\r\n", "Zeile 3"},
+        {"23\r\n0 2 1", "24\r\n0 2 1", "Version 24 ist neuer als die Version 23"},
+        {"23\r\n0 2 1", "x23\r\n0 2 1", "keine Dateiversion"},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        k.eingabe_aendern(f.alt, f.neu);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << f.neu;
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, "Die Eingabedatei DECKE_01.inp kann nicht gelesen werden")) << x;
+        EXPECT_NE(x.find(f.text), std::string::npos) << x;
+        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.neu;
+    }
+}
+
+TEST(Wqls, EmptyOrSpecialInputFilesAreRefusedWithTheirReason)
+{
+    struct Fall {
+        const char *art, *text;
+    } const faelle[] = {
+        {"leer", "sie ist leer"},
+        {"nur CR", "sie ist leer"},
+        {"/dev/zero", "keine gew\x94hnliche Datei"},
+        {"FIFO", "keine gew\x94hnliche Datei"},
+        {"Ordner", "keine gew\x94hnliche Datei"},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        const std::string inp = k.datei(".inp");
+        remove(inp.c_str());
+        const std::string art = f.art;
+        if (art == "leer")
+            testutil::writeBytes(inp, "");
+        else if (art == "nur CR")
+            testutil::writeBytes(inp, "\r\r\r");
+        else if (art == "/dev/zero")
+            ASSERT_EQ(symlink("/dev/zero", inp.c_str()), 0);
+        else if (art == "FIFO")
+            ASSERT_EQ(mkfifo(inp.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(mkdir(inp.c_str(), 0755), 0);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << art;
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, f.text)) << art << ": " << x;
+        // Not the message of a position without loads.
+        EXPECT_EQ(x.find("Keine Lasten"), std::string::npos) << art;
+    }
+}
+
+TEST(Wqls, AnAnswerThatCannotBeWrittenIsSaidWithItsOwnCode)
+{
+    Kopie k;
+    testutil::writeBytes(k.datei(".oli"), "altes Dokument");
+    const std::string austausch = testutil::readBytes(k.datei(".x"));
+    Ergebnis e;
+    {
+        // No file can grow: the document, the plan and the answer all fail.
+        testutil::FullDisk voll;
+        e = k.lauf();
+    }
+    EXPECT_EQ(e.code, 3);
+    EXPECT_NE(e.fehler.find("Die Antwort kann nicht in die Austauschdatei DECKE_01.x geschrieben werden"),
+              std::string::npos)
+        << e.fehler;
+    EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
+    // Nothing was torn: the old document and the exchange file stay whole,
+    // and no new file is left beside them.
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), austausch);
+    EXPECT_EQ(testutil::readBytes(k.datei(".oli")), "altes Dokument");
+    for (const char *rest : {"DECKE_01.oli.", "DECKE_01.x.", "DECKE01.SPF."})
+        for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
+            EXPECT_NE(eintrag.path().filename().string().rfind(rest, 0), 0u) << eintrag.path();
+}
+
+TEST(Wqls, ALinkedExchangeFileGetsTheAnswerInItsTarget)
+{
+    Kopie k;
+    const std::string ziel = k.dir.file("mive/DECKE_01.x");
+    ASSERT_EQ(mkdir(k.dir.file("mive").c_str(), 0755), 0);
+    ASSERT_EQ(rename(k.datei(".x").c_str(), ziel.c_str()), 0);
+    ASSERT_EQ(symlink("mive/DECKE_01.x", k.datei(".x").c_str()), 0);
+    const Ergebnis e = k.lauf();
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    struct stat st;
+    ASSERT_EQ(lstat(k.datei(".x").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    // The hand calculation's U = 0.4002, as in the plain batch run.
+    EXPECT_EQ(testutil::readBytes(ziel), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
+}
+
+TEST(Wqls, NamesThatDoNotFitAreRefusedBeforeAnyFileIsOpened)
+{
+    // Cut to 19 characters, DECKE_NORD_GESCHOSS1 would be the project
+    // DECKE_NORD_GESCHOSS: its answer and its document must stay.
+    testutil::TempDir dir;
+    const std::string fremd = dir.file("DECKE_NORD_GESCHOSS_01.x");
+    testutil::writeBytes(fremd, "#CALL\r\n MIVE 0\r\n");
+    const Ergebnis e = starte({"DECKE_NORD_GESCHOSS1", "0", "1", "0"}, dir.path());
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.fehler.find("DECKE_NORD_GESCHOSS1"), std::string::npos) << e.fehler;
+    EXPECT_EQ(testutil::readBytes(fremd), "#CALL\r\n MIVE 0\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("DECKE_NORD_GESCHOSS_01.oli")));
+
+    // A position number beyond int would become the largest int.
+    testutil::writeBytes(dir.file("P_2147483647.x"), "#CALL\r\n MIVE 0\r\n");
+    const Ergebnis g = starte({"P", "0", "99999999999", "0"}, dir.path());
+    EXPECT_EQ(g.code, 2);
+    EXPECT_NE(g.fehler.find("99999999999"), std::string::npos) << g.fehler;
+    EXPECT_EQ(testutil::readBytes(dir.file("P_2147483647.x")), "#CALL\r\n MIVE 0\r\n");
+}
+
+TEST(Wqls, BatchRunWithoutItsAnnexSetGivesNoResult)
+{
+    // A data folder without the parameter sets: the run would design with
+    // the recommended values (gamma_M 1.2 instead of 1.3 for the panels).
+    Kopie k;
+    testutil::TempDir leer;
+    const Ergebnis e = k.lauf(QString::fromStdString(leer.path()));
+    EXPECT_EQ(e.code, 1);
+    const std::string x = testutil::readBytes(k.datei(".x"));
+    EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
+    EXPECT_NE(e.fehler.find("Nationalen Anhangs kann nicht geladen werden"), std::string::npos) << e.fehler;
 }

@@ -473,7 +473,6 @@ TEST(Eingabedatei, DamagedFilesReadAsFarAsTheyGo)
         const char *was;
         std::string bytes;
     } const faelle[] = {
-        {"empty", ""},
         {"bare LF, ends early", "23\n0 1 0\n10 4\n"},
         {"counts beyond the file", "23\n0 1 0\n10 4\n0 0 0 0 0 0\n2000000000\n"},
         {"stray CR", "23\r\r\n0 1\r0\r\n10\r4\r\n"},
@@ -494,20 +493,53 @@ TEST(Eingabedatei, DamagedFilesReadAsFarAsTheyGo)
     EXPECT_EQ(m.last_verteilung, 1);
     EXPECT_EQ(m.Tafel_h, 4.0);
 
-    // Numbers that are none, or no finite ones, read as 0.
-    writeBytes(pos.inp(), "23\n0 1 0\nnan 3\n0 0 0 0 0 0\n1\n1 0 0.2 0 x 0 1e999 0 W 1e999 0\n");
-    ASSERT_EQ(m.read_data(), 0);
-    EXPECT_EQ(m.Tafel_b, 0.0);
-    EXPECT_EQ(m.Tafel_h, 3.0);
-    ASSERT_EQ(m.waende.size(), 1);
-    EXPECT_EQ(m.waende[0].ya, 0.0);
-    EXPECT_EQ(m.waende[0].ye, 0.0);
     // A wall whose length follows from far-apart end points has none: no wall.
     writeBytes(pos.inp(), "7\n0\n10 4\n2\n-1e308 0 1e308 0 W\n0 0 5 0 V\n");
     ASSERT_EQ(m.read_data(), 0);
     ASSERT_EQ(m.waende.size(), 1);
     EXPECT_EQ(m.waende[0].l, 5.0);
     EXPECT_EQ(m.waende[0].num, 2);
+}
+
+TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
+{
+    Position pos;
+    // Read as 0, a NaN wind load would give a result that looks sound.
+    struct Fall {
+        std::string bytes, text;
+    } const faelle[] = {
+        {"23\n0 1 0\nnan 3\n", "Zeile 3 enthält keine endliche Zahl (\"nan\")"},
+        {"23\n0 1 0\n10 -inf\n", "Zeile 3 enthält keine endliche Zahl (\"-inf\")"},
+        {"23\n0 1 0\n10 4\n0 0 0 0 0 0\n1\n1 0 0.2 0 0 0 1e999 0 W 5 0\n", "Zeile 6"},
+        {"23\n0 1 0\n10 4\n0 0 0 0 0 0\n1\n1 x 0.2 0 0 0 5 0 W 5 0\n", "Zeile 6 enthält keine endliche Zahl (\"x\")"},
+        {"23\n0 1 x\n", "Zeile 2"},
+        {"24\n0 1 0\n10 4\n", "ihre Version 24 ist neuer als die Version 23 dieses Programms"},
+        {"0\n", "\"0\" ist keine Dateiversion"},
+        {"", "sie ist leer"},
+        {"\r\n\r\n", "sie ist leer"},
+    };
+    for (const Fall &f : faelle) {
+        writeBytes(pos.inp(), f.bytes);
+        TARV31_DATA m;
+        m.Tafel_b = 7.5;
+        m.waende.append(Wand(0, 0, 1, 0));
+        EXPECT_EQ(m.read_data(), -1) << f.bytes;
+        EXPECT_TRUE(m.lese_fehler.startsWith("Die Eingabedatei " + QString::fromStdString(pos.inp()) +
+                                             " kann nicht gelesen werden: "))
+            << m.lese_fehler.toStdString();
+        EXPECT_TRUE(m.lese_fehler.contains(QString::fromStdString(f.text))) << m.lese_fehler.toStdString();
+        EXPECT_EQ(TARV31_DATA::Eingabe_Lesefehler(), m.lese_fehler);
+        // Nothing half-read.
+        EXPECT_EQ(m.Tafel_b, 7.5);
+        EXPECT_EQ(m.waende.size(), 1);
+    }
+    // A sound file clears the message.
+    writeBytes(pos.inp(), "23\n0 1 0\n10 4\n");
+    TARV31_DATA m;
+    m.lese_fehler = "alt";
+    EXPECT_EQ(m.read_data(), 0);
+    EXPECT_TRUE(m.lese_fehler.isEmpty());
+    EXPECT_TRUE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
 }
 
 TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)

@@ -18,9 +18,11 @@ TEST(PosDateien, NamesFromProjectAndPositionNumber)
         {"HAUS", 123, "HAUS_123", 0},
         {"HAUS", 0, "HAUS_00", 0},
         {"", 1, "_01", 0},
-        // The project name is cut to 19 characters; with it every name fits,
-        // up to the largest position number.
-        {"EinProjektMitLangemNamen", 5, "EinProjektMitLangem_05", 0},
+        // The project name is cut to 19 characters, which is reported: the
+        // cut name may be another project's. With 19 every name fits, up to
+        // the largest position number.
+        {"EinProjektMitLangemNamen", 5, "EinProjektMitLangem_05", 1},
+        {"DECKE_NORD_GESCHOSS1", 1, "DECKE_NORD_GESCHOSS_01", 1},
         {"EinProjektMitLangem", INT_MAX, "EinProjektMitLangem_2147483647", 0},
     };
     for (const Fall &f : faelle) {

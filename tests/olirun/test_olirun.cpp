@@ -1,9 +1,11 @@
 // The document launcher: usage, the diagnostic line, which entry is called
 // with which names, and the exit codes.
 #include "olirun/olirun.h"
+#include "platform/velkwin.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -85,4 +87,29 @@ TEST(Olirun, LongNamesReachTheLibraryCutToTheirBuffers)
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].project, "ABCDEFGHIJKLMNOPQRS");
     EXPECT_EQ(g_calls[0].olifile, std::string(263, 'd'));
+}
+
+TEST(Olirun, AViewerOrPrinterThatCannotStartIsSaidAndHasItsOwnCode)
+{
+    // The window library's own entries, with programs that are not there.
+    setenv("OLI_VIEWER", "/nicht/da/oliview", 1);
+    setenv("OLI_PRINTER", "/nicht/da/oliprint", 1);
+    for (const char *mode : {"0", "1"}) {
+        std::vector<std::string> args = {"olirun", mode, "P1", "P1_01.oli"};
+        std::vector<char *> argv;
+        for (auto &a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int rc = olirun_main(4, argv.data(), Quick_OLI_View, Quick_OLI_Print);
+        testing::internal::GetCapturedStdout();
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, OLIRUN_NICHT_GESTARTET) << mode;
+        EXPECT_NE(rc, OLIRUN_GESTARTET);
+        EXPECT_NE(fehler.find("kann nicht gestartet werden"), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find("P1_01.oli"), std::string::npos);
+    }
+    unsetenv("OLI_VIEWER");
+    unsetenv("OLI_PRINTER");
 }

@@ -5,6 +5,7 @@
 #include "base/projfile.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace testutil {
 
@@ -114,6 +116,26 @@ bool GermanNumericLocale::active() const
     char buf[16];
     snprintf(buf, sizeof buf, "%.1f", 1.5);
     return set_ && strcmp(buf, "1,5") == 0;
+}
+
+struct FullDisk::Saved {
+    struct rlimit limit;
+    void (*handler)(int);
+};
+
+FullDisk::FullDisk() : saved_(new Saved)
+{
+    getrlimit(RLIMIT_FSIZE, &saved_->limit);
+    saved_->handler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = saved_->limit;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &saved_->limit);
+    signal(SIGXFSZ, saved_->handler);
 }
 
 } // namespace testutil

@@ -81,4 +81,20 @@ private:
     bool set_ = false;
 };
 
+// A file system on which no file can grow, for the lifetime of the object:
+// every write to a regular file fails (EFBIG, as a full disk fails with
+// ENOSPC), whatever the rights of the user running the tests. The size
+// limit and the signal it would raise are restored afterwards. Children
+// started meanwhile inherit the limit.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
+
 } // namespace testutil
