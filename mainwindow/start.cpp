@@ -5,7 +5,6 @@
 #include "mainwindow/start.h"
 
 #include <QApplication>
-#include <QTextCodec>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -24,6 +23,7 @@
 #include "materials/vmlib.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
@@ -137,9 +137,9 @@ void Start_Antwort_Fehlt()
     const int e = errno;
     QString warum = e ? QString::fromLocal8Bit(strerror(e)) : QStringLiteral("kein Schreibzugriff");
     fprintf(stderr, "%s\n",
-            Start_CP850(QStringLiteral("Die Antwort kann nicht in die Austauschdatei %1 geschrieben werden: %2.")
-                            .arg(QString::fromLocal8Bit(MIVE_FILENAME), warum))
-                .constData());
+            kvx_to_cp850(QStringLiteral("Die Antwort kann nicht in die Austauschdatei %1 geschrieben werden: %2.")
+                             .arg(QString::fromLocal8Bit(MIVE_FILENAME), warum))
+                .c_str());
 }
 
 int Start_Lauf()
@@ -192,18 +192,12 @@ QString Start_Annex_Fehlt()
         .arg(QString::fromLatin1(NAD_NAME_STANDARD));
 }
 
-QByteArray Start_CP850(const QString &text)
-{
-    static QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    return codec ? codec->fromUnicode(text) : text.toLatin1();
-}
-
 void Start_Abbruch(const QString &text)
 {
     Init_Message();
     Set_Message_Title("ABBRUCH");
     Set_Message_Symbol(2, 0, 0, 0);
-    Fill_Message(Start_CP850(text).constData());
+    Fill_Message(kvx_to_cp850(text).c_str());
     Draw_Message();
 }
 

@@ -89,8 +89,6 @@ QString Start_Annex_Fehlt();
 // A warning titled "ABBRUCH" with text: a message box where a window can
 // open, else on standard error (code page 850, as every message there).
 void Start_Abbruch(const QString &text);
-// A text of the program in code page 850.
-QByteArray Start_CP850(const QString &text);
 
 // The import question as a modal dialog ("Datenimport") without parent.
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu);
