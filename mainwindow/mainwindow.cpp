@@ -108,6 +108,36 @@ private:
     }
 };
 
+// The import question of this start: a part taken over, or a lock opened
+// because a differing part was kept, is a change of the stored position.
+struct Importfrage {
+    int angenommen = 0;
+    int unterschiede = 0;
+    int neu = 0;
+    int lock_waende = 0;
+    int lock_lasten = 0;
+} importfrage;
+
+int importfrage_stellen(int unterschiede, int alte_datei, int *neu)
+{
+    importfrage = Importfrage();
+    importfrage.lock_waende = QDATA.lock_waende;
+    importfrage.lock_lasten = QDATA.lock_lasten;
+    importfrage.angenommen = Start_Importfrage_Dialog(unterschiede, alte_datei, neu);
+    importfrage.unterschiede = unterschiede;
+    importfrage.neu = neu ? *neu : 0;
+    return importfrage.angenommen;
+}
+
+// After Start_Position: the model differs from the input file by what the
+// import question took over or unlocked.
+bool import_geaendert()
+{
+    const Importfrage &f = importfrage;
+    return f.angenommen && ((f.neu & f.unterschiede) != 0 || f.lock_waende != QDATA.lock_waende ||
+                            f.lock_lasten != QDATA.lock_lasten);
+}
+
 } // namespace
 
 void updateAllWidgets(const QFont &font)
@@ -162,8 +192,10 @@ MainWindow::MainWindow()
 
     // The position with the data handed over, taken by start mode; a batch
     // run builds nothing more.
-    if (Start_Position(Start_Importfrage_Dialog) == START_BATCH_ENDE)
+    importfrage = Importfrage();
+    if (Start_Position(importfrage_stellen) == START_BATCH_ENDE)
         return;
+    const bool uebernommen = import_geaendert();
     const int modus = ProgramModus.modus;
 
     const bool mive = modus == MODUS_MIVE;
@@ -267,9 +299,11 @@ MainWindow::MainWindow()
             markiere_lasten_na9();
     });
 
-    QDATA.nachweis_aktuell = 1;
-    QDATA.dokument_aktuell = 1;
-    actionDaten_sichern->setEnabled(false);
+    // Data taken over into a stored position are input like any typed in:
+    // unsaved, and neither results nor document of the file fit them.
+    QDATA.nachweis_aktuell = uebernommen ? 0 : 1;
+    QDATA.dokument_aktuell = uebernommen ? 0 : 1;
+    actionDaten_sichern->setEnabled(uebernommen);
 
     // Plans, fields and actions.
     connect(ed_Tafel_b, &QAbstractSpinBox::editingFinished, this, &MainWindow::drawWaende);

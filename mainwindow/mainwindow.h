@@ -84,10 +84,11 @@ public slots:
     // Program end. speichern gives 0, or 1 when the input could not be
     // saved (the user is told, and the input stays unsaved).
     int speichern();
-    // Ending without saving: unsaved input is discarded, the model goes
-    // back to the saved input file, and a document written from the
-    // discarded input is removed.
-    void eingabe_verwerfen();
+    // Ending without saving: unsaved input is discarded and the model goes
+    // back to the saved input file, its results emptied. True when the
+    // model holds the saved input (also when nothing was unsaved); false
+    // when there is no input file or it cannot be read.
+    bool eingabe_verwerfen();
     void Progammende(bool mit_speichern);
     void Progammende_mit_Speichern();
     void Progammende_ohne_Speichern();
@@ -212,6 +213,15 @@ private:
     bool lastT_zeigt(int row, const H_LAST &last) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;
+
+    // The settings file written: empty, or the line naming the file and why
+    // it could not be written.
+    QString einstellungen_schreiben();
+    // After ending without saving: the document on disk is that of the saved
+    // input. One made from discarded input goes; a missing one is written
+    // from the saved input (gesichert: the model holds it); one that still
+    // fits stays untouched.
+    void dokument_der_gesicherten_eingabe(bool gesichert);
 
     // Items of the wall plan taken out by its last drawing, not yet freed.
     QList<QGraphicsItem *> wandPapierkorb;

@@ -17,7 +17,9 @@
 #include "dialogs/comboboxdelegate.h"
 #include "mainwindow/start.h"
 #include "model/posdateien.h"
+#include "model/schreibfehler.h"
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -194,8 +196,17 @@ void MainWindow::loadSettings()
 
 void MainWindow::saveSettings()
 {
+    // The look of the window is no input, yet a save that fails says so.
+    const QString fehler = einstellungen_schreiben();
+    if (!fehler.isEmpty())
+        Start_Abbruch(QStringLiteral("Die Einstellungen des Fensters können nicht gespeichert werden.\n%1").arg(fehler));
+}
+
+QString MainWindow::einstellungen_schreiben()
+{
     const QString name = ini_name();
     bool geschrieben = true;
+    int grund = 0;
     {
         QSettings s(name, QSettings::IniFormat);
         ini_codepage(s);
@@ -208,8 +219,12 @@ void MainWindow::saveSettings()
         s.setValue("sl_plotRippen", sl_plotRippen->value());
         s.setValue("Font", font());
         s.setValue("FontTable", tabelleWaende->font());
+        // QSettings tells only that the file could not be written; the
+        // system's reason is what its last call left.
+        errno = 0;
         s.sync();
         geschrieben = s.status() == QSettings::NoError;
+        grund = errno;
 
         // Whoever saves the settings finds the model up to date afterwards.
         maske2data();
@@ -218,9 +233,12 @@ void MainWindow::saveSettings()
         read_input_tab5();
         read_input_tab6();
     }
-    if (!name.isEmpty() && geschrieben)
+    if (!name.isEmpty() && geschrieben) {
+        errno = 0;
         geschrieben = ini_zeilenenden(name);
-    // The look of the window is no input, yet a save that fails says so.
-    if (!name.isEmpty() && !geschrieben)
-        Start_Abbruch(QStringLiteral("Die Einstellungen können nicht in %1 gespeichert werden.").arg(name));
+        grund = errno;
+    }
+    if (name.isEmpty() || geschrieben)
+        return QString();
+    return QStringLiteral("Einstellungsdatei %1: %2.").arg(name, Schreibfehler_Grund(grund));
 }

@@ -1,6 +1,7 @@
 // The end of the program from the main window: closing the window, and the
-// end operations with and without saving, each leaving a matching document.
-// Ending without saving leaves the input file and its document as they were.
+// end operations with and without saving, each leaving the document of the
+// input that is on disk. Ending without saving leaves the input file as it
+// was, and its document too where one fits it.
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "dialogs/qimsg.h"
 #include "mainwindow/start.h"
 #include "model/posdateien.h"
+#include "model/schreibfehler.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxstdio.h"
 
@@ -28,30 +30,55 @@ void dokument_entfernen()
         remove(oli);
 }
 
-// The document a position leaves: the one there, else one with the input
-// data alone.
-void dokument_sichern()
+bool dokument_da()
 {
     FILE *f = OLIFILENAME[0] ? kvx_fopen(OLIFILENAME, "r") : nullptr;
     if (f)
         fclose(f);
+    return f != nullptr;
+}
+
+// What the last calculation left in the model besides the input: strips,
+// checks and their texts belong to the walls and loads they were made from,
+// and a calculation that stops early does not build them anew.
+void ergebnisse_leeren(TARV31_DATA &m)
+{
+    m.felder_x.clear();
+    m.felder_y.clear();
+    m.nachweise.clear();
+    m.nw_gurte.clear();
+    m.nw_scheibe.clear();
+    m.wand_fehler.clear();
+    m.ausnutzung_max = 0;
+    m.rechen_fehler = 0;
+    m.nachweis_aktuell = 0;
+}
+
+QString datei(const char *name)
+{
+    return QString::fromLocal8Bit(name);
+}
+
+// The one message of a save that failed: each file that was not written and
+// why. einstellungen is the settings file's line, or empty when it was written.
+QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen)
+{
+    const QString grund = Schreibfehler_Grund(m.schreib_errno);
+    QString text;
+    if (m.schreib_fehler == SCHREIB_EINGABE)
+        text = QStringLiteral("Die Eingabedaten können nicht gespeichert werden; die Eingabedatei und ihr "
+                              "Dokument bleiben, wie sie waren.\nEingabedatei %1: %2.")
+                   .arg(datei(INPUTFILENAME), grund);
+    else if (m.schreib_fehler == SCHREIB_NAD)
+        text = QStringLiteral("Die Eingabedatei %1 wurde gespeichert, die Wahl des Nationalen Anhangs aber "
+                              "nicht: dort steht weiter die bisherige Wahl. Bitte speichern Sie erneut.\n"
+                              "Datei des Nationalen Anhangs %2: %3.")
+                   .arg(datei(INPUTFILENAME), datei(NADFILENAME), grund);
     else
-        QDATA.Print_EingabedatenAbbruch();
-}
-
-// A stored document no longer fits the input: it changed since the document
-// was written, or the results are out of date.
-bool dokument_veraltet()
-{
-    return !QDATA.nachweis_aktuell || !QDATA.dokument_aktuell;
-}
-
-// Saving failed: the user is told which file and why.
-void speicherfehler(const char *datei, int fehler)
-{
-    Start_Abbruch(QStringLiteral("Die Eingabedaten können nicht gespeichert werden (%1): %2.")
-                      .arg(QString::fromLocal8Bit(datei),
-                           QString::fromLocal8Bit(strerror(fehler ? fehler : EIO))));
+        text = QStringLiteral("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.");
+    if (!einstellungen.isEmpty())
+        text += QStringLiteral("\n") + einstellungen;
+    return text;
 }
 
 } // namespace
@@ -61,7 +88,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     const bool ungesichert = actionDaten_sichern->isEnabled();
     if (ungesichert) {
         QIMsg *frage = new QIMsg;
-        frage->AddText("Programm beenden\nohne vorherhige\nDatensicherung ?");
+        frage->AddText("Programm beenden\nohne vorherige\nDatensicherung ?");
         frage->SetSymbol(QIMsg::SymbolWarnung);
         frage->IstFrage(true);
         // Enter keeps the unsaved input.
@@ -72,10 +99,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-    } else if (dokument_veraltet()) {
-        // Unsaved input is discarded, and with it goes nothing of the saved
-        // position: its document only goes when it no longer fits it.
-        dokument_entfernen();
     }
     Progammende_ohne_Speichern();
     event->accept();
@@ -84,30 +107,46 @@ void MainWindow::closeEvent(QCloseEvent *event)
 int MainWindow::speichern()
 {
     maske2data();
-    saveSettings();
+    const QString einstellungen = einstellungen_schreiben();
     if (QDATA.write_data() != 0) {
         // The input stays unsaved: saving stays possible, and ending asks.
-        speicherfehler(INPUTFILENAME, errno);
+        Start_Abbruch(speicherfehler(QDATA, einstellungen));
         actionDaten_sichern->setEnabled(true);
         return 1;
     }
+    if (!einstellungen.isEmpty())
+        Start_Abbruch(speicherfehler(QDATA, einstellungen));
     actionDaten_sichern->setEnabled(false);
     dokument_ungesichert = false;
     return 0;
 }
 
-void MainWindow::eingabe_verwerfen()
+bool MainWindow::eingabe_verwerfen()
 {
     if (!actionDaten_sichern->isEnabled())
-        return;
+        return true;
     // The model goes back to the saved input, so that what follows (the
-    // document, the answer to the caller) is the saved position's, and a
-    // document made from the discarded input goes with it.
-    if (IFILE_Existiert(INPUTFILENAME) && QDATA.read_data() == 0)
-        QDATA.nachweis_aktuell = 0;
+    // document, the answer to the caller) is the saved position's.
+    if (!IFILE_Existiert(INPUTFILENAME) || QDATA.read_data() != 0)
+        return false;
+    ergebnisse_leeren(QDATA);
+    return true;
+}
+
+void MainWindow::dokument_der_gesicherten_eingabe(bool gesichert)
+{
+    // A document made from discarded input belongs to no input file.
     if (dokument_ungesichert)
         dokument_entfernen();
     dokument_ungesichert = false;
+    // Without a saved input there is no position to document; an earlier
+    // document still fits the saved input, as none was written since.
+    if (!gesichert || !IFILE_Existiert(INPUTFILENAME) || dokument_da())
+        return;
+    // The saved position calculated from scratch: nothing of a calculation
+    // of other walls or loads may show in its document.
+    ergebnisse_leeren(QDATA);
+    QDATA.Print_Programmende();
 }
 
 void MainWindow::Progammende(bool mit_speichern)
@@ -118,9 +157,8 @@ void MainWindow::Progammende(bool mit_speichern)
             return;
         QDATA.Print_Programmende();
     } else {
-        eingabe_verwerfen();
+        dokument_der_gesicherten_eingabe(eingabe_verwerfen());
     }
-    dokument_sichern();
     QApplication::quit();
 }
 

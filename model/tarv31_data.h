@@ -467,9 +467,17 @@ public:
     // without eccentricity because their values had none (also on stderr).
     QStringList uebernahme_hinweise;
 
+    // What the last write_data could not write, for the caller's message:
+    // SCHREIB_OK, SCHREIB_EINGABE (the input file and its document stay as
+    // they were) or SCHREIB_NAD (the input file was replaced, the annex
+    // choice file not); schreib_errno holds the system's reason.
+    int schreib_fehler = 0;
+    int schreib_errno = 0;
+
 public slots:
-    // 0 saved; 1 when the input file could not be written (it then stays as
-    // it was).
+    // 0 saved; 1 when the input file or the annex choice could not be
+    // written (schreib_fehler says which; a failed input file stays as it
+    // was, and so does its document).
     int write_data();
     // 0 read; 1 no input file (a new position); -1 the file cannot be read
     // whole (lese_fehler says why, and the model is left as it was).
@@ -486,6 +494,9 @@ public slots:
     int cal_para_waende();
     void NAD_Select();
 };
+
+// Results of write_data in schreib_fehler.
+enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2 };
 
 extern TARV31_DATA QDATA;
 

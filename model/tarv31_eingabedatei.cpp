@@ -718,8 +718,20 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
 
 int TARV31_DATA::write_data()
 {
+    schreib_fehler = SCHREIB_OK;
+    schreib_errno = 0;
+    QByteArray text = eingabe_text(*this);
+    errno = 0;
+    if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0) {
+        // The input file stays as it was, and so does its document.
+        schreib_fehler = SCHREIB_EINGABE;
+        schreib_errno = INPUTFILENAME[0] ? errno : ENOENT;
+        return 1;
+    }
+
     // No document may outlive the input it was made from: results
     // calculated since the last edit do not make an older document current.
+    // It goes only now that the new input is on disk.
     if (!nachweis_aktuell || !dokument_aktuell) {
         char oli[sizeof OLIFILENAME];
         snprintf(oli, sizeof oli, "%s", OLIFILENAME);
@@ -728,11 +740,12 @@ int TARV31_DATA::write_data()
             remove(oli);
     }
 
-    QByteArray text = eingabe_text(*this);
-    if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0)
+    errno = 0;
+    if (NADFILENAME[0] && IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr) != 0) {
+        schreib_fehler = SCHREIB_NAD;
+        schreib_errno = errno;
         return 1;
-    if (NADFILENAME[0] && IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr) != 0)
-        return 1;
+    }
     return 0;
 }
 

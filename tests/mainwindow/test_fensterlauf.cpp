@@ -127,12 +127,16 @@ TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
             EXPECT_TRUE(schloss->isEnabled());
             EXPECT_FALSE(schloss->isHidden());
         }
-        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        // What was taken over is not in the input file yet.
+        EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
         for (int seite : {0, 3}) {
             w.tabWidget->setCurrentIndex(seite);
             QApplication::processEvents();
             EXPECT_TRUE(testutil::saveScreenshot(&w, QString("hauptfenster_aufruf_seite%1").arg(seite)));
         }
+        // Saved, the window closes without a question.
+        w.actionDaten_sichern->trigger();
+        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
     });
     EXPECT_TRUE(gefragt);
     EXPECT_TRUE(gesehen);

@@ -51,7 +51,7 @@ bool schliessen(MainWindow &w, const char *antwort = nullptr)
     if (antwort)
         beantworte<QIMsg>([antwort](QIMsg *m) {
             EXPECT_EQ(m->windowTitle(), "Nachfrage");
-            EXPECT_EQ(m->text(), "Programm beenden\nohne vorherhige\nDatensicherung ?");
+            EXPECT_EQ(m->text(), "Programm beenden\nohne vorherige\nDatensicherung ?");
             for (QAbstractButton *b : m->buttons())
                 if (b->text() == antwort)
                     b->click();
@@ -263,11 +263,19 @@ TEST(Programmende, FensterSchliessen)
         EXPECT_EQ(testutil::readBytes(p.oli()), "aktuell");
     }
     {
-        // Saved input, results out of date: replaced by the input alone.
+        // Saved input, results out of date: the document on disk was written
+        // for the saved input all the same, and stays.
         MainWindow w;
         QDATA.nachweis_aktuell = 0;
         EXPECT_TRUE(schliessen(w));
-        EXPECT_TRUE(p.nur_eingabe());
+        EXPECT_EQ(testutil::readBytes(p.oli()), "aktuell");
+    }
+    {
+        // Saved input without a document: the saved position's, calculated.
+        remove(p.oli().c_str());
+        MainWindow w;
+        EXPECT_TRUE(schliessen(w));
+        EXPECT_TRUE(p.voll());
     }
 }
 
@@ -275,7 +283,7 @@ TEST(Programmende, RechnenMachtDasAlteDokumentNichtPassend)
 {
     // The example's document is written, the input changed and saved after
     // the results page calculated anew: no document was written for the new
-    // input, so the old one goes and the input alone is left.
+    // input, so the old one goes, and ending leaves the new input's.
     Position p;
     MainWindow w;
     w.show();
@@ -288,7 +296,8 @@ TEST(Programmende, RechnenMachtDasAlteDokumentNichtPassend)
     w.actionDaten_sichern->trigger();
     EXPECT_FALSE(p.da(p.oli()));
     EXPECT_TRUE(schliessen(w));
-    EXPECT_TRUE(p.nur_eingabe());
+    EXPECT_TRUE(p.voll());
+    EXPECT_NE(testutil::readBytes(p.oli()).find("11.00"), std::string::npos);
 }
 
 TEST(Programmende, ExitDialog)
@@ -327,14 +336,14 @@ TEST(Programmende, ExitDialog)
     EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 12.0);
 
     // A document viewed from unsaved input belongs to no input file: ending
-    // without saving leaves the saved input's (here its input alone).
+    // without saving leaves the saved input's, calculated, byte for byte the
+    // one written for it before.
     w.ed_Tafel_b->setValue(11.75);
     w.actionDruckvorschau->trigger();
     ASSERT_NE(testutil::readBytes(p.oli()).find("11.75"), std::string::npos);
     w.actionEnde->trigger();
     d->butExitNoSave->click();
-    EXPECT_TRUE(p.nur_eingabe());
-    EXPECT_EQ(testutil::readBytes(p.oli()).find("11.75"), std::string::npos);
+    EXPECT_EQ(testutil::readBytes(p.oli()), dokument);
     EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
 
     // With saving: input file, annex choice and the full document.
@@ -363,11 +372,18 @@ TEST(Programmende, GescheitertesSichernBleibtUngesichert)
         testutil::FullDisk voll;
         w.actionDaten_sichern->trigger();
     }
-    // Said (settings and input), still unsaved, the input file as it was.
-    EXPECT_GE(KVXMessageCount(), vorher + 2);
+    // Said once, naming both files and why; still unsaved, the input file
+    // as it was.
+    EXPECT_EQ(KVXMessageCount(), vorher + 1);
     const std::string meldung = KVXMessageLast();
-    EXPECT_EQ(meldung.rfind("Die Eingabedaten k\x94nnen nicht gespeichert werden (", 0), 0u) << meldung;
-    EXPECT_NE(meldung.find("DECKE_01.inp): "), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.rfind("Die Eingabedaten k\x94nnen nicht gespeichert werden; die Eingabedatei und ihr "
+                            "Dokument bleiben, wie sie waren.\nEingabedatei ",
+                            0),
+              0u)
+        << meldung;
+    EXPECT_NE(meldung.find("DECKE_01.inp: die Datei darf nicht weiter wachsen"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("\nEinstellungsdatei "), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("DECKE_01.ini: die Datei darf nicht weiter wachsen"), std::string::npos) << meldung;
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(testutil::readBytes(p.inp()), eingabe);
 

@@ -4,6 +4,7 @@
 // as they go, and saving is atomic and reports a failure.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -557,31 +558,57 @@ TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)
     EXPECT_EQ(m.write_data(), 1);
 }
 
-TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocument)
+TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocumentOnlyOnceSaved)
 {
     Position pos;
     TARV31_DATA m;
     writeBytes(pos.oli(), "alt");
     m.nachweis_aktuell = 1;
     ASSERT_EQ(m.write_data(), 0);
+    EXPECT_EQ(m.schreib_fehler, SCHREIB_OK);
     EXPECT_EQ(readBytes(pos.oli()), "alt");  // current results keep their document
     const std::string gespeichert = readBytes(pos.inp());
+    const std::string nad = readBytes(pos.nad());
 
-    // A file that cannot be replaced: the save fails, the old file stays
-    // whole, and no scratch file is left beside it; the outdated document
-    // goes all the same.
+    // A file that cannot be replaced: the save fails with the reason, the
+    // old file stays whole, no scratch file is left beside it, and the
+    // document of the input still on disk stays too.
     m.nachweis_aktuell = 0;
     m.Tafel_b = 99;
     snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.file("fehlt/POS_07.inp").c_str());
     EXPECT_EQ(m.write_data(), 1);
-    EXPECT_EQ(readBytes(pos.oli()), "");
+    EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
+    EXPECT_EQ(m.schreib_errno, ENOENT);
+    EXPECT_EQ(readBytes(pos.oli()), "alt");
     snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.path().c_str());
     EXPECT_EQ(m.write_data(), 1);
+    EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
+    EXPECT_EQ(m.schreib_errno, EISDIR);
     EXPECT_EQ(readBytes(pos.inp()), gespeichert);
+    EXPECT_EQ(readBytes(pos.oli()), "alt");
+    EXPECT_EQ(readBytes(pos.nad()), nad);
     int dateien = 0;
     for (const auto &e : std::filesystem::directory_iterator(pos.dirs.tmp.path()))
         dateien += e.is_regular_file();
-    EXPECT_EQ(dateien, 2);  // the input and the id file
+    EXPECT_EQ(dateien, 3);  // the input, the id file and the document
+
+    // The input file written, the id file not (a folder stands in its
+    // place): said apart from a failed input, and the document of the old
+    // input goes, as the input it belonged to is gone.
+    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.inp().c_str());
+    snprintf(NADFILENAME, sizeof NADFILENAME, "%s", pos.dirs.tmp.file("ordner.nad").c_str());
+    std::filesystem::create_directory(pos.dirs.tmp.file("ordner.nad"));
+    EXPECT_EQ(m.write_data(), 1);
+    EXPECT_EQ(m.schreib_fehler, SCHREIB_NAD);
+    EXPECT_EQ(m.schreib_errno, EISDIR);
+    EXPECT_NE(readBytes(pos.inp()), gespeichert);
+    EXPECT_FALSE(std::filesystem::exists(pos.oli()));
+
+    // Saved whole: the reason of the last failure is gone.
+    snprintf(NADFILENAME, sizeof NADFILENAME, "%s", pos.nad().c_str());
+    EXPECT_EQ(m.write_data(), 0);
+    EXPECT_EQ(m.schreib_fehler, SCHREIB_OK);
+    EXPECT_EQ(m.schreib_errno, 0);
 }
 
 TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
