@@ -140,6 +140,8 @@ MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
         MatFrei = &QDATA.matfrei[seite];
     store = new QSX_DataStorageManager("HOLZWERKSTOFF", "Holzwerkstoff", nullptr, Import_Data, Export_Data);
     store->setWindowFlags(store->windowFlags() | Qt::Dialog);
+    // The store keeps only materials that OK would take.
+    store->setPruefung([] { return MatFrei ? material_fehler(*MatFrei) : QString(); });
 
     connect(pb_bibliothek, &QPushButton::clicked, this, &MatfreiDialog::storedata);
     connect(pb_bibliothek, &QPushButton::clicked, store, &QWidget::show);
@@ -232,7 +234,11 @@ void MatfreiDialog::init_input()
 
 void MatfreiDialog::storedata()
 {
-    MATFREI_DATA &m = QDATA.matfrei[seite];
+    maske2record(QDATA.matfrei[seite]);
+}
+
+void MatfreiDialog::maske2record(MATFREI_DATA &m)
+{
     QTextCodec *c = codepage();
     const QByteArray n = c ? c->fromUnicode(name->text()) : name->text().toLatin1();
     Matfrei_SetName(&m, n.constData());
@@ -246,59 +252,109 @@ void MatfreiDialog::storedata()
     m.fhak_frei = gb_fhak_frei->isChecked() ? 1 : 0;
 }
 
+namespace {
+
+// The values the design divides by, each with its name in the messages.
+struct Pruefung {
+    double *(*wert)(MATFREI_DATA &);
+    const char *name;
+};
+
+#define WERT(ausdruck) [](MATFREI_DATA &m) -> double * { return &(ausdruck); }
+
+const Pruefung POSITIV[] = {
+    {WERT(m.gamma_m), "Teilsicherheitsbeiwert γM"},
+    {WERT(m.rho_k), "Rohdichte ρk"},
+    {WERT(m.Emean[0]), "Elastizitätsmodul Emean (Plattenbeanspruchung, parallel)"},
+    {WERT(m.Emean[1]), "Elastizitätsmodul Emean (Plattenbeanspruchung, rechtwinklig)"},
+    {WERT(m.Gmean[0]), "Schubmodul Gmean (Plattenbeanspruchung, parallel)"},
+    {WERT(m.Gmean[1]), "Schubmodul Gmean (Plattenbeanspruchung, rechtwinklig)"},
+    {WERT(m.Emean[2]), "Elastizitätsmodul Emean (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.Emean[3]), "Elastizitätsmodul Emean (Scheibenbeanspruchung, rechtwinklig)"},
+    {WERT(m.Gmean[2]), "Schubmodul Gmean (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.Gmean[3]), "Schubmodul Gmean (Scheibenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fmk[0]), "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel)"},
+    {WERT(m.fmk[1]), "Biegefestigkeit fm,k (Plattenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fck[0]), "Druckfestigkeit fc,k (Plattenbeanspruchung, parallel)"},
+    {WERT(m.fck[1]), "Druckfestigkeit fc,k (Plattenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fvk[0]), "Schubfestigkeit fv,k (Plattenbeanspruchung, parallel)"},
+    {WERT(m.fvk[1]), "Schubfestigkeit fv,k (Plattenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fmk[2]), "Biegefestigkeit fm,k (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.fmk[3]), "Biegefestigkeit fm,k (Scheibenbeanspruchung, rechtwinklig)"},
+    {WERT(m.ftk[2]), "Zugfestigkeit ft,k (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.ftk[3]), "Zugfestigkeit ft,k (Scheibenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fck[2]), "Druckfestigkeit fc,k (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.fck[3]), "Druckfestigkeit fc,k (Scheibenbeanspruchung, rechtwinklig)"},
+    {WERT(m.fvk[2]), "Schubfestigkeit fv,k (Scheibenbeanspruchung, parallel)"},
+    {WERT(m.fvk[3]), "Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig)"},
+};
+
+#undef WERT
+
+// The first thing that keeps a record from being a material the design can
+// use: MANGEL_NAME, MANGEL_ART, an index into POSITIV, or MANGEL_FORMEL for
+// the factor of the own embedment formula (it counts only while that
+// formula is used); MANGEL_KEINER for a usable material.
+enum { MANGEL_KEINER = -1, MANGEL_NAME = -2, MANGEL_ART = -3, MANGEL_FORMEL = -4 };
+
+int mangel(MATFREI_DATA m)
+{
+    if (QString::fromLatin1(m.name, (int)strnlen(m.name, MATFREI_NAME_SIZE - 1)).trimmed().isEmpty())
+        return MANGEL_NAME;
+    if (!std::any_of(std::begin(ARTEN), std::end(ARTEN), [&m](const Art &a) { return a.typ == m.typ; }))
+        return MANGEL_ART;
+    for (int i = 0; i < (int)(sizeof POSITIV / sizeof POSITIV[0]); ++i)
+        if (!(*POSITIV[i].wert(m) > 0))
+            return i;
+    if (m.fhak_frei && !(m.fhak_f > 0))
+        return MANGEL_FORMEL;
+    return MANGEL_KEINER;
+}
+
+QString mangel_text(int i)
+{
+    switch (i) {
+    case MANGEL_KEINER:
+        return QString();
+    case MANGEL_NAME:
+        return QStringLiteral("Bitte geben Sie einen Namen für das Material ein.");
+    case MANGEL_ART:
+        return QStringLiteral("Bitte wählen Sie einen Materialtyp.");
+    case MANGEL_FORMEL:
+        return QStringLiteral("Faktor f der Formel für die Lochleibungsspannung muss größer als 0 sein.");
+    default:
+        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(POSITIV[i].name));
+    }
+}
+
+} // namespace
+
+QString MatfreiDialog::material_fehler(const MATFREI_DATA &m)
+{
+    return mangel_text(mangel(m));
+}
+
 bool MatfreiDialog::eingabe_pruefen()
 {
-    QWidget *feld = nullptr;
-    QString text;
-    if (name->text().trimmed().isEmpty()) {
-        feld = name;
-        text = QStringLiteral("Bitte geben Sie einen Namen für das Material ein.");
-    } else if (!std::any_of(std::begin(ARTEN), std::end(ARTEN),
-                            [this](const Art &a) { return (this->*a.knopf)->isChecked(); })) {
-        feld = rb_OSB;
-        text = QStringLiteral("Bitte wählen Sie einen Materialtyp.");
-    } else {
-        const struct {
-            QDoubleSpinBox *feld;
-            const char *name;
-        } positiv[] = {
-            {gamma_m, "Teilsicherheitsbeiwert γM"},
-            {rho_k, "Rohdichte ρk"},
-            {Emean_p_p, "Elastizitätsmodul Emean (Plattenbeanspruchung, parallel)"},
-            {Emean_p_r, "Elastizitätsmodul Emean (Plattenbeanspruchung, rechtwinklig)"},
-            {Gmean_p_p, "Schubmodul Gmean (Plattenbeanspruchung, parallel)"},
-            {Gmean_p_r, "Schubmodul Gmean (Plattenbeanspruchung, rechtwinklig)"},
-            {Emean_s_p, "Elastizitätsmodul Emean (Scheibenbeanspruchung, parallel)"},
-            {Emean_s_r, "Elastizitätsmodul Emean (Scheibenbeanspruchung, rechtwinklig)"},
-            {Gmean_s_p, "Schubmodul Gmean (Scheibenbeanspruchung, parallel)"},
-            {Gmean_s_r, "Schubmodul Gmean (Scheibenbeanspruchung, rechtwinklig)"},
-            {fmk_p_p, "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel)"},
-            {fmk_p_r, "Biegefestigkeit fm,k (Plattenbeanspruchung, rechtwinklig)"},
-            {fck_p_p, "Druckfestigkeit fc,k (Plattenbeanspruchung, parallel)"},
-            {fck_p_r, "Druckfestigkeit fc,k (Plattenbeanspruchung, rechtwinklig)"},
-            {fvk_p_p, "Schubfestigkeit fv,k (Plattenbeanspruchung, parallel)"},
-            {fvk_p_r, "Schubfestigkeit fv,k (Plattenbeanspruchung, rechtwinklig)"},
-            {fmk_s_p, "Biegefestigkeit fm,k (Scheibenbeanspruchung, parallel)"},
-            {fmk_s_r, "Biegefestigkeit fm,k (Scheibenbeanspruchung, rechtwinklig)"},
-            {ftk_s_p, "Zugfestigkeit ft,k (Scheibenbeanspruchung, parallel)"},
-            {ftk_s_r, "Zugfestigkeit ft,k (Scheibenbeanspruchung, rechtwinklig)"},
-            {fck_s_p, "Druckfestigkeit fc,k (Scheibenbeanspruchung, parallel)"},
-            {fck_s_r, "Druckfestigkeit fc,k (Scheibenbeanspruchung, rechtwinklig)"},
-            {fvk_s_p, "Schubfestigkeit fv,k (Scheibenbeanspruchung, parallel)"},
-            {fvk_s_r, "Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig)"},
-            // The factor of the own embedment formula counts only while it is used.
-            {gb_fhak_frei->isChecked() ? fhak_f : nullptr, "Faktor f der Formel für die Lochleibungsspannung"},
-        };
-        for (const auto &p : positiv)
-            if (p.feld && !(p.feld->value() > 0)) {
-                feld = p.feld;
-                text = QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(p.name));
-                break;
-            }
-    }
-    if (!feld)
+    MATFREI_DATA m = QDATA.matfrei[seite];
+    maske2record(m);
+    const int i = mangel(m);
+    if (i == MANGEL_KEINER)
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), text, QMessageBox::Ok, this);
+    // The field the message names takes the focus.
+    QWidget *feld = fhak_f;
+    if (i == MANGEL_NAME)
+        feld = name;
+    else if (i == MANGEL_ART)
+        feld = rb_OSB;
+    if (i >= 0) {
+        MATFREI_DATA probe;
+        const double *wert = POSITIV[i].wert(probe);
+        for (const Feld &f : FELDER)
+            if (f.wert(probe) == wert)
+                feld = f.feld(*this);
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(i), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
     return false;
@@ -309,6 +365,7 @@ void MatfreiDialog::show_matfrei_o()
     seite = 0;
     init_input();
     MatFrei = &QDATA.matfrei[seite];
+    vorher = QDATA.matfrei[seite];
     show();
 }
 
@@ -317,7 +374,17 @@ void MatfreiDialog::show_matfrei_u()
     seite = 1;
     init_input();
     MatFrei = &QDATA.matfrei[seite];
+    vorher = QDATA.matfrei[seite];
     show();
+}
+
+void MatfreiDialog::reject()
+{
+    // The form goes into the record before the record store opens, and a
+    // material loaded from there goes straight into it: cancelling undoes
+    // both.
+    QDATA.matfrei[seite] = vorher;
+    QDialog::reject();
 }
 
 void MatfreiDialog::copy_values_e()

@@ -34,6 +34,11 @@ public:
     // The record store of the materials, made with the dialog.
     QSX_DataStorageManager *bibliothek() const { return store; }
 
+    // Why the design cannot use material m (the message OK gives for it),
+    // or empty when it can: a name, a kind, and partial factor, density,
+    // strengths and stiffnesses above 0 (the design divides by them).
+    static QString material_fehler(const MATFREI_DATA &m);
+
 public slots:
     void storedata();
     void show_matfrei_o();
@@ -42,15 +47,21 @@ public slots:
     void copy_values_e();
     void copy_values_f();
     void show_helpview();
+    // Cancelled: the side's record is again what it was when the dialog
+    // was shown.
+    void reject() override;
 
 private:
-    // The form holds a material the design can use: a name, a kind, and
-    // partial factor, density, strengths and stiffnesses above 0 (the design
-    // divides by them). Otherwise a message names the first field that is
-    // not, the field takes the focus, and the answer is false.
+    // The form holds a material the design can use (material_fehler).
+    // Otherwise a message names the first field that is not, the field takes
+    // the focus, and the answer is false.
     bool eingabe_pruefen();
+    // The form into a record.
+    void maske2record(MATFREI_DATA &m);
 
     QSX_DataStorageManager *store = nullptr;
+    // The side's record as it was when the dialog was shown.
+    MATFREI_DATA vorher = {};
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "na_selectdialog.h"
 
 #include <QLocale>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPixmap>
 #include <cstring>
@@ -42,6 +43,9 @@ NA_SelectDialog::NA_SelectDialog() : QDialog(nullptr)
 {
     setupUi(this);
     setLocale(QLocale(QLocale::German, QLocale::Germany));
+    // The dialog speaks German whatever Qt's translations the system has.
+    buttonBox->button(QDialogButtonBox::Abort)->setText(QStringLiteral("Abbrechen"));
+    buttonBox->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &NA_SelectDialog::storedata);

@@ -554,6 +554,15 @@ void QSX_DataStorageManager::set_buttons_activity(int tab)
 
 void QSX_DataStorageManager::speicher_new_object()
 {
+    // Data its owner would refuse is not kept either: loaded later, it would
+    // pass for a checked record.
+    const QString mangel = pruefen ? pruefen() : QString();
+    if (!mangel.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"),
+                        mangel + QStringLiteral("\nDer Datensatz wird nicht gespeichert."), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
     const QByteArray n = to8bit(le_bezeichnung->text());
     kopiere48(localvalue_name, n.constData(), (size_t)n.size());
     if (Store_Storob(data_type, localvalue_name)) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 #include "ui_qsx_datastoragemanager.h"
 
@@ -73,6 +74,11 @@ public:
     QSX_DataStorageManager(const char *key, const char *title, void *data, QSX_IOFUNC read, QSX_IOFUNC write);
     ~QSX_DataStorageManager() override;
 
+    // A check of the owner's data before it is saved: the message that
+    // refuses it, or empty when it may be saved. Without one every record
+    // is saved.
+    void setPruefung(std::function<QString()> pruefung) { pruefen = std::move(pruefung); }
+
 public slots:
     void reload_objects();
     void Fill_Storobs_to_Area();
@@ -88,6 +94,9 @@ protected:
     // Shown again, the store lists its file as it is now: another program may
     // have saved into it since the list was read.
     void showEvent(QShowEvent *event) override;
+
+private:
+    std::function<QString()> pruefen;
 };
 
 #endif

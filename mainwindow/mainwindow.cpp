@@ -9,11 +9,14 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTextCodec>
 
@@ -84,29 +87,46 @@ void tabellen_schrift(QTableWidget *t, const QFont &f)
     t->verticalHeader()->setFont(f);
 }
 
-// Keeps a button at least as wide as its text in its current font. The
-// style sheet of the material buttons gives them a fixed least width, which
-// cuts their text off in a larger font.
+// Keeps a widget at least as wide as its text needs in its current font.
+// The style sheet of the material buttons gives them a fixed least width,
+// which cuts their text off in a larger font; a checkable group's title is
+// measured a few pixels short in some fonts, and its last letter is cut.
 class TextBreite : public QObject {
 public:
-    explicit TextBreite(QPushButton *knopf) : QObject(knopf)
+    TextBreite(QWidget *w, int (*noetig)(const QWidget *)) : QObject(w), noetig_(noetig)
     {
-        knopf->installEventFilter(this);
-        anpassen(knopf);
+        w->installEventFilter(this);
+        anpassen(w);
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            anpassen(static_cast<QPushButton *>(o));
+            anpassen(static_cast<QWidget *>(o));
         return false;
     }
 
 private:
-    static void anpassen(QPushButton *k)
-    {
-        k->setMinimumWidth(k->fontMetrics().horizontalAdvance(k->text()) + 2 * k->fontMetrics().averageCharWidth());
-    }
+    void anpassen(QWidget *w) { w->setMinimumWidth(noetig_(w)); }
+    int (*noetig_)(const QWidget *);
 };
+
+int knopf_breite(const QWidget *w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    return fm.horizontalAdvance(static_cast<const QPushButton *>(w)->text()) + 2 * fm.averageCharWidth();
+}
+
+int gruppen_breite(const QWidget *w)
+{
+    const QGroupBox *g = static_cast<const QGroupBox *>(w);
+    const QFontMetrics fm = g->fontMetrics();
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    const int haken = g->isCheckable() ? g->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, g) +
+                                             g->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, g)
+                                       : 0;
+    return haken + fm.horizontalAdvance(g->title()) + 2 * fm.averageCharWidth();
+}
 
 // The import question of this start: a part taken over, or a lock opened
 // because a differing part was kept, is a change of the stored position.
@@ -158,8 +178,9 @@ MainWindow::MainWindow()
 {
     setupUi(this);
     setWindowTitle(titel_text(fname));
-    new TextBreite(pb_matfrei_o);
-    new TextBreite(pb_matfrei_u);
+    new TextBreite(pb_matfrei_o, knopf_breite);
+    new TextBreite(pb_matfrei_u, knopf_breite);
+    new TextBreite(gb_Nachweis_bpl_biegung, gruppen_breite);
 
     // Wall table: its header, context menus and cell editors.
     QHeaderView *kopf = neuer_kopf(tabelleWaende);
@@ -219,15 +240,18 @@ MainWindow::MainWindow()
     connect(pb_matfrei_o, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_o);
     connect(pb_matfrei_u, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_u);
     connect(matfrei, &QDialog::accepted, this, &MainWindow::check_actionbuttons);
+    connect(matfrei, &QDialog::rejected, this, [this, matfrei] { freies_material_abgebrochen(matfrei->seite); });
     // Both dialogs are windows of their own: the results page may show meanwhile.
     connect(vm, &VerbindungsmittelDialog::storedataSignal, this, &MainWindow::ergebnisse_auffrischen);
     connect(matfrei, &QDialog::accepted, this, &MainWindow::ergebnisse_auffrischen);
 
     // Load table: header, style and cell editors.
+    // The name takes what the values leave: five equal columns cut a load's
+    // name after a dozen letters.
     kopf = neuer_kopf(tabelleLastT);
-    for (int i = 0; i < 5; ++i)
-        kopf->setSectionResizeMode(i, QHeaderView::Stretch);
-    kopf->setSectionResizeMode(5, QHeaderView::ResizeToContents);
+    kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int i = 1; i < 6; ++i)
+        kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
     kopf->setStyleSheet(KOPF_STIL);
     tabelleLastT->setStyleSheet(
         "QTableView {selection-background-color: rgb(186, 226, 226);} QCheckBox {   background: white;} "
@@ -270,6 +294,7 @@ MainWindow::MainWindow()
     tabelleLastT->resizeRowsToContents();
     wd_knick_gurte->setEnabled(cb_knickgurt->isChecked());
     wd_knick_randrippe->setEnabled(cb_knickrandrippe->isChecked());
+    material_vorher_verfolgen();
 
     // Change tracking: every control that holds input enables saving and
     // puts the results out of date when its value changes.

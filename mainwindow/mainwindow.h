@@ -223,6 +223,13 @@ private:
     // fits stays untouched.
     void dokument_der_gesicherten_eingabe(bool gesichert);
 
+    // Follows each sheathing side's material while it is not the
+    // user-defined one, so that cancelling that one's dialog can go back.
+    void material_vorher_verfolgen();
+    // The material dialog of side s was cancelled: a user-defined material
+    // the design cannot use gives way to the material chosen before it.
+    void freies_material_abgebrochen(int s);
+
     // Items of the wall plan taken out by its last drawing, not yet freed.
     QList<QGraphicsItem *> wandPapierkorb;
     ExitDialog *exitDialog;
@@ -233,6 +240,11 @@ private:
     // A document was written from input that is not saved: it belongs to
     // no input file.
     bool dokument_ungesichert = false;
+    // Each side's last material before the user-defined one: button and grade.
+    struct MaterialVorher {
+        QRadioButton *knopf = nullptr;
+        int guete = -1;
+    } material_vorher[2];
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "annex/nad_pointer.h"
+#include "dialogs/matfreidialog.h"
 #include "dialogs/spinboxdelegate.h"
 #include "materials/holzkennwerte.h"
 #include "materials/vmtexte.h"
@@ -252,6 +253,45 @@ void MainWindow::read_input_tab3()
             m.bpl_guete[s] = w.guete->currentIndex();
     }
     m.randverbund = cb_plattenraender_schubsteif->isChecked() ? 1 : 0;
+}
+
+void MainWindow::material_vorher_verfolgen()
+{
+    for (int s = 0; s < 2; ++s) {
+        const Seite w = seite(this, s);
+        QRadioButton *frei = w.material.last();
+        for (QRadioButton *b : w.material) {
+            if (b == frei)
+                continue;
+            if (b->isChecked())
+                material_vorher[s] = {b, QDATA.bpl_guete[s]};
+            connect(b, &QRadioButton::toggled, this, [this, s, b](bool an) {
+                if (an)
+                    material_vorher[s].knopf = b;
+            });
+        }
+        // A button is checked before its group's other one is unchecked:
+        // the grade list refilled for the user-defined material is no choice.
+        connect(w.guete, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, s, frei](int i) {
+            if (!frei->isChecked() && i >= 0)
+                material_vorher[s].guete = i;
+        });
+    }
+}
+
+void MainWindow::freies_material_abgebrochen(int s)
+{
+    if (s < 0 || s > 1)
+        return;
+    const Seite w = seite(this, s);
+    const MaterialVorher vorher = material_vorher[s];
+    if (!w.material.last()->isChecked() || !vorher.knopf ||
+        MatfreiDialog::material_fehler(QDATA.matfrei[s]).isEmpty())
+        return;
+    vorher.knopf->setChecked(true);
+    if (vorher.guete >= 0 && vorher.guete < w.guete->count())
+        w.guete->setCurrentIndex(vorher.guete);
+    read_input_tab3();
 }
 
 void MainWindow::init_input_tab6()

@@ -97,8 +97,9 @@ void MainWindow::display_nachweise(int index)
         QLabel *hinweis = new QLabel(
             "Widerspruch: \"Bedingungen gemäß NCI zu 9.2.3.2, (NA.9) für freie Plattenränder einhalten\" und "
             "\"Alle Plattenränder allseitig schubsteif verbunden\" schließen sich aus; gerechnet wird mit freien "
-            "Plattenrändern (k_v1 = 0.66).",
+            "Plattenrändern (k<sub>v1</sub> = 0.66).",
             eltern);
+        hinweis->setTextFormat(Qt::RichText);
         hinweis->setObjectName("lbl_plattenraender_widerspruch");
         hinweis->setWordWrap(true);
         hinweis->setStyleSheet("font: 11pt; color : #cc0000;");

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <algorithm>
+#include <cmath>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QMenu>
@@ -133,6 +134,59 @@ Wand neue_wand(const QTableWidget *t, int row)
     w.set_name("neue Wand");
     w.cal_xe_ye();
     return w;
+}
+
+// The same wall within the take-over's tolerance of 1 cm, either way round.
+bool gleiche_wand(const Wand &a, const Wand &b)
+{
+    auto nah = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
+    const bool vor = nah(a.get_xa(1.0), b.get_xa(1.0)) && nah(a.get_ya(1.0), b.get_ya(1.0)) &&
+                     nah(a.get_xe(1.0), b.get_xe(1.0)) && nah(a.get_ye(1.0), b.get_ye(1.0));
+    const bool rueck = nah(a.get_xa(1.0), b.get_xe(1.0)) && nah(a.get_ya(1.0), b.get_ye(1.0)) &&
+                       nah(a.get_xe(1.0), b.get_xa(1.0)) && nah(a.get_ye(1.0), b.get_ya(1.0));
+    return vor || rueck;
+}
+
+// Numbers as German lists them: "1", "1 und 2", "1, 2 und 3".
+QString aufzaehlung(const QStringList &nummern)
+{
+    if (nummern.size() < 2)
+        return nummern.join(QString());
+    return QStringList(nummern.mid(0, nummern.size() - 1)).join(", ") + " und " + nummern.last();
+}
+
+// The walls of the position that closing the lock drops, because the walls
+// handed over by MIVE take their place and none of them is the same wall:
+// a sentence naming how many of how many, which and why, or empty when
+// none is dropped.
+QString entfallende_waende(const QVector<Wand> &position)
+{
+    TARV31_DATA mive;
+    mive.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
+    QStringList fehlen, schraeg;
+    for (const Wand &w : position) {
+        if (std::any_of(mive.waende.begin(), mive.waende.end(), [&w](const Wand &m) { return gleiche_wand(w, m); }))
+            continue;
+        (w.get_richtung() == WAND_SCHRAEG ? schraeg : fehlen) << QString::number(w.get_num());
+    }
+    QStringList gruende;
+    if (!fehlen.isEmpty())
+        gruende << QString("%1 %2 (nicht unter den Wänden von MIVE)")
+                       .arg(fehlen.size() == 1 ? "Wand" : "Wände")
+                       .arg(aufzaehlung(fehlen));
+    if (!schraeg.isEmpty())
+        gruende << QString("%1 %2 (schräge Wände übernimmt das Programm nicht aus MIVE)")
+                       .arg(schraeg.size() == 1 ? "die schräge Wand" : "die schrägen Wände")
+                       .arg(aufzaehlung(schraeg));
+    if (gruende.isEmpty())
+        return QString();
+    const int n = position.size(), weg = fehlen.size() + schraeg.size();
+    return QString("Die Position hat %1 %2; davon %3 %4: %5.")
+        .arg(n)
+        .arg(n == 1 ? "Wand" : "Wände")
+        .arg(weg == 1 ? "entfällt" : "entfallen")
+        .arg(weg)
+        .arg(gruende.join(" und "));
 }
 
 } // namespace
@@ -376,11 +430,25 @@ void MainWindow::unlock_table_wand(bool checked)
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
     // Locking replaces the table by the walls of MIVE: the question says how
-    // many there are, above all when there are none.
+    // many there are, above all when there are none, and which walls of the
+    // position go (an oblique one never comes from MIVE).
     const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
-    const QString uebergabe =
+    QString uebergabe =
         anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                     : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
+    if (checked) {
+        // The walls as the table shows them, edits included: the box is
+        // already closed, which the table's transfer would take as locked.
+        {
+            const QSignalBlocker still(cb_mive_wand_lock);
+            cb_mive_wand_lock->setChecked(false);
+            tabelle2waende();
+            cb_mive_wand_lock->setChecked(true);
+        }
+        const QString entfallen = entfallende_waende(QDATA.waende);
+        if (!entfallen.isEmpty())
+            uebergabe += " " + entfallen;
+    }
     if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
                       "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "
                       "MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?",

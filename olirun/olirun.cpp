@@ -1,5 +1,6 @@
 // Document launcher: reads mode, project and document name and hands the two
-// names to the viewer (mode 0) or the printer (mode 1).
+// names to the viewer (mode 0) or the printer (mode 1), without a word on
+// standard output of its own.
 #include "olirun.h"
 
 #include <cstdio>
@@ -37,21 +38,20 @@ int olirun_main(int argc, char **argv, OLIRUN_ENTRY view, OLIRUN_ENTRY print)
     copyCut(project, sizeof project, argv[2]);
     copyCut(olifile, sizeof olifile, argv[3]);
 
-    printf("mode = %d, PROJECT=%s OLIFILENAME = %s\n", mode, project, olifile);
-    fflush(stdout);
-
     // A viewer or printer that cannot be started is no success: the caller
-    // learns it from the exit code and the person from standard error.
+    // learns it from the exit code and the person from standard error (code
+    // page 850, as every console text of the system). Standard output stays
+    // the viewer's and the printer's.
     if (mode == 0) {
         if (view(project, olifile))
             return OLIRUN_GESTARTET;
-        fprintf(stderr, "Der Betrachter fuer %s kann nicht gestartet werden (OLI_VIEWER).\n", olifile);
+        fprintf(stderr, "Der Betrachter für %s kann nicht gestartet werden (OLI_VIEWER).\n", olifile);
         return OLIRUN_NICHT_GESTARTET;
     }
     if (mode == 1) {
         if (print(project, olifile))
             return OLIRUN_GESTARTET;
-        fprintf(stderr, "Der Drucker fuer %s kann nicht gestartet werden (OLI_PRINTER).\n", olifile);
+        fprintf(stderr, "Der Drucker für %s kann nicht gestartet werden (OLI_PRINTER).\n", olifile);
         return OLIRUN_NICHT_GESTARTET;
     }
     return 0;

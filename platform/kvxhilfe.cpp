@@ -4,9 +4,12 @@
 #include "kvxqt.h"
 #include "kvxstdio.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -56,6 +59,13 @@ QWidget *kvx_hilfe_fenster(const QString &pfad)
         text->setObjectName(QStringLiteral("Hilfetext"));
         text->setOpenExternalLinks(false);
         lay->addWidget(text);
+        // Escape closes it as any dialog; the button says so to the mouse.
+        QDialogButtonBox *knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, g_fenster);
+        knoepfe->setObjectName(QStringLiteral("Hilfeknoepfe"));
+        knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+        knoepfe->setContentsMargins(8, 4, 8, 8);
+        lay->addWidget(knoepfe);
+        QObject::connect(knoepfe, &QDialogButtonBox::rejected, g_fenster.data(), &QDialog::reject);
         QObject::connect(text, &QTextBrowser::sourceChanged, g_fenster.data(), [text] {
             const QString titel = text->documentTitle();
             g_fenster->setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe")
@@ -66,6 +76,22 @@ QWidget *kvx_hilfe_fenster(const QString &pfad)
     text->setSearchPaths({QFileInfo(pfad).absolutePath()});
     text->setSource(QUrl::fromLocalFile(pfad));
     return g_fenster;
+}
+
+QWidget *kvx_hilfe_zeigen(const QString &pfad)
+{
+    QWidget *fenster = kvx_hilfe_fenster(pfad);
+    // A window opened beside a modal dialog takes no input, not even Escape:
+    // help asked for from such a dialog is modal above it.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality art = modal && modal != fenster ? Qt::ApplicationModal : Qt::NonModal;
+    if (fenster->isVisible() && fenster->windowModality() != art)
+        fenster->hide();
+    fenster->setWindowModality(art);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return fenster;
 }
 
 extern "C" {
@@ -86,10 +112,7 @@ int Helpview(const char *topic)
     if (pfad.isEmpty())
         return 0;
     if (kvx_have_display()) {
-        QWidget *fenster = kvx_hilfe_fenster(pfad);
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
+        kvx_hilfe_zeigen(pfad);
     } else {
         printf("Hilfe: %s\n", pfad.toLocal8Bit().constData());
         fflush(stdout);

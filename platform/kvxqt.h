@@ -22,6 +22,9 @@ QString kvx_hilfe_datei(const char *topic);
 // (not yet shown on the screen).
 class QWidget;
 QWidget *kvx_hilfe_fenster(const QString &pfad);
+// The help window with the page `pfad` shown on the screen: modal above a
+// modal dialog that is open (it could take no input beside it), else not.
+QWidget *kvx_hilfe_zeigen(const QString &pfad);
 
 QString kvx_from_cp850(const std::string &s);
 std::string kvx_to_cp850(const QString &s);

@@ -138,9 +138,10 @@ TEST(Hauptfenster, AufbauAufDemBeispiel)
     ASSERT_TRUE(beidseitig0 && beidseitig1);
     EXPECT_TRUE(beidseitig0->isChecked());
     EXPECT_FALSE(beidseitig1->isChecked());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(i), QHeaderView::Stretch) << i;
-    EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(5), QHeaderView::ResizeToContents);
+    // The name takes the room the values leave.
+    EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(tl->horizontalHeader()->sectionResizeMode(i), QHeaderView::ResizeToContents) << i;
     EXPECT_EQ(tl->contextMenuPolicy(), Qt::CustomContextMenu);
     EXPECT_TRUE(tl->styleSheet().startsWith("QTableView {selection-background-color: rgb(186, 226, 226);} "
                                             "QCheckBox {   background: white;} QTableCornerButton::section {"));

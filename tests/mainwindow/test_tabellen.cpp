@@ -50,6 +50,13 @@ QCheckBox *lastbox(QTableWidget *t, int row)
 QString gefragt;
 QString gefragt_folge;
 
+// What closing the wall lock drops of the example's six walls when MIVE hands
+// over others: five it does not hand over, and the oblique one, which never
+// comes from MIVE.
+const std::string EXAMPLE_ENTFAELLT = " Die Position hat 6 Wände; davon entfallen 6: Wände 1, 2, 3, 4 und 5 (nicht "
+                                      "unter den Wänden von MIVE) und die schräge Wand 6 (schräge Wände übernimmt "
+                                      "das Programm nicht aus MIVE).";
+
 // The next lock question is answered with the button of this text.
 void schloss_antwort(const QString &knopf)
 {
@@ -315,12 +322,12 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
 
     // Closed again with "Ja": plate and walls of MIVE come anew. The
-    // question says how many walls that are.
+    // question says how many walls that are, and which of the position's go.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht "
                        "und die MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?");
-    EXPECT_EQ(gefragt_folge, "MIVE übergibt 1 Wand.");
+    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 1 Wand." + EXAMPLE_ENTFAELLT);
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({9}));
     EXPECT_EQ(QDATA.Tafel_b, 10.0);
     EXPECT_EQ(QDATA.waende[0].get_mat(), 2);
@@ -344,7 +351,8 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     HDATA.waende = {schraeg};
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt_folge, "MIVE übergibt keine Wände: die Wandtabelle ist danach leer.");
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt keine Wände: die Wandtabelle ist danach leer." + EXAMPLE_ENTFAELLT);
     EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
     EXPECT_EQ(QDATA.waende.size(), 6);
 
@@ -356,7 +364,7 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     HDATA.waende = {a1, a2, schraeg};
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt_folge, "MIVE übergibt 2 Wände.");
+    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 2 Wände." + EXAMPLE_ENTFAELLT);
 }
 
 TEST(Tabellen, NeueZeileWirdAktuell)

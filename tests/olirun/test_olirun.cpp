@@ -1,5 +1,5 @@
-// The document launcher: usage, the diagnostic line, which entry is called
-// with which names, and the exit codes.
+// The document launcher: usage, nothing else on standard output, which
+// entry is called with which names, and the exit codes.
 #include "olirun/olirun.h"
 #include "platform/velkwin.h"
 
@@ -56,7 +56,7 @@ TEST(Olirun, ModesZeroAndOneCallViewerOrPrinterOnce)
 {
     std::string out;
     EXPECT_EQ(run({"1", "P1", "P1_01.oli"}, &out), 1);
-    EXPECT_EQ(out, "mode = 1, PROJECT=P1 OLIFILENAME = P1_01.oli\n");
+    EXPECT_EQ(out, "");
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].entry, "print");
     EXPECT_EQ(g_calls[0].project, "P1");
@@ -68,14 +68,14 @@ TEST(Olirun, ModesZeroAndOneCallViewerOrPrinterOnce)
     EXPECT_EQ(g_calls[0].olifile, "/tmp/P1_01.oli");
 }
 
-TEST(Olirun, OtherModesPrintTheLineAndEndWithZero)
+TEST(Olirun, OtherModesCallNothingSayNothingAndEndWithZero)
 {
     std::string out;
     EXPECT_EQ(run({"2", "P1", "P1_01.oli"}, &out), 0);
-    EXPECT_EQ(out, "mode = 2, PROJECT=P1 OLIFILENAME = P1_01.oli\n");
+    EXPECT_EQ(out, "");
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(run({"x", "P1", "P1_01.oli"}, &out), 0);
-    EXPECT_EQ(out, "mode = -1, PROJECT=P1 OLIFILENAME = P1_01.oli\n");
+    EXPECT_EQ(out, "");
     EXPECT_TRUE(g_calls.empty());
 }
 
@@ -107,8 +107,11 @@ TEST(Olirun, AViewerOrPrinterThatCannotStartIsSaidAndHasItsOwnCode)
         const std::string fehler = testing::internal::GetCapturedStderr();
         EXPECT_EQ(rc, OLIRUN_NICHT_GESTARTET) << mode;
         EXPECT_NE(rc, OLIRUN_GESTARTET);
-        EXPECT_NE(fehler.find("kann nicht gestartet werden"), std::string::npos) << fehler;
-        EXPECT_NE(fehler.find("P1_01.oli"), std::string::npos);
+        // In German, "für" with the code page 850 byte of its umlaut.
+        const std::string soll = std::string(mode[0] == '0' ? "Der Betrachter" : "Der Drucker") +
+                                 " f\x81r P1_01.oli kann nicht gestartet werden (" +
+                                 (mode[0] == '0' ? "OLI_VIEWER" : "OLI_PRINTER") + ").\n";
+        EXPECT_EQ(fehler, soll);
     }
     unsetenv("OLI_VIEWER");
     unsetenv("OLI_PRINTER");
