@@ -453,10 +453,16 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    // Hiding ends the edit of the field that has the focus, and its signal
+    // draws the plans again: that has to happen while the window is whole,
+    // not in the base class's destructor. The exit dialog ends the program
+    // with the window still shown.
+    hide();
     // The rectangles belong to the wall scene, which the window deletes;
     // those of the last drawing but one wait here.
     wandItems.clear();
     qDeleteAll(wandPapierkorb);
+    wandPapierkorb.clear();
     delete exitDialog;
 }
 

@@ -71,7 +71,7 @@ QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen)
                    .arg(datei(INPUTFILENAME), grund);
     else if (m.schreib_fehler == SCHREIB_NAD)
         text = QStringLiteral("Die Eingabedatei %1 wurde gespeichert, die Wahl des Nationalen Anhangs aber "
-                              "nicht: dort steht weiter die bisherige Wahl. Bitte speichern Sie erneut.\n"
+                              "nicht; diese Datei bleibt, wie sie war. Bitte speichern Sie erneut.\n"
                               "Datei des Nationalen Anhangs %2: %3.")
                    .arg(datei(INPUTFILENAME), datei(NADFILENAME), grund);
     else

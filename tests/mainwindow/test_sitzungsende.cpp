@@ -1,0 +1,283 @@
+// What a session leaves on disk: ending without saving leaves the document of
+// the saved input (calculated from it alone, whatever the session calculated
+// or previewed), and a save that fails keeps the input's document and says in
+// one message which files failed and why.
+#include "beispielfenster.h"
+#include "screenshot.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "dialogs/qimsg.h"
+#include "mainwindow/exitdialog.h"
+#include "platform/velkwin.h"
+
+using namespace fenstertest;
+
+namespace {
+
+const char *const NUR_EINGABE = "Keine aktuellen Nachweisergebnisse vorhanden!";
+
+// The window shown and active, so that keys reach it as they reach a user's.
+// Ending the program asks the application to quit, which would end every
+// modal loop of the tests after it at once: the request is spent on an
+// event loop of its own when the window goes.
+struct Fenster {
+    MainWindow w;
+    Fenster()
+    {
+        w.resize(1600, 1000);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+    ~Fenster()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QApplication::exec();
+    }
+};
+
+// A value typed into a field as a user does: all selected, typed, Enter.
+void tippen(QWidget *feld, const QString &text)
+{
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, Qt::Key_Return);
+}
+
+// A table cell edited from the keyboard: F2 opens its editor.
+void zelle_tippen(QTableWidget *t, int row, int col, const QString &text)
+{
+    t->setFocus();
+    t->setCurrentCell(row, col);
+    QTest::keyClick(t, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, t) << "no editor opened in row " << row << ", column " << col;
+    if (auto *liste = qobject_cast<QComboBox *>(editor)) {
+        // A list takes the entry its first letter names.
+        QTest::keyClicks(liste, text.left(1));
+        QTest::keyClick(liste, Qt::Key_Return);
+        return;
+    }
+    tippen(editor, text);
+}
+
+// Closes the window as the window system would, answering "ja".
+void schliessen_ohne_speichern(MainWindow &w)
+{
+    beantworte<QIMsg>([](QIMsg *m) {
+        for (QAbstractButton *b : m->buttons())
+            if (b->text() == "ja")
+                b->click();
+    });
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    EXPECT_TRUE(e.isAccepted());
+}
+
+ExitDialog *exit_dialog()
+{
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<ExitDialog *>(x))
+            return d;
+    return nullptr;
+}
+
+// The document of the input file as a model that reads only that file writes
+// it: the independent reference of what ending without saving must leave.
+std::string dokument_der_datei(const Beispiel &b)
+{
+    char alt[sizeof OLIFILENAME];
+    memcpy(alt, OLIFILENAME, sizeof alt);
+    const std::string ziel = b.datei("referenz.oli");
+    snprintf(OLIFILENAME, sizeof OLIFILENAME, "%s", ziel.c_str());
+    {
+        TARV31_DATA frisch;
+        EXPECT_EQ(frisch.read_data(), 0);
+        frisch.Print_Programmende();
+    }
+    memcpy(OLIFILENAME, alt, sizeof alt);
+    return testutil::readBytes(ziel);
+}
+
+bool da(const std::string &datei)
+{
+    return std::filesystem::exists(datei);
+}
+
+} // namespace
+
+TEST(Sitzungsende, OhneDokumentVorherBleibtDasDerGespeichertenEingabe)
+{
+    // No document on disk, the plate width typed anew, the window closed
+    // without saving: the saved example calculated (U = 0.400, see
+    // tests/examples/test_beispiel_decke.cpp), not its input alone.
+    Beispiel b;
+    const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
+    {
+        Fenster f;
+        tippen(f.w.ed_Tafel_b, "11");
+        ASSERT_TRUE(f.w.actionDaten_sichern->isEnabled());
+        schliessen_ohne_speichern(f.w);
+    }
+    const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
+    EXPECT_EQ(dokument.find(NUR_EINGABE), std::string::npos);
+    EXPECT_TRUE(dokument == dokument_der_datei(b));
+    EXPECT_NE(dokument.find("0.40"), std::string::npos);
+    EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+}
+
+TEST(Sitzungsende, EineVorschauDerVerworfenenEingabeGehtMitIhr)
+{
+    // A wall added from the keyboard and previewed: that document belongs to
+    // no input file. Ending without saving from the exit dialog leaves the
+    // saved example's, byte for byte as a fresh model writes it.
+    Beispiel b;
+    Fenster f;
+    MainWindow &w = f.w;
+    QTableWidget *t = w.tabelleWaende;
+    const int zeilen = t->rowCount();
+    t->setCurrentCell(zeilen - 1, 0);
+    w.btnNewWand->click();
+    ASSERT_EQ(t->rowCount(), zeilen + 1);
+    const int neu = t->currentRow();
+    zelle_tippen(t, neu, 1, "6");
+    zelle_tippen(t, neu, 2, "0");
+    zelle_tippen(t, neu, 3, "8");
+    zelle_tippen(t, neu, 4, "y-Richtung");
+    w.actionDruckvorschau->trigger();
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    ASSERT_EQ(QDATA.waende.size(), zeilen + 1);
+    const std::string vorschau = testutil::readBytes(b.datei("DECKE_01.oli"));
+
+    ExitDialog *d = exit_dialog();
+    ASSERT_NE(d, nullptr);
+    w.actionEnde->trigger();
+    d->butExitNoSave->click();
+    const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
+    EXPECT_NE(dokument, vorschau);
+    EXPECT_TRUE(dokument == dokument_der_datei(b));
+    EXPECT_EQ(dokument.find(NUR_EINGABE), std::string::npos);
+    EXPECT_EQ(QDATA.waende.size(), zeilen) << "the model is the saved one again";
+}
+
+TEST(Sitzungsende, KeineStreifenDerVerworfenenWaende)
+{
+    // Saved without its walls in y the position cannot be calculated: the
+    // calculation stops before it forms the strips between wall lines. The
+    // session adds a wall in y from the keyboard and calculates the results
+    // page (with strips); ended without saving, the document is the saved
+    // input's with its error and no strip of the discarded wall.
+    Beispiel b;
+    ASSERT_EQ(QDATA.read_data(), 0);
+    QVector<Wand> nur_x;
+    for (const Wand &x : QDATA.waende)
+        if (x.get_richtung() == 0)
+            nur_x.append(x);
+    ASSERT_GE(nur_x.size(), 2);
+    QDATA.waende = nur_x;
+    QDATA.nachweis_aktuell = 1;
+    ASSERT_EQ(QDATA.write_data(), 0);
+    const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
+    {
+        Fenster f;
+        MainWindow &w = f.w;
+        QTableWidget *t = w.tabelleWaende;
+        for (const char *x : {"0", "12"}) {
+            t->setCurrentCell(t->rowCount() - 1, 0);
+            w.btnNewWand->click();
+            const int neu = t->currentRow();
+            zelle_tippen(t, neu, 1, x);
+            zelle_tippen(t, neu, 2, "0");
+            zelle_tippen(t, neu, 3, "8");
+            zelle_tippen(t, neu, 4, "y-Richtung");
+        }
+        w.tabWidget->setCurrentWidget(w.tab8);
+        emit w.tabWidget->tabBarClicked(w.tabWidget->indexOf(w.tab8));
+        ASSERT_GE(QDATA.felder_x.size(), 2) << "the session's walls in y make strips";
+        schliessen_ohne_speichern(w);
+    }
+    const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
+    EXPECT_TRUE(dokument == dokument_der_datei(b));
+    EXPECT_NE(dokument.find("zu wenig W"), std::string::npos);
+    EXPECT_TRUE(QDATA.felder_x.isEmpty());
+    EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+}
+
+TEST(Sitzungsende, GescheitertesSichernBehaeltDasDokumentDerEingabe)
+{
+    // The document of the input on disk outlives a save that fails: the
+    // input file stays as it was, and so does its document.
+    Beispiel b;
+    Fenster f;
+    MainWindow &w = f.w;
+    QDATA.Print_Programmende();
+    const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
+    ASSERT_FALSE(dokument.empty());
+    const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
+    tippen(w.ed_Tafel_b, "11");
+    {
+        testutil::FullDisk voll;
+        w.actionDaten_sichern->trigger();
+    }
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+    EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.oli")), dokument);
+
+    // Saved after all: the document of the old input goes with it.
+    w.actionDaten_sichern->trigger();
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_FALSE(da(b.datei("DECKE_01.oli")));
+}
+
+TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
+{
+    Beispiel b;
+    Fenster f;
+    MainWindow &w = f.w;
+    const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
+
+    // The annex choice cannot be written (a folder stands in its place)
+    // after the input file was replaced: said exactly so, once; the input
+    // counts as unsaved, as the position on disk is not whole.
+    const std::string nad = b.datei("DECKE_01.nad");
+    std::filesystem::remove(nad);
+    std::filesystem::create_directory(nad);
+    tippen(w.ed_Tafel_b, "11");
+    int vorher = KVXMessageCount();
+    w.actionDaten_sichern->trigger();
+    EXPECT_EQ(KVXMessageCount(), vorher + 1);
+    EXPECT_EQ(std::string(KVXMessageLast()),
+              "Die Eingabedatei " + b.datei("DECKE_01.inp") +
+                  " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
+                  "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
+                  nad + ": an ihrer Stelle steht ein Ordner.");
+    EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+    std::filesystem::remove(nad);
+
+    // Only the settings file fails: the input is saved, the message says
+    // which file was not written and why.
+    const std::string ini = b.datei("DECKE_01.ini");
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+    tippen(w.ed_Tafel_b, "12");
+    vorher = KVXMessageCount();
+    w.actionDaten_sichern->trigger();
+    EXPECT_EQ(KVXMessageCount(), vorher + 1);
+    const std::string meldung = KVXMessageLast();
+    EXPECT_EQ(meldung.rfind("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.\n"
+                            "Einstellungsdatei " +
+                                ini + ": ",
+                            0),
+              0u)
+        << meldung;
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_TRUE(da(nad));
+    std::filesystem::remove(ini);
+}
