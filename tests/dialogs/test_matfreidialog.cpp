@@ -144,6 +144,13 @@ TEST_F(Material, Formular)
     EXPECT_EQ(d.gb_fhak_frei->title(), "Formel für Lochleibungsspannung");
     EXPECT_TRUE(d.gb_fhak_frei->isCheckable());
     EXPECT_TRUE(d.groupBox_6->isFlat());
+    // The units and row names as German writes them.
+    EXPECT_EQ(d.groupBox_5->title(), "Steifigkeitsbeiwerte [N/mm²]");
+    EXPECT_EQ(d.groupBox_6->title(), "Festigkeitsbeiwerte [N/mm²]");
+    for (QLabel *l : {d.label_24, d.label_30})
+        EXPECT_TRUE(l->text().contains("<span>Biegung f</span>")) << l->objectName().toStdString();
+    for (QLabel *l : {d.label_26, d.label_33})
+        EXPECT_TRUE(l->text().contains("<span>Schub f</span>")) << l->objectName().toStdString();
 
     const struct {
         QDoubleSpinBox *feld;
@@ -468,4 +475,93 @@ TEST_F(Material, OkNimmtNurEinBrauchbaresMaterial)
     EXPECT_TRUE(keine.texte.isEmpty());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(QDATA.matfrei[0].fhak_frei, 0);
+}
+
+TEST_F(Material, AbbrechenNimmtAuchDasAusDerBibliothekGeladeneZurueck)
+{
+    // A material saved to the store, then loaded into the lower side, whose
+    // dialog is then cancelled: the lower side is what it was before.
+    MatfreiDialog d;
+    QSX_DataStorageManager &s = *d.bibliothek();
+    QDATA.matfrei[0] = beispiel();
+    d.show_matfrei_o();
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(0);
+    s.le_bezeichnung->setText("Meine Platte");
+    s.pb_save->click();
+    d.pb_ok->click();
+
+    MATFREI_DATA unten = beispiel();
+    unten.typ = 7;
+    unten.kdef[0] = 0.8;
+    Matfrei_SetName(&unten, "Unten");
+    QDATA.matfrei[1] = unten;
+    d.show_matfrei_u();
+    d.kdef2->setValue(4.0);
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(1);
+    s.lw_laden->setCurrentRow(0);
+    s.pb_laden->click();
+    ASSERT_TRUE(gleich(QDATA.matfrei[1], beispiel())) << "loaded straight into the record";
+    d.pb_abbruch->click();
+    EXPECT_TRUE(gleich(QDATA.matfrei[1], unten));
+    EXPECT_TRUE(gleich(QDATA.matfrei[0], beispiel()));
+}
+
+TEST_F(Material, DieBibliothekNimmtNurEinBrauchbaresMaterial)
+{
+    // The store applies the dialog's checks: a material without values (or
+    // without a name) is refused with the dialog's message, and the store
+    // file stays as it was, byte for byte.
+    MatfreiDialog d;
+    QSX_DataStorageManager &s = *d.bibliothek();
+    const std::string datei = dram.file("WQLS.QSX");
+    const std::string fremd = "##### STAHL\r\n~~~~~ S235\r\n~~~~~ 1600000000\n 235 360\n\n";
+    writeBytes(datei, fremd);
+    const struct Fall {
+        const char *was;
+        std::function<void(MATFREI_DATA &)> stoeren;
+        QString meldung;
+    } faelle[] = {
+        {"all zero", [](MATFREI_DATA &m) { Matfrei_Init(&m); },
+         QString::fromUtf8("Bitte geben Sie einen Namen für das Material ein.")},
+        {"values zero", [](MATFREI_DATA &m) { Matfrei_Init(&m); m.typ = 4; Matfrei_SetName(&m, "Leer"); },
+         QString::fromUtf8("Teilsicherheitsbeiwert γM muss größer als 0 sein.")},
+        {"one strength zero", [](MATFREI_DATA &m) { m.fvk[3] = 0; },
+         QString::fromUtf8("Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig) muss größer als 0 sein.")},
+    };
+    for (const Fall &f : faelle) {
+        MATFREI_DATA m = beispiel();
+        f.stoeren(m);
+        QDATA.matfrei[0] = m;
+        d.show_matfrei_o();
+        d.pb_bibliothek->click();
+        s.tabWidget->setCurrentIndex(0);
+        s.le_bezeichnung->setText("Versuch");
+        dialogtest::Meldungen meldungen;
+        s.pb_save->click();
+        EXPECT_EQ(meldungen.texte, QStringList{f.meldung + QString::fromUtf8("\nDer Datensatz wird nicht gespeichert.")})
+            << f.was;
+        EXPECT_TRUE(s.isVisible()) << f.was;
+        EXPECT_EQ(readBytes(datei), fremd) << f.was;
+        s.pb_abbruch->click();
+        d.pb_abbruch->click();
+    }
+    // The same check on a record without a kind (the form always has one
+    // checked), and none on a whole material.
+    MATFREI_DATA ohne_art = beispiel();
+    ohne_art.typ = 0;
+    EXPECT_EQ(MatfreiDialog::material_fehler(ohne_art), QString::fromUtf8("Bitte wählen Sie einen Materialtyp."));
+    EXPECT_TRUE(MatfreiDialog::material_fehler(beispiel()).isEmpty());
+
+    // A whole material is kept.
+    QDATA.matfrei[0] = beispiel();
+    d.show_matfrei_o();
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(0);
+    s.le_bezeichnung->setText("Ganz");
+    s.pb_save->click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_NE(readBytes(datei).find("~~~~~ Ganz\r\n"), std::string::npos);
+    d.pb_abbruch->click();
 }

@@ -207,6 +207,33 @@ TEST(Fensterlauf, OhneSpeichernBeendetAntwortetMitDerGespeichertenPosition)
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 
+TEST(Fensterlauf, UebernommeneDatenSindUngesichert)
+{
+    // "neue Daten übernehmen" for walls and loads: the window holds data the
+    // input file does not, so saving is offered and closing asks. Ended
+    // without saving, the caller gets the saved example's answer (U = 0.400,
+    // see tests/examples/test_beispiel_decke.cpp, locks as stored), and the
+    // next call finds the input file as it was.
+    Aufruf a;
+    const std::string eingabe = testutil::readBytes(a.datei("DECKE_01.inp"));
+    beantworte<MiveDialog>([](MiveDialog *d) { d->pb_ok->click(); });
+    bool gefragt = false;
+    lauf([&gefragt](MainWindow &w) {
+        EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+        EXPECT_EQ(QDATA.lasten.size(), 1);
+        EXPECT_EQ(QDATA.nachweis_aktuell, 0);
+        beantworte<QIMsg>([&gefragt](QIMsg *m) {
+            gefragt = true;
+            for (QAbstractButton *b : m->buttons())
+                if (b->text() == "ja")
+                    b->click();
+        });
+    });
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
+}
+
 TEST(Fensterlauf, EineUnlesbareEingabeOeffnetKeinFenster)
 {
     Aufruf a;

@@ -367,6 +367,48 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 2 Wände." + EXAMPLE_ENTFAELLT);
 }
 
+TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
+{
+    // MIVE hands over the example's five straight walls (plate 12 m x 8 m);
+    // the position has them and its oblique wall 6. Closing the lock asks
+    // with the number of walls it drops and why, and "Ja" leaves the five.
+    MiveAufruf a;
+    MainWindow &w = *a.w;
+    schloss_antwort("Ja");
+    w.cb_mive_wand_lock->setChecked(false);
+    ASSERT_EQ(QDATA.waende.size(), 6);
+    ASSERT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
+    HDATA.xe = HDATA.sys_xe = 12;
+    HDATA.ye = HDATA.sys_ye = 8;
+    HDATA.waende = QDATA.waende.mid(0, 5).toList();
+
+    beantworte<QMessageBox>([](QMessageBox *m) {
+        testutil::saveScreenshot(m, "wandschloss_frage");
+        gefragt_folge = m->informativeText();
+        for (QAbstractButton *b : m->buttons())
+            if (b->text() == "Ja")
+                b->click();
+    });
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: die schräge Wand 6 "
+              "(schräge Wände übernimmt das Programm nicht aus MIVE).");
+    EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(QDATA.waende.size(), 5);
+
+    // A wall the user added as the caller has none like it goes too; one
+    // edited back onto a caller's wall stays.
+    schloss_antwort("Ja");
+    w.cb_mive_wand_lock->setChecked(false);
+    w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 3.0);
+    schloss_antwort("abbrechen");
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 5 Wände. Die Position hat 5 Wände; davon entfällt 1: "
+                                           "Wand 1 (nicht unter den Wänden von MIVE).");
+    EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
+    EXPECT_EQ(QDATA.waende[0].get_l(1.0), 3.0) << "cancelled, the edit stays";
+}
+
 TEST(Tabellen, NeueZeileWirdAktuell)
 {
     // "Neue Wand" right after choosing a wall, then "Wand löschen": the new
