@@ -15,7 +15,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPushButton>
-#include <QStyle>
+#include <QProxyStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTextCodec>
@@ -89,8 +89,7 @@ void tabellen_schrift(QTableWidget *t, const QFont &f)
 
 // Keeps a widget at least as wide as its text needs in its current font.
 // The style sheet of the material buttons gives them a fixed least width,
-// which cuts their text off in a larger font; a checkable group's title is
-// measured a few pixels short in some fonts, and its last letter is cut.
+// which cuts their text off in a larger font.
 class TextBreite : public QObject {
 public:
     TextBreite(QWidget *w, int (*noetig)(const QWidget *)) : QObject(w), noetig_(noetig)
@@ -116,17 +115,25 @@ int knopf_breite(const QWidget *w)
     return fm.horizontalAdvance(static_cast<const QPushButton *>(w)->text()) + 2 * fm.averageCharWidth();
 }
 
-int gruppen_breite(const QWidget *w)
-{
-    const QGroupBox *g = static_cast<const QGroupBox *>(w);
-    const QFontMetrics fm = g->fontMetrics();
-    QStyleOptionGroupBox o;
-    o.initFrom(g);
-    const int haken = g->isCheckable() ? g->style()->pixelMetric(QStyle::PM_IndicatorWidth, &o, g) +
-                                             g->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &o, g)
-                                       : 0;
-    return haken + fm.horizontalAdvance(g->title()) + 2 * fm.averageCharWidth();
-}
+// The style measures a group's title by the ink of its letters and clips
+// the title to that: in some fonts a letter that reaches below the line, as
+// the g of "Beplankung", reaches past it and is cut. The title's room here
+// is its advance, the width the letters are drawn in.
+class GruppenTitel : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *o, SubControl sc,
+                         const QWidget *w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
+        const auto *g = qstyleoption_cast<const QStyleOptionGroupBox *>(o);
+        if (cc == CC_GroupBox && sc == SC_GroupBoxLabel && g && !r.isEmpty()) {
+            const int noetig = o->fontMetrics.horizontalAdvance(g->text) + o->fontMetrics.averageCharWidth();
+            if (r.width() < noetig)
+                r.setWidth(noetig);
+        }
+        return r;
+    }
+};
 
 // The import question of this start: a part taken over, or a lock opened
 // because a differing part was kept, is a change of the stored position.
@@ -180,7 +187,9 @@ MainWindow::MainWindow()
     setWindowTitle(titel_text(fname));
     new TextBreite(pb_matfrei_o, knopf_breite);
     new TextBreite(pb_matfrei_u, knopf_breite);
-    new TextBreite(gb_Nachweis_bpl_biegung, gruppen_breite);
+    GruppenTitel *titel = new GruppenTitel;
+    titel->setParent(this);
+    gb_Nachweis_bpl_biegung->setStyle(titel);
 
     // Wall table: its header, context menus and cell editors.
     QHeaderView *kopf = neuer_kopf(tabelleWaende);

@@ -65,6 +65,9 @@ TEST_F(Anhang, ListetEingebauteUndEigeneSaetzeMitFlaggen)
     EXPECT_TRUE(d.rb_list.isEmpty()) << "the list is built when shown";
     EXPECT_FALSE(d.pb_tool->icon().isNull());
     EXPECT_EQ(d.pb_tool->iconSize(), QSize(43, 10));
+    // German whatever translations the system has.
+    EXPECT_EQ(d.buttonBox->button(QDialogButtonBox::Abort)->text(), "Abbrechen");
+    EXPECT_EQ(d.buttonBox->button(QDialogButtonBox::Ok)->text(), "OK");
 
     d.show();
     // File 3 is missing, so file 4 is not listed; names in code page 850.

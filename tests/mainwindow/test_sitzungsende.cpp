@@ -71,6 +71,8 @@ void zelle_tippen(QTableWidget *t, int row, int col, const QString &text)
 void schliessen_ohne_speichern(MainWindow &w)
 {
     beantworte<QIMsg>([](QIMsg *m) {
+        EXPECT_EQ(m->text(), "Programm beenden\nohne vorherige\nDatensicherung ?");
+        testutil::saveScreenshot(m, "frage_ohne_sicherung");
         for (QAbstractButton *b : m->buttons())
             if (b->text() == "ja")
                 b->click();

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
@@ -72,4 +78,49 @@ TEST(HilfeBild, Verbindungsmittel)
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(f, "hilfe_verbindungsmittel"));
     f->close();
+}
+
+TEST(Hilfe, SchliesstMitEscapeUndKnopfAuchUeberEinemModalenDialog)
+{
+    Hilfe h;
+    const QString pfad = kvx_hilfe_datei("Beplankung");
+    ASSERT_FALSE(pfad.isEmpty());
+
+    // Beside the main window: not modal; Escape closes it (the window goes,
+    // the next request makes it anew).
+    QPointer<QWidget> f = kvx_hilfe_zeigen(pfad);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowModality(), Qt::NonModal);
+    QTest::keyClick(f->findChild<QTextBrowser *>(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!f || !f->isVisible());
+
+    // Asked for from a modal dialog, as the material dialog's "?" does: it
+    // takes input above that dialog, and its button "Schließen" closes it.
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    bool oben = false, zu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *hilfe = kvx_hilfe_zeigen(pfad);
+        oben = QApplication::activeModalWidget() == hilfe;
+        auto *knoepfe = hilfe->findChild<QDialogButtonBox *>();
+        QPushButton *schliessen = knoepfe ? knoepfe->button(QDialogButtonBox::Close) : nullptr;
+        if (schliessen) {
+            EXPECT_EQ(schliessen->text(), QString("Schließen"));
+            testutil::saveScreenshot(hilfe, "hilfe_schliessen");
+            schliessen->click();
+        }
+        zu = !hilfe->isVisible();
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_TRUE(oben);
+    EXPECT_TRUE(zu);
+
+    // Shown again from the main window, it is not modal any more.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = kvx_hilfe_zeigen(pfad);
+    EXPECT_EQ(f->windowModality(), Qt::NonModal);
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
