@@ -8,6 +8,7 @@
 #include "beispielfenster.h"
 #include "screenshot.h"
 
+#include <QCheckBox>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QStyledItemDelegate>
@@ -59,12 +60,16 @@ void zelle_eingeben(QTableWidget *t, int row, int col, const QString &text)
     QApplication::processEvents();
 }
 
-// The text of the refusal the window shows, and the message closed.
-QString ablehnung(QWidget *w)
+// The text of the refusal the window shows, and the message closed (its
+// picture saved under `bild` first when a name is given).
+QString ablehnung(QWidget *w, const char *bild = nullptr)
 {
     QMessageBox *m = w->findChild<QMessageBox *>("eingabe_abgelehnt");
     if (!m)
         return QString();
+    if (bild) {
+        EXPECT_TRUE(testutil::saveScreenshot(m, bild));
+    }
     const QString text = m->text();
     m->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -123,7 +128,7 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     // the height allows, 8 / 6 = 1.334 m (1.3333 up to the field's
     // millimetre) to 6 x 8 = 48 m; the height is not touched.
     eingeben(w.ed_Tafel_b, "0.5");
-    EXPECT_EQ(ablehnung(&w),
+    EXPECT_EQ(ablehnung(&w, "eingaben_tafel_seitenverhaeltnis_meldung"),
               QString::fromUtf8("Tafelbreite 0.500 m wird nicht übernommen: das Seitenverhältnis der Tafel ist auf 6 "
                                 "begrenzt; bei einer Tafelhöhe von 8.000 m ist sie mindestens 1.334 m und höchstens "
                                 "48.000 m groß.\nDer bisherige Wert 12.000 m bleibt."));
@@ -146,9 +151,23 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
 
     // With free plate edges the ratio is 4: a height of 2 m against 10 m is
     // refused, 10 / 4 = 2.5 m is the least.
+    w.ed_Tafel_b->setValue(40);
     w.cb_frei_plattenraender->setChecked(true);
-    for (QMessageBox *m : w.findChildren<QMessageBox *>("hinweis_na9"))
-        m->close();
+    // 40 m against 8 m is beyond the ratio of 4: both sides stay, the height
+    // is marked (at least 40 / 4 = 10 m), and the note says so.
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 40.0);
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 8.0);
+    EXPECT_TRUE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
+    QMessageBox *hinweis = w.findChild<QMessageBox *>("hinweis_na9");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("Tafelhöhe 8.000 m: mindestens 10.000 m")))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(hinweis, "eingaben_na9_hinweis"));
+    hinweis->close();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_na9_tafel_markiert"));
+    eingeben(w.ed_Tafel_b, "10");
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
+    EXPECT_FALSE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
     eingeben(w.ed_Tafel_h, "2");
     const QString text = ablehnung(&w);
     EXPECT_TRUE(text.contains(QString::fromUtf8("Tafelhöhe 2.000 m wird nicht übernommen: mindestens 2.500 m "
@@ -198,6 +217,22 @@ TEST(EingabenBleiben, RippenUndRippenabstandBewegenKeinAnderesFeld)
     w.read_input_all();
     EXPECT_DOUBLE_EQ(QDATA.ar, 0.625);
     EXPECT_DOUBLE_EQ(QDATA.bpl_t[0], 22.0);
+
+    // Plasterboard is at most 18.5 mm thick: the 22 mm board stays, marked,
+    // and the note names the limit.
+    w.tabWidget->setCurrentWidget(w.tab3);
+    QTest::mouseClick(w.rb_bplo_Gipskarton, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(w.ed_bplo_t->value(), 22.0);
+    EXPECT_TRUE(w.ed_bplo_t->styleSheet().contains(FELD_WARNFARBE));
+    QMessageBox *hinweis = w.findChild<QMessageBox *>("hinweis_beplankung");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8(
+        "Plattendicke oben 22.00 mm: höchstens 18.50 mm (größte Dicke des Materials)")))
+        << hinweis->text().toStdString();
+    hinweis->close();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_beplankung_markiert"));
+    w.read_input_all();
+    EXPECT_DOUBLE_EQ(QDATA.bpl_t[0], 22.0);
 }
 
 TEST(EingabenBleiben, LastUeberDerGrenzeFreierRaenderBleibtUndVersagt)
@@ -206,10 +241,12 @@ TEST(EingabenBleiben, LastUeberDerGrenzeFreierRaenderBleibtUndVersagt)
     MainWindow &w = f.w;
     QTableWidget *t = w.tabelleLastT;
     w.tabWidget->setCurrentWidget(w.tab6);
-    // Both loads uniform (e = 0) and 3 kN/m, so that row 0 alone decides.
+    // Both loads uniform (e = 0), on one edge and 3 kN/m, so that row 0
+    // alone decides.
     for (int r = 0; r < t->rowCount(); ++r) {
         t->item(r, 1)->setData(Qt::EditRole, 3.0);
         t->item(r, 2)->setData(Qt::EditRole, 0.0);
+        t->cellWidget(r, 4)->findChild<QCheckBox *>()->setChecked(false);
     }
     w.cb_frei_plattenraender->setChecked(true);
     EXPECT_EQ(w.findChild<QMessageBox *>("hinweis_na9"), nullptr);
@@ -221,6 +258,8 @@ TEST(EingabenBleiben, LastUeberDerGrenzeFreierRaenderBleibtUndVersagt)
     EXPECT_EQ(static_cast<QStyledItemDelegate *>(t->itemDelegateForColumn(1))->displayText(t->item(0, 1)->data(Qt::EditRole), QLocale()), "6.000");
     EXPECT_TRUE(rot(t->item(0, 1)));
     EXPECT_FALSE(rot(t->item(1, 1)));
+    EXPECT_TRUE(t->item(0, 1)->toolTip().contains("6.000 kN/m")) << t->item(0, 1)->toolTip().toStdString();
+    t->clearSelection();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_last_ueber_na9"));
 
     // The free-edge check: 6 / 5 = 1.20 > 1.001, so the verdict is "not met".
@@ -232,6 +271,7 @@ TEST(EingabenBleiben, LastUeberDerGrenzeFreierRaenderBleibtUndVersagt)
     for (QLabel *l : w.tab8->findChildren<QLabel *>())
         prozente << l->text();
     EXPECT_TRUE(prozente.contains("120.00 %")) << prozente.join(" | ").toStdString();
+    QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_last_ueber_na9_ergebnis"));
 
     // The colour follows the check: the larger end of the trapezoid
