@@ -39,11 +39,11 @@ FeldGrenzen::FeldGrenzen(QAbstractSpinBox *feld, const QString &name, const QStr
         stellen = d->decimals();
         min = d->minimum();
         max = d->maximum();
-        connect(d, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FeldGrenzen::markieren);
+        connect(d, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FeldGrenzen::bereich);
     } else if (auto *i = qobject_cast<QSpinBox *>(feld)) {
         min = i->minimum();
         max = i->maximum();
-        connect(i, QOverload<int>::of(&QSpinBox::valueChanged), this, &FeldGrenzen::markieren);
+        connect(i, QOverload<int>::of(&QSpinBox::valueChanged), this, &FeldGrenzen::bereich);
     }
     feld->setKeyboardTracking(false);
     feld->installEventFilter(this);
