@@ -75,15 +75,25 @@ void FeldGrenzen::setze_maximum(double wert, const QString &grund)
     bereich();
 }
 
+double FeldGrenzen::nach_oben(double v, int stellen)
+{
+    return std::ceil(v * zehner(stellen) - 1e-6) / zehner(stellen);
+}
+
+double FeldGrenzen::nach_unten(double v, int stellen)
+{
+    return std::floor(v * zehner(stellen) + 1e-6) / zehner(stellen);
+}
+
 double FeldGrenzen::minimum() const
 {
     // A limit between two steps of the field: the next value it can show.
-    return std::ceil(min * zehner(stellen) - 1e-6) / zehner(stellen);
+    return nach_oben(min, stellen);
 }
 
 double FeldGrenzen::maximum() const
 {
-    return std::floor(max * zehner(stellen) + 1e-6) / zehner(stellen);
+    return nach_unten(max, stellen);
 }
 
 void FeldGrenzen::setze_pruefung(Pruefung p)

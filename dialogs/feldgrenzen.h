@@ -43,6 +43,10 @@ public:
     double minimum() const;
     double maximum() const;
     void setze_pruefung(Pruefung p);
+    // A bound as a field of `stellen` decimals can hold it: a least value
+    // rounded up, a largest one down.
+    static double nach_oben(double v, int stellen);
+    static double nach_unten(double v, int stellen);
 
     // Why v cannot be entered, or an empty text.
     QString ablehnung(double v) const;

@@ -182,7 +182,7 @@ struct Seite {
     QPushButton *matfrei;
 };
 
-Seite seite(MainWindow *w, int s)
+Seite seite(const MainWindow *w, int s)
 {
     if (s == 0)
         return {w->gb_bplo,
@@ -366,6 +366,47 @@ void MainWindow::set_lbl_vmo()
 void MainWindow::set_lbl_vmu()
 {
     pb_vmu->setText(vm_text(1));
+}
+
+QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a, bool mit_na9) const
+{
+    QVector<Mindestwert> m;
+    if (rb_RippenX->isChecked()) {
+        // The upper side's board direction decides for both sides.
+        const bool quer = rb_bplo_Y->isChecked();
+        const QString rippen("Rippenabstand a_r bei Rippen in x-Richtung");
+        const QString fest("Rippen in x-Richtung");
+        for (VELKSpinBox *f : {ed_bplo_b, ed_bplu_b})
+            m.append({f, quer ? a : 1.0, quer ? rippen : fest});
+        for (VELKSpinBox *f : {ed_bplo_h, ed_bplu_h})
+            m.append({f, quer ? 1.0 : a, quer ? fest : rippen});
+    }
+    const int national = nad_nation_flag();
+    for (int s = 0; s < 2; ++s) {
+        const Seite w = seite(this, s);
+        const int code = lies_gruppe(w.material, material_codes(), 0);
+        Mindestwert t{w.t, Give_Beplankung_min_d(code), "kleinste Dicke des Materials"};
+        if (national != 0) {
+            const double rand = code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000;
+            if (rand > t.wert)
+                t = {w.t, rand,
+                     code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang"};
+        }
+        m.append(t);
+    }
+    if (mit_na9)
+        m += mindestwerte_na9(a);
+    return m;
+}
+
+QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_na9(double a) const
+{
+    const QString dicke("a_r / 50, freie Plattenränder NA.9");
+    const QString groesse("1.3333 × a_r, freie Plattenränder NA.9");
+    return {{ed_bplo_t, a / 50 * 1000, dicke},
+            {ed_bplu_t, a / 50 * 1000, dicke},
+            {rb_bplo_X->isChecked() ? ed_bplo_h : ed_bplo_b, 1.3333 * a, groesse},
+            {rb_bplu_X->isChecked() ? ed_bplu_h : ed_bplu_b, 1.3333 * a, groesse}};
 }
 
 void MainWindow::set_min_b_bpl(double)

@@ -1,17 +1,15 @@
 // The limits of the main window's input fields: what the messages call each
 // field, the relations between fields that refuse an entry rather than move
-// another field, the least board sizes and thicknesses a rib spacing asks
-// for, and the notes on values that a changed option leaves beyond a limit.
+// another field, the notes on values that a changed option leaves beyond a
+// limit, and the loads beyond the free-edge bound.
 #include "mainwindow.h"
 
 #include <QMessageBox>
 #include <QTableWidget>
 #include <cmath>
 
-#include "annex/nad_pointer.h"
 #include "dialogs/feldgrenzen.h"
 #include "mainwindow/tabellenzeilen.h"
-#include "materials/holzkennwerte.h"
 #include "model/tarv31_data.h"
 
 namespace {
@@ -19,30 +17,6 @@ namespace {
 // The verdict takes a utilisation up to this as met (the results page and
 // the document alike).
 const double NA9_TOLERANZ = 1.001;
-
-// Material codes of the sheathing buttons, in the order in which the first
-// checked one is read; 0 when none is.
-int material_code(const QList<QRadioButton *> &knoepfe)
-{
-    static const int codes[] = {4, 5, 6, 7, 8, 9, 10, 11, -999};
-    for (int i = 0; i < knoepfe.size(); ++i)
-        if (knoepfe[i]->isChecked())
-            return codes[i];
-    return 0;
-}
-
-// The bounds [lo, hi] as a field of `stellen` decimals can hold them.
-double nach_oben(double v, int stellen)
-{
-    const double f = std::pow(10.0, stellen);
-    return std::ceil(v * f - 1e-6) / f;
-}
-
-double nach_unten(double v, int stellen)
-{
-    const double f = std::pow(10.0, stellen);
-    return std::floor(v * f + 1e-6) / f;
-}
 
 } // namespace
 
@@ -103,7 +77,7 @@ QString MainWindow::seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) con
     const bool na9 = cb_frei_plattenraender->isChecked();
     const double r = na9 ? 4.0 : 6.0;
     const int n = feld->decimals();
-    const double lo = nach_oben(o / r, n), hi = nach_unten(o * r, n);
+    const double lo = FeldGrenzen::nach_oben(o / r, n), hi = FeldGrenzen::nach_unten(o * r, n);
     // An entry that brings a plate beyond the bound nearer to it is taken.
     const double verhaeltnis = std::max(v, o) / std::min(v, o);
     const double bisher = alt > 0 ? std::max(alt, o) / std::min(alt, o) : HUGE_VAL;
@@ -139,62 +113,12 @@ QString MainWindow::rippenabstand_ablehnung(double a) const
     const QVector<Mindestwert> alt = mindestwerte_beplankung(ed_Rippen_ar->value(), na9);
     for (int i = 0; i < neu.size() && i < alt.size(); ++i) {
         const FeldGrenzen *g = grenzen(neu[i].feld);
-        const double verlangt = nach_oben(neu[i].wert, neu[i].feld->decimals());
+        const double verlangt = FeldGrenzen::nach_oben(neu[i].wert, neu[i].feld->decimals());
         if (neu[i].wert > alt[i].wert && g->wert() < verlangt)
             return QString("%1 %2 wäre kleiner als verlangt: mindestens %3 (%4)")
                 .arg(g->feldname(), g->text(g->wert()), g->text(verlangt), neu[i].grund);
     }
     return QString();
-}
-
-QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a, bool mit_na9) const
-{
-    QVector<Mindestwert> m;
-    if (rb_RippenX->isChecked()) {
-        // The upper side's board direction decides for both sides.
-        const bool quer = rb_bplo_Y->isChecked();
-        const QString rippen("Rippenabstand a_r bei Rippen in x-Richtung");
-        const QString fest("Rippen in x-Richtung");
-        for (VELKSpinBox *f : {ed_bplo_b, ed_bplu_b})
-            m.append({f, quer ? a : 1.0, quer ? rippen : fest});
-        for (VELKSpinBox *f : {ed_bplo_h, ed_bplu_h})
-            m.append({f, quer ? 1.0 : a, quer ? fest : rippen});
-    }
-    const int national = nad_nation_flag();
-    const struct {
-        VELKSpinBox *t;
-        QList<QRadioButton *> material;
-    } seiten[] = {
-        {ed_bplo_t,
-         {rb_bplo_OSB, rb_bplo_Gipskarton, rb_bplo_Sperrholz, rb_bplo_Spanplatte, rb_bplo_Faserplatte,
-          rb_bplo_Fermacell, rb_bplo_KertoS, rb_bplo_KertoQ, rb_bplo_Frei}},
-        {ed_bplu_t,
-         {rb_bplu_OSB, rb_bplu_Gipskarton, rb_bplu_Sperrholz, rb_bplu_Spanplatte, rb_bplu_Faserplatte,
-          rb_bplu_Fermacell, rb_bplu_KertoS, rb_bplu_KertoQ, rb_bplu_Frei}},
-    };
-    for (const auto &s : seiten) {
-        const int code = material_code(s.material);
-        Mindestwert t{s.t, Give_Beplankung_min_d(code), "kleinste Dicke des Materials"};
-        if (national != 0) {
-            const double rand = code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000;
-            if (rand > t.wert)
-                t = {s.t, rand, code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang"};
-        }
-        m.append(t);
-    }
-    if (mit_na9)
-        m += mindestwerte_na9(a);
-    return m;
-}
-
-QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_na9(double a) const
-{
-    const QString dicke("a_r / 50, freie Plattenränder NA.9");
-    const QString groesse("1.3333 × a_r, freie Plattenränder NA.9");
-    return {{ed_bplo_t, a / 50 * 1000, dicke},
-            {ed_bplu_t, a / 50 * 1000, dicke},
-            {rb_bplo_X->isChecked() ? ed_bplo_h : ed_bplo_b, 1.3333 * a, groesse},
-            {rb_bplu_X->isChecked() ? ed_bplu_h : ed_bplu_b, 1.3333 * a, groesse}};
 }
 
 QStringList MainWindow::felder_ausserhalb(const QList<VELKSpinBox *> &felder) const
