@@ -565,6 +565,7 @@ int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *
         return 0;
     init_Parameter_Verbindungsmittel_Assy_ETA_11_0190(&p);
     init_Parameter_Verbindungsmittel_Spax_ETA_12_0114(&p);
+    init_Parameter_Verbindungsmittel_Holzschraube(&p);
     r = check_Verbindungsmittel(p);
     if (r != 0)
         return r;

@@ -247,6 +247,24 @@ TEST(VmBemessung, WoodScrewWithoutAUsableCoreDiameterIsRefused)
             EXPECT_EQ(cal_Verbindungsmittel(p, &e), d1 == 0.0 ? 0 : 160) << d1 << ", " << name(r);
         }
         EXPECT_STRNE(get_error_text(160), " ");
+
+        // A request from the catalogue without its core takes the row's,
+        // where the row is the screw's own diameter (8 x 100 above: 2438.84 N).
+        Lies_lib_Reset();
+        lib_schraube.zeilen[6].d = 8;
+        lib_schraube.zeilen[6].d1 = 5.6;
+        lib_schraube.zeilen[5].d = 6;
+        lib_schraube.zeilen[5].d1 = 4.2;
+        Parameter_Verbindungsmittel p = anfrage(5, 8, 100, VH, C24, 40, VH, C24, 100);
+        p.f_u = 400;
+        p.verfahren = VM_VERFAHREN_GENAU;
+        p.index_d = 6;
+        Erg_Verbindungsmittel e = leer();
+        ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << name(r);
+        EXPECT_NEAR(e.Rk, 2438.84, 0.01) << name(r);
+        p.index_d = 5;
+        EXPECT_EQ(cal_Verbindungsmittel(p, &e), 160) << "another row's core is not the screw's";
+        Lies_lib_Reset();
     }
     Regelwerk w(DIN);
     Parameter_Verbindungsmittel p = anfrage(5, 8, 100, VH, C24, 40, VH, C24, 100);
