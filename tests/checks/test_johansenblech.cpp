@@ -50,6 +50,18 @@ Erg_Verbindungsmittel holz()
     return e;
 }
 
+// A wood screw of diameter d, f_u 600, 80 long through a 6 mm plate into C24.
+Parameter_Verbindungsmittel holzschraube(double d)
+{
+    Parameter_Verbindungsmittel p = bolzen(6);
+    p.typ = 2;
+    p.d = p.d_ax = d;
+    p.f_u = 600;
+    p.passbolzen = 0;
+    p.l = 80;
+    return p;
+}
+
 } // namespace
 
 TEST(JohansenBlech, OuterPlateSingleShearDin)
@@ -233,12 +245,7 @@ TEST(JohansenBlech, WoodScrewThroughThickPlate)
     // (14) with the shank: 2936.52 / 1.2 = 2447.10. (15): A = sqrt 2 sqrt(2 M_y,s f_h d) =
     // 2764.12, B = sqrt 2 sqrt((M_y,s + M_y,t) f_h d) = 2393.80, C = f_h d s + sqrt 2
     // sqrt(2 M_y,t f_h d); B / (d f_h) = 23.796.
-    Parameter_Verbindungsmittel p = bolzen(6);
-    p.typ = 2;
-    p.d = p.d_ax = 6;
-    p.f_u = 600;
-    p.passbolzen = 0;
-    p.l = 80;
+    Parameter_Verbindungsmittel p = holzschraube(6);
     Erg_Verbindungsmittel e = holz();
     e.rho_k2 = 350;
     e.t_einschlag = 74;
@@ -273,12 +280,7 @@ TEST(JohansenBlech, WoodScrewThroughThickPlateUnderEn)
     // value where the thread starts in the plate.
     for (Regel regel : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
         Regelwerk r(regel);
-        Parameter_Verbindungsmittel p = bolzen(6);
-        p.typ = 2;
-        p.d = p.d_ax = 4.62;
-        p.f_u = 600;
-        p.passbolzen = 0;
-        p.l = 80;
+        Parameter_Verbindungsmittel p = holzschraube(4.62);
         for (double l_ef : {50.0, 52.0, 80.0}) {
             p.l_ef = l_ef;
             Erg_Verbindungsmittel e = holz();

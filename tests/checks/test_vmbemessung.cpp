@@ -156,6 +156,21 @@ TEST(VmBemessung, WoodScrewInTimber)
     EXPECT_NEAR(e.Rk, 796.805, 0.01);
 }
 
+namespace {
+
+// Wood screw d x 100 (core d1), f_u 400, C24 40 mm on C24 100 mm (the point
+// 60 mm deep), by the Johansen modes.
+Parameter_Verbindungsmittel holzschraube(double d, double d1)
+{
+    Parameter_Verbindungsmittel p = anfrage(5, d, 100, VH, C24, 40, VH, C24, 100);
+    p.d1 = d1;
+    p.f_u = 400;
+    p.verfahren = VM_VERFAHREN_GENAU;
+    return p;
+}
+
+} // namespace
+
 // Wood screws under both EN sets by the Johansen modes (EN 1995-1-1 (8.6),
 // without the rope effect), C24 40 mm on C24 with the point 60 mm deep,
 // f_u 400. Today's answer took the nominal diameter with half a nail's
@@ -192,11 +207,8 @@ TEST(VmBemessung, WoodScrewsTakeTheirEffectiveDiameter)
     for (Regel r : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
         Regelwerk w(r);
         for (const Fall &f : faelle) {
-            Parameter_Verbindungsmittel p = anfrage(5, f.d, 100, VH, C24, 40, VH, C24, 100);
-            p.d1 = f.d1;
+            Parameter_Verbindungsmittel p = holzschraube(f.d, f.d1);
             p.l_ef = f.l_ef;
-            p.f_u = 400;
-            p.verfahren = VM_VERFAHREN_GENAU;
             Erg_Verbindungsmittel e = leer();
             ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << f.was << ", " << name(r);
             EXPECT_NEAR(e.Rk, f.rk, 0.01) << f.was << ", " << name(r);
@@ -216,10 +228,7 @@ TEST(VmBemessung, WoodScrewsTakeTheirEffectiveDiameter)
     // 17.7089, M_y = 3939.79, sqrt(2 M_y f_h d) = 835.28 N.
     Regelwerk w(DIN);
     for (const auto &[d, d1, rk] : {std::tuple{8.0, 5.6, 2376.77}, std::tuple{5.0, 3.5, 835.28}}) {
-        Parameter_Verbindungsmittel p = anfrage(5, d, 100, VH, C24, 40, VH, C24, 100);
-        p.d1 = d1;
-        p.f_u = 400;
-        p.verfahren = VM_VERFAHREN_GENAU;
+        Parameter_Verbindungsmittel p = holzschraube(d, d1);
         Erg_Verbindungsmittel e = leer();
         ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << d;
         EXPECT_NEAR(e.Rk, rk, 0.01) << d;
@@ -236,8 +245,7 @@ TEST(VmBemessung, WoodScrewWithoutAUsableCoreDiameterIsRefused)
     for (Regel r : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
         Regelwerk w(r);
         for (double d1 : {0.0, -1.0, 8.0, 9.0, std::nan("")}) {
-            Parameter_Verbindungsmittel p = anfrage(5, 8, 100, VH, C24, 40, VH, C24, 100);
-            p.d1 = d1;
+            Parameter_Verbindungsmittel p = holzschraube(8, d1);
             Erg_Verbindungsmittel e = leer();
             e.Rk = 123;
             EXPECT_EQ(cal_Verbindungsmittel(p, &e), 160) << d1 << ", " << name(r);
@@ -255,9 +263,7 @@ TEST(VmBemessung, WoodScrewWithoutAUsableCoreDiameterIsRefused)
         lib_schraube.zeilen[6].d1 = 5.6;
         lib_schraube.zeilen[5].d = 6;
         lib_schraube.zeilen[5].d1 = 4.2;
-        Parameter_Verbindungsmittel p = anfrage(5, 8, 100, VH, C24, 40, VH, C24, 100);
-        p.f_u = 400;
-        p.verfahren = VM_VERFAHREN_GENAU;
+        Parameter_Verbindungsmittel p = holzschraube(8, 0);
         p.index_d = 6;
         Erg_Verbindungsmittel e = leer();
         ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << name(r);
@@ -267,9 +273,8 @@ TEST(VmBemessung, WoodScrewWithoutAUsableCoreDiameterIsRefused)
         Lies_lib_Reset();
     }
     Regelwerk w(DIN);
-    Parameter_Verbindungsmittel p = anfrage(5, 8, 100, VH, C24, 40, VH, C24, 100);
     Erg_Verbindungsmittel e = leer();
-    EXPECT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_EQ(cal_Verbindungsmittel(holzschraube(8, 0), &e), 0);
 }
 
 TEST(VmBemessung, NailUnderDin1052)
