@@ -118,3 +118,22 @@ TEST(MiveAntwort, AnExchangeFileThatCannotBeWrittenGetsNoAnswerAndNoDocument)
         chmod(a.x.c_str(), 0644);
     }
 }
+
+TEST(MiveAntwort, ADocumentThatCannotBeWrittenComesBeforeTheErrorTexts)
+{
+    // A folder in the document's place, and no load: the caller learns both,
+    // the document first; the folder is not the program's to remove.
+    Antwort a;
+    QDATA.lasten.clear();
+    ASSERT_EQ(mkdir(a.pos.oli().c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string grund = a.pos.oli() + " kann nicht geschrieben werden: Is a directory.";
+    EXPECT_EQ(testutil::readBytes(a.x),
+              "#AUSNUTZUNG\r\n -1.0\r\n \r\nDas Rechendokument " + grund + "\r\nKeine Lasten definiert!\r\n\r\n#LOCK\r\n 1 0\r\n");
+    EXPECT_NE(fehler.find(grund), std::string::npos) << fehler;
+    struct stat st;
+    ASSERT_EQ(stat(a.pos.oli().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
