@@ -212,13 +212,14 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     // (b < 2 h): the hint asks for h_eff = b/2 and stays away once the
     // effective height of that direction, Tafel_h_eff capped at the depth, is
     // no more than 0.5 b + 0.01 = 5.01 m. A load in x spans h = 6 m over the
-    // depth 10 m: its Tafel_b_eff is compared with 0.5 h + 0.01 = 3.01 m.
+    // depth 10 m: its Tafel_b_eff is compared with 0.5 h + 0.01 = 3.01 m, and
+    // its hint asks for half of that span, h_eff = h/2.
     m.Tafel_b = 10;
     m.Tafel_h = 6;
     const std::string b_hinweis = " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                                   "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
     const std::string h_hinweis = " h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
-                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
+                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = h/2 ansetzen)\n";
     const struct {
         double h_eff, b_eff;
         bool b_zeile, h_zeile;
