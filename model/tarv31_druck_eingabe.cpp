@@ -382,7 +382,8 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
         OliTxtZeile(file, "╬bAus MIVE importierte Daten wurden vom Benutzer verändert!");
     // The model the loads are shared out by decides what the wall forces and
     // the centre of the weights mean: a reader must know it to follow them.
-    OliTxtZeile(file, "Berechnungsmodell zur Aufteilung der Wandlasten: %s", Give_Verteilung_NameString(last_verteilung));
+    OliTxtZeile(file, "Berechnungsmodell zur Aufteilung der Wandlasten: %s",
+                Give_Verteilung_NameString(last_verteilung));
     Print_Wandtabelle(file, *this);
 
     OliUeberschrift(file, 2, "Felder in x-Richtung");

@@ -294,7 +294,7 @@ static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     OliUeberschrift(file, 2, "Bedingungen für freie Plattenränder (NA.9)");
     for (const NA9_BEDINGUNG &b : m.na9_bedingungen()) {
         const double u = nw_ausnutzung(b.ausnutzung);
-        const bool ok = u <= GRENZE_SCHEIBE;
+        const bool ok = b.eingehalten;
         const char *urteil_text = ok ? "Bedingung eingehalten╬r" : "Bedingung nicht eingehalten!!!╬r";
         switch (b.art) {
         case NA9_LAST:
@@ -304,8 +304,8 @@ static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
                         ok ? VELK_LEQ : ">", b.grenze, u, urteil_text);
             break;
         case NA9_SEITEN:
-            OliTxtZeile(file, "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê u = %.3lf ê "
-                              "╬b%s",
+            OliTxtZeile(file,
+                        "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê u = %.3lf ê ╬b%s",
                         std::max(m.Tafel_b, m.Tafel_h), std::min(m.Tafel_b, m.Tafel_h), b.wert, ok ? VELK_LEQ : ">",
                         b.grenze, u, urteil_text);
             break;

@@ -254,6 +254,61 @@ TEST(DruckErgebnisse, ChordLinesNameTheirLeverArmAndWhy)
     EXPECT_TRUE(enthaelt(t, " LK 3: Gurte, Hebelarm h╬\\eff╬r = 10.000 m = Scheibentiefe quer zur Spannweite\n"));
 }
 
+TEST(DruckErgebnisse, ShearLinesNameTheirEffectiveHeightAndWhy)
+{
+    // As the chords' lever arm: the simplified check's 0.25 x span of the
+    // load's direction, the plate's depth, or the effective height given.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.lasten = {last(1.0, 0), last(1.0, 1), last(1.0, 1)};
+    m.nw_gurte.resize(3);
+    m.nw_scheibe.resize(3);
+    m.nw_scheibe[0].h_eff = 1.5;
+    m.nw_scheibe[0].heff_grund = GURT_HEBEL_SPANNWEITE;
+    m.nw_scheibe[1].h_eff = 2.0;
+    m.nw_scheibe[2].h_eff = 6.0;
+    m.nw_scheibe[2].heff_grund = GURT_HEBEL_TIEFE;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 1.500 m = 0.25 x Spannweite 6.000 m in Lastrichtung (vereinfachter "
+                            "Nachweis)\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 2.000 m = wirksame Höhe\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 6.000 m = Scheibentiefe quer zur Spannweite\n"));
+}
+
+TEST(DruckErgebnisse, NarrowPlatePrintsTheFactorItsFastenersTook)
+{
+    // EN 1995-1-1 9.2.4.2(5): where the plate is narrower than half its span,
+    // the fastener term takes k_v1 b / (h/2). A 5 m x 12 m plate with free
+    // panel edges: 0.66 * 5 / (12 / 2) = 0.55, while the panel shear and the
+    // buckling terms keep 0.66. The load in y (1 kN/m over the 5 m span) is
+    // carried with h_eff = 0.25 * 5 = 1.25 m of the simplified check.
+    Deutschland nad;
+    TARV31_DATA m;
+    randwaende(m, 5, 12);
+    m.Tafel_b_eff = m.Tafel_h_eff = 5;
+    genagelt(m, 0);
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.k_v1, 0.66);
+    EXPECT_NEAR(m.k_v1_vm, 0.55, 1e-12);
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    EXPECT_NEAR(R.f_v0_d_vm[0], R.F_v_Rd[0] * 0.55 / 75.0, 1e-9);
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "k╬\\v1╬r = 0.66, k╬\\v2╬r = 0.33\n"));
+    EXPECT_TRUE(enthaelt(t, " Verbindungsmittel: k╬\\v1╬r x b / (h/2) = 0.66 x 5.000 m / 6.000 m = 0.55 (Scheibe "
+                            "schmaler als die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 1.250 m = 0.25 x Spannweite 5.000 m in Lastrichtung (vereinfachter "
+                            "Nachweis)\n"));
+    // A plate at least half as wide as long: one factor, no such line.
+    randwaende(m, 10, 12);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.k_v1_vm, 0.66);
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_FALSE(enthaelt(t, "Verbindungsmittel: k╬\\v1╬r"));
+}
+
 TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
 {
     TARV31_DATA m;
