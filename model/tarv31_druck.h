@@ -25,6 +25,9 @@ char *Give_Kategorie_NameString(int kategorie);
 char *Give_Nachweis_Scheibe_NameString(int mode);
 // Load-duration class 0..5; "nicht definiert" else.
 char *Give_kled_NameString(int kled);
+// Load-distribution model 0..3 by the input form's text; "nicht definiert"
+// else.
+char *Give_Verteilung_NameString(int last_verteilung);
 
 // A text that a document line takes through "%s": the line is formatted a
 // second time in the writer, where only "%%" becomes "%", so every per-cent
