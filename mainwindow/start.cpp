@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "annex/nad_files.h"
 #include "annex/nad_set.h"
 #include "base/bitflag.h"
 #include "base/ifile.h"
@@ -187,10 +188,15 @@ int Start_Lauf()
 
 QString Start_Annex_Fehlt()
 {
-    return QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
-                          "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
-                          "(%1) wird nicht gerechnet.")
-        .arg(QString::fromLatin1(NAD_NAME_STANDARD));
+    QString text = QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
+                                  "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
+                                  "(%1) wird nicht gerechnet.")
+                       .arg(QString::fromLatin1(NAD_NAME_STANDARD));
+    // The caller, who sees no warning, is told which file and why.
+    const char *grund = NAD_Load_Fault();
+    if (grund && *grund)
+        text += QStringLiteral(" Grund: %1.").arg(QString::fromLocal8Bit(grund));
+    return text;
 }
 
 void Start_Abbruch(const QString &text)
