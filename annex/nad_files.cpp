@@ -240,7 +240,9 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
     int grund = IFILE_FEHLT;
     FILE *file = IFILE_OeffneLesen(path, "r", &grund);
     if (!file) {
-        snprintf(files_fault, sizeof files_fault, "%.300s: %s", path, IFILE_Grund(grund));
+        // A user set whose file is gone is a missing set, not a damaged one.
+        if (n == 0 || grund != IFILE_FEHLT)
+            snprintf(files_fault, sizeof files_fault, "%.300s: %s", path, IFILE_Grund(grund));
         if (n == 0 || grund != IFILE_FEHLT)
             fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
         return 0;

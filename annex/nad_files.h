@@ -28,7 +28,8 @@ void Write_NAD(FILE *file, NAD_SET *set);
    characters. */
 int Read_NAD(FILE *file, NAD_SET *set);
 /* Why the last Read_NAD or Load_NAD did not load its set, in plain ASCII
-   (Load_NAD with the file's path first); "" after one that loaded. */
+   (Load_NAD with the file's path first); "" after one that loaded, and after
+   a user set whose file is missing. */
 const char *NAD_Load_Fault(void);
 /* Loads set n into set (n > 0 the user file DRAM/NADS/n.NAD, n = 0 the
    built-in file DATA/NAD/<builtin_name>.NAD); the caller fills the defaults

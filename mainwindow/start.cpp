@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "annex/nad_files.h"
 #include "annex/nad_set.h"
 #include "base/bitflag.h"
 #include "base/ifile.h"
@@ -162,9 +161,10 @@ int Start_Lauf()
             return Start_Fehlerantwort(QDATA.lese_fehler);
         }
         // Without its national-annex set the position would be designed
-        // with the recommended values, less safe than the stored set's: a
-        // batch caller, who sees no warning, gets no result.
-        if (Inquire_ActivNadErsatz()) {
+        // with the recommended values, less safe than the stored set's, or
+        // with another set standing in for a damaged one: a batch caller,
+        // who sees no warning, gets no result.
+        if (Inquire_ActivNadErsatz() || *Inquire_ActivNadLadefehler()) {
             const QString text = Start_Annex_Fehlt();
             Start_Abbruch(text);
             return Start_Fehlerantwort(text);
@@ -188,13 +188,17 @@ int Start_Lauf()
 
 QString Start_Annex_Fehlt()
 {
-    QString text = QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
-                                  "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
-                                  "(%1) wird nicht gerechnet.")
-                       .arg(QString::fromLatin1(NAD_NAME_STANDARD));
+    QString text = Inquire_ActivNadErsatz()
+                       ? QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
+                                        "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
+                                        "(%1) wird nicht gerechnet.")
+                             .arg(QString::fromLatin1(NAD_NAME_STANDARD))
+                       : QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; "
+                                        "mit dem Satz %1 an seiner Stelle wird nicht gerechnet.")
+                             .arg(kvx_from_cp850(Inquire_ActivNadName()));
     // The caller, who sees no warning, is told which file and why.
-    const char *grund = NAD_Load_Fault();
-    if (grund && *grund)
+    const char *grund = Inquire_ActivNadLadefehler();
+    if (*grund)
         text += QStringLiteral(" Grund: %1.").arg(QString::fromLocal8Bit(grund));
     return text;
 }

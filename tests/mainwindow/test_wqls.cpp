@@ -480,3 +480,39 @@ TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
         EXPECT_TRUE(vorher.gleich()) << f.neu;
     }
 }
+
+// The position's own set, a user set, cut short: Deutschland would stand in
+// without the caller knowing. Whether another set or the recommended values
+// stand in, a batch caller gets -1.0 with the file and the reason. A user set
+// whose file is merely gone still gives Deutschland, with the warning.
+TEST(Wqls, ACutUserAnnexSetGivesNoResult)
+{
+    for (const bool abgeschnitten : {true, false}) {
+        Kopie k;
+        testutil::writeBytes(k.datei(".nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+        const Unberuehrt vorher(k);
+        const std::string nads = k.dir.file("dram/NADS");
+        std::filesystem::create_directories(nads);
+        const std::string deutschland = testutil::readBytes(WQLS_BUILD_DATA_DIR "/NAD/Deutschland.NAD");
+        std::string satz = deutschland;
+        satz.replace(satz.find("\xAE" "Deutschland\xAF"), 13, "\xAEMein Satz\xAF");
+        // The list reads the set's name from the file's head: a file cut in
+        // its blocks (here in #EC0, which ends at byte 2,280) is still listed.
+        if (abgeschnitten)
+            testutil::writeBytes(nads + "/1.NAD", satz.substr(0, 2000));
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1);
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        if (abgeschnitten) {
+            EXPECT_TRUE(fehlerantwort(x, "Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; mit dem "
+                                         "Satz Deutschland an seiner Stelle wird nicht gerechnet. Grund: " +
+                                             nads + "/1.NAD: der Block #EC0 ist unvollstaendig."))
+                << x;
+        } else {
+            EXPECT_EQ(x, ANTWORT_BEISPIEL);
+        }
+        // Both times the warning of a set that cannot be found.
+        EXPECT_NE(e.fehler.find("Mein Satz"), std::string::npos) << e.fehler;
+        EXPECT_TRUE(vorher.gleich());
+    }
+}
