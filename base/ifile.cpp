@@ -15,6 +15,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 enum { IFILE_PFAD = 4096 };
@@ -95,13 +96,37 @@ static void ordnerVon(const char *ziel, char *ordner)
         snprintf(ordner, IFILE_PFAD, "%.*s", (int)(schnitt - ziel), ziel);
 }
 
-/* New files of a save are "NAME.~XXXXXX"; a save that was killed before its
- * rename leaves its new file behind for ever. A later save of the same file
- * removes such files, but only those that no running save holds: every save
- * keeps a lock on its new file until it is renamed, so two saves at once do
- * not take each other's file away. Only names of exactly that form and only
- * regular files are touched. */
-static void alteNeueEntfernen(const char *ziel)
+/* New files of a save are NAME + NEU_MARKE + six characters of mkstemp: the
+ * mark tells them from a user's files such as "NAME.~kopie1", which mkstemp's
+ * six characters alone would not. */
+#define NEU_MARKE ".~neu-"
+enum { NEU_MARKE_LAENGE = sizeof NEU_MARKE - 1, NEU_ZUFALL = 6 };
+
+/* A name this program makes for a new file of ziel's name: name, the mark,
+ * then mkstemp's six characters of [A-Za-z0-9]. */
+static int eigenerName(const char *eintrag, const char *name, size_t n)
+{
+    if (strlen(eintrag) != n + NEU_MARKE_LAENGE + NEU_ZUFALL || strncmp(eintrag, name, n) != 0 ||
+        strncmp(eintrag + n, NEU_MARKE, NEU_MARKE_LAENGE) != 0)
+        return 0;
+    for (const char *p = eintrag + n + NEU_MARKE_LAENGE; *p; ++p)
+        if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9')))
+            return 0;
+    return 1;
+}
+
+static int frueher(const struct timespec *a, const struct timespec *b)
+{
+    return a->tv_sec < b->tv_sec || (a->tv_sec == b->tv_sec && a->tv_nsec < b->tv_nsec);
+}
+
+/* A save that was killed before its rename leaves its new file behind for
+ * ever. A later save of the same file removes such files, and only those:
+ * names of its own form, regular files with no other name (a hard link is
+ * someone's file), last written before this save began, and held by no save
+ * still running (every save keeps a lock on its new file until it is
+ * renamed, so two saves at once do not take each other's file away). */
+static void alteNeueEntfernen(const char *ziel, const struct timespec *beginn)
 {
     char ordner[IFILE_PFAD];
     ordnerVon(ziel, ordner);
@@ -113,18 +138,26 @@ static void alteNeueEntfernen(const char *ziel)
         return;
     struct dirent *e;
     while ((e = readdir(d)) != NULL) {
-        if (strlen(e->d_name) != n + 8 || strncmp(e->d_name, name, n) != 0 || strncmp(e->d_name + n, ".~", 2) != 0)
+        if (!eigenerName(e->d_name, name, n))
             continue;
         char alt[IFILE_PFAD + 300];
         snprintf(alt, sizeof alt, "%s/%s", ordner, e->d_name);
-        struct stat st;
-        if (lstat(alt, &st) != 0 || !S_ISREG(st.st_mode))
+        /* Nothing but a regular file is opened: a device could act on it. */
+        struct stat vorher;
+        if (lstat(alt, &vorher) != 0 || !S_ISREG(vorher.st_mode))
             continue;
-        int fd = open(alt, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        int fd = open(alt, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(alt);
+        struct stat st;
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && frueher(&st.st_mtim, beginn) &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            /* Still the file that was checked: the name was not given to
+             * another file meanwhile. */
+            struct stat jetzt;
+            if (lstat(alt, &jetzt) == 0 && jetzt.st_dev == st.st_dev && jetzt.st_ino == st.st_ino)
+                unlink(alt);
+        }
         close(fd);
     }
     closedir(d);
@@ -150,14 +183,29 @@ int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
     if (!pfad(path, n->ziel))
         return 1;
     linkZiel(n->ziel);
-    alteNeueEntfernen(n->ziel);
-    snprintf(n->neu, sizeof n->neu, "%s.~XXXXXX", n->ziel);
-    int fd = mkstemp(n->neu);
+    struct timespec beginn;
+    clock_gettime(CLOCK_REALTIME, &beginn);
+    alteNeueEntfernen(n->ziel, &beginn);
+    int fd = -1;
+    /* Between mkstemp and the lock another save may take the new file for
+     * a leftover and remove it: then a new one is made. */
+    for (int versuch = 0; fd < 0 && versuch < 10; ++versuch) {
+        snprintf(n->neu, sizeof n->neu, "%s" NEU_MARKE "XXXXXX", n->ziel);
+        fd = mkstemp(n->neu);
+        if (fd < 0)
+            break;
+        flock(fd, LOCK_EX);
+        struct stat st;
+        if (fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            close(fd);
+            fd = -1;
+            errno = EEXIST;
+        }
+    }
     if (fd < 0) {
         n->neu[0] = '\0';
         return 1;
     }
-    flock(fd, LOCK_EX);
     // The new file gets the old one's permissions, or those a plain create
     // would give.
     struct stat st;

@@ -23,8 +23,10 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * IFILE_NeuBeginnen makes the new file beside path (beside the file a link
  * names: the link stays and its target gets the contents) and opens it in
  * text mode as n->file; 0, or 1 when it cannot be made. Its name is
- * "NAME.~XXXXXX"; the leftovers of killed saves of the same file are removed
- * first (never the new file of a save still running).
+ * "NAME.~neu-XXXXXX" (mkstemp's six characters); the leftovers of killed
+ * saves of the same file are removed first: files of exactly that form,
+ * last written before this save began and locked by no save still running
+ * (never the new file of a running save, nor a user's "NAME.~kopie1").
  * IFILE_NeuBeenden closes n->file (unless the writer closed it already and
  * set it to null), puts the contents on the disk and renames the new file
  * over path when ok is non-zero and every byte was written; otherwise it
@@ -34,7 +36,7 @@ typedef struct IFILE_NEU {
     FILE *file;
     int fd; /* holds the lock on the new file until it is renamed */
     char ziel[4096];
-    char neu[4096 + 9];
+    char neu[4096 + 13];
 } IFILE_NEU;
 int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path);
 int IFILE_NeuBeenden(IFILE_NEU *n, int ok);

@@ -2,6 +2,7 @@
 // the hand-over of the program's stdio functions to the window library.
 #include "kvxinit.h"
 
+#include <errno.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
@@ -42,18 +43,31 @@ void KVXInitQT(void)
     KVXInitStdioFct();
 }
 
+// Why the last KVXCheckCWD could not enter its folder; 0 when it could.
+static int cwdFehler = 0;
+
 void KVXCheckCWD(void)
 {
+    cwdFehler = 0;
     const char *cwd = KVXGetEnv("_KVX_CWD_");
     if (!cwd)
         return;
     char path[4096];
     snprintf(path, sizeof path, "%s", cwd);
     kvx_path_slashes(path);
-    if (strlen(cwd) >= sizeof path || chdir(path) != 0) {
+    if (strlen(cwd) >= sizeof path)
+        cwdFehler = ENAMETOOLONG;
+    else if (chdir(path) != 0)
+        cwdFehler = errno ? errno : ENOENT;
+    if (cwdFehler) {
         printf("KVXCheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
         fflush(stdout);
     }
+}
+
+int KVXCheckCWDFehler(void)
+{
+    return cwdFehler;
 }
 
 void KVXInitStdioFct(void)

@@ -17,8 +17,13 @@ extern const KVX_STDIO_FCT_TABLE _KVX_STDIO_FCT;
  * main calls it first. */
 void KVXInitQT(void);
 /* Enters the folder named by "_KVX_CWD_" when it is set; a folder that
- * cannot be entered is reported on standard output and the run goes on. */
+ * cannot be entered is reported on standard output, and KVXCheckCWDFehler
+ * tells why. */
 void KVXCheckCWD(void);
+/* The errno reason why the last KVXCheckCWD could not enter its folder; 0
+ * when it entered it or none was named. A program that would otherwise work
+ * on the files of whatever folder it started in ends instead. */
+int KVXCheckCWDFehler(void);
 /* Hands _KVX_STDIO_FCT to the window library. */
 void KVXInitStdioFct(void);
 

@@ -155,3 +155,10 @@ double cal_Myk_Verbindungsmittel(int typ, double d, double f_u, int stahlart, in
         return cal_Myk_208(d, f_u);
     }
 }
+
+double cal_Myk_Holzschraube(double d, double f_u, int bemessung)
+{
+    if (NAD_EC5_PARAMS)
+        return cal_Myk_208(d, f_u);
+    return bemessung ? 60.0 * d26(d) : cal_Myk_230(d, f_u);
+}

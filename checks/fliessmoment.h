@@ -34,6 +34,13 @@ double cal_Rtuk_Assy_Edel(double d);
    threaded rod (gewindestange nonzero) 0.3 f_u d_s^2.6, all others
    0.3 f_u d^2.6. */
 double cal_Myk_Verbindungsmittel(int typ, double d, double f_u, int stahlart, int gewindestange);
+/* Yield moment of a wood screw in the lateral rules and their required
+   thicknesses. Under EN 1995-1-1 the screw bends as a nail or bolt of its
+   effective diameter (8.7.1), which the caller hands as d: 0.3 f_u d^2.6
+   ((8.14), (8.30)) in every method. DIN 1052 takes the nominal diameter and
+   the thread's half moment: 0.15 f_u d^2.6, in the design-value method
+   (bemessung nonzero) 60 d^2.6. */
+double cal_Myk_Holzschraube(double d, double f_u, int bemessung);
 
 #ifdef __cplusplus
 }

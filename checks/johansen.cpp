@@ -38,8 +38,8 @@ double cal_gamma_G2(int gl, int verfahren)
 
 double cal_Myk_G2(int typ, double d, double f_u, int stahlart, int gewindestange, int bemessung)
 {
-    if (typ >= 2 && typ <= 10 && !bemessung)
-        return cal_Myk_230(d, f_u);
+    if (typ >= 2 && typ <= 10)
+        return cal_Myk_Holzschraube(d, f_u, bemessung);
     return cal_Myk_Verbindungsmittel(typ, d, f_u, stahlart, gewindestange);
 }
 

@@ -24,9 +24,11 @@ extern "C" {
 double cal_gamma_G2(int gl, int verfahren);
 /* Yield moment M_y [N mm] of the G.2 rules by fastener type: SPAX and ASSY
    by their approvals, a bolt that is a threaded rod (gewindestange nonzero)
-   with its stress diameter, Simpson CSA its fixed values, wood screws
-   0.15 f_u d^2.6 (bemessung nonzero: 60 d^2.6, as the design-value method
-   takes them), all others 0.3 f_u d^2.6. */
+   with its stress diameter, Simpson CSA its fixed values, wood screws by
+   cal_Myk_Holzschraube (under DIN 1052 0.15 f_u d^2.6, bemessung nonzero
+   60 d^2.6 as the design-value method takes them; under EN 1995-1-1
+   0.3 f_u d^2.6 of the effective diameter handed as d), all others
+   0.3 f_u d^2.6. */
 double cal_Myk_G2(int typ, double d, double f_u, int stahlart, int gewindestange, int bemessung);
 
 /* Characteristic capacity. Reads the rope-effect increase dRk from erg and

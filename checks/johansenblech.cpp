@@ -152,9 +152,10 @@ static void aussen_einschnittig(Bewertung *b, const Parameter_Verbindungsmittel 
     Modus m;
 
     g11 = (NAD_EC5_PARAMS ? DUENN_EC5 : DUENN_DIN) * fh * t * d - abzug;
-    if (ist_holzschraube(a->typ)) {
+    if (ist_holzschraube(a->typ) && !NAD_EC5_PARAMS) {
         /* the hinge at the plate sits in the shank, the one in the timber in
-           the thread where the unthreaded length s ends */
+           the thread where the unthreaded length s ends (DIN 1052; EN
+           1995-1-1 takes the thread into the effective diameter instead) */
         const double s = p->l - p->t1 - p->l_ef;
         const double A = WURZEL2 * sqrt(2.0 * a->my_s * fh * d);
         const double B = WURZEL2 * sqrt((a->my_s + a->my) * fh * d);

@@ -6,6 +6,7 @@
 
 #include <math.h>
 
+#include "annex/nad_pointer.h"
 #include "checks/einschlag.h"
 #include "checks/fliessmoment.h"
 #include "checks/lochleibung.h"
@@ -44,10 +45,12 @@ static double wurzel_my(double my, double fh, double d)
 }
 
 /* The yield moment of the thickness rules: wood screws 60 d^2.6 only in the
-   side-member rule, 0.3 f_u d^2.6 in the others. */
+   side-member rule of DIN 1052, 0.3 f_u d^2.6 in the others; under
+   EN 1995-1-1 the screw is one pin of its effective diameter in both
+   members, as in its capacity. */
 static double my_dicke(int typ, double d, double f_u, int stahlart, int gewindestange, int seitenholz)
 {
-    if (typ >= 2 && typ <= 10 && !seitenholz)
+    if (typ >= 2 && typ <= 10 && (!seitenholz || NAD_EC5_PARAMS))
         return cal_Myk_208(d, f_u);
     return cal_Myk_Verbindungsmittel(typ, d, f_u, stahlart, gewindestange);
 }

@@ -50,7 +50,7 @@ int check_Blechdicke(int typ, int mat_blech, double d, double t_blech, double *o
 static double my_kapazitaet(int typ, double d, double f_u, int stahlart, int gewindestange)
 {
     if (typ >= 2 && typ <= 10)
-        return cal_Myk_230(d, f_u);
+        return cal_Myk_Holzschraube(d, f_u, 0);
     return cal_Myk_Verbindungsmittel(typ, d, f_u, stahlart, gewindestange);
 }
 

@@ -69,9 +69,10 @@ double cal_Rk_Schraube_191(int n_scherfugen, double d, double l, double f_u, int
                            double alpha2, int mat1, int mat2, int guete1, int guete2, const MATFREI_DATA *frei1,
                            const MATFREI_DATA *frei2, Erg_Verbindungsmittel *erg)
 {
-    /* the thread weakens the screw: half the yield moment of a nail in the
-       capacity, the full one in the required thicknesses */
-    const double my = cal_Myk_230(d, f_u);
+    /* the thread weakens the screw: under DIN 1052 half the yield moment of
+       a nail in the capacity, the full one in the required thicknesses;
+       under EN 1995-1-1 the effective diameter handed as d carries it */
+    const double my = cal_Myk_Holzschraube(d, f_u, 0);
     double fh1 = 0.0, fh2 = 0.0, beta, k_t, rk;
 
     (void)nicht_gelesen;

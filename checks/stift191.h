@@ -20,8 +20,9 @@ double cal_Rk_Nagel_191(int n_scherfugen, double d, double l, double f_u, int vo
                         int nicht_gelesen2, double t1, double t2, double rho1, double rho2, int mat1, int mat2,
                         int guete1, int guete2, const MATFREI_DATA *frei1, const MATFREI_DATA *frei2,
                         Erg_Verbindungsmittel *erg);
-/* Wood screws: M_y = 0.15 f_u d^2.6 in the capacity. stahlart and the int
-   after it are not read. */
+/* Wood screws: M_y = 0.15 f_u d^2.6 in the capacity under DIN 1052; under
+   EN 1995-1-1 d is the effective diameter and M_y = 0.3 f_u d^2.6
+   (cal_Myk_Holzschraube). stahlart and the int after it are not read. */
 double cal_Rk_Schraube_191(int n_scherfugen, double d, double l, double f_u, int vorgebohrt, int stahlart,
                            int nicht_gelesen, double t1, double t2, double rho1, double rho2, double alpha1,
                            double alpha2, int mat1, int mat2, int guete1, int guete2, const MATFREI_DATA *frei1,

@@ -206,7 +206,9 @@ int VM_Meldung_Verloren(void);
    under the active rule set (DIN 1052 while no EC5 block is active, else
    EN 1995-1-1 with the block's values): densities, minimum spacings, slip
    modulus, k_mod, penetration, axial and lateral capacities, rope effect and
-   design values into e. Returns 0, or the code of the first failing check:
+   design values into e. Under EN the lateral rules take a wood screw as a
+   pin of its effective diameter (8.7.1, cal_d_ef_Holzschraube); everything
+   else keeps its nominal diameter. Returns 0, or the code of the first failing check:
    a code of check_Verbindungsmittel (e untouched), 4 for a pin fastener
    without diameter, 6, 7 or 8 when it is too short or penetrates too little,
    157 when a capacity could not be determined; e then keeps what was
@@ -219,7 +221,9 @@ int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *
 void cal_Verbindungsmittel_kmod(const Parameter_Verbindungsmittel *p, Erg_Verbindungsmittel *e);
 /* 0 when the request may be designed, else the code of the first test that
    fails (fastener, members, materials and thicknesses under the rule set in
-   force and the product approvals). Writes nothing. */
+   force and the product approvals; under EN 160 for a wood screw whose core
+   diameter is given but no core, or missing where the thread governs).
+   Writes nothing. */
 int check_Verbindungsmittel(Parameter_Verbindungsmittel p);
 
 /* German text (code page 850) of an error code, or of a note code, in the

@@ -22,6 +22,7 @@
 #include "checks/stahlblech.h"
 #include "checks/stift191.h"
 #include "checks/vmhilfen.h"
+#include "checks/wirkdurchmesser.h"
 #include "materials/alguete.h"
 #include "materials/holzfestigkeit.h"
 #include "materials/holzkennwerte.h"
@@ -513,9 +514,10 @@ static void alu_begrenzen(Ergebnis *e)
    lateral capacity of the governing case (a case of embedment alone carries
    none). faktor: what the design has multiplied the rule's value by (legs
    of a staple, the edge increase); the rule sees the increase per its own
-   value. Returns the increase. */
-static double seilwirkung(const Anfrage *p, Ergebnis *e, int regel, double t2s, double faktor, double t_ax,
-                          double fc90)
+   value. p is the request as given (the axial capacity), quer the one the
+   lateral rule saw. Returns the increase. */
+static double seilwirkung(const Anfrage *p, const Anfrage *quer, Ergebnis *e, int regel, double t2s,
+                          double faktor, double t_ax, double fc90)
 {
     double dRk;
 
@@ -530,7 +532,7 @@ static double seilwirkung(const Anfrage *p, Ergebnis *e, int regel, double t2s, 
         const double Rd = e->Rd;
         const int fall_d = e->fall_d;
         e->dRk = dRk / faktor;
-        g2_regel(regel, p, e, t2s, 0);
+        g2_regel(regel, quer, e, t2s, 0);
         e->Rk *= faktor;
         e->Rd = Rd;
         e->fall_d = fall_d;
@@ -555,16 +557,20 @@ int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *
 {
     const int typ = p.typ;
     const int stift = ist_stift(typ);
-    double fc90, t_ax, t2s, rand, krone, k, gamma_seil;
+    double fc90, t_ax, t2s, rand, krone, k, gamma_seil, d_quer;
+    Anfrage quer;
     int r, regel = G2_KEINE, alu;
 
     if (!e)
         return 0;
     init_Parameter_Verbindungsmittel_Assy_ETA_11_0190(&p);
     init_Parameter_Verbindungsmittel_Spax_ETA_12_0114(&p);
+    init_Parameter_Verbindungsmittel_Holzschraube(&p);
     r = check_Verbindungsmittel(p);
     if (r != 0)
         return r;
+    /* from the screw as given, before the penetration shortens it */
+    d_quer = (NAD_EC5_PARAMS && is_Schraube(typ)) ? cal_d_ef_Holzschraube(&p) : 0.0;
 
     memset(e, 0, sizeof *e);
     VM_Meldung_Reset();
@@ -597,8 +603,15 @@ int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *
     }
     /* the plate rules classify the plate against the pin that bears in it */
     p.d_ax = (ist_duebel_mit_bolzen(typ) || ist_ring_scheibe(typ)) ? p.d_bolzen : p.d;
+    /* under EN 1995-1-1 a wood screw bears and bends in the lateral rules as
+       a nail or bolt of its effective diameter (8.7.1); spacings, slip,
+       penetration, the axial rules and an aluminium plate's bearing keep the
+       nominal one */
+    quer = p;
+    if (d_quer > 0.0)
+        quer.d = quer.d_ax = d_quer;
 
-    r = querkraft(&p, e, t2s, &regel);
+    r = querkraft(&quer, e, t2s, &regel);
     if (r > 0)
         return r;
     if (typ == 1 && regel != G2_KEINE) {
@@ -635,7 +648,7 @@ int cal_Verbindungsmittel(Parameter_Verbindungsmittel p, Erg_Verbindungsmittel *
     fc90 = fc90_axial(&p);
     t_ax = t_axial(&p, e);
     e->Raxk = axial(&p, t_ax, fc90, e);
-    seilwirkung(&p, e, regel, t2s, rand * (typ == 1 && regel != G2_KEINE ? 2.0 : 1.0), t_ax, fc90);
+    seilwirkung(&p, &quer, e, regel, t2s, rand * (typ == 1 && regel != G2_KEINE ? 2.0 : 1.0), t_ax, fc90);
     /* a staple's crown close to the grain: 70 % of everything it carries */
     krone = (typ == 1 && kleiner(p.theta1, p.theta2) < 30.0) ? 0.7 : 1.0;
     e->Rk *= krone;

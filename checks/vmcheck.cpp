@@ -5,6 +5,7 @@
 
 #include "annex/nad_pointer.h"
 #include "checks/holzregeln.h"
+#include "checks/wirkdurchmesser.h"
 #include "materials/holzkennwerte.h"
 #include "materials/typcodes.h"
 #include "materials/vmlibget.h"
@@ -216,6 +217,19 @@ static int pruefe_spalten(const Parameter_Verbindungsmittel *p)
     return 0;
 }
 
+/* The core diameter of a wood screw under EN 1995-1-1: one that is given
+   (nonzero) lies between 0 and d, and one is given wherever the thread in
+   the point-side member makes it carry the lateral rules (8.7.1); without it
+   nothing safe is left to design with. */
+static int kern_brauchbar(const Parameter_Verbindungsmittel *p)
+{
+    if (!(p->d > 0.0))
+        return 1; /* no diameter at all: the design says so */
+    if (p->d1 != 0.0 && !(p->d1 > 0.0 && p->d1 < p->d))
+        return 0;
+    return cal_d_ef_Holzschraube(p) > 0.0;
+}
+
 int check_Verbindungsmittel(Parameter_Verbindungsmittel p)
 {
     const int typ = p.typ;
@@ -229,6 +243,8 @@ int check_Verbindungsmittel(Parameter_Verbindungsmittel p)
         return 21;
     if (is_Blech(p.mat1) && is_Blech(p.mat2))
         return 12;
+    if (NAD_EC5_PARAMS && is_Schraube(typ) && !kern_brauchbar(&p))
+        return 160;
     if (is_SpaxSchraube(typ) && (r = pruefe_spax(&p)) != 0)
         return r;
     if (is_AssySchraube(typ) && (r = pruefe_assy(&p)) != 0)

@@ -175,6 +175,7 @@ static const VM_CODETEXT FEHLERTEXTE[] = {
     {157, NULL, "Fv,Rk nicht ermittelbar "},
     {158, NULL, "Lochleibungsspannung im Seitenholz nicht ermittelbar "},
     {159, NULL, "Lochleibungsspannung im Mittenholz nicht ermittelbar "},
+    {160, NULL, "Kerndurchmesser d1 der Holzschraube fehlt oder liegt nicht zwischen 0 und d, der wirksame Durchmesser gem. 8.7.1 ist nicht ermittelbar "},
     {1002, NULL, "Bei einschnittigen Verbindungen mit Holzschrauben darf der charakteristische Wert der Tragfähigkeit Fv,Rk infolge der Seilwirkung um einen Anteil " VELK_Delta "Rk erhöht werden "},
     {1003, NULL, "Bei Verbindungen mit Bolzen darf der charakteristische Wert der Tragfähigkeit Fv,Rk infolge der Seilwirkung um einen Anteil " VELK_Delta "Fv,Rk erhöht werden "},
     {1004, NULL, "gemäß DIN EN 1995-1-1, 8.3.1.1(8) wird die Tragfähigkeit in Faserrichtung hintereinanderliegender Nägel abgemindert, sofern sie nicht um 1d versetzt angeordnet sind "},

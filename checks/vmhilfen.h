@@ -30,6 +30,10 @@ int get_scheibe_alpha(int code, double x);
    screw into the request; any other type stays as it is. */
 void init_Parameter_Verbindungsmittel_Assy_ETA_11_0190(Parameter_Verbindungsmittel *p);
 void init_Parameter_Verbindungsmittel_Spax_ETA_12_0114(Parameter_Verbindungsmittel *p);
+/* A wood screw (types 2 .. 10) whose request gives no core diameter (d1 0)
+   takes the one of its catalogue row index_d, where that row is a screw of
+   the request's diameter; any other request stays as it is. */
+void init_Parameter_Verbindungsmittel_Holzschraube(Parameter_Verbindungsmittel *p);
 
 #ifdef __cplusplus
 }

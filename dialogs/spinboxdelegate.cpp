@@ -2,9 +2,11 @@
 // with a fixed number of decimals in the C locale.
 #include "spinboxdelegate.h"
 
+#include "feldgrenzen.h"
 #include "velkspinbox.h"
 
 #include <QLocale>
+#include <cmath>
 
 SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
     : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), step(step)
@@ -48,6 +50,19 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     QDoubleSpinBox *feld = qobject_cast<QDoubleSpinBox *>(editor);
     if (!feld)
         return;
+    // A value typed beyond the editor's range is refused, not cut to it:
+    // the cell keeps its value and the message says which bound it met.
+    const double faktor = std::pow(10.0, feld->decimals());
+    const double getippt = std::round(feld->valueFromText(feld->cleanText()) * faktor) / faktor;
+    if (getippt < feld->minimum() || getippt > feld->maximum()) {
+        const QString kopf = model->headerData(index.column(), Qt::Horizontal).toString().replace('\n', ' ');
+        const auto zahl = [this](double v) { return QString::number(v, 'f', decimals); };
+        FeldGrenzen::melde_ablehnung(
+            editor, QString("Zeile %1, Spalte \"%2\": %3").arg(index.row() + 1).arg(kopf, zahl(getippt)),
+            getippt < feld->minimum() ? "mindestens " + zahl(feld->minimum()) : "höchstens " + zahl(feld->maximum()),
+            zahl(index.data(Qt::EditRole).toDouble()));
+        return;
+    }
     feld->interpretText();
     model->setData(index, feld->value(), Qt::EditRole);
 }

@@ -14,6 +14,7 @@
 
 #include "checks/teilbeiwerte.h"
 #include "checks/vmhilfen.h"
+#include "dialogs/feldgrenzen.h"
 #include "materials/typcodes.h"
 #include "materials/vmlibget.h"
 #include "model/posdateien.h"
@@ -195,6 +196,22 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
     cb_fvrk_erhoehen.setText(QStringLiteral("Fv,Rk gemäß 8.2.2(2) erhöhen\n") + Qget_message_text(1001, 60));
     cb_fichte_tanne_kiefer.setText(QStringLiteral("Fichte, Tanne, Kiefer\n") + Qget_message_text(1006, 60));
     cb_douglasie.setText(QStringLiteral("Douglasie\n") + Qget_message_text(1005, 60));
+
+    // A spacing the fastener forces up is said beside the field, with the
+    // value entered and the reason; an entry below the minimum is refused.
+    lb_av_hinweis = new QLabel(this);
+    lb_av_hinweis->setObjectName("lb_av_hinweis");
+    lb_av_hinweis->setWordWrap(true);
+    lb_av_hinweis->setStyleSheet("QLabel { color: #cc0000; }");
+    lb_av_hinweis->hide();
+    verticalLayout_38->insertWidget(verticalLayout_38->indexOf(groupBox_22) + 1, lb_av_hinweis);
+    FeldGrenzen::an(ed_verbindungsmittel_av, QStringLiteral("Abstand a_v"), QStringLiteral("mm"));
+    connect(ed_verbindungsmittel_av, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double v) {
+        if (av_setzen)
+            return;
+        av_eingabe = v;
+        lb_av_hinweis->hide();
+    });
 
     connect(this, &VD::selectionChanged, this, &VD::calculation);
     for (QDoubleSpinBox *f : {ed_vm_d, ed_vm_dk, ed_vm_l, ed_vm_lef, ed_vm_d1, ed_vm_fuk})
@@ -488,7 +505,34 @@ void VerbindungsmittelDialog::set_minmax_av()
     // The spacing may not be below 20 d; the field's maximum of 150 mm moves
     // up with a larger minimum.
     const double minimum = 20.0 * rec.d;
-    ed_verbindungsmittel_av->setRange(minimum, std::max(150.0, minimum));
+    const double maximum = std::max({150.0, minimum, av_eingabe});
+    const double av = std::max(av_eingabe, minimum);
+    av_setzen = true;
+    ed_verbindungsmittel_av->setRange(minimum, maximum);
+    ed_verbindungsmittel_av->setValue(av);
+    av_setzen = false;
+    FeldGrenzen *g = FeldGrenzen::von(ed_verbindungsmittel_av);
+    g->setze_minimum(minimum, QStringLiteral("20 · d mit d = %1 mm").arg(rec.d, 0, 'g', 6));
+    g->setze_maximum(maximum);
+    if (av > av_eingabe) {
+        lb_av_hinweis->setText(
+            QStringLiteral("Abstand a_v von %1 auf %2 angehoben: Mindestabstand 20 · d = 20 · %3 mm.")
+                .arg(av_eingabe, 0, 'f', 1)
+                .arg(g->text(av))
+                .arg(rec.d, 0, 'g', 6));
+        lb_av_hinweis->show();
+    } else {
+        lb_av_hinweis->hide();
+    }
+}
+
+void VerbindungsmittelDialog::setze_av(double av)
+{
+    av_eingabe = av;
+    av_setzen = true;
+    ed_verbindungsmittel_av->setRange(1.0, std::max(150.0, av));
+    ed_verbindungsmittel_av->setValue(av);
+    av_setzen = false;
 }
 
 int VerbindungsmittelDialog::cal_vm()
@@ -669,9 +713,7 @@ void VerbindungsmittelDialog::showEvent(QShowEvent *event)
 
     // The stored spacing is bounded by this side's fastener, not by the one
     // shown last: the minimum of the previous showing must not raise it.
-    const double av = QDATA.get_vm_av(s);
-    ed_verbindungsmittel_av->setRange(1.0, std::max(150.0, av));
-    ed_verbindungsmittel_av->setValue(av);
+    setze_av(QDATA.get_vm_av(s));
 
     if (QDATA.vm_verfahren[s] == VM_VERFAHREN_VEREINFACHT)
         rb_vereinfacht->setChecked(true);

@@ -93,6 +93,15 @@ private:
     // dimensions of the chosen fastener.
     void freie_parameter_folgen();
     void optionen(const QList<QCheckBox *> &liste);
+    // The spacing as the side had it or the user last entered it; a fastener
+    // whose minimum spacing lies above it raises the field, and one that
+    // allows it again brings it back.
+    void setze_av(double av);
+
+    double av_eingabe = 0;
+    bool av_setzen = false;
+    // Beside the spacing: why the field shows more than was entered.
+    QLabel *lb_av_hinweis = nullptr;
 };
 
 #endif

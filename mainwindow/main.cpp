@@ -9,6 +9,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/kvxinit.h"
 #include "base/projfile.h"
@@ -17,21 +18,22 @@
 #include "model/posdateien.h"
 #include "platform/velkwin.h"
 
-// The position number as "%d" reads it; a text that is no number gives 0.
-// A number beyond int is refused: its nearest int would name another
-// position's files.
-static bool positionsnummer(const char *text, int *nr)
+// The position number: a whole number within int and nothing else. "1abc"
+// or "abc" would be read as 1 or 0 and name another position's files, and
+// a number beyond int its nearest int. The refusal's text, or an empty one.
+static QString positionsnummer(const char *text, int *nr)
 {
     char *ende = nullptr;
     errno = 0;
     const long wert = strtol(text, &ende, 10);
     *nr = 0;
-    if (ende == text)
-        return true;
+    const QString arg = QString::fromLocal8Bit(text);
+    if (ende == text || *ende != '\0')
+        return QStringLiteral("Die Positionsnummer \"%1\" ist keine ganze Zahl.").arg(arg);
     if (errno == ERANGE || wert > INT_MAX || wert < INT_MIN)
-        return false;
+        return QStringLiteral("Die Positionsnummer %1 ist zu groß.").arg(arg);
     *nr = (int)wert;
-    return true;
+    return QString();
 }
 
 int main(int argc, char **argv)
@@ -43,11 +45,25 @@ int main(int argc, char **argv)
         return WQLS_ENDE_USAGE;
     }
 
+    // In the folder the program started in, the run would read and answer
+    // files of the same names that are none of the caller's.
+    if (const int e = KVXCheckCWDFehler()) {
+        Start_Abbruch(QStringLiteral("Der Arbeitsordner %1 (_KVX_CWD_) kann nicht betreten werden: %2.")
+                          .arg(QString::fromLocal8Bit(KVXGetEnv("_KVX_CWD_")), QString::fromLocal8Bit(strerror(e))));
+        return WQLS_ENDE_ABGELEHNT;
+    }
     // A name cut to fit its buffer may be another project's or position's:
     // such a run is refused before any file is opened.
     int pos_nr = 0;
-    if (!positionsnummer(argv[3], &pos_nr)) {
-        Start_Abbruch(QStringLiteral("Die Positionsnummer %1 ist zu groß.").arg(QString::fromLocal8Bit(argv[3])));
+    const QString falsche_nummer = positionsnummer(argv[3], &pos_nr);
+    if (!falsche_nummer.isEmpty()) {
+        Start_Abbruch(falsche_nummer);
+        return WQLS_ENDE_ABGELEHNT;
+    }
+    // Without a project name the files would be "_01.inp" and so on: no
+    // position's.
+    if (!argv[1][0]) {
+        Start_Abbruch(QStringLiteral("Der Projektname ist leer."));
         return WQLS_ENDE_ABGELEHNT;
     }
     if (PosDateien_Namen(argv[1], pos_nr) != 0) {

@@ -14,6 +14,7 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextCodec>
 
@@ -127,6 +128,8 @@ MainWindow::MainWindow()
       sceneLastT(nullptr), scaleFactorLastT(1.0), exitDialog(nullptr)
 {
     setupUi(this);
+    feldgrenzen_einrichten();
+    plaene_einpassen_einrichten();
     setWindowTitle(titel_text(fname));
     new TextBreite(pb_matfrei_o);
     new TextBreite(pb_matfrei_u);
@@ -262,8 +265,9 @@ MainWindow::MainWindow()
         connect(m, &QAbstractItemModel::rowsInserted, this, &MainWindow::check_actionbuttons);
         connect(m, &QAbstractItemModel::rowsRemoved, this, &MainWindow::check_actionbuttons);
     }
+    // Value, eccentricity and direction give the larger end of a load.
     connect(tabelleLastT, &QTableWidget::cellChanged, this, [this](int, int spalte) {
-        if (spalte == 1 && cb_frei_plattenraender->isChecked())
+        if (spalte >= 1 && spalte <= 3 && cb_frei_plattenraender->isChecked())
             markiere_lasten_na9();
     });
 
@@ -363,6 +367,13 @@ MainWindow::MainWindow()
     for (QRadioButton *b : material_o + QList<QRadioButton *>{rb_bplo_Frei} + material_u +
                                QList<QRadioButton *>{rb_bplu_Frei})
         connect(b, &QRadioButton::clicked, this, &MainWindow::set_min_b_bpl);
+    // Refused before its ranges apply, the option stays off.
+    connect(cb_Durchbiegung, &QCheckBox::toggled, this, [this](bool an) {
+        if (an && !durchbiegung_zulassen()) {
+            const QSignalBlocker still(cb_Durchbiegung);
+            cb_Durchbiegung->setChecked(false);
+        }
+    });
     connect(cb_Durchbiegung, &QCheckBox::toggled, this, &MainWindow::update_nachweis_durchbiegung);
     connect(cb_frei_plattenraender, &QCheckBox::toggled, this, &MainWindow::check_freie_plattenraender);
     connect(cb_knickgurt, &QCheckBox::toggled, this, &MainWindow::check_Knicklaengen);

@@ -12,11 +12,14 @@
 #include "ui_mainwindow.h"
 
 class ExitDialog;
+class FeldGrenzen;
+class QAbstractSpinBox;
 class QCloseEvent;
 class QFont;
 class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
+class QGraphicsView;
 class QShowEvent;
 class QTableWidget;
 class SpinBoxDelegate;
@@ -212,6 +215,44 @@ private:
     bool lastT_zeigt(int row, const H_LAST &last) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;
+
+    // Limits of the input fields: a limit never moves a value; an entry
+    // beyond one is refused with a message, a value left beyond one by a
+    // changed option shows in the warning colour.
+    struct Mindestwert {
+        VELKSpinBox *feld;
+        double wert;
+        QString grund;
+    };
+    FeldGrenzen *grenzen(QAbstractSpinBox *feld) const;
+    void feldgrenzen_einrichten();
+    // Refusals of an entry v that would put another field beyond the limit
+    // it sets for it: the plate's aspect ratio, the rib width of a rib
+    // height, the boards of a rib spacing.
+    QString seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const;
+    QString rippenhoehe_ablehnung(QSpinBox *hoehe, double v, QSpinBox *breite) const;
+    QString rippenabstand_ablehnung(double a) const;
+    // The least board sizes and thicknesses a rib spacing a asks for: by
+    // ribs, material and annex, and by the free-edge option.
+    QVector<Mindestwert> mindestwerte_beplankung(double a, bool mit_na9) const;
+    QVector<Mindestwert> mindestwerte_na9(double a) const;
+    QList<VELKSpinBox *> beplankungsfelder() const;
+    // "name value: limit" of each field beyond a limit.
+    QStringList felder_ausserhalb(const QList<VELKSpinBox *> &felder) const;
+    // A note (object name `name`) listing values that stay beyond a limit.
+    void melde_ausserhalb(const char *name, const QString &kopf, const QStringList &werte);
+    // Ticking "no deflection check" with values that do not meet it is refused.
+    bool durchbiegung_zulassen();
+    // The larger end of a row's trapezoidal load [kN/m], and whether it fails
+    // the free-edge bound; the rows that do, as the note lists them.
+    double lastT_rand_max(int row) const;
+    bool lastT_na9_ueberschritten(int row) const;
+    QStringList lasten_ausserhalb_na9() const;
+    // A plan drawn anew: the scene's extent is that of its items, and a view
+    // showing the whole plan fits it again.
+    void plan_gezeichnet(QGraphicsView *view);
+    // The four plan views start fitted and refit on every change of size.
+    void plaene_einpassen_einrichten();
 
     // Items of the wall plan taken out by its last drawing, not yet freed.
     QList<QGraphicsItem *> wandPapierkorb;

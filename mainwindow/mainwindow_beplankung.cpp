@@ -101,6 +101,7 @@ void MainWindow::drawBeplankung()
                                    m.bpl_richtung[x.seite]),
                       QColor(10, 10, 10, x.alpha), QColor(237, 220, 138, x.alpha));
     plan_achsen(sceneBeplankung);
+    plan_gezeichnet(gv_Beplankung);
 
     // The grade lists follow the materials shown in the plan.
     fill_cb_Bplankung_o();

@@ -4,12 +4,12 @@
 // other fields when an option or a value changes.
 #include "mainwindow.h"
 
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
 
 #include "annex/nad_pointer.h"
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/spinboxdelegate.h"
 #include "materials/holzkennwerte.h"
 #include "materials/vmtexte.h"
@@ -130,6 +130,9 @@ void MainWindow::data2maske()
 
 void MainWindow::maske2data()
 {
+    // A number still being typed counts once it is allowed: whatever reads
+    // the model next (plans, results, saving, the end) sees it.
+    FeldGrenzen::abschliessen_in(this);
     QDATA.set_Tafel_b(ed_Tafel_b->value());
     QDATA.set_Tafel_h(ed_Tafel_h->value());
     tabelle2waende();
@@ -179,7 +182,7 @@ struct Seite {
     QPushButton *matfrei;
 };
 
-Seite seite(MainWindow *w, int s)
+Seite seite(const MainWindow *w, int s)
 {
     if (s == 0)
         return {w->gb_bplo,
@@ -365,30 +368,67 @@ void MainWindow::set_lbl_vmu()
     pb_vmu->setText(vm_text(1));
 }
 
-void MainWindow::set_min_b_bpl(double)
+QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a, bool mit_na9) const
 {
-    const double a = ed_Rippen_ar->value();
+    QVector<Mindestwert> m;
     if (rb_RippenX->isChecked()) {
         // The upper side's board direction decides for both sides.
         const bool quer = rb_bplo_Y->isChecked();
+        const QString rippen("Rippenabstand a_r bei Rippen in x-Richtung");
+        const QString fest("Rippen in x-Richtung");
         for (VELKSpinBox *f : {ed_bplo_b, ed_bplu_b})
-            f->setMinimum(quer ? a : 1.0);
+            m.append({f, quer ? a : 1.0, quer ? rippen : fest});
         for (VELKSpinBox *f : {ed_bplo_h, ed_bplu_h})
-            f->setMinimum(quer ? 1.0 : a);
+            m.append({f, quer ? 1.0 : a, quer ? fest : rippen});
     }
     const int national = nad_nation_flag();
     for (int s = 0; s < 2; ++s) {
         const Seite w = seite(this, s);
         const int code = lies_gruppe(w.material, material_codes(), 0);
-        double min_t = Give_Beplankung_min_d(code);
-        const double max_t = Give_Beplankung_max_d(code);
+        Mindestwert t{w.t, Give_Beplankung_min_d(code), "kleinste Dicke des Materials"};
         if (national != 0) {
             const double rand = code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000;
-            min_t = std::max(min_t, rand);
+            if (rand > t.wert)
+                t = {w.t, rand,
+                     code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang"};
         }
-        w.t->setMinimum(min_t);
-        w.t->setMaximum(max_t);
+        m.append(t);
     }
+    if (mit_na9)
+        m += mindestwerte_na9(a);
+    return m;
+}
+
+QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_na9(double a) const
+{
+    const QString dicke("a_r / 50, freie Plattenränder NA.9");
+    const QString groesse("1.3333 × a_r, freie Plattenränder NA.9");
+    return {{ed_bplo_t, a / 50 * 1000, dicke},
+            {ed_bplu_t, a / 50 * 1000, dicke},
+            {rb_bplo_X->isChecked() ? ed_bplo_h : ed_bplo_b, 1.3333 * a, groesse},
+            {rb_bplu_X->isChecked() ? ed_bplu_h : ed_bplu_b, 1.3333 * a, groesse}};
+}
+
+void MainWindow::set_min_b_bpl(double)
+{
+    const QStringList vorher = felder_ausserhalb(beplankungsfelder());
+    for (const Mindestwert &m : mindestwerte_beplankung(ed_Rippen_ar->value(), false))
+        grenzen(m.feld)->setze_minimum(m.wert, m.grund);
+    for (int s = 0; s < 2; ++s) {
+        const Seite w = seite(this, s);
+        const int code = lies_gruppe(w.material, material_codes(), 0);
+        grenzen(w.t)->setze_maximum(Give_Beplankung_max_d(code), "größte Dicke des Materials");
+    }
+    // Another material or rib spacing leaves a board as it is: the note says
+    // which values no longer fit (a window still being built has no one to
+    // tell; its fields show it).
+    if (!isVisible())
+        return;
+    QStringList neu;
+    for (const QString &f : felder_ausserhalb(beplankungsfelder()))
+        if (!vorher.contains(f))
+            neu << f;
+    melde_ausserhalb("hinweis_beplankung", "Diese Werte der Beplankung liegen jetzt außerhalb ihrer Grenzen:", neu);
 }
 
 void MainWindow::check_freie_plattenraender()
@@ -396,46 +436,27 @@ void MainWindow::check_freie_plattenraender()
     const double a = ed_Rippen_ar->value();
     if (cb_frei_plattenraender->isChecked()) {
         cb_plattenraender_schubsteif->setChecked(false);
-        ed_Tafel_h->setMinimum(0.25 * ed_Tafel_b->value());
-        ed_Tafel_b->setMinimum(0.25 * ed_Tafel_h->value());
-        ed_bplo_t->setMinimum(a / 50 * 1000);
-        ed_bplu_t->setMinimum(a / 50 * 1000);
-        (rb_bplo_X->isChecked() ? ed_bplo_h : ed_bplo_b)->setMinimum(1.3333 * a);
-        (rb_bplu_X->isChecked() ? ed_bplu_h : ed_bplu_b)->setMinimum(1.3333 * a);
-        delegateWD->set_minmax(-NA9_LAST_MAX, NA9_LAST_MAX);
-        // Loads already entered stay as they are: the user decides how to
-        // bring them within the bounds, and sees which ones are beyond.
-        const int ausserhalb = [this] {
-            markiere_lasten_na9();
-            int n = 0;
-            for (int r = 0; r < tabelleLastT->rowCount(); ++r) {
-                const QTableWidgetItem *it = tabelleLastT->item(r, 1);
-                if (it && std::fabs(it->data(Qt::EditRole).toDouble()) > NA9_LAST_MAX)
-                    ++n;
-            }
-            return n;
-        }();
-        if (ausserhalb > 0) {
-            QMessageBox *box = new QMessageBox(
-                QMessageBox::Warning, "Hinweis",
-                QString("Die Bedingungen für freie Plattenränder (NA.9) begrenzen die Linienlast auf "
-                        "±5 kN/m.\n%1 darüber; in der Lasttabelle rot markiert, bleiben die Werte "
-                        "unverändert, bis Sie sie anpassen.")
-                    .arg(ausserhalb == 1 ? QString("Ein Lastfall liegt")
-                                         : QString("%1 Lastfälle liegen").arg(ausserhalb)),
-                QMessageBox::Ok, this);
-            box->setObjectName("hinweis_na9");
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        }
+        // The longer plate side at most four times the shorter.
+        grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
+        grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+        for (const Mindestwert &m : mindestwerte_na9(a))
+            grenzen(m.feld)->setze_minimum(m.wert, m.grund);
+        // Values already entered stay as they are, loads included: the
+        // free-edge check fails while one is beyond, and the note and the
+        // marks show which.
+        markiere_lasten_na9();
+        melde_ausserhalb("hinweis_na9",
+                         "Diese Werte halten die Bedingungen für freie Plattenränder (NA.9) nicht ein; der "
+                         "Nachweis der freien Plattenränder ist nicht erfüllt, solange sie bleiben:",
+                         felder_ausserhalb(QList<VELKSpinBox *>{ed_Tafel_b, ed_Tafel_h} + beplankungsfelder()) +
+                             lasten_ausserhalb_na9());
     } else {
-        ed_Tafel_h->setMinimum(0.2);
-        ed_Tafel_b->setMinimum(0.2);
-        ed_bplo_t->setMinimum(1.0);
-        ed_bplu_t->setMinimum(1.0);
+        grenzen(ed_Tafel_h)->setze_minimum(0.2);
+        grenzen(ed_Tafel_b)->setze_minimum(0.2);
+        grenzen(ed_bplo_t)->setze_minimum(1.0);
+        grenzen(ed_bplu_t)->setze_minimum(1.0);
         for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            f->setMinimum(0.2);
-        delegateWD->set_minmax(-99, 99);
+            grenzen(f)->setze_minimum(0.2);
         markiere_lasten_na9();
     }
 }
@@ -443,29 +464,38 @@ void MainWindow::check_freie_plattenraender()
 void MainWindow::markiere_lasten_na9()
 {
     const bool aktiv = cb_frei_plattenraender->isChecked();
+    // Marks are no input: the change tracking passes them by.
     for (int r = 0; r < tabelleLastT->rowCount(); ++r) {
         QTableWidgetItem *it = tabelleLastT->item(r, 1);
         if (!it)
             continue;
-        const bool ausserhalb = aktiv && std::fabs(it->data(Qt::EditRole).toDouble()) > NA9_LAST_MAX;
-        it->setData(Qt::BackgroundRole, ausserhalb ? QVariant(QColor(255, 153, 153)) : QVariant());
-        it->setData(Qt::ToolTipRole,
-                    ausserhalb ? QVariant(QString("Linienlast außerhalb ±5 kN/m (NA.9)")) : QVariant());
+        const bool ausserhalb = aktiv && lastT_na9_ueberschritten(r);
+        const QVariant farbe = ausserhalb ? QVariant(QColor(FELD_WARNFARBE)) : QVariant();
+        if (it->data(Qt::BackgroundRole) != farbe)
+            it->setData(Qt::BackgroundRole, farbe);
+        const QVariant tipp =
+            ausserhalb ? QVariant(QString("Linienlast am stärker belasteten Rand %1 kN/m, mehr als %2 kN/m "
+                                          "(freie Plattenränder, NA.9)")
+                                      .arg(lastT_rand_max(r), 0, 'f', 3)
+                                      .arg(NA9_LAST_MAX, 0, 'f', 0))
+                       : QVariant();
+        if (it->data(Qt::ToolTipRole) != tipp)
+            it->setData(Qt::ToolTipRole, tipp);
     }
 }
 
 void MainWindow::update_nachweis_durchbiegung()
 {
     if (cb_Durchbiegung->isChecked()) {
-        ed_Tafel_b->setMaximum(6 * ed_Tafel_h->value());
-        ed_Tafel_h->setMaximum(6 * ed_Tafel_b->value());
+        grenzen(ed_Tafel_b)->setze_maximum(6 * ed_Tafel_h->value(), "6 × Tafelhöhe, NA.12");
+        grenzen(ed_Tafel_h)->setze_maximum(6 * ed_Tafel_b->value(), "6 × Tafelbreite, NA.12");
         for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            f->setMinimum(1.0);
+            grenzen(f)->setze_minimum(1.0, "ohne Durchbiegungsnachweis, NA.12");
         cb_vm20_EC5_9_2_3_1->setChecked(false);
         cb_vm20_EC5_9_2_3_1->setEnabled(false);
     } else {
         for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            f->setMinimum(0.2);
+            grenzen(f)->setze_minimum(0.2);
         cb_vm20_EC5_9_2_3_1->setEnabled(true);
     }
 }

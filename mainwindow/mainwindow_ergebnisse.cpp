@@ -104,6 +104,20 @@ void MainWindow::display_nachweise(int index)
         hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
         gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
     }
+    // A free-edge condition that is not kept names itself under its bar.
+    if (nachweis_fehler == 0 && m.na9_freie_raender) {
+        QStringList verletzt;
+        for (const NA9_BEDINGUNG &b : m.na9_bedingungen())
+            if (!b.eingehalten)
+                verletzt << b.text;
+        if (!verletzt.isEmpty()) {
+            QLabel *hinweis = new QLabel(verletzt.join('\n'), eltern);
+            hinweis->setObjectName("lbl_na9_bedingungen");
+            hinweis->setWordWrap(true);
+            hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
+            gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
+        }
+    }
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {

@@ -182,8 +182,9 @@ double MainWindow::get_max_last(QTableWidget *table)
 
 void MainWindow::newLastT1()
 {
+    // Without a current row the new load comes last.
     const int aktuell = tabelleLastT->currentRow();
-    lastT_neu_aktuell(aktuell < 0 ? 0 : aktuell + 1);
+    lastT_neu_aktuell(aktuell < 0 ? tabelleLastT->rowCount() : aktuell + 1);
 }
 
 void MainWindow::newLastT0()
@@ -228,16 +229,26 @@ void MainWindow::delLastT()
     const int row = tabelleLastT->currentRow();
     if (row < 0)
         return;
-    tabelleLastT->removeRow(row);
+    {
+        const TabelleOhneEditor ohne(tabelleLastT);
+        tabelleLastT->removeRow(row);
+        tabellen_zeile_nach_loeschen(tabelleLastT, row);
+    }
     tabelleLastT->resizeRowsToContents();
 }
 
 void MainWindow::delLastTSelection()
 {
     QVector<int> auswahl = tabellen_auswahl(tabelleLastT);
+    if (auswahl.isEmpty())
+        return;
     std::sort(auswahl.begin(), auswahl.end());
-    for (int i = auswahl.size() - 1; i >= 0; --i)
-        tabelleLastT->removeRow(auswahl[i]);
+    {
+        const TabelleOhneEditor ohne(tabelleLastT);
+        for (int i = auswahl.size() - 1; i >= 0; --i)
+            tabelleLastT->removeRow(auswahl[i]);
+        tabellen_zeile_nach_loeschen(tabelleLastT, auswahl.first());
+    }
     tabelleLastT->resizeRowsToContents();
 }
 

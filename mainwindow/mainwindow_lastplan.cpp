@@ -131,6 +131,7 @@ void MainWindow::drawLastT(int, int)
         lastwert(sceneLastT, -80, -40, w1);
         lastwert(sceneLastT, P + 10, -40, w2);
     }
+    plan_gezeichnet(gv_LastT);
 }
 
 void MainWindow::drawLastT2()

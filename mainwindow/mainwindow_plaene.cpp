@@ -5,12 +5,14 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QEvent>
 #include <QGraphicsView>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QtMath>
 #include <cmath>
 
+#include "dialogs/feldgrenzen.h"
 #include "mainwindow/planzeichnung.h"
 #include "model/tarv31_data.h"
 
@@ -72,21 +74,66 @@ QColor material_farbe(int mat, const QColor &vorige)
     }
 }
 
+// A view fitted to its plan stays fitted, through redrawings and changes of
+// its size, until a zoom step shows a part of the plan.
+const char *const EINGEPASST = "wqls_eingepasst";
+
 // One zoom step of a view by f, with its buttons enabled within the bounds.
 void zoom(QGraphicsView *view, double &faktor, double f, QWidget *hinein, QWidget *heraus)
 {
     faktor *= f;
+    view->setProperty(EINGEPASST, false);
     view->scale(f, f);
     hinein->setEnabled(faktor < ZOOM_MAX);
     heraus->setEnabled(faktor > ZOOM_MIN);
 }
 
+// The whole plan in the view as large as it fits: the scene reaches exactly
+// as far as its items (the scene's own extent only ever grows, which left
+// scroll bars), fitted into the viewport the view has now.
 void einpassen(QGraphicsView *view)
 {
-    view->fitInView(view->scene()->itemsBoundingRect(), Qt::KeepAspectRatio);
+    QGraphicsScene *scene = view->scene();
+    scene->setSceneRect(scene->itemsBoundingRect());
+    view->setProperty(EINGEPASST, true);
+    view->fitInView(scene->sceneRect(), Qt::KeepAspectRatio);
 }
 
+// Fits a fitted view again whenever its viewport changes size: a moved
+// splitter, a resized window, scroll bars that come or go.
+class Einpasser : public QObject
+{
+public:
+    explicit Einpasser(QGraphicsView *view) : QObject(view), view(view) { view->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && view->property(EINGEPASST).toBool())
+            einpassen(view);
+        return false;
+    }
+
+private:
+    QGraphicsView *view;
+};
+
 } // namespace
+
+void MainWindow::plaene_einpassen_einrichten()
+{
+    for (QGraphicsView *v : {gv_waende, gv_Rippen, gv_Beplankung, gv_LastT}) {
+        v->setProperty(EINGEPASST, true);
+        new Einpasser(v);
+    }
+}
+
+void MainWindow::plan_gezeichnet(QGraphicsView *view)
+{
+    QGraphicsScene *scene = view->scene();
+    if (view->property(EINGEPASST).toBool())
+        einpassen(view);
+    else
+        scene->setSceneRect(scene->itemsBoundingRect());
+}
 
 void MainWindow::wandplan_leeren()
 {
@@ -105,9 +152,16 @@ void MainWindow::wandplan_leeren()
 
 void MainWindow::drawWaende()
 {
-    // The plate stays within an aspect ratio of 6.
-    ed_Tafel_b->setMaximum(6 * ed_Tafel_h->value());
-    ed_Tafel_h->setMaximum(6 * ed_Tafel_b->value());
+    // The plate stays within an aspect ratio of 6, and of 4 under the
+    // free-edge option, whose bounds follow every change of the plate.
+    grenzen(ed_Tafel_b)->setze_maximum(6 * ed_Tafel_h->value(), "6 × Tafelhöhe");
+    grenzen(ed_Tafel_h)->setze_maximum(6 * ed_Tafel_b->value(), "6 × Tafelbreite");
+    if (cb_frei_plattenraender->isChecked()) {
+        grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
+        grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+        // The larger end of an eccentric load depends on the plate's sides.
+        markiere_lasten_na9();
+    }
 
     maske2data();
     const TARV31_DATA &m = QDATA;
@@ -149,6 +203,7 @@ void MainWindow::drawWaende()
         nr->setPos(w.get_xm(1.0) * s - r.width() / 2, w.get_ym(1.0) * s - r.height() / 2);
     }
     plan_achsen(sceneWand);
+    plan_gezeichnet(gv_waende);
 }
 
 void MainWindow::drawWaende2()
@@ -159,8 +214,8 @@ void MainWindow::drawWaende2()
 void MainWindow::drawRippen()
 {
     // An edge or inner rib is at least a quarter as wide as it is high.
-    ed_InnenRippen_b->setMinimum(ed_InnenRippen_h->value() / 4);
-    ed_RandRippen_b->setMinimum(ed_RandRippen_h->value() / 4);
+    grenzen(ed_InnenRippen_b)->setze_minimum(ed_InnenRippen_h->value() / 4, "ein Viertel der Innenrippenhöhe");
+    grenzen(ed_RandRippen_b)->setze_minimum(ed_RandRippen_h->value() / 4, "ein Viertel der Randrippenhöhe");
 
     maske2data();
     read_input_tab2();
@@ -176,6 +231,7 @@ void MainWindow::drawRippen()
          plan_rippen(P, Q, br, bi, m.get_ar(1.0) * s, m.get_Ausrichtung_Rippen() == AUSRICHTUNG_Y ? 1 : 0))
         sceneRippen->addRect(r, QPen(Qt::black, 0), QBrush(wandHolzColor));
     plan_achsen(sceneRippen);
+    plan_gezeichnet(gv_Rippen);
 
     // The rib grade list follows the timber kind shown in the plan.
     fill_cb_Holzguete_balken();

@@ -233,8 +233,9 @@ void MainWindow::newWand(int row)
 
 void MainWindow::newWand1()
 {
+    // Without a current row the new wall comes last, as a new load does.
     const int aktuell = tabelleWaende->currentRow();
-    newWand(aktuell < 0 ? 0 : aktuell + 1);
+    newWand(aktuell < 0 ? tabelleWaende->rowCount() : aktuell + 1);
 }
 
 void MainWindow::newWand0()
@@ -272,11 +273,15 @@ void MainWindow::delWand()
     if (row < 0)
         return;
     {
-        const QSignalBlocker still(t);
-        t->removeRow(row);
+        const TabelleOhneEditor ohne(t);
+        {
+            const QSignalBlocker still(t);
+            t->removeRow(row);
+        }
+        if (row < QDATA.waende.size())
+            QDATA.waende.remove(row);
+        tabellen_zeile_nach_loeschen(t, row);
     }
-    if (row < QDATA.waende.size())
-        QDATA.waende.remove(row);
     t->resizeRowsToContents();
     drawWaende();
     updateButtonsWand();
@@ -290,9 +295,13 @@ void MainWindow::delWandSelection()
         return;
     std::sort(auswahl.begin(), auswahl.end());
     {
-        const QSignalBlocker still(t);
-        for (int i = auswahl.size() - 1; i >= 0; --i)
-            t->removeRow(auswahl[i]);
+        const TabelleOhneEditor ohne(t);
+        {
+            const QSignalBlocker still(t);
+            for (int i = auswahl.size() - 1; i >= 0; --i)
+                t->removeRow(auswahl[i]);
+        }
+        tabellen_zeile_nach_loeschen(t, auswahl.first());
     }
     t->resizeRowsToContents();
     drawWaende();

@@ -4,24 +4,22 @@
 #include "mainwindow/mive_antwort.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QTextCodec>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/ifile.h"
+#include "model/posdateien.h"
 #include "model/tarv31_data.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 #include "sheets/sheettools.h"
 
 namespace {
-
-// The error texts as the program hands them over: the system's 8-bit code
-// page with its German letters turned into code page 850.
-QByteArray fehlertext(int nachweis_fehler, int err_vm)
-{
-    return MIVE_Antwort_Text(get_error_messages(nachweis_fehler, err_vm));
-}
 
 void lock_zeilen(FILE *file)
 {
@@ -29,15 +27,72 @@ void lock_zeilen(FILE *file)
     fprintf(file, " %d %d\n", QDATA.lock_waende, QDATA.lock_lasten);
 }
 
+// A file of the document that the new one could not replace was made from
+// earlier input: it is removed, so that nobody takes it for this input's.
+// What the answer says about it (empty when nothing is there).
+QString frueheren_entfernen(const char *name, const QString &was)
+{
+    struct stat st;
+    if (lstat(name, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+        return QString();
+    // A link stays (it is the user's); the file it names is the old one.
+    if (S_ISREG(st.st_mode) && unlink(name) == 0)
+        return QStringLiteral(" %1 einer früheren Eingabe wurde entfernt.").arg(was);
+    if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral(" %1 %2 gehört zu einer früheren Eingabe.")
+        .arg(was, QString::fromLocal8Bit(name));
+}
+
+QString grund(int fehler)
+{
+    return QString::fromLocal8Bit(strerror(fehler));
+}
+
+// The document (and the plan file it draws its plan into) that cal_Print
+// could not write, as the answer says it; empty when both were written. A
+// caller must not take a utilisation for one that a document shows.
+QString dokument_fehlt()
+{
+    QStringList texte;
+    char oli[sizeof OLIFILENAME];
+    snprintf(oli, sizeof oli, "%s", OLIFILENAME);
+    kvx_path_slashes(oli);
+    if (druck_stand.dokument)
+        texte << QStringLiteral("Das Rechendokument %1 kann nicht geschrieben werden: %2.")
+                         .arg(QString::fromLocal8Bit(oli), grund(druck_stand.dokument)) +
+                     frueheren_entfernen(oli, QStringLiteral("Das Rechendokument"));
+    if (druck_stand.plan) {
+        // A name that does not fit has been said by its reason.
+        char plan[300] = "";
+        if (Plan_Dateiname(plan, sizeof plan))
+            kvx_path_slashes(plan);
+        texte << QStringLiteral("Die Plandatei %1 kann nicht geschrieben werden: %2.")
+                         .arg(QString::fromLocal8Bit(plan), grund(druck_stand.plan)) +
+                     (plan[0] ? frueheren_entfernen(plan, QStringLiteral("Die Plandatei")) : QString());
+    }
+    return texte.join(QChar('\n'));
+}
+
 int antwort(FILE *file, void *)
 {
     TARV31_DATA &m = QDATA;
     int err_vm = 0;
     const int nachweis_fehler = m.cal_Print(&err_vm);
+    const QString dokument = dokument_fehlt();
     fprintf(file, "#AUSNUTZUNG\n");
-    if (nachweis_fehler != 0 || err_vm != 0) {
+    if (nachweis_fehler != 0 || err_vm != 0 || !dokument.isEmpty()) {
+        // Laid out as the calculation's error texts: a line feed first, one
+        // after every message.
+        QString text = QStringLiteral("\n");
+        if (!dokument.isEmpty()) {
+            text += dokument + QChar('\n');
+            fprintf(stderr, "%s\n", kvx_to_cp850(dokument).c_str());
+        }
+        if (nachweis_fehler != 0 || err_vm != 0)
+            text += get_error_messages(nachweis_fehler, err_vm).mid(1);
         fprintf(file, " -1.0\n");
-        fprintf(file, " %s\n", fehlertext(nachweis_fehler, err_vm).constData());
+        fprintf(file, " %s\n", MIVE_Antwort_Text(text).constData());
     } else if (!(m.ausnutzung_max >= 0.0 && m.ausnutzung_max < 1e6)) {
         // The answer holds a plain utilisation or -1.0: one that is no
         // number, negative or of a size no sound input gives is no result.

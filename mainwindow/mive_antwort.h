@@ -12,6 +12,11 @@
 //   "#AUSNUTZUNG", then " %lf" with the largest utilisation, or " -1.0" and
 //   the error texts of the calculation in code page 850; "#LOCK", then
 //   " %d %d" with lock_waende and lock_lasten (text mode: CR LF).
+// A document or plan file that cannot be written gives " -1.0" as well,
+// with the file and the reason before any error texts (also said on
+// standard error): no utilisation stands without its document. The file
+// that stays in its place was made from earlier input and is removed (a
+// link is kept, and the answer says so).
 // The answer goes into a new file beside the exchange file, which is renamed
 // over it only when complete: a run that breaks off leaves the exchange file
 // as it was. 0 when answered; 1 when the exchange file cannot be written

@@ -7,7 +7,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/guillemet.h"
 #include "base/ifile.h"
@@ -74,22 +76,47 @@ bool endlich(double *werte[], int n)
     return true;
 }
 
-// The caller's name and the start mode; false when the mode is missing or
-// neither 0 (batch) nor 1 (called by MIVE): such a call cannot be served,
-// and opening a window for it would leave a batch caller waiting for ever.
+// The caller's name and the start mode, both from the one line after
+// "#CALL": a name, then the mode as a whole number, then nothing but white
+// space. False for anything else (an empty line, a keyword line such as
+// "#SYSTEM", a mode of "0.5" or "0abc", or one other than 0 and 1): such a
+// call cannot be served, and opening a window for it would leave a batch
+// caller waiting for ever. The name is cut to its 19 characters.
 bool lies_aufruf(FILE *f)
 {
-    char name[sizeof ProgramModus.caller_name];
-    if (fscanf(f, "%19s", name) != 1)
+    // A line longer than any caller's cannot be a call either.
+    enum { ZEILE_MAX = 4096 };
+    std::string zeile;
+    int c;
+    while ((c = getc(f)) != EOF && c != '\n') {
+        if (zeile.size() >= ZEILE_MAX)
+            return false;
+        zeile += (char)c;
+    }
+    // A stray CR of the line end is white space.
+    const auto leer = [](char z) { return isspace((unsigned char)z) != 0; };
+    size_t i = 0;
+    const auto wort = [&]() {
+        while (i < zeile.size() && leer(zeile[i]))
+            ++i;
+        const size_t anfang = i;
+        while (i < zeile.size() && !leer(zeile[i]))
+            ++i;
+        return zeile.substr(anfang, i - anfang);
+    };
+    const std::string name = wort();
+    const std::string modus_text = wort();
+    if (name.empty() || name[0] == '#' || modus_text.empty() || !wort().empty())
         return false;
-    memcpy(ProgramModus.caller_name, name, sizeof name);
-    // The rest of a longer name is no part of it, nor of the mode.
-    if (fscanf(f, "%*[^ \t\r\n]") == EOF)
+    const size_t ziffern = modus_text[0] == '+' || modus_text[0] == '-' ? 1 : 0;
+    if (modus_text.size() == ziffern || modus_text.size() > ziffern + 9 ||
+        modus_text.find_first_not_of("0123456789", ziffern) != std::string::npos)
         return false;
-    int modus;
-    if (!lies_int(f, &modus) || (modus != MODUS_BATCH && modus != MODUS_MIVE))
+    const long modus = strtol(modus_text.c_str(), nullptr, 10);
+    if (modus != MODUS_BATCH && modus != MODUS_MIVE)
         return false;
-    ProgramModus.modus = modus;
+    snprintf(ProgramModus.caller_name, sizeof ProgramModus.caller_name, "%s", name.c_str());
+    ProgramModus.modus = (int)modus;
     return true;
 }
 

@@ -45,6 +45,35 @@ inline QVector<int> tabellen_auswahl(const QTableWidget *t)
     return zeilen;
 }
 
+// While it lives, a new current cell of the table opens no editor: rows
+// deleted or chosen by the program leave no cell open for typing.
+class TabelleOhneEditor
+{
+public:
+    explicit TabelleOhneEditor(QTableWidget *t) : t(t), ausloeser(t->editTriggers())
+    {
+        t->setEditTriggers(ausloeser & ~QAbstractItemView::CurrentChanged);
+    }
+    ~TabelleOhneEditor() { t->setEditTriggers(ausloeser); }
+    TabelleOhneEditor(const TabelleOhneEditor &) = delete;
+    TabelleOhneEditor &operator=(const TabelleOhneEditor &) = delete;
+
+private:
+    QTableWidget *t;
+    QAbstractItemView::EditTriggers ausloeser;
+};
+
+// After rows were deleted: the row now at `row` (or the last row) becomes
+// the current and only selected row, so that the next key stroke changes no
+// other row's data. Call it while a TabelleOhneEditor lives.
+inline void tabellen_zeile_nach_loeschen(QTableWidget *t, int row)
+{
+    if (t->rowCount() == 0)
+        return;
+    const QModelIndex ziel = t->model()->index(qMin(row, t->rowCount() - 1), 0);
+    t->selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 // For each of `zeilen` rows the index of the record of `alt` that the row
 // still shows as it was filled in (zeigt(row, record)), each record taken at
 // most once and the record of the same index first; -1 for a row that shows

@@ -3,6 +3,9 @@
 // choice of the national-annex set.
 #include "model/tarv31_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "annex/nad_pointer.h"
 #include "annex/nad_select.h"
 #include "annex/nad_set.h"
@@ -58,6 +61,17 @@ double TARV31_DATA::get_w_r(int i, double L) const
     if (i < 0 || i >= lasten.size())
         return 0.0;
     return randwert(lasten[i].w, lasten[i].e, L, 1.0);
+}
+
+double TARV31_DATA::rand_linienlast(int i) const
+{
+    if (i < 0 || i >= lasten.size())
+        return 0.0;
+    // An eccentric load is largest at one end of its edge, and the edge there
+    // must carry that value; a load on both edges puts half on each.
+    const double L = lasten[i].richtung == 0 ? Tafel_h : Tafel_b;
+    const double w_max = std::max(std::fabs(get_w_l(i, L)), std::fabs(get_w_r(i, L)));
+    return w_max / (lasten[i].beidseitig ? 2.0 : 1.0);
 }
 
 static const char *const KLED_TEXT[8] = {"ständig", "lang", "mittel", "kurz", "sehr kurz",

@@ -52,6 +52,29 @@ enum {
 // Largest line load [kN/m] that the conditions for free plate edges (NA.9)
 // allow.
 #define NA9_LAST_MAX 5.0
+// The other bounds of those conditions: the longer plate side at most four
+// times the shorter, boards at least a_r / 50 thick and at least 1.3333 a_r
+// long across the ribs (the factor as the input form sets it).
+#define NA9_SEITENVERHAELTNIS_MAX 4.0
+#define NA9_DICKE_TEILER 50.0
+#define NA9_PLATTENMASS_FAKTOR 1.3333
+
+// The conditions of free plate edges (NA.9), each a value against its bound.
+enum {
+    NA9_LAST = 0,     // line load at the plate's edge [kN/m], at most NA9_LAST_MAX
+    NA9_SEITEN,       // longer over shorter plate side, at most NA9_SEITENVERHAELTNIS_MAX
+    NA9_DICKE,        // board thickness of a side [mm], at least a_r / 50
+    NA9_PLATTENMASS   // board size of a side across the ribs' spacing [m], at least 1.3333 a_r
+};
+struct NA9_BEDINGUNG {
+    int art = NA9_LAST;
+    int seite = -1;          // sheathing side of a thickness or board size, else -1
+    double wert = 0;         // the position's value
+    double grenze = 0;       // its bound
+    double ausnutzung = 0;   // wert / grenze for an upper bound, grenze / wert for a lower one
+    bool eingehalten = true; // ausnutzung within the tolerance of the verdict lines
+    QString text;            // what is wrong, in German, when not kept (else empty)
+};
 
 // Fastener error of a spacing below the minimum spacing along the edge.
 #define VM_FEHLER_ABSTAND_A1 74
@@ -142,10 +165,11 @@ struct NW_Gurt {
     int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
 };
 
-// What sets the lever arm of a chord check.
+// What sets the lever arm of a chord check, and the effective height of a
+// diaphragm shear check.
 enum {
     GURT_HEBEL_HEFF = 0,     // the effective height of the load's direction
-    GURT_HEBEL_SPANNWEITE,   // edge ribs: f times the span of the load's direction
+    GURT_HEBEL_SPANNWEITE,   // f times the span of the load's direction (edge ribs, simplified shear check)
     GURT_HEBEL_TIEFE         // the plate's depth across the span
 };
 
@@ -180,6 +204,7 @@ struct NW_Scheibenbeanspruchung {
     double f_v90_d_ges_platte = 0;
     double f_v90_d_ges_beulen = 0;
     double h_eff = 0;        // [m]
+    int heff_grund = GURT_HEBEL_HEFF;  // what limited h_eff
     double V_d = 0;          // largest shear force [kN]
     double s_v0d = 0;        // V_d / h_eff [N/mm]
     double s_v90d = 0;       // shear flow perpendicular to the ribs from the edge load [N/mm]
@@ -233,6 +258,9 @@ public:
     double summe_cy = 0, summe_cx = 0;
     double I_p = 0;               // polar moment of the weights about (x_s, y_s)
     double k_v1 = 0, k_v2 = 0;    // panel factors of the last diaphragm check
+    // k_v1 as the fastener term of that check took it: below k_v1 where the
+    // plate is narrower than half its span (EN 1995-1-1 9.2.4.2(5)).
+    double k_v1_vm = 0;
 
     // Plate, ribs and sheathing
     int nkl_rippen = 1;
@@ -364,6 +392,10 @@ public:
     // w (1 - 6e/L) and w (1 + 6e/L) of load case i.
     double get_w_l(int i, double L) const;
     double get_w_r(int i, double L) const;
+    // The line load that one plate edge takes from load case i [kN/m]: the
+    // larger end of the trapezoid over the load's span, half of it where the
+    // load acts on both edges.
+    double rand_linienlast(int i) const;
 
     // Text maps of load-duration classes and directions.
     static QString kled2string(int kled, int flag);
@@ -418,8 +450,11 @@ public:
     // Free plate edges (NA.9) and edges connected shear-stiff all round
     // describe different plates: both set is a contradiction of the input.
     bool plattenraender_widerspruch() const { return randverbund && na9_freie_raender; }
-    // Largest line load of the load cases over the bound of the free-edge
-    // conditions (NA.9): above 1 the conditions are not kept.
+    // The conditions of free plate edges (NA.9) for this position: the
+    // largest edge load of the load cases, the plate's aspect ratio, and the
+    // thickness and board size of every active side.
+    QVector<NA9_BEDINGUNG> na9_bedingungen() const;
+    // The largest utilisation of those conditions: above 1 they are not kept.
     double na9_ausnutzung() const;
 
     // Check families; each returns 0, or the error bits of a value it could
@@ -455,6 +490,9 @@ public:
     // One text per wall of the last calculation that has no length or lies
     // beyond the plate (error bit 10), naming the wall and the reason.
     QStringList wand_fehler;
+    // Whether a wall is refused for its length: none from its end points, or
+    // a negative stored length that takes it off the plate.
+    bool wand_laenge_unzulaessig(const Wand &w) const;
     // Why the last read_data could not read the input file (empty when it
     // could): the file's name and the reason, such as the line whose field
     // holds no finite number, or a version newer than this program writes.

@@ -3,6 +3,7 @@
 // the viewer or the printer of the window library.
 #include "model/tarv31_data.h"
 
+#include <cerrno>
 #include <unistd.h>
 
 #include "base/ifile.h"
@@ -12,10 +13,14 @@
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
+DRUCK_STAND druck_stand;
+
 // The document cannot be written: the user is told (a batch run reports it
-// on standard error, see the window library's message box).
+// on standard error, see the window library's message box), and the reason
+// is kept for the caller's answer.
 static void druckliste_warnung()
 {
+    druck_stand.dokument = errno ? errno : EIO;
     Init_Message();
     Set_Message_Title("ABBRUCH");
     Set_Message_Symbol(2, 0, 0, 0);
@@ -45,7 +50,9 @@ static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
 {
     *err_vm = 0;
     *geschrieben = 0;
+    druck_stand = DRUCK_STAND();
     const int nachweis_fehler = m.cal_nachweise(err_vm);
+    errno = 0;
     IFILE_NEU neu;
     FILE *file = dokument_oeffnen(&neu);
     if (!file) {
@@ -111,6 +118,8 @@ void TARV31_DATA::Print_OliPrint()
 
 void TARV31_DATA::Print_EingabedatenAbbruch()
 {
+    druck_stand = DRUCK_STAND();
+    errno = 0;
     IFILE_NEU neu;
     FILE *file = dokument_oeffnen(&neu);
     if (!file) {

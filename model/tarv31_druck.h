@@ -25,6 +25,9 @@ char *Give_Kategorie_NameString(int kategorie);
 char *Give_Nachweis_Scheibe_NameString(int mode);
 // Load-duration class 0..5; "nicht definiert" else.
 char *Give_kled_NameString(int kled);
+// Load-distribution model 0..3 by the input form's text; "nicht definiert"
+// else.
+char *Give_Verteilung_NameString(int last_verteilung);
 
 // A text that a document line takes through "%s": the line is formatted a
 // second time in the writer, where only "%%" becomes "%", so every per-cent
@@ -47,9 +50,19 @@ int druck_lastnummer(const TARV31_DATA &m, int k);
 // the parts (bits of compare_MIVE_DATA: 0 plate, 1 walls, 2 loads).
 bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile);
 
+// How the last write of the calculation document ended (cal_Print and the
+// other document actions): 0 when the file was written, else the reason as
+// an errno value; plan the same for the plan file that the document's plan
+// of the walls is drawn into (0 also when the document drew no plan).
+struct DRUCK_STAND {
+    int dokument = 0;
+    int plan = 0;
+};
+extern DRUCK_STAND druck_stand;
+
 // The plan of the plate with its walls, dimension chains, centre of the wall
 // weights, axes and supports, drawn into the document and into the project's
-// plan file beside it.
+// plan file beside it (how that file ended: druck_stand.plan).
 void Plot_Waende(FILE *file, const TARV31_DATA &m);
 // The name of that plan file: the document's folder, the project name and
 // "01.SPF"; 0 when it does not fit into size bytes.

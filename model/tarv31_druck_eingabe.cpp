@@ -137,7 +137,9 @@ static void Print_Eingabedaten_Beplankung(FILE *file, const TARV31_DATA &m, int 
                 m.bpl_richtung[side] == 0 ? "x" : "y");
     if (m.bpl_typ[side] == HOLZTYP_FREI_RECHNUNG)
         Print_Matfrei_Parameter(file, m.matfrei[side]);
-    if (m.bb_aktiv)
+    // The area loads rest on the upper boards, and only they are checked for
+    // bending: their section modulus and self-weight belong to them alone.
+    if (m.bb_aktiv && side == 0)
         Print_Biegung_Eingabe(file, m);
     Print_Beplankung_Bild(file, m, side);
 }
@@ -251,7 +253,10 @@ static void Print_Wandtabelle(FILE *file, const TARV31_DATA &m)
         xe.push_back(w.get_xe(1.0));
         ya.push_back(w.get_ya(1.0));
         ye.push_back(w.get_ye(1.0));
-        l.push_back(std::sqrt((w.xe - w.xa) * (w.xe - w.xa) + (w.ye - w.ya) * (w.ye - w.ya)));
+        // A wall refused for its length shows the length it was refused for.
+        l.push_back(m.wand_laenge_unzulaessig(w)
+                        ? w.get_l(1.0)
+                        : std::sqrt((w.xe - w.xa) * (w.xe - w.xa) + (w.ye - w.ya) * (w.ye - w.ya)));
         k.push_back(w.get_c());
         mat.emplace_back(wand_material(w.get_mat()));
     }
@@ -329,7 +334,7 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
     if (2.0 * b > h && std::min(get_Tafel_b_eff(1.0), b) > 0.5 * h + 0.01)
         OliTxtZeile(file, "h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
-                          "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
+                          "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = h/2 ansetzen)");
 
     OliUeberschrift(file, 2, "Rippen");
     double rho_k = 0.0;
@@ -375,6 +380,10 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     OliUeberschrift(file, 2, "Wände");
     if (druck_mive_geaendert(*this, lock_waende, (1 << 0) | (1 << 1)))
         OliTxtZeile(file, "╬bAus MIVE importierte Daten wurden vom Benutzer verändert!");
+    // The model the loads are shared out by decides what the wall forces and
+    // the centre of the weights mean: a reader must know it to follow them.
+    OliTxtZeile(file, "Berechnungsmodell zur Aufteilung der Wandlasten: %s",
+                Give_Verteilung_NameString(last_verteilung));
     Print_Wandtabelle(file, *this);
 
     OliUeberschrift(file, 2, "Felder in x-Richtung");

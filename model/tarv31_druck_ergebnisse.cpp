@@ -5,6 +5,7 @@
 #include "model/tarv31_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "annex/nad_pointer.h"
@@ -29,6 +30,27 @@ struct Urteil {
     void zaehlen(double u) { U_max = std::max(U_max, nw_ausnutzung(u)); }
 };
 
+// What set a lever arm or an effective height, for the text after its
+// value: a part f of the span of the load's direction (with the reason in
+// brackets), the plate's depth across the span, or the effective height
+// given.
+static std::string hebel_grund(int grund, double f, double spannweite, const char *warum)
+{
+    char text[160];
+    if (grund == GURT_HEBEL_SPANNWEITE)
+        snprintf(text, sizeof text, "%.2lf x Spannweite %.3lf m in Lastrichtung (%s)", f, spannweite, warum);
+    else if (grund == GURT_HEBEL_TIEFE)
+        snprintf(text, sizeof text, "Scheibentiefe quer zur Spannweite");
+    else
+        snprintf(text, sizeof text, "wirksame Höhe");
+    return text;
+}
+
+static double spannweite(const TARV31_DATA &m, const H_LAST &last)
+{
+    return last.richtung == 0 ? m.Tafel_h : m.Tafel_b;
+}
+
 // Which lever arm the chord check of load case i used, and why: a checking
 // engineer cannot tell a user's effective height from a limit otherwise.
 static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
@@ -36,19 +58,12 @@ static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
     const NW_Gurt &g = m.nw_gurte[i];
     const char *glied = g.gurte ? "Gurte" : "Randrippen";
     const H_LAST *last = i < m.lasten.size() ? &m.lasten[i] : nullptr;
-    if (g.hebel_grund == GURT_HEBEL_SPANNWEITE && last) {
-        const double spannweite = last->richtung == 0 ? m.Tafel_h : m.Tafel_b;
-        OliTxtZeile(file,
-                    "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = %.2lf x Spannweite %.3lf m in Lastrichtung "
-                    "(Lastangriff %s)",
-                    i + 1, glied, g.h_eff, last->beidseitig ? 0.5 : 0.25, spannweite,
-                    last->beidseitig ? "beidseitig" : "von einer Seite");
-    } else if (g.hebel_grund == GURT_HEBEL_TIEFE) {
-        OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = Scheibentiefe quer zur Spannweite", i + 1, glied,
-                    g.h_eff);
-    } else {
-        OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = wirksame Höhe", i + 1, glied, g.h_eff);
-    }
+    const int grund = g.hebel_grund == GURT_HEBEL_SPANNWEITE && !last ? GURT_HEBEL_HEFF : g.hebel_grund;
+    const bool beidseitig = last && last->beidseitig;
+    OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = %s", i + 1, glied, g.h_eff,
+                hebel_grund(grund, beidseitig ? 0.5 : 0.25, last ? spannweite(m, *last) : 0.0,
+                            beidseitig ? "Lastangriff beidseitig" : "Lastangriff von einer Seite")
+                    .c_str());
 }
 
 // The values behind k_c of the load cases whose chords or edge ribs are
@@ -150,6 +165,9 @@ static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urte
     else
         OliTxtZeile(file, "mit h╬\\eff╬r = %.3lf m, ╬\\max╬rV╬\\d╬r = %.3lf kN ê s╬\\v0d╬r = %.2lf N/mm", R.h_eff,
                     R.V_d, R.s_v0d);
+    if (i < m.lasten.size())
+        OliTxtZeile(file, "h╬\\eff╬r = %.3lf m = %s", R.h_eff,
+                    hebel_grund(R.heff_grund, 0.25, spannweite(m, m.lasten[i]), "vereinfachter Nachweis").c_str());
     if (m.scheibe_kombiniert && R.h_eff_komb > 0.0)
         OliTxtZeile(file, "mit h╬\\eff,komb╬r = %.3lf m für kombinierten Spannungsnachweis", R.h_eff_komb);
 
@@ -213,6 +231,14 @@ static void Print_Scheibe(FILE *file, const TARV31_DATA &m, Urteil &urteil)
                         VELK_gamma, m.gamma_M_bpl[s], R.f_v_k[s] / 1000.0, R.f_c_k[s] / 1000.0, m.k_v1, m.k_v2);
         }
     }
+    // Where the plate is narrower than half its span the fasteners carry
+    // less: their term takes the reduced factor, panel shear and buckling
+    // keep k_v1.
+    if (!m.nw_scheibe.isEmpty() && std::fabs(m.k_v1_vm - m.k_v1) > 1e-9)
+        OliTxtZeile(file,
+                    "Verbindungsmittel: k╬\\v1╬r x b / (h/2) = %.2lf x %.3lf m / %.3lf m = %.2lf (Scheibe schmaler als "
+                    "die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))",
+                    m.k_v1, m.Tafel_b, 0.5 * m.Tafel_h, m.k_v1_vm);
     const int n = std::min(m.nw_gurte.size(), m.nw_scheibe.size());
     for (int i = 0; i < n; ++i)
         Print_Scheibe_Lastfall(file, m, i, urteil);
@@ -259,20 +285,43 @@ static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     }
 }
 
-// The line loads against the bound of the free-edge conditions.
+// The conditions of free plate edges, each with its value, its bound and its
+// verdict: the edge load, the plate's proportions and every active side's
+// boards.
 static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
+    static const char *const SEITE[2] = {"oben", "unten"};
     OliUeberschrift(file, 2, "Bedingungen für freie Plattenränder (NA.9)");
-    const double u = m.na9_ausnutzung();
-    const bool ok = nw_ausnutzung(u) <= GRENZE_SCHEIBE;
-    if (ok)
-        OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m %s %.0lf kN/m ê u = %.3lf ê ╬bBedingung eingehalten╬r",
-                    u * NA9_LAST_MAX, VELK_LEQ, NA9_LAST_MAX, u);
-    else
-        OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m > %.0lf kN/m ê u = %.3lf ê ╬bBedingung nicht eingehalten!!!╬r",
-                    u * NA9_LAST_MAX, NA9_LAST_MAX, u);
-    urteil.zaehlen(u);
-    urteil.nicht_erfuellt |= !ok;
+    for (const NA9_BEDINGUNG &b : m.na9_bedingungen()) {
+        const double u = nw_ausnutzung(b.ausnutzung);
+        const bool ok = b.eingehalten;
+        const char *urteil_text = ok ? "Bedingung eingehalten╬r" : "Bedingung nicht eingehalten!!!╬r";
+        switch (b.art) {
+        case NA9_LAST:
+            OliTxtZeile(file, "Linienlast am Plattenrand: der größere Randwert der Trapezlast, bei beidseitigem "
+                              "Lastangriff die Hälfte");
+            OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m %s %.0lf kN/m ê u = %.3lf ê ╬b%s", b.wert,
+                        ok ? VELK_LEQ : ">", b.grenze, u, urteil_text);
+            break;
+        case NA9_SEITEN:
+            OliTxtZeile(file,
+                        "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê u = %.3lf ê ╬b%s",
+                        std::max(m.Tafel_b, m.Tafel_h), std::min(m.Tafel_b, m.Tafel_h), b.wert, ok ? VELK_LEQ : ">",
+                        b.grenze, u, urteil_text);
+            break;
+        case NA9_DICKE:
+            OliTxtZeile(file, "Beplankung %s: t = %.2lf mm %s a╬\\r╬r / 50 = %.2lf mm ê u = %.3lf ê ╬b%s",
+                        SEITE[b.seite], b.wert, ok ? VELK_GEQ : "<", b.grenze, u, urteil_text);
+            break;
+        default:
+            OliTxtZeile(file, "Beplankung %s: Plattenmaß %s = %.3lf m %s 1.3333 a╬\\r╬r = %.3lf m ê u = %.3lf ê ╬b%s",
+                        SEITE[b.seite], m.bpl_richtung[b.seite] == 0 ? "h" : "b", b.wert, ok ? VELK_GEQ : "<",
+                        b.grenze, u, urteil_text);
+            break;
+        }
+        urteil.zaehlen(u);
+        urteil.nicht_erfuellt |= !ok;
+    }
 }
 
 // The summary: failed when the largest utilisation exceeds its threshold or

@@ -4,6 +4,7 @@
 // project's plan file beside it.
 #include "model/tarv31_data.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -117,16 +118,20 @@ void Plot_Waende(FILE *file, const TARV31_DATA &m)
 
     // The plan file, like the document, replaces the old one only when it
     // is complete.
+    // The reason a plan file could not be made is kept for the caller.
     char planname[300];
     IFILE_NEU neu;
-    FILE *plan = Plan_Dateiname(planname, sizeof planname) && IFILE_NeuBeginnen(&neu, planname) == 0
-                     ? neu.file
-                     : nullptr;
+    errno = 0;
+    const int name_passt = Plan_Dateiname(planname, sizeof planname);
+    FILE *plan = name_passt && IFILE_NeuBeginnen(&neu, planname) == 0 ? neu.file : nullptr;
+    if (!plan)
+        druck_stand.plan = !name_passt ? ENAMETOOLONG : errno ? errno : EIO;
     if (plan) {
         StartMasOliPlanGrey(plan, x_min, y_max, x_max, y_min, s, 0.0, "Ansicht M 1:%2.0lf", verhaeltnis);
         // A plan that cannot be drawn has been closed already: no new file.
         neu.file = nullptr;
         if (!PFP) {
+            druck_stand.plan = errno ? errno : EIO;
             IFILE_NeuBeenden(&neu, 0);
             plan = nullptr;
         }
@@ -202,6 +207,12 @@ void Plot_Waende(FILE *file, const TARV31_DATA &m)
 
     Plot_Stuetzen(m, b, h, s);
     CFprintf(OFP, " -1\n");
-    if (plan)
-        IFILE_NeuBeenden(&neu, EndMasOliPlan() == 0);
+    if (plan) {
+        errno = 0;
+        const int gezeichnet = EndMasOliPlan() == 0;
+        if (!gezeichnet)
+            druck_stand.plan = errno ? errno : EIO;
+        if (IFILE_NeuBeenden(&neu, gezeichnet) != 0 && !druck_stand.plan)
+            druck_stand.plan = errno ? errno : EIO;
+    }
 }

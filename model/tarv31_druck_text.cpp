@@ -1,6 +1,7 @@
 // Texts of the calculation document: the names of service classes, panel
-// kinds, load categories, load-duration classes and governing modes, and the
-// forms in which users' texts and load-case numbers enter document lines.
+// kinds, load categories, load-duration classes, governing modes and
+// load-distribution models, and the forms in which users' texts and load-case
+// numbers enter document lines.
 #include "model/tarv31_druck.h"
 
 #include <QTextCodec>
@@ -14,6 +15,7 @@ static char BPL_NAME[32];
 static char KATEGORIE_NAME[40];
 static char SCHEIBE_NAME[24];
 static char KLED_NAME[24];
+static char VERTEILUNG_NAME[96];
 
 static char *name_aus(char *puffer, size_t groesse, const char *const *texte, int anzahl, int i,
                       const char *sonst)
@@ -55,6 +57,18 @@ char *Give_kled_NameString(int kled)
 {
     static const char *const TEXT[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz/sehr kurz"};
     return name_aus(KLED_NAME, sizeof KLED_NAME, TEXT, 6, kled, "nicht definiert");
+}
+
+char *Give_Verteilung_NameString(int last_verteilung)
+{
+    // The texts of the input form's choice, so the document names the model
+    // as the user picked it.
+    static const char *const TEXT[] = {"Einfeldträger (vereinfachtes Verfahren)",
+                                       "Wandlängen ohne geometrische Exzentrizität",
+                                       "Wandlängen mit geometrischer Exzentrizität",
+                                       "Wandsteifigkeiten aus 7K-MIVE mit geometrischer Exzentrizität (genauestes "
+                                       "Verfahren)"};
+    return name_aus(VERTEILUNG_NAME, sizeof VERTEILUNG_NAME, TEXT, 4, last_verteilung, "nicht definiert");
 }
 
 std::string druck_zeilentext(const char *text)

@@ -16,9 +16,9 @@
 struct Richtung {
     const char *zeile1, *zeile2;
     const char *l, *lage, *hebel;
-    const char *F_w, *F_dM, *F_dM_quer, *F_vd;
+    const char *F_w, *F_dM, *F_dM_quer, *F_vd, *F_vd_quer;
     const char *suffix;
-    const char *A, *M, *M_strich, *V_l, *V_r, *M_max, *M_max_strich, *lage_max;
+    const char *A, *M, *M_strich, *V_l, *V_r, *M_max, *M_max_strich, *lage_max, *lage_max_strich;
 };
 
 static const Richtung IN_X = {"%s in x-Richtung, %s",
@@ -31,6 +31,7 @@ static const Richtung IN_X = {"%s in x-Richtung, %s",
                               "F╬\\x,úMx╬r",
                               "F╬\\y,úMx╬r",
                               "F╬\\v,x,d╬r",
+                              "F╬\\v,y,d╬r",
                               "x",
                               "A╬\\x╬r",
                               "M╬\\x╬r",
@@ -39,7 +40,8 @@ static const Richtung IN_X = {"%s in x-Richtung, %s",
                               "V╬\\r,x╬r",
                               "M╬\\max,x╬r",
                               "M╬\\max,x╬r╬/'╬r",
-                              "y╬\\max╬r"};
+                              "y╬\\max╬r",
+                              "y╬\\max╬r╬/'╬r"};
 
 static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "w╬\\y╬r = %.2lf kN/m, e╬\\x,w╬r = %.3lf m ê w╬\\l,y╬r = %.2lf kN/m, w╬\\r,y╬r = %.2lf "
@@ -51,6 +53,7 @@ static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "F╬\\y,úMy╬r",
                               "F╬\\x,úMy╬r",
                               "F╬\\v,y,d╬r",
+                              "F╬\\v,x,d╬r",
                               "y",
                               "A╬\\y╬r",
                               "M╬\\y╬r",
@@ -59,23 +62,27 @@ static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "V╬\\r,y╬r",
                               "M╬\\max,y╬r",
                               "M╬\\max,y╬r╬/'╬r",
-                              "x╬\\max╬r"};
+                              "x╬\\max╬r",
+                              "x╬\\max╬r╬/'╬r"};
 
 static const double STRICHE = OLITAB_STRICHE;
 
 // The walls along the load with their shares, and those across it with their
-// torsion shares (the latter only where torsion is shared out).
+// torsion shares (the latter only where torsion is shared out). In the
+// detailed report a wall across the load is listed once more with its design
+// force, in a column of its own direction: every column holds forces of one
+// direction, as its title says.
 static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
 {
     const bool torsion = m.last_verteilung != VERTEILUNG_EINFELD;
     const bool steifigkeit = m.last_verteilung == VERTEILUNG_STEIFIGKEITEN;
-    const int n_spalten = torsion ? 8 : 7;
+    const bool ausfuehrlich = torsion && m.druck_i[1];
+    // weight, position, lever arm, F_w, F_dM, [F_dM across], F_vd, [F_vd across]
+    const bool spalte[8] = {true, true, true, true, true, torsion, true, ausfuehrlich};
     std::vector<std::string> nr;
-    std::vector<std::vector<double>> z((size_t)n_spalten - 1);
-    auto zeile = [&](const Wand &w, std::vector<double> werte) {
+    std::vector<std::vector<double>> z(8);
+    auto zeile = [&](const Wand &w, const std::vector<double> &werte) {
         nr.push_back(std::to_string(w.get_num()));
-        if (!torsion)
-            werte.erase(werte.begin() + 5);
         for (size_t c = 0; c < z.size(); ++c)
             z[c].push_back(werte[c]);
     };
@@ -92,36 +99,39 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
             // stiffness model the stiffness handed over.
             const double gewicht = steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
             zeile(w, {gewicht, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
-                      in_x ? F.F_vxd : F.F_vyd});
-        } else if (m.druck_i[1] && torsion && quer > 0.0001) {
-            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil});
+                      in_x ? F.F_vxd : F.F_vyd, STRICHE});
+        } else if (ausfuehrlich && quer > 0.0001) {
+            // Across the load the torsion share is the wall's whole design force.
+            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil});
         }
         if (torsion && quer > 0.0001)
-            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil, STRICHE});
+            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil, STRICHE, STRICHE});
     }
     const int n = (int)nr.size();
+    int n_spalten = 1;
+    for (bool da : spalte)
+        n_spalten += da;
     DruckTabelle t(n_spalten, n);
     t.text(0, "Nr", 4, 0, nr);
-    const char *titel[7] = {steifigkeit ? (in_x ? "k╬\\x╬r" : "k╬\\y╬r") : r.l, r.lage, r.hebel, r.F_w, r.F_dM,
-                            r.F_dM_quer, r.F_vd};
-    const char *einheit[7] = {steifigkeit ? "kN/m" : "m", "m", "m", "kN", "kN", "kN", "kN"};
-    for (int c = 0, i = 0; i < 7; ++i) {
-        if (i == 5 && !torsion)
+    const char *titel[8] = {steifigkeit ? (in_x ? "k╬\\x╬r" : "k╬\\y╬r") : r.l, r.lage, r.hebel, r.F_w, r.F_dM,
+                            r.F_dM_quer, r.F_vd, r.F_vd_quer};
+    const char *einheit[8] = {steifigkeit ? "kN/m" : "m", "m", "m", "kN", "kN", "kN", "kN", "kN"};
+    for (int c = 1, i = 0; i < 8; ++i) {
+        if (!spalte[i])
             continue;
         // Stiffnesses get the width and decimals of the input's wall table.
         const bool k = i == 0 && steifigkeit;
-        t.zahl(1 + c, titel[i], einheit[i], k ? 9 : 7, k ? 2 : 3, z[(size_t)c].data());
-        ++c;
+        t.zahl(c++, titel[i], einheit[i], k ? 9 : 7, k ? 2 : 3, z[(size_t)i].data());
     }
     t.schreiben(file, 0);
 }
 
 // The lines of walls across the load: support forces and moments at each
-// line, shear forces and largest moments in the strips between them. The
-// moments at the lines are those the chords are designed for, with the
-// cantilevers of walls set in from the plate's edges; where the model knows
-// no torsion (single span), the plain and the corrected values are the same
-// and only the latter is printed.
+// line, shear forces and largest moments in the strips between them, each
+// maximum with its position. The moments at the lines are those the chords
+// are designed for, with the cantilevers of walls set in from the plate's
+// edges; where the model knows no torsion (single span), the plain and the
+// corrected values are the same and only the latter is printed.
 static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k, const Richtung &r,
                          int last_verteilung)
 {
@@ -130,8 +140,8 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
         return;
     const bool momente = last_verteilung != VERTEILUNG_EINFELD;
     std::vector<std::string> achse, feld;
-    // A, M, M', V_l, V_r, M_max, M_max', position
-    std::vector<double> z[8];
+    // A, M, M', V_l, V_r, M_max, its position, M_max', its position
+    std::vector<double> z[9];
     auto zeile = [&](std::string a, std::string f, std::initializer_list<double> werte) {
         achse.push_back(std::move(a));
         feld.push_back(std::move(f));
@@ -142,20 +152,20 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     for (int i = 0; i < n; ++i) {
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
         zeile(std::to_string(i + 1) + r.suffix, "-",
-              {e.A, e.M_a, e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
+              {e.A, e.M_a, e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
         if (i + 1 < n) {
             // The corrected maximum lies where the corrected shear vanishes;
             // where it keeps its sign, the corrected moment stands at the
-            // uncorrected position. The position printed is that of M'_max.
+            // uncorrected position.
             const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
-            const double lage = max_korr ? e.x_max_korr : max ? e.x_max : STRICHE;
+            const double lage_korr = max_korr ? e.x_max_korr : max ? e.x_max : STRICHE;
             zeile("-", std::to_string(i + 1) + r.suffix,
-                  {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE,
-                   max || max_korr ? e.M_max_korr : STRICHE, lage});
+                  {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE, max ? e.x_max : STRICHE,
+                   max || max_korr ? e.M_max_korr : STRICHE, lage_korr});
         }
     }
     const int rows = (int)achse.size();
-    DruckTabelle t(momente ? 10 : 8, rows);
+    DruckTabelle t(momente ? 11 : 8, rows);
     t.text(0, "Achse", 4, 0, achse);
     t.text(1, "Feld", 4, 0, feld);
     int c = 2;
@@ -166,10 +176,13 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     t.zahl(c++, r.M_strich, "kNm", 7, 3, z[2].data());
     t.zahl(c++, r.V_l, "kN", 7, 3, z[3].data());
     t.zahl(c++, r.V_r, "kN", 7, 3, z[4].data());
-    if (momente)
+    if (momente) {
         t.zahl(c++, r.M_max, "kNm", 7, 3, z[5].data());
-    t.zahl(c++, r.M_max_strich, "kNm", 7, 3, z[6].data());
-    t.zahl(c, r.lage_max, "m", 7, 3, z[7].data());
+        t.zahl(c++, r.lage_max, "m", 7, 3, z[6].data());
+    }
+    t.zahl(c++, r.M_max_strich, "kNm", 7, 3, z[7].data());
+    // A single span has one maximum, at the one position.
+    t.zahl(c, momente ? r.lage_max_strich : r.lage_max, "m", 7, 3, z[8].data());
     t.schreiben(file, 0);
 }
 

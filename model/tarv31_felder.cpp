@@ -142,20 +142,30 @@ void TARV31_DATA::cal_feldy_wandlaengen(Schnitt_Feld &line, double V_prev, doubl
     feld_wandlaengen(*this, line, V_prev, M_prev, false);
 }
 
-// Every wall of the line takes an equal part of the line's support force, in
-// the direction its line carries (walls along y the loads in y).
+// The walls of a line share its support force by their projected lengths
+// along the line, the weights of the wall-length models: a long wall is as
+// much stiffer as it is longer. Each takes its part in the direction its
+// line carries (walls along y the loads in y). A line whose walls have no
+// length to weigh (which the checks refuse) shares equally.
 static void verteile_auf_waende(TARV31_DATA &m, const Schnitt_Feld &line, double A)
 {
     const int n = line.waende.size();
+    double summe = 0;
+    for (int k = 0; k < n; ++k)
+        if (const Wand *w = m.feld_wand(line, k))
+            summe += w->richtung == WAND_Y ? w->get_ly(1.0) : w->get_lx(1.0);
     for (int k = 0; k < n; ++k) {
         const int i = line.waende[k];
         if (i < 0 || i >= m.waende.size() || m.waende[i].kraefte.isEmpty())
             continue;
-        WANDKRAEFTE &f = m.waende[i].kraefte.last();
-        if (m.waende[i].richtung == WAND_Y)
-            f.F_vyd = A / n;
+        Wand &w = m.waende[i];
+        const double laenge = w.richtung == WAND_Y ? w.get_ly(1.0) : w.get_lx(1.0);
+        const double teil = summe > 0 ? A * laenge / summe : A / n;
+        WANDKRAEFTE &f = w.kraefte.last();
+        if (w.richtung == WAND_Y)
+            f.F_vyd = teil;
         else
-            f.F_vxd = A / n;
+            f.F_vxd = teil;
     }
 }
 

@@ -33,18 +33,28 @@ static bool in_platte(double x, double y, double b, double h)
     return x >= -WAND_TOLERANZ && x <= b + WAND_TOLERANZ && y >= -WAND_TOLERANZ && y <= h + WAND_TOLERANZ;
 }
 
-// A wall without length or reaching beyond the plate cannot carry anything:
-// calculated, it would pass with a share of a load that never reaches it.
+static bool wand_in_platte(const TARV31_DATA &m, const Wand &w)
+{
+    return in_platte(w.get_xa(1.0), w.get_ya(1.0), m.Tafel_b, m.Tafel_h) &&
+           in_platte(w.get_xe(1.0), w.get_ye(1.0), m.Tafel_b, m.Tafel_h);
+}
+
 // A negative stored length is a wall drawn backwards and fine as long as it
 // stays on the plate; where it leaves the plate, the length is the cause.
+bool TARV31_DATA::wand_laenge_unzulaessig(const Wand &w) const
+{
+    return !(w.get_length(1.0) > 1e-6) || (!wand_in_platte(*this, w) && !(w.get_l(1.0) > 0));
+}
+
+// A wall without length or reaching beyond the plate cannot carry anything:
+// calculated, it would pass with a share of a load that never reaches it.
 static void pruefe_waende(TARV31_DATA &m)
 {
     m.wand_fehler.clear();
     for (const Wand &w : m.waende) {
-        const bool drin = in_platte(w.get_xa(1.0), w.get_ya(1.0), m.Tafel_b, m.Tafel_h) &&
-                          in_platte(w.get_xe(1.0), w.get_ye(1.0), m.Tafel_b, m.Tafel_h);
+        const bool drin = wand_in_platte(m, w);
         const QString nr = QString::number(w.get_num());
-        if (!(w.get_length(1.0) > 1e-6) || (!drin && !(w.get_l(1.0) > 0)))
+        if (m.wand_laenge_unzulaessig(w))
             m.wand_fehler << QStringLiteral("Wand %1: Länge %2 m nicht größer als 0!").arg(nr, meter(w.get_l(1.0)));
         else if (!drin)
             m.wand_fehler << QStringLiteral("Wand %1 reicht über die Platte %2 m x %3 m hinaus: von (%4; %5) bis "
@@ -144,8 +154,8 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         fasse_zusammen(*this, biegung);
     }
 
-    // The free-edge conditions bound the line loads: a load beyond them is a
-    // check that fails, not a remark.
+    // The free-edge conditions bound the edge loads, the plate's proportions
+    // and the boards: a value beyond them is a check that fails, not a remark.
     if (na9_freie_raender) {
         EINZEL_NACHWEIS na9;
         na9.name = QStringLiteral("Bedingungen für freie Plattenränder (NA.9)");
@@ -163,14 +173,6 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         ausnutzung_max = 0;
     }
     return e;
-}
-
-double TARV31_DATA::na9_ausnutzung() const
-{
-    double w = 0;
-    for (const H_LAST &last : lasten)
-        w = std::max(w, std::fabs(last.w));
-    return w / NA9_LAST_MAX;
 }
 
 int TARV31_DATA::cal_nachweise()

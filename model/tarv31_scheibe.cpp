@@ -80,6 +80,10 @@ static void seite(TARV31_DATA &m, int s, H_LAST &last, NW_Scheibenbeanspruchung 
     R.F_v_Rd[s] = m.erg_vm[s].FvRd;
     R.f_v0_d[s] = cal_fv0d_123(R.F_v_Rd[s], R.f_v_d[s], R.f_v_d[s], t, m.k_v1, m.k_v2, a_v, a_r, m.Tafel_b,
                                m.Tafel_h, &R.fall_0[s], &R.f_v0_d_vm[s], &R.f_v0_d_platte[s], &R.f_v0_d_beulen[s]);
+    // The factor the fastener term took, read back from that term, so the
+    // document prints what the check used and the rule stays in one place.
+    if (R.F_v_Rd[s] > 0 && a_v > 0 && R.f_v0_d_vm[s] > 0)
+        m.k_v1_vm = R.f_v0_d_vm[s] * a_v / R.F_v_Rd[s];
     R.f_v90_d[s] = cal_fv90d_124(R.F_v_Rd[s], R.f_c_d[s], t, m.k_v2, a_v, a_r, &R.fall_90[s], &R.f_v90_d_vm[s],
                                  &R.f_v90_d_platte[s], &R.f_v90_d_beulen[s]);
 }
@@ -93,6 +97,7 @@ int TARV31_DATA::cal_Scheibe()
     // other option says: a contradiction of the two keeps the safe factor.
     k_v1 = randverbund && !na9_freie_raender ? 1.0 : 0.66;
     k_v2 = beide ? 0.5 : 0.33;
+    k_v1_vm = k_v1;
     for (int k = 0; k < lasten.size(); ++k) {
         H_LAST &last = lasten[k];
         NW_Scheibenbeanspruchung R;
@@ -115,10 +120,17 @@ int TARV31_DATA::cal_Scheibe()
             R.*p.gesamt = beide ? kombiniert((R.*p.seite)[0], (R.*p.seite)[1], faktor) : (R.*p.seite)[s];
 
         R.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
-        if (!scheibe_kombiniert)
-            R.h_eff = std::min(R.h_eff, 0.25 * (in_x ? Tafel_h : Tafel_b));
+        R.heff_grund = GURT_HEBEL_HEFF;
+        const double spannweite = in_x ? Tafel_h : Tafel_b, tiefe = in_x ? Tafel_b : Tafel_h;
+        if (!scheibe_kombiniert && 0.25 * spannweite < R.h_eff) {
+            R.h_eff = 0.25 * spannweite;
+            R.heff_grund = GURT_HEBEL_SPANNWEITE;
+        }
         // The shear spreads over no more than the plate's depth across the span.
-        R.h_eff = std::min(R.h_eff, in_x ? Tafel_b : Tafel_h);
+        if (tiefe < R.h_eff) {
+            R.h_eff = tiefe;
+            R.heff_grund = GURT_HEBEL_TIEFE;
+        }
         if (!(R.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
         else
@@ -129,12 +141,8 @@ int TARV31_DATA::cal_Scheibe()
         R.teil[2] = nw_quotient(R.s_v0d, R.f_v0_d_ges_beulen, &fehler, NW_FEHLER_NULLWERT);
 
         if (Ausrichtung_Rippen != last.richtung) {
-            // The edge load enters across the ribs; a load on both edges
-            // puts half of it on each. An eccentric load is largest at one end
-            // of its edge, and the sheathing there must carry that value.
-            const double L = in_x ? Tafel_h : Tafel_b;
-            const double w_max = std::max(std::fabs(get_w_l(k, L)), std::fabs(get_w_r(k, L)));
-            R.q_rand = w_max / (last.beidseitig ? 2.0 : 1.0);
+            // The edge load enters across the ribs.
+            R.q_rand = rand_linienlast(k);
             R.s_v90d = R.q_rand;
             R.U_90 = nw_quotient(R.q_rand, R.f_v90_d_ges, &fehler, NW_FEHLER_NULLWERT);
             R.teil[3] = nw_quotient(R.q_rand, R.f_v90_d_ges_vm, &fehler, NW_FEHLER_NULLWERT);

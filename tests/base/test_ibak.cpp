@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <string>
 
@@ -268,24 +270,79 @@ int schreibText(FILE *f, void *context)
     return fputs(static_cast<const char *>(context), f) < 0 ? 1 : 0;
 }
 
+// Sets a file's modification time an hour back: the leftover of a save
+// killed long before.
+void alt_machen(const std::string &path)
+{
+    struct timespec zeiten[2];
+    clock_gettime(CLOCK_REALTIME, &zeiten[0]);
+    zeiten[0].tv_sec -= 3600;
+    zeiten[1] = zeiten[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), zeiten, 0), 0) << path;
+}
+
 TEST(IFile, AtomicSavesRemoveTheirStaleFilesAndWriteThroughLinks)
 {
     TempDir d;
     const std::string ziel = d.file("POS_01.inp");
     writeBytes(ziel, "alt\r\n");
-    // Left by saves killed before their rename; other names stay, and so
-    // does the new file of a save that is still running (it holds its lock).
-    for (const char *rest : {"POS_01.inp.~a1B2c3", "POS_01.inp.~Zz9yX8", "POS_01.inp.backup", "POS_01.inp.~kurz",
-                             "POS_02.inp.~a1B2c3", "POS_01.inp.~laeuft"})
+    // A save killed before its rename: a child makes the new file and dies
+    // without finishing it.
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        IFILE_NEU n;
+        if (IFILE_NeuBeginnen(&n, ziel.c_str()) == 0)
+            fputs("halb", n.file), fflush(n.file);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    std::string getoetet;
+    DIR *dir = opendir(d.path().c_str());
+    while (dirent *e = dir ? readdir(dir) : nullptr)
+        if (strncmp(e->d_name, "POS_01.inp.~", 12) == 0)
+            getoetet = e->d_name;
+    if (dir)
+        closedir(dir);
+    // The program's own names carry a mark after ".~" and mkstemp's six
+    // characters.
+    ASSERT_EQ(getoetet.size(), strlen("POS_01.inp.~neu-") + 6) << getoetet;
+    EXPECT_EQ(getoetet.rfind("POS_01.inp.~neu-", 0), 0u) << getoetet;
+    // Left by saves killed long ago; a user's copies of other names stay (a
+    // "~" and six letters and digits alone are no mark), and so do the new
+    // file of a save that is still running (it holds its lock), a file
+    // written after this save began, and a file with a second name.
+    for (const char *rest : {"POS_01.inp.~neu-a1B2c3", "POS_01.inp.~neu-Zz9yX8", "POS_01.inp.~kopie1",
+                             "POS_01.inp.backup", "POS_01.inp.~neu-kurz", "POS_02.inp.~neu-a1B2c3",
+                             "POS_01.inp.~neu-l4euft", "POS_01.inp.~neu-v0rher", "POS_01.inp.~neu-zw3ite"}) {
         writeBytes(d.file(rest), "rest");
-    const int laeuft = open(d.file("POS_01.inp.~laeuft").c_str(), O_RDONLY);
+        alt_machen(d.file(rest));
+    }
+    // Written a minute from now, as a save running on a machine whose clock
+    // is ahead.
+    struct timespec spaeter[2];
+    clock_gettime(CLOCK_REALTIME, &spaeter[0]);
+    spaeter[0].tv_sec += 60;
+    spaeter[1] = spaeter[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, d.file("POS_01.inp.~neu-v0rher").c_str(), spaeter, 0), 0);
+    ASSERT_EQ(link(d.file("POS_01.inp.~neu-zw3ite").c_str(), d.file("zweiter_name").c_str()), 0);
+    const int laeuft = open(d.file("POS_01.inp.~neu-l4euft").c_str(), O_RDONLY);
     ASSERT_EQ(flock(laeuft, LOCK_EX), 0);
     ASSERT_EQ(IFILE_SchreibAtomar(ziel.c_str(), schreibText, (void *)"neu\n"), 0);
     close(laeuft);
     EXPECT_EQ(readBytes(ziel), "neu\r\n");
-    EXPECT_EQ(dateien(d.path()), 5);
-    for (const char *bleibt : {"POS_01.inp.backup", "POS_01.inp.~kurz", "POS_02.inp.~a1B2c3", "POS_01.inp.~laeuft"})
+    for (const char *weg : {"POS_01.inp.~neu-a1B2c3", "POS_01.inp.~neu-Zz9yX8"})
+        EXPECT_FALSE(IFILE_Existiert(d.file(weg).c_str())) << weg;
+    EXPECT_FALSE(IFILE_Existiert(d.file(getoetet).c_str()));
+    for (const char *bleibt : {"POS_01.inp.~kopie1", "POS_01.inp.backup", "POS_01.inp.~neu-kurz",
+                               "POS_02.inp.~neu-a1B2c3", "POS_01.inp.~neu-l4euft", "POS_01.inp.~neu-v0rher",
+                               "POS_01.inp.~neu-zw3ite"})
         EXPECT_EQ(readBytes(d.file(bleibt)), "rest") << bleibt;
+    EXPECT_EQ(dateien(d.path()), 9);
+    remove(d.file("POS_01.inp.~neu-v0rher").c_str());
+    remove(d.file("POS_01.inp.~neu-zw3ite").c_str());
+    remove(d.file("zweiter_name").c_str());
 
     // A link stays a link; the file it names gets the contents, in its own
     // folder.
@@ -308,8 +365,8 @@ TEST(IFile, AtomicSavesRemoveTheirStaleFilesAndWriteThroughLinks)
     }
     EXPECT_EQ(readBytes(ziel), "neu\r\n");
     // The file of the save that ran meanwhile was left behind: gone now.
-    EXPECT_EQ(dateien(d.path()), 6);
-    EXPECT_EQ(readBytes(d.file("POS_01.inp.~laeuft")), "");
+    EXPECT_EQ(dateien(d.path()), 7);
+    EXPECT_EQ(readBytes(d.file("POS_01.inp.~neu-l4euft")), "");
 }
 
 TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)

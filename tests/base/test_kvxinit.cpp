@@ -2,6 +2,7 @@
 // working directory named by the environment.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -79,6 +80,7 @@ TEST(KvxInit, WorkingDirectoryFromEnvironment)
         KVXCheckCWD();
         EXPECT_EQ(GetCapturedStdout(), "");
         EXPECT_EQ(cwd(), guard.old);
+        EXPECT_EQ(KVXCheckCWDFehler(), 0);
     }
     {
         std::string missing = d.file("fehlt");
@@ -87,10 +89,19 @@ TEST(KvxInit, WorkingDirectoryFromEnvironment)
         KVXCheckCWD();
         EXPECT_EQ(GetCapturedStdout(), "KVXCheckCWD: Fehler beim Setzen des CWD=" + missing + "\n");
         EXPECT_EQ(cwd(), guard.old);
+        // The program asks why and ends before it touches a file.
+        EXPECT_EQ(KVXCheckCWDFehler(), ENOENT);
+        const std::string lang(5000, 'x');
+        ScopedEnv zu_lang("_KVX_CWD_", lang.c_str());
+        CaptureStdout();
+        KVXCheckCWD();
+        GetCapturedStdout();
+        EXPECT_EQ(KVXCheckCWDFehler(), ENAMETOOLONG);
     }
     {
         ScopedEnv good("_KVX_CWD_", d.path().c_str());
         KVXCheckCWD();
+        EXPECT_EQ(KVXCheckCWDFehler(), 0);
         char real[4096];
         ASSERT_NE(realpath(d.path().c_str(), real), nullptr);
         EXPECT_EQ(cwd(), std::string(real));

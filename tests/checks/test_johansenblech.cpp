@@ -50,6 +50,18 @@ Erg_Verbindungsmittel holz()
     return e;
 }
 
+// A wood screw of diameter d, f_u 600, 80 long through a 6 mm plate into C24.
+Parameter_Verbindungsmittel holzschraube(double d)
+{
+    Parameter_Verbindungsmittel p = bolzen(6);
+    p.typ = 2;
+    p.d = p.d_ax = d;
+    p.f_u = 600;
+    p.passbolzen = 0;
+    p.l = 80;
+    return p;
+}
+
 } // namespace
 
 TEST(JohansenBlech, OuterPlateSingleShearDin)
@@ -233,12 +245,7 @@ TEST(JohansenBlech, WoodScrewThroughThickPlate)
     // (14) with the shank: 2936.52 / 1.2 = 2447.10. (15): A = sqrt 2 sqrt(2 M_y,s f_h d) =
     // 2764.12, B = sqrt 2 sqrt((M_y,s + M_y,t) f_h d) = 2393.80, C = f_h d s + sqrt 2
     // sqrt(2 M_y,t f_h d); B / (d f_h) = 23.796.
-    Parameter_Verbindungsmittel p = bolzen(6);
-    p.typ = 2;
-    p.d = p.d_ax = 6;
-    p.f_u = 600;
-    p.passbolzen = 0;
-    p.l = 80;
+    Parameter_Verbindungsmittel p = holzschraube(6);
     Erg_Verbindungsmittel e = holz();
     e.rho_k2 = 350;
     e.t_einschlag = 74;
@@ -260,6 +267,32 @@ TEST(JohansenBlech, WoodScrewThroughThickPlate)
     cal_Rk_Stabduebel_G2_BL_aussen(p, &e);
     EXPECT_EQ(e.fall_k, 15);
     EXPECT_NEAR(e.Rk, 1350.94, 0.01);
+}
+
+TEST(JohansenBlech, WoodScrewThroughThickPlateUnderEn)
+{
+    // The screw above (d 6, d1 4.2) as the design hands it under EN: a pin of d_ef = 1.1 x 4.2
+    // = 4.62 (EN 1995-1-1 8.7.1(4)), one yield moment 0.3 x 600 x 4.62^2.6 = 9623.69 ((8.14)),
+    // f_h = 0.082 x 350 x 4.62^-0.3 = 18.1338 ((8.15)); the 6 mm plate is thick (>= d_ef).
+    // (8.10): (c) 18.1338 x 60 x 4.62 = 5026.69; (d) 5026.69 (sqrt(2 + 4 x 9623.69 /
+    // (18.1338 x 4.62 x 3600)) - 1) = 2305.45; (e) 2.3 sqrt(9623.69 x 18.1338 x 4.62) = 2065.21
+    // governs. The thread length no longer splits the screw into shank and thread: the same
+    // value where the thread starts in the plate.
+    for (Regel regel : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
+        Regelwerk r(regel);
+        Parameter_Verbindungsmittel p = holzschraube(4.62);
+        for (double l_ef : {50.0, 52.0, 80.0}) {
+            p.l_ef = l_ef;
+            Erg_Verbindungsmittel e = holz();
+            e.rho_k2 = 350;
+            e.t_einschlag = 74;
+            cal_Rk_Stabduebel_G2_BL_aussen(p, &e);
+            EXPECT_EQ(e.fall_k, 15) << name(regel) << " " << l_ef;
+            EXPECT_EQ(e.blech_fall, BLECH_DICK);
+            EXPECT_NEAR(e.Rk, 2065.21, 0.01) << name(regel) << " " << l_ef;
+            EXPECT_NEAR(e.Myk, 9623.69, 0.01);
+        }
+    }
 }
 
 TEST(JohansenBlech, NoPenetrationNoNumberFault)

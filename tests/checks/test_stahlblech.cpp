@@ -97,13 +97,26 @@ TEST(Stahlblech, ThickPlateRule)
     EXPECT_NEAR(e.t2_req, 73.620, 1e-3);
     EXPECT_DOUBLE_EQ(e.k_t, 1.0);
     EXPECT_EQ(e.Rk, 0.0); // the driver stores it
-    // Wood screw d 8, f_u 400, t 60: f_h = 0.082 x 0.92 x 350 = 26.404; the shank in the
-    // requirement, 4.6 sqrt(0.3 x 400 x 8^2.6 / (26.404 x 8)) = 51.76 <= 60; the thread in
-    // the capacity: sqrt 2 sqrt(2 x 0.15 x 400 x 8^2.6 x 26.404 x 8) = 3361.26 N.
+    // Under EN the design hands a wood screw's effective diameter: d 8 (d1 5.6) threaded,
+    // d_ef = 1.1 x 5.6 = 6.16 (EN 1995-1-1 8.7.1(4)), f_u 400, t 60: f_h = 0.082 (1 - 0.0616)
+    // 350 = 26.9321 ((8.32)), M_y = 0.3 x 400 x 6.16^2.6 = 13554.74 ((8.30)) in the requirement,
+    // 4.6 sqrt(13554.74 / (26.9321 x 6.16)) = 41.579 <= 60, and in the capacity:
+    // sqrt 2 sqrt(2 x 13554.74 x 26.9321 x 6.16) = 2999.17 N.
     e = Erg_Verbindungsmittel{};
-    EXPECT_NEAR(cal_Rk_Stabduebel_197(2, 8, 60, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, nullptr, &e), 3361.26,
+    EXPECT_NEAR(cal_Rk_Stabduebel_197(2, 6.16, 60, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, nullptr, &e), 2999.17,
                 0.01);
-    EXPECT_NEAR(e.t1_req, 51.759, 1e-3);
+    EXPECT_NEAR(e.t1_req, 41.579, 1e-3);
+    EXPECT_NEAR(e.Myk, 13554.74, 0.01);
+    {
+        // DIN 1052 keeps the nominal d 8: f_h = 0.082 x 0.92 x 350 = 26.404; the shank in the
+        // requirement, 4.6 sqrt(0.3 x 400 x 8^2.6 / (26.404 x 8)) = 51.76 <= 60; the thread in
+        // the capacity: sqrt 2 sqrt(2 x 0.15 x 400 x 8^2.6 x 26.404 x 8) = 3361.26 N.
+        Regelwerk din(DIN);
+        e = Erg_Verbindungsmittel{};
+        EXPECT_NEAR(cal_Rk_Stabduebel_197(2, 8, 60, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, nullptr, &e),
+                    3361.26, 0.01);
+        EXPECT_NEAR(e.t1_req, 51.759, 1e-3);
+    }
     // Ring connectors: 24 mm.
     e = Erg_Verbindungsmittel{};
     cal_Rk_Stabduebel_197(25, 12, 60, 0, 0, 0, 0, 0, 400, 0, 5, 350, nullptr, nullptr, &e);

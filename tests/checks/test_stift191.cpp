@@ -70,19 +70,38 @@ TEST(Stift191, DowelWithoutEmbedment)
 
 TEST(Stift191, WoodScrew)
 {
-    Regelwerk r(EC_DEUTSCHLAND);
-    // Wood screw d 6, f_u 400, l 80 through C24 t1 50 into C24 t2 30 (point 30 deep, case 1).
-    // f_h = 0.082 x 350 x 6^-0.3 = 16.766 (nail rule up to 6 mm), beta = 1.
-    // t2,req takes the shank, M_y = 0.3 x 400 x 6^2.6 = 12658.3:
-    // 1.15 x 4 / sqrt 2 x sqrt(12658.3 / (16.766 x 6)) = 36.487 > 30: k_t = 0.82221
-    // (t1,req = 31.14 <= 50). The capacity takes the thread, M_y = 0.15 x 400 x 6^2.6 = 6329.14:
-    // R_k = sqrt(2 x 6329.14 x 16.766 x 6) x 0.82221 = 927.83 N.
-    Erg_Verbindungsmittel e{};
-    EXPECT_NEAR(cal_Rk_Schraube_191(1, 6, 80, 400, 0, 0, 0, 50, 30, 350, 350, 0, 0, 0, 0, 5, 5, nullptr, nullptr,
-                                    &e),
-                927.83, 0.01);
-    EXPECT_NEAR(e.k_t, 0.822214, 1e-6);
-    EXPECT_NEAR(e.Myk, 6329.14, 0.01);
+    {
+        Regelwerk r(DIN);
+        // Wood screw d 6, f_u 400, l 80 through C24 t1 50 into C24 t2 30 (point 30 deep, case 1).
+        // f_h = 0.082 x 350 x 6^-0.3 = 16.766 (nail rule up to 6 mm), beta = 1.
+        // t2,req takes the shank, M_y = 0.3 x 400 x 6^2.6 = 12658.3:
+        // 1.15 x 4 / sqrt 2 x sqrt(12658.3 / (16.766 x 6)) = 36.487 > 30: k_t = 0.82221
+        // (t1,req = 31.14 <= 50). The capacity takes the thread, M_y = 0.15 x 400 x 6^2.6 = 6329.14:
+        // R_k = sqrt(2 x 6329.14 x 16.766 x 6) x 0.82221 = 927.83 N.
+        Erg_Verbindungsmittel e{};
+        EXPECT_NEAR(cal_Rk_Schraube_191(1, 6, 80, 400, 0, 0, 0, 50, 30, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
+                                        nullptr, &e),
+                    927.83, 0.01);
+        EXPECT_NEAR(e.k_t, 0.822214, 1e-6);
+        EXPECT_NEAR(e.Myk, 6329.14, 0.01);
+    }
+    for (Regel regel : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
+        Regelwerk r(regel);
+        // Under EN the design hands the effective diameter of the same screw (d1 4.2):
+        // d_ef = 1.1 x 4.2 = 4.62 (EN 1995-1-1 8.7.1(4)), l 75 through 50 into t2 25.
+        // f_h = 0.082 x 350 x 4.62^-0.3 = 18.1338 ((8.15)), M_y = 0.3 x 400 x 4.62^2.6
+        // = 6415.79 ((8.14)) in the capacity and in both requirements:
+        // t2,req = 1.15 x 4 / sqrt 2 x sqrt(6415.79 / (18.1338 x 4.62)) = 28.4644 > 25:
+        // k_t = 0.878289 (t1,req = 1.15 (2 sqrt(1/2) + 2) x 8.7510 = 34.36 <= 50).
+        // R_k = sqrt(2 x 6415.79 x 18.1338 x 4.62) x 0.878289 = 1036.826 x 0.878289 = 910.633 N.
+        Erg_Verbindungsmittel e{};
+        EXPECT_NEAR(cal_Rk_Schraube_191(1, 4.62, 75, 400, 0, 0, 0, 50, 25, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
+                                        nullptr, &e),
+                    910.633, 0.01)
+            << name(regel);
+        EXPECT_NEAR(e.k_t, 0.878289, 1e-6);
+        EXPECT_NEAR(e.Myk, 6415.79, 0.01);
+    }
 }
 
 TEST(Stift191, SpaxAndAssy)

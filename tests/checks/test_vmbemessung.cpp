@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "checks/verbindungsmittel.h"
 #include "materials/vmlib.h"
@@ -124,20 +125,156 @@ TEST(VmBemessung, StapleThroughOsbIntoTimber)
 TEST(VmBemessung, WoodScrewInTimber)
 {
     Regelwerk w(EC_DEUTSCHLAND);
-    // Wood screw 5 x 100, f_u 600, C24 40 on C24 100: f_h = 0.082 x 350 x
-    // 5^-0.3 = 17.709 in both members (beta 1). The side member needs
-    // 1.15 (2 sqrt(1/2) + 2) sqrt(60 d^2.6 / (f_h d)) = 26.19 <= 40, the point
-    // 1.15 (2 / sqrt 2 + 2) sqrt(0.3 f_u d^2.6 / (f_h d)) = 45.36 <= 60: k_t = 1.
-    // The thread's M_y = 0.15 f_u d^2.6 = 5909.69 N mm;
-    // R_k = sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h d) = 1023.00 N.
+    // Wood screw 5 x 100 (d1 3.5), f_u 600, C24 40 on C24 100, simplified
+    // method, threaded throughout. EN 1995-1-1 8.7.1(4): d_ef = 1.1 d1 = 3.85,
+    // and with d_ef <= 6 mm the nail rules (8.3.1): f_h = 0.082 x 350 x
+    // 3.85^-0.3 = 19.1533 in both members ((8.15), beta 1), M_y = 0.3 x 600 x
+    // 3.85^2.6 = 5990.60 N mm ((8.14)).
+    // Required thicknesses with the same M_y: side 1.15 (2 sqrt(1/2) + 2)
+    // sqrt(M_y / (f_h d_ef)) = 35.389 <= 40, point 1.15 (2 / sqrt 2 + 2)
+    // sqrt(M_y / (f_h d_ef)) = 35.389 <= 60: k_t = 1.
+    // R_k = sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h d_ef) = 939.945 N.
     Parameter_Verbindungsmittel p = anfrage(8, 5, 100, VH, C24, 40, VH, C24, 100);
+    p.d1 = 3.5;
     Erg_Verbindungsmittel e = leer();
     ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
-    EXPECT_NEAR(e.Rk, 1023.005, 0.01);
+    EXPECT_NEAR(e.Rk, 939.945, 0.01);
+    EXPECT_NEAR(e.fh1k, 19.1533, 1e-4);
+    EXPECT_NEAR(e.Myk, 5990.60, 0.01);
     EXPECT_NEAR(e.beta, 1.0, 1e-12);
-    EXPECT_NEAR(e.Rd, 0.9 * 1023.005 / 1.1, 0.01);
-    // K_ser = (1.2 x 350)^1.5 5^0.8 / 30 = 1039.75 N/mm (Table 7.1).
+    EXPECT_DOUBLE_EQ(e.k_t, 1.0);
+    EXPECT_NEAR(e.Rd, 0.9 * 939.945 / 1.1, 0.01);
+    // The slip modulus keeps the nominal diameter: K_ser = (1.2 x 350)^1.5
+    // 5^0.8 / 30 = 1039.75 N/mm (Table 7.1).
     EXPECT_NEAR(e.Kser, 1039.75, 0.01);
+
+    // A side member of 30 mm < 35.389: k_t = 30 / 35.389 = 0.847715,
+    // R_k = 796.805 N.
+    p.t1 = 30;
+    ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
+    EXPECT_NEAR(e.k_t, 0.847715, 1e-6);
+    EXPECT_NEAR(e.Rk, 796.805, 0.01);
+}
+
+namespace {
+
+// Wood screw d x 100 (core d1), f_u 400, C24 40 mm on C24 100 mm (the point
+// 60 mm deep), by the Johansen modes.
+Parameter_Verbindungsmittel holzschraube(double d, double d1)
+{
+    Parameter_Verbindungsmittel p = anfrage(5, d, 100, VH, C24, 40, VH, C24, 100);
+    p.d1 = d1;
+    p.f_u = 400;
+    p.verfahren = VM_VERFAHREN_GENAU;
+    return p;
+}
+
+} // namespace
+
+// Wood screws under both EN sets by the Johansen modes (EN 1995-1-1 (8.6),
+// without the rope effect), C24 40 mm on C24 with the point 60 mm deep,
+// f_u 400. Today's answer took the nominal diameter with half a nail's
+// yield moment: 2733.3 N and 960.6 N.
+TEST(VmBemessung, WoodScrewsTakeTheirEffectiveDiameter)
+{
+    struct Fall {
+        const char *was;
+        double d, d1, l_ef;
+        double rk;
+        int fall_k;
+    };
+    const Fall faelle[] = {
+        // 8 x 100 (d1 5.6), threaded: d_ef = 6.16 > 6 mm, bolt rules (8.5.1):
+        // f_h = 0.082 (1 - 0.01 x 6.16) 350 = 26.9321 ((8.32), alpha 0),
+        // M_y = 0.3 x 400 x 6.16^2.6 = 13554.74 ((8.30)). Modes: (a) 6636.06,
+        // (b) 9954.10, (c) 3552.66, (d) 2665.76, (e) 3717.24,
+        // (f) 1.15 sqrt(2 x 13554.74 x 26.9321 x 6.16) = 2438.84 N.
+        {"8 x 100 threaded", 8, 5.6, 100, 2438.84, 6},
+        // The library's thread of 0.6 l leaves 40 mm of shank: it ends where
+        // the rib begins, so the thread still governs.
+        {"8 x 100 library thread", 8, 5.6, 60, 2438.84, 6},
+        // 5 x 100 (d1 3.5): d_ef = 3.85 <= 6 mm, nail rules (8.3.1): f_h =
+        // 0.082 x 350 x 3.85^-0.3 = 19.1533 ((8.15)), M_y = 0.3 x 400 x
+        // 3.85^2.6 = 3993.73 ((8.14)). Modes: (a) 2949.61, (c) 1579.09,
+        // (d) 1134.66, (f) 1.15 sqrt(2 x 3993.73 x 19.1533 x 3.85) = 882.58 N.
+        {"5 x 100 threaded", 5, 3.5, 100, 882.58, 6},
+        // 8 x 100 with a thread of 20 mm: the shank reaches 80 - 40 = 40 mm
+        // >= 4 d = 32 into the rib, 8.7.1(3): d = 8, f_h = 0.082 x 0.92 x 350
+        // = 26.404, M_y = 0.3 x 400 x 8^2.6 = 26743.31. Modes: (a) 8449.28,
+        // (c) 4523.38, (d) 1.05 x 3449.44 = 3621.91, (f) 3865.45: (d) governs.
+        {"8 x 100 smooth shank", 8, 5.6, 20, 3621.91, 4},
+    };
+    for (Regel r : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
+        Regelwerk w(r);
+        for (const Fall &f : faelle) {
+            Parameter_Verbindungsmittel p = holzschraube(f.d, f.d1);
+            p.l_ef = f.l_ef;
+            Erg_Verbindungsmittel e = leer();
+            ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << f.was << ", " << name(r);
+            EXPECT_NEAR(e.Rk, f.rk, 0.01) << f.was << ", " << name(r);
+            EXPECT_EQ(e.fall_k, f.fall_k) << f.was << ", " << name(r);
+            // the spacings keep the nominal diameter: a screw of 8 mm is
+            // placed as a bolt, a1 = (4 + cos 0) d = 40 (Table 8.4)
+            if (f.d == 8) {
+                EXPECT_NEAR(e.a1_2, 40.0, 1e-9) << f.was << ", " << name(r);
+            }
+        }
+    }
+
+    // DIN 1052 stays with the nominal diameter and the thread's half moment:
+    // 8 x 100: f_h = 26.404, M_y = 0.15 x 400 x 8^2.6 = 13371.66, the modes
+    // divided by their factors (1.3, 1.2, 1.1) give sqrt(2 M_y f_h d) = 2376.77
+    // (/ 1.1 = 2160.70 against (d) 3141.35 / 1.2 = 2617.79); 5 x 100: f_h =
+    // 17.7089, M_y = 3939.79, sqrt(2 M_y f_h d) = 835.28 N.
+    Regelwerk w(DIN);
+    for (const auto &[d, d1, rk] : {std::tuple{8.0, 5.6, 2376.77}, std::tuple{5.0, 3.5, 835.28}}) {
+        Parameter_Verbindungsmittel p = holzschraube(d, d1);
+        Erg_Verbindungsmittel e = leer();
+        ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << d;
+        EXPECT_NEAR(e.Rk, rk, 0.01) << d;
+        EXPECT_EQ(e.fall_k, 6) << d;
+    }
+}
+
+// Under EN a threaded screw without a core diameter (0: not given) cannot be
+// designed; where the shank governs it is not needed. A core that is no core
+// (negative, not below d, not a number) is refused whatever governs. DIN 1052
+// does not read it.
+TEST(VmBemessung, WoodScrewWithoutAUsableCoreDiameterIsRefused)
+{
+    for (Regel r : {EC_EMPFOHLEN, EC_DEUTSCHLAND}) {
+        Regelwerk w(r);
+        for (double d1 : {0.0, -1.0, 8.0, 9.0, std::nan("")}) {
+            Parameter_Verbindungsmittel p = holzschraube(8, d1);
+            Erg_Verbindungsmittel e = leer();
+            e.Rk = 123;
+            EXPECT_EQ(cal_Verbindungsmittel(p, &e), 160) << d1 << ", " << name(r);
+            EXPECT_DOUBLE_EQ(e.Rk, 123) << "a refused request leaves the result alone";
+            // the shank reaches 80 - 40 = 40 >= 4 d into the rib
+            p.l_ef = 20;
+            EXPECT_EQ(cal_Verbindungsmittel(p, &e), d1 == 0.0 ? 0 : 160) << d1 << ", " << name(r);
+        }
+        EXPECT_STRNE(get_error_text(160), " ");
+
+        // A request from the catalogue without its core takes the row's,
+        // where the row is the screw's own diameter (8 x 100 above: 2438.84 N).
+        Lies_lib_Reset();
+        lib_schraube.zeilen[6].d = 8;
+        lib_schraube.zeilen[6].d1 = 5.6;
+        lib_schraube.zeilen[5].d = 6;
+        lib_schraube.zeilen[5].d1 = 4.2;
+        Parameter_Verbindungsmittel p = holzschraube(8, 0);
+        p.index_d = 6;
+        Erg_Verbindungsmittel e = leer();
+        ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0) << name(r);
+        EXPECT_NEAR(e.Rk, 2438.84, 0.01) << name(r);
+        p.index_d = 5;
+        EXPECT_EQ(cal_Verbindungsmittel(p, &e), 160) << "another row's core is not the screw's";
+        Lies_lib_Reset();
+    }
+    Regelwerk w(DIN);
+    Erg_Verbindungsmittel e = leer();
+    EXPECT_EQ(cal_Verbindungsmittel(holzschraube(8, 0), &e), 0);
 }
 
 TEST(VmBemessung, NailUnderDin1052)
@@ -312,17 +449,18 @@ TEST(VmBemessung, RopeEffectIsSetAgainstTheEmbedmentModes)
 TEST(VmBemessung, RopeEffectOfTheSimplifiedMethod)
 {
     Regelwerk w(EC_DEUTSCHLAND);
-    // The wood screw above: R_k = 1023.00 N plus min(F_ax,Rk / 4, 1.0 R_k)
+    // The wood screw above: R_k = 939.945 N plus min(F_ax,Rk / 4, 1.0 R_k)
     // (screws 100 %), added once.
     Parameter_Verbindungsmittel p = anfrage(8, 5, 100, VH, C24, 40, VH, C24, 100);
+    p.d1 = 3.5;
     p.seilwirkung = 1;
     Erg_Verbindungsmittel e = leer();
     ASSERT_EQ(cal_Verbindungsmittel(p, &e), 0);
     ASSERT_GT(e.Raxk, 0);
-    const double dR = std::min(e.Raxk / 4, 1023.005);
+    const double dR = std::min(e.Raxk / 4, 939.945);
     EXPECT_NEAR(e.dRk, dR, 1e-6);
-    EXPECT_NEAR(e.Rk, 1023.005 + dR, 0.01);
-    EXPECT_NEAR(e.Rd, 0.9 * (1023.005 + dR) / 1.1, 0.01);
+    EXPECT_NEAR(e.Rk, 939.945 + dR, 0.01);
+    EXPECT_NEAR(e.Rd, 0.9 * (939.945 + dR) / 1.1, 0.01);
     EXPECT_NEAR(e.FvRk, e.Rk, 1e-9);
 }
 
@@ -423,6 +561,7 @@ TEST(VmBemessung, ResultsInKilonewton)
 {
     Regelwerk w(EC_DEUTSCHLAND);
     Parameter_Verbindungsmittel p = anfrage(8, 5, 100, VH, C24, 40, VH, C24, 100);
+    p.d1 = 3.5;
     p.seilwirkung = 1;
     Erg_Verbindungsmittel n = leer(), k = leer();
     ASSERT_EQ(cal_Verbindungsmittel(p, &n), 0);

@@ -81,6 +81,12 @@ TEST(VmCheck, GeneralTests)
         {"staple without f_u, even between plates", ALLE_R, [](Parameter_Verbindungsmittel &p) {
              p.typ = 1; p.f_u = 5; p.mat1 = p.mat2 = STAHL; }, 82},
         {"wood screw without f_u", ALLE_R, [](Parameter_Verbindungsmittel &p) { p.typ = 5; p.f_u = 0; }, 82},
+        // EN 1995-1-1 8.7.1: the thread in the rib needs the core diameter
+        {"threaded wood screw without core", EC, [](Parameter_Verbindungsmittel &p) { p.typ = 5; }, 160},
+        {"DIN reads no core", {DIN}, [](Parameter_Verbindungsmittel &p) { p.typ = 5; }, 0},
+        {"a core as thick as the screw", EC, [](Parameter_Verbindungsmittel &p) { p.typ = 5; p.d1 = 4; }, 160},
+        {"steel to steel before the core", EC, [](Parameter_Verbindungsmittel &p) {
+             p.typ = 5; p.mat1 = p.mat2 = STAHL; }, 12},
         {"plain nail without f_u passes", EC, [](Parameter_Verbindungsmittel &p) { p.f_u = 0; }, 0},
         {"steel to steel", ALLE_R, [](Parameter_Verbindungsmittel &p) { p.mat1 = p.mat2 = STAHL; }, 12},
         {"special nail 3A under the recommended values", {EC_EMPFOHLEN},
@@ -130,7 +136,8 @@ TEST(VmCheck, SplittingOfSolidTimber)
              p.mat1 = p.mat2 = BSH; p.guete1 = p.guete2 = 2; p.t1 = 30; p.t2 = 30; }, 0},
         {"a staple splits too", ALLE_R, [](Parameter_Verbindungsmittel &p) {
              p.typ = 1; p.d = 2; p.t2 = 27; }, 15},
-        {"screws are not nails", ALLE_R, [](Parameter_Verbindungsmittel &p) { p.typ = 5; p.t1 = 30; }, 0},
+        {"screws are not nails", ALLE_R, [](Parameter_Verbindungsmittel &p) {
+             p.typ = 5; p.d1 = 2.8; p.t1 = 30; }, 0},
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QValidator>
@@ -161,21 +162,35 @@ TEST_F(SpinBoxDelegateTest, EditorUndAnzeige)
     EXPECT_EQ(drei.displayText("kein", QLocale()), "0.000");
 }
 
-TEST_F(SpinBoxDelegateTest, EditorBegrenztDenGetipptenWert)
+TEST_F(SpinBoxDelegateTest, EditorLehntWerteAusserhalbAb)
 {
+    // A typed value beyond the range is refused with a message naming the
+    // bound; the cell keeps its value instead of taking the bound.
     setzeZelle(12.0);
     auto e = editor();
     auto *feld = static_cast<VELKSpinBox *>(e.get());
     delegate->setEditorData(feld, tabelle.model()->index(0, 0));
     EXPECT_DOUBLE_EQ(feld->value(), 12.0);
     EXPECT_EQ(feld->text(), "12");
-    neuerText(*feld, "0");
+    const struct {
+        const char *text;
+        const char *grenze;
+    } ausserhalb[] = {{"0", "mindestens 1"}, {"12000", "höchstens 9999"}};
+    for (const auto &f : ausserhalb) {
+        neuerText(*feld, f.text);
+        delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+        EXPECT_DOUBLE_EQ(zelle().toDouble(), 12.0) << f.text;
+        auto *meldung = tabelle.findChild<QMessageBox *>("eingabe_abgelehnt");
+        ASSERT_NE(meldung, nullptr) << f.text;
+        EXPECT_TRUE(meldung->text().contains(QString::fromUtf8(f.grenze))) << meldung->text().toStdString();
+        EXPECT_TRUE(meldung->text().contains("bisherige Wert 12 bleibt")) << meldung->text().toStdString();
+        meldung->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    neuerText(*feld, "40");
     delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
-    EXPECT_DOUBLE_EQ(zelle().toDouble(), 1.0);
-
-    setzeZelle("kein");
-    delegate->setEditorData(feld, tabelle.model()->index(0, 0));
-    EXPECT_DOUBLE_EQ(feld->value(), 1.0); // 0, held at the minimum
+    EXPECT_DOUBLE_EQ(zelle().toDouble(), 40.0);
+    EXPECT_EQ(tabelle.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
 }
 
 TEST_F(SpinBoxDelegateTest, NeueGrenzenGeltenFuerNeueEditoren)

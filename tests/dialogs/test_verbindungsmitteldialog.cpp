@@ -5,6 +5,7 @@
 // bounds; the design record; washers; options and enabling per kind.
 #include "dialogs/verbindungsmitteldialog.h"
 
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -450,6 +451,63 @@ TEST_F(Vm, AbstandNichtUnter20d)
     EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 50.0);
     d.pb_ok->click();
     EXPECT_EQ(QDATA.vm_av[1], 50.0);
+}
+
+TEST_F(Vm, AngehobenerAbstandWirdGesagtUndKehrtZurueck)
+{
+    // Nails 3.4 mm at 75 mm (20 d = 68 mm): a 5.5 mm nail asks 20 d = 110 mm,
+    // which the field shows with the reason beside it; back at 3.4 mm the
+    // 75 mm entered are there again.
+    QDATA.vm_typ[0] = 0;
+    QDATA.vm_d_index[0] = 5;
+    QDATA.vm_av[0] = 75;
+    VerbindungsmittelDialog d;
+    d.show_vmo();
+    const QLabel *hinweis = d.findChild<QLabel *>("lb_av_hinweis");
+    ASSERT_NE(hinweis, nullptr);
+    ASSERT_TRUE(knopf(d.rb_dimension, "3.4")->isChecked());
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 75.0);
+    EXPECT_FALSE(hinweis->isVisible());
+
+    knopf(d.rb_dimension, "5.5")->click();
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 110.0);
+    ASSERT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(),
+              QString::fromUtf8("Abstand a_v von 75.0 auf 110.0 mm angehoben: Mindestabstand 20 · d = 20 · 5.5 mm."));
+    testutil::saveScreenshot(&d, "verbindungsmittel_abstand_angehoben");
+
+    knopf(d.rb_dimension, "3.4")->click();
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 75.0);
+    EXPECT_FALSE(hinweis->isVisible());
+
+    // Typed below 20 d = 68 mm and confirmed: refused with the bound named,
+    // the field keeps 75 mm and the dialog stays open.
+    d.ed_verbindungsmittel_av->setFocus();
+    d.ed_verbindungsmittel_av->selectAll();
+    QTest::keyClicks(d.ed_verbindungsmittel_av, "50");
+    QTest::keyClick(d.ed_verbindungsmittel_av, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 75.0);
+    EXPECT_EQ(d.ed_verbindungsmittel_av->text(), "75.0");
+    auto *meldung = d.findChild<QMessageBox *>("eingabe_abgelehnt");
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->text(), QString::fromUtf8("Abstand a_v 50.0 mm wird nicht übernommen: mindestens 68.0 mm "
+                                                 "(20 · d mit d = 3.4 mm).\nDer bisherige Wert 75.0 mm bleibt."));
+    testutil::saveScreenshot(meldung, "verbindungsmittel_abstand_abgelehnt");
+    meldung->close();
+
+    // An entry of its own is what the field keeps: 120 mm stays at 5.5 mm
+    // and at 3.4 mm alike, and OK stores it.
+    d.ed_verbindungsmittel_av->setFocus();
+    d.ed_verbindungsmittel_av->selectAll();
+    QTest::keyClicks(d.ed_verbindungsmittel_av, "120");
+    d.pb_ok->setFocus();
+    knopf(d.rb_dimension, "5.5")->click();
+    knopf(d.rb_dimension, "3.4")->click();
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 120.0);
+    EXPECT_FALSE(hinweis->isVisible());
+    d.pb_ok->click();
+    EXPECT_EQ(QDATA.vm_av[0], 120.0);
 }
 
 TEST_F(Vm, EntwurfssatzFreieMasseScheibeStahlUndTeilsicherheiten)

@@ -187,10 +187,13 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
     // The corrected shear 15.638 + 8.077 / 12 = 16.311 kN vanishes at
     // 16.311 / 3.4 = 4.797 m, M'_max = 16.311² / 6.8 = 39.125 kNm (the
     // uncorrected 35.962 kNm lies at 4.599 m); in the second strip
-    // 3.416 + 0.673 = 4.089 kN vanishes at 1.203 m, M'_max = 39.125 kNm again.
+    // 3.416 + 0.673 = 4.089 kN vanishes at 1.203 m, M'_max = 39.125 kNm again
+    // (the uncorrected 3.416 kN at 3.416 / 3.4 = 1.005 m: 32.627 + 3.416² /
+    // 6.8 = 34.343 kNm). Each maximum is printed with its own position.
     // Load case 2: M = 2.826 * 8 - 1.2 * 8² / 2 = -15.793 kNm at y = 8; the
     // corrected shear 2.826 + 15.793 / 8 = 4.8 kN = w h / 2 gives the single
-    // span's 9.6 kNm at 4 m.
+    // span's 9.6 kNm at 4 m (the uncorrected 2.826² / 2.4 = 3.327 kNm at
+    // 2.826 / 1.2 = 2.355 m).
     Beispiel b;
     TARV31_DATA &m = QDATA;
     ASSERT_EQ(m.read_data(), 0);
@@ -200,13 +203,13 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
         "I╬\\p╬r = 818.29 m╬/3╬r,",
         " Wind in y-Richtung, Lastangriff beidseitig\n",
         "  1y    -     15.638   0.000   0.000     ---",
-        "  -     1y       ---     ---     ---  15.638  -4.762  35.962  39.125   4.797\n",
+        "  -     1y       ---     ---     ---  15.638  -4.762  35.962   4.599  39.125   4.797\n",
         "  2y    -      8.178  32.627  36.666     ---",
-        "  -     2y       ---     ---     ---   3.416 -16.984  34.343  39.125   1.203\n",
+        "  -     2y       ---     ---     ---   3.416 -16.984  34.343   1.005  39.125   1.203\n",
         "  3y    -     10.671  -8.077   0.000     ---",
         " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n",
         "  1x    -      2.826   0.000   0.000     ---",
-        "  -     1x       ---     ---     ---   2.826  -6.774   3.327   9.600   4.000\n",
+        "  -     1x       ---     ---     ---   2.826  -6.774   3.327   2.355   9.600   4.000\n",
         "  2x    -      4.935 -15.793   0.000     ---",
         // chords of load case 1 over the depth, edge ribs of load case 2
         " LK 1: Gurte, Hebelarm h╬\\eff╬r = 8.000 m = Scheibentiefe quer zur Spannweite\n",

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/spinboxdelegate.h"
 #include "materials/holzkennwerte.h"
 
@@ -96,7 +97,13 @@ TEST(Eingabeseiten, JedeSeiteAendertDasModell)
          [] { return QDATA.last_verteilung == 0; }},
         {"heff", [](MainWindow &w) { w.cb_heff_auto->setChecked(false); w.ed_heff->setValue(5.5); },
          [] { return QDATA.Tafel_h_eff == 5.5 && QDATA.Tafel_h_eff_auto == 0; }},
-        {"NA.12", [](MainWindow &w) { w.cb_Durchbiegung->setChecked(true); },
+        {"NA.12",
+         [](MainWindow &w) {
+             // Boards of 1 m and more allow doing without the deflection check.
+             for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_h, w.ed_bplu_b, w.ed_bplu_h})
+                 f->setValue(1.25);
+             w.cb_Durchbiegung->setChecked(true);
+         },
          [] { return QDATA.na12_durchbiegung == 1 && QDATA.vm_plus20 == 0; }},
         {"Knicklaenge", [](MainWindow &w) { w.cb_knickgurt->setChecked(true); w.ed_gurt_knicklaenge->setValue(2.5); },
          [] { return QDATA.knick_gurt == 1 && QDATA.GurtKnicklaenge == 2.5; }},
@@ -273,12 +280,23 @@ TEST(Eingabeseiten, MindestmasseDerPlatten)
     EXPECT_DOUBLE_EQ(w.ed_bplo_t->maximum(), Give_Beplankung_max_d(4));
     EXPECT_DOUBLE_EQ(w.ed_bplu_t->minimum(), std::max(Give_Beplankung_min_d(6), 12.5));
     // Boards in x turn it round; a click on a material runs the check too.
+    // Values beyond the new limits stay as they are and show it.
+    const double breite = w.ed_bplo_b->value(), dicke = w.ed_bplo_t->value();
+    ASSERT_LT(breite, 1.0);
+    ASSERT_GT(dicke, 18.5);
     w.rb_bplo_X->setChecked(true);
     w.rb_bplo_Gipskarton->click();
     EXPECT_DOUBLE_EQ(w.ed_bplo_h->minimum(), 0.625);
-    EXPECT_DOUBLE_EQ(w.ed_bplo_b->minimum(), 1.0);
+    EXPECT_DOUBLE_EQ(FeldGrenzen::von(w.ed_bplo_b)->minimum(), 1.0);
     EXPECT_DOUBLE_EQ(w.ed_bplo_t->minimum(), 12.5);
-    EXPECT_DOUBLE_EQ(w.ed_bplo_t->maximum(), 18.5);
+    EXPECT_DOUBLE_EQ(FeldGrenzen::von(w.ed_bplo_t)->maximum(), 18.5);
+    EXPECT_EQ(w.ed_bplo_b->value(), breite);
+    EXPECT_EQ(w.ed_bplo_t->value(), dicke);
+    for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_t})
+        EXPECT_TRUE(f->styleSheet().contains(FELD_WARNFARBE)) << f->objectName().toStdString();
+    EXPECT_TRUE(w.ed_bplo_t->toolTip().contains(QString::fromUtf8("höchstens 18.50 mm")))
+        << w.ed_bplo_t->toolTip().toStdString();
+    EXPECT_FALSE(w.ed_bplo_h->styleSheet().contains(FELD_WARNFARBE));
 }
 
 TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
@@ -294,13 +312,16 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     w.cb_frei_plattenraender->setChecked(true);
 
     EXPECT_FALSE(w.cb_plattenraender_schubsteif->isChecked());
-    // The longer side at most four times the shorter: the height grew.
-    EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 3.0);
-    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->minimum(), 0.75);
+    // The longer side at most four times the shorter: the height of 2 m
+    // stays, beyond its new least value of 12 / 4 = 3 m, and shows it.
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 2.0);
+    EXPECT_DOUBLE_EQ(FeldGrenzen::von(w.ed_Tafel_h)->minimum(), 3.0);
+    EXPECT_TRUE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->minimum(), 0.5);
     EXPECT_DOUBLE_EQ(w.ed_bplo_t->minimum(), 12.0);
     EXPECT_NEAR(w.ed_bplo_h->minimum(), 1.3333 * 0.6, 0.0005);
 
-    // The load stays as entered, marked and reported; editors allow ±5.
+    // The load stays as entered, marked and reported; editors keep ±99.
     QTableWidgetItem *last = w.tabelleLastT->item(0, 1);
     EXPECT_EQ(last->data(Qt::EditRole).toDouble(), 7.5);
     EXPECT_EQ(last->data(Qt::BackgroundRole).value<QColor>(), QColor(255, 153, 153));
@@ -308,12 +329,14 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     EXPECT_FALSE(w.tabelleLastT->item(1, 1)->data(Qt::BackgroundRole).isValid());
     auto *hinweis = w.findChild<QMessageBox *>("hinweis_na9");
     ASSERT_NE(hinweis, nullptr);
-    EXPECT_TRUE(hinweis->text().contains("Ein Lastfall liegt")) << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("Tafelhöhe 2.000 m: mindestens 3.000 m")))
+        << hinweis->text().toStdString();
+    EXPECT_TRUE(hinweis->text().contains("Last in Zeile 1")) << hinweis->text().toStdString();
     hinweis->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::unique_ptr<QWidget> e(w.delegateWD->createEditor(w.tabelleLastT->viewport(), QStyleOptionViewItem(),
                                                           QModelIndex()));
-    EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(e.get())->maximum(), 5.0);
+    EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(e.get())->maximum(), 99.0);
     w.read_input_tab5();
     EXPECT_EQ(QDATA.lasten[0].w, 7.5);
 
@@ -333,21 +356,42 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     e.reset(w.delegateWD->createEditor(w.tabelleLastT->viewport(), QStyleOptionViewItem(), QModelIndex()));
     EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(e.get())->maximum(), 99.0);
 
-    // Loads within the bounds need no word.
+    // Values within the bounds need no word.
     last->setData(Qt::EditRole, 3.0);
+    w.ed_Tafel_h->setValue(3.0);
     w.cb_frei_plattenraender->setChecked(true);
     EXPECT_EQ(w.findChild<QMessageBox *>("hinweis_na9"), nullptr);
+    EXPECT_FALSE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
 }
 
 TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
 {
     Beispiel b;
     MainWindow w;
+    for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_h, w.ed_bplu_b, w.ed_bplu_h})
+        f->setValue(1.25);
+    // A plate of 10 m x 1.5 m (aspect ratio 6.67) does not meet the
+    // conditions: the option is refused and the plate stays as it is.
     w.ed_Tafel_b->setValue(10);
     w.ed_Tafel_h->setValue(1.5);
     w.cb_vm20_EC5_9_2_3_1->setChecked(true);
     w.cb_Durchbiegung->setChecked(true);
-    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 9.0);
+    EXPECT_FALSE(w.cb_Durchbiegung->isChecked());
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
+    EXPECT_TRUE(w.cb_vm20_EC5_9_2_3_1->isChecked());
+    auto *meldung = w.findChild<QMessageBox *>("eingabe_abgelehnt");
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("Seitenverhältnis höchstens 6")))
+        << meldung->text().toStdString();
+    meldung->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // At 9 m it holds: the width may then be at most 6 x 1.5 = 9 m, the
+    // height at most 54 m.
+    w.ed_Tafel_b->setValue(9);
+    w.cb_Durchbiegung->setChecked(true);
+    EXPECT_TRUE(w.cb_Durchbiegung->isChecked());
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->maximum(), 9.0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->maximum(), 54.0);
     for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_h, w.ed_bplu_b, w.ed_bplu_h})
         EXPECT_DOUBLE_EQ(f->minimum(), 1.0);
@@ -357,6 +401,15 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
     EXPECT_DOUBLE_EQ(w.ed_bplo_b->minimum(), 0.2);
     EXPECT_TRUE(w.cb_vm20_EC5_9_2_3_1->isEnabled());
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->maximum(), 54.0);
+
+    // Boards below 1 m refuse it too.
+    w.ed_bplu_h->setValue(0.8);
+    w.cb_Durchbiegung->setChecked(true);
+    EXPECT_FALSE(w.cb_Durchbiegung->isChecked());
+    meldung = w.findChild<QMessageBox *>("eingabe_abgelehnt");
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("Plattenhöhe unten 0.800 m: mindestens 1.000 m")))
+        << meldung->text().toStdString();
 }
 
 TEST(Eingabeseiten, SeitenUndFelderSchaltenSichGegenseitig)

@@ -35,7 +35,8 @@ QVector<Zeile> zeilen(MainWindow &w)
     QGridLayout *g = w.gl_ergebnisse;
     for (int r = 0; r < g->rowCount(); ++r) {
         QLayoutItem *a = g->itemAtPosition(r, 0), *b = g->itemAtPosition(r, 1), *c = g->itemAtPosition(r, 2);
-        if (!a || !b || !c)
+        // A note across the whole row is no bar.
+        if (!a || !b || !c || a == b)
             continue;
         auto *name = qobject_cast<QLabel *>(a->widget());
         auto *balken = qobject_cast<QProgressBar *>(b->widget());
@@ -183,15 +184,17 @@ TEST(Ergebnisseite, UeberlastetRotUndNichtErbracht)
 
 TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
 {
-    // Free edges (NA.9) bound the line load to 5 kN/m: 6 kN/m is a check of
-    // 6 / 5 = 120 % that fails the verdict, not only a red cell.
+    // Free edges (NA.9) bound the line load at a plate edge to 5 kN/m. The
+    // example's first load acts on both edges, so 12 kN/m puts 6 kN/m on
+    // each: a check of 6 / 5 = 120 % that fails the verdict, not only a red
+    // cell, and names the condition under its bar.
     Beispiel b;
     testutil::StandardSchrift schrift;
     MainWindow w;
     w.resize(1600, 1000);
     w.show();
     w.cb_frei_plattenraender->setChecked(true);
-    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 6.0);
+    w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 12.0);
     w.tabWidget->setCurrentIndex(5);
     klick(w, 5);
     const QVector<Zeile> z = zeilen(w);
@@ -201,6 +204,10 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     EXPECT_EQ(z.last().balken->styleSheet(), ROT);
     EXPECT_EQ(w.lbl_error->text(), "\nNachweis nicht erbracht\n");
     EXPECT_FALSE(w.findChild<QLabel *>("lbl_plattenraender_widerspruch"));
+    const QLabel *bedingung = w.findChild<QLabel *>("lbl_na9_bedingungen");
+    ASSERT_TRUE(bedingung);
+    EXPECT_EQ(bedingung->text(),
+              QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand 6.00 kN/m größer als 5 kN/m!"));
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na9_grenze"));
 
@@ -213,6 +220,7 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     ASSERT_TRUE(hinweis);
     EXPECT_TRUE(hinweis->text().startsWith("Widerspruch:"));
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
+    EXPECT_FALSE(w.findChild<QLabel *>("lbl_na9_bedingungen"));
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
 }

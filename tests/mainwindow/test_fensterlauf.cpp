@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dialogs/mivedialog.h"
@@ -228,4 +229,23 @@ TEST(Fensterlauf, EineUnlesbareEingabeOeffnetKeinFenster)
     EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDie Eingabedatei ", 0), 0u) << x;
     EXPECT_NE(x.find("DECKE_01.inp kann nicht gelesen werden: Zeile 30"), std::string::npos) << x;
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), inp);
+}
+
+TEST(Fensterlauf, OhneDokumentKeineAusnutzung)
+{
+    // The window's end writes the document as a batch run does: where it
+    // cannot be written, the caller gets no utilisation either.
+    Aufruf a;
+    ASSERT_EQ(mkdir(a.datei("DECKE_01.oli").c_str(), 0755), 0);
+    testutil::writeBytes(a.datei("DECKE_01.oli/notiz"), "Ordner des Benutzers");
+    const std::string eingabe = testutil::readBytes(a.datei("DECKE_01.inp"));
+    beantworte<MiveDialog>([](MiveDialog *d) { d->pb_ok->click(); });
+    lauf([](MainWindow &) {});
+    const std::string x = testutil::readBytes(a.datei("DECKE_01.x"));
+    EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDas Rechendokument ", 0), 0u) << x;
+    EXPECT_NE(x.find("DECKE_01.oli kann nicht geschrieben werden: Is a directory.\r\n\r\n#LOCK\r\n"),
+              std::string::npos)
+        << x;
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.oli/notiz")), "Ordner des Benutzers");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }

@@ -69,6 +69,29 @@ TEST(MiveAntwort, UtilisationAndLocksReplaceTheHandedOverBlocks)
     EXPECT_EQ(a.dateien(), 2);
 }
 
+TEST(MiveAntwort, FreeEdgeConditionsNotKeptAreTheAnswer)
+{
+    // Handed over as a 30 m x 5 m plate with the free-edge option (NA.9) on,
+    // which the input form would have refused: the longer side is 6 times the
+    // shorter where 4 is the bound, u = 6 / 4 = 1.5. The other checks stay
+    // low (0.5 kN/m over the 30 m span), so the answer is that condition's.
+    Antwort a;
+    TARV31_DATA &m = QDATA;
+    const double breite_alt = m.bpl_b[0];
+    randwaende(m, 30, 5);
+    m.Tafel_b_eff = m.Tafel_h_eff = 5;
+    m.bpl_b[0] = 1.25;
+    m.bpl_t[0] = 22;
+    m.lasten = {last(0.5, 1)};
+    m.na9_freie_raender = 1;
+    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    EXPECT_EQ(testutil::readBytes(a.x), "#AUSNUTZUNG\r\n 1.500000\r\n#LOCK\r\n 1 0\r\n");
+    const std::string doc = testutil::readBytes(a.pos.oli());
+    EXPECT_NE(doc.find("= 30.000 m / 5.000 m = 6.00 > 4 \x88 u = 1.500"), std::string::npos);
+    m.na9_freie_raender = 0;
+    m.bpl_b[0] = breite_alt;
+}
+
 TEST(MiveAntwort, CalculationErrorsAreAnsweredInCodePage850)
 {
     const struct Fall {
@@ -117,4 +140,23 @@ TEST(MiveAntwort, AnExchangeFileThatCannotBeWrittenGetsNoAnswerAndNoDocument)
         EXPECT_FALSE(testutil::readBytes(a.pos.oli()).size());
         chmod(a.x.c_str(), 0644);
     }
+}
+
+TEST(MiveAntwort, ADocumentThatCannotBeWrittenComesBeforeTheErrorTexts)
+{
+    // A folder in the document's place, and no load: the caller learns both,
+    // the document first; the folder is not the program's to remove.
+    Antwort a;
+    QDATA.lasten.clear();
+    ASSERT_EQ(mkdir(a.pos.oli().c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    const std::string grund = a.pos.oli() + " kann nicht geschrieben werden: Is a directory.";
+    EXPECT_EQ(testutil::readBytes(a.x),
+              "#AUSNUTZUNG\r\n -1.0\r\n \r\nDas Rechendokument " + grund + "\r\nKeine Lasten definiert!\r\n\r\n#LOCK\r\n 1 0\r\n");
+    EXPECT_NE(fehler.find(grund), std::string::npos) << fehler;
+    struct stat st;
+    ASSERT_EQ(stat(a.pos.oli().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
 }

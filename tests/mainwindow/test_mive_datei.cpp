@@ -128,12 +128,28 @@ TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
 {
     Start s;
     // Opening a window for it would leave a batch caller waiting.
-    for (const char *aufruf : {"#CALL\nX 5\n#WAENDE 1\n1 0 0 0 5 0 0.2 100\n", "#CALL\nMIVE -1\n", "#CALL\nMIVE 2\n",
-                               "#CALL\nMIVE Fenster\n", "#CALL\nMIVE\n", "#CALL\r MIVE 0\r", "#CALL\n"}) {
+    // Name and mode come from the one line after "#CALL", and nothing else
+    // stands there: "#SYSTEM" is no caller, nor its first coordinate a mode.
+    for (const char *aufruf :
+         {"#CALL\nX 5\n#WAENDE 1\n1 0 0 0 5 0 0.2 100\n", "#CALL\nMIVE -1\n", "#CALL\nMIVE 2\n",
+          "#CALL\nMIVE Fenster\n", "#CALL\nMIVE\n", "#CALL\r MIVE 0\r", "#CALL\n",
+          "#CALL\n#SYSTEM\n 0.0 0.0 12.0 8.0\n 0.0 0.0 12.0 8.0\n", "#CALL\n#SYSTEM\n 1.0 0.0 12.0 8.0\n",
+          "#CALL\nMIVE 0.5\n", "#CALL\nMIVE 0abc\n", "#CALL\nMIVE 0 1\n", "#CALL\n\nMIVE 0\n", "#CALL\nMIVE\n0\n",
+          "#CALL\n #SYSTEM 0\n", "#CALL\nMIVE +\n"}) {
         Start::leeren();
         EXPECT_EQ(s.lies(aufruf), MIVE_DATEI_AUFRUF_FEHLT) << aufruf;
         EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV) << aufruf;
+        EXPECT_STREQ(ProgramModus.caller_name, "") << aufruf;
         EXPECT_TRUE(HDATA.waende.isEmpty()) << aufruf;
+        EXPECT_EQ(HDATA.xe, 0.0) << aufruf;
+    }
+    // White space around the two, a CR of the line end and a sign are no
+    // more than that.
+    for (const char *aufruf : {"#CALL\r\n\tMIVE   +1 \r\n", "#CALL caller on the keyword line is ignored\nMIVE 1\n"}) {
+        Start::leeren();
+        EXPECT_EQ(s.lies(aufruf), MIVE_DATEI_GELESEN) << aufruf;
+        EXPECT_EQ(ProgramModus.modus, MODUS_MIVE) << aufruf;
+        EXPECT_STREQ(ProgramModus.caller_name, "MIVE") << aufruf;
     }
     // No regular file: refused, and said.
     ASSERT_EQ(mkdir(s.dir.file("ordner.x").c_str(), 0755), 0);

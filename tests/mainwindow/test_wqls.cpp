@@ -8,8 +8,14 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <grp.h>
+#include <cstring>
+#include <map>
+#include <vector>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "testutil.h"
@@ -23,22 +29,59 @@ struct Ergebnis {
     std::string aus, fehler;
 };
 
+// How a run is started besides its arguments.
+struct Art {
+    QString data;          // DATA, when not null
+    std::string kvx_cwd;   // _KVX_CWD_, when not the folder itself
+    bool fremd = false;    // as a user who may not write where root may
+};
+
+// The program's process; with fremd, when the tests run as root, for whom
+// write protection means nothing, the child runs as the user "nobody".
+class Prozess : public QProcess {
+public:
+    bool fremd = false;
+protected:
+    void setupChildProcess() override
+    {
+        if (fremd && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(99);
+    }
+};
+
 // Runs wqls with the arguments in folder, without a display: no platform
 // that could open a window is at hand. The folder is the working directory
-// named by the environment, as the environment hands it over.
-Ergebnis starte(const QStringList &args, const std::string &folder, const QString &data = QString())
+// named by the environment, as the environment hands it over, and the one
+// the program starts in.
+Ergebnis starte(const QStringList &args, const std::string &folder, const Art &art = Art())
 {
-    QProcess p;
+    Prozess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("_KVX_CWD_", QString::fromStdString(folder));
+    env.insert("_KVX_CWD_", QString::fromStdString(art.kvx_cwd.empty() ? folder : art.kvx_cwd));
     mkdir((folder + "/dram").c_str(), 0755);
     env.insert("DRAM", QString::fromStdString(folder + "/dram"));
-    if (!data.isNull())
-        env.insert("DATA", data);
+    if (!art.data.isNull())
+        env.insert("DATA", art.data);
+    if (art.fremd && geteuid() == 0) {
+        // The other user may work in the folder and write its files and
+        // folders, except those that are write-protected.
+        p.fremd = true;
+        std::vector<std::string> namen{folder};
+        for (const auto &e : std::filesystem::recursive_directory_iterator(folder))
+            namen.push_back(e.path().string());
+        for (const std::string &name : namen) {
+            struct stat st;
+            if (lstat(name.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+                continue;
+            const mode_t lesen = S_ISDIR(st.st_mode) ? 0555 : 0444;
+            chmod(name.c_str(), (st.st_mode & S_IWUSR) ? lesen | 0222 : lesen);
+        }
+    }
     p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(folder));
     p.start(WQLS, args);
     Ergebnis e;
     if (!p.waitForFinished(60000)) {
@@ -52,6 +95,16 @@ Ergebnis starte(const QStringList &args, const std::string &folder, const QStrin
     return e;
 }
 
+// The regular files of a folder (not below it) with their bytes.
+std::map<std::string, std::string> dateien(const std::string &folder)
+{
+    std::map<std::string, std::string> d;
+    for (const auto &e : std::filesystem::directory_iterator(folder))
+        if (e.is_regular_file())
+            d[e.path().filename().string()] = testutil::readBytes(e.path().string());
+    return d;
+}
+
 // The example position copied into a scratch folder.
 struct Kopie {
     testutil::TempDir dir;
@@ -62,10 +115,7 @@ struct Kopie {
                                                                     std::string(suffix)));
     }
     std::string datei(const char *suffix) const { return dir.file("DECKE_01" + std::string(suffix)); }
-    Ergebnis lauf(const QString &data = QString()) const
-    {
-        return starte({"DECKE", "0", "1", "0"}, dir.path(), data);
-    }
+    Ergebnis lauf(const Art &art = Art()) const { return starte({"DECKE", "0", "1", "0"}, dir.path(), art); }
     // The input file with one text replaced.
     void eingabe_aendern(const std::string &alt, const std::string &neu) const
     {
@@ -125,8 +175,9 @@ TEST(Wqls, BatchRunReportsOnStandardErrorWhatWouldOpenAWindow)
     EXPECT_NE(e.fehler.find("Das mit dem Programm verkn\x81pfte NAD"), std::string::npos) << e.fehler;
     EXPECT_NE(e.fehler.find("Atlantis"), std::string::npos);
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
-    // The calculation itself stands: the answer is given.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
+    // Without its document the utilisation is not given.
+    EXPECT_TRUE(fehlerantwort(testutil::readBytes(k.datei(".x")), "Das Rechendokument DECKE_01.oli kann nicht"))
+        << testutil::readBytes(k.datei(".x"));
 }
 
 TEST(Wqls, BatchRunOfANewPositionTakesOverWhatIsHandedOver)
@@ -151,18 +202,36 @@ TEST(Wqls, BatchRunOfANewPositionTakesOverWhatIsHandedOver)
 
 TEST(Wqls, ACallWithAStartModeOtherThanZeroOrOneIsAnsweredWithoutAWindow)
 {
+    // The example's exchange file without its caller line: "#SYSTEM" would
+    // be the caller and the plate's first coordinate the mode (0.0 a batch
+    // run, 1.0 a window that the caller waits for).
+    std::string ohne_aufruf = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+    ohne_aufruf.erase(ohne_aufruf.find(" MIVE 0\r\n"), strlen(" MIVE 0\r\n"));
+    std::string fenster = ohne_aufruf;
+    fenster.replace(fenster.find(" 0.0 0.0 12.0"), 4, " 1.0");
     // Without a display a window would abort the run: every case ends
     // normally with the error answer.
-    for (const char *aufruf : {"#CALL\r\n MIVE 7\r\n", "#CALL\r\n MIVE -1\r\n", "#CALL\r\n MIVE Fenster\r\n",
-                               "#CALL\r\n", "#CALL\r MIVE 0\r#SYSTEM\r 0 0 12 8\r"}) {
+    for (const std::string &aufruf :
+         {std::string("#CALL\r\n MIVE 7\r\n"), std::string("#CALL\r\n MIVE -1\r\n"),
+          std::string("#CALL\r\n MIVE Fenster\r\n"), std::string("#CALL\r\n"),
+          std::string("#CALL\r MIVE 0\r#SYSTEM\r 0 0 12 8\r"), ohne_aufruf, fenster,
+          std::string("#CALL\r\n MIVE 0.5\r\n#SYSTEM\r\n 0 0 12 8\r\n"), std::string("#CALL\r\n MIVE 0abc\r\n"),
+          std::string("#CALL\r\n\r\n MIVE 0\r\n"), std::string("#CALL\r\n MIVE\r\n 0\r\n")}) {
         Kopie k;
         testutil::writeBytes(k.datei(".x"), aufruf);
+        auto vorher = dateien(k.dir.path());
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1) << aufruf;
-        EXPECT_NE(e.fehler.find("#CALL"), std::string::npos) << e.fehler;
-        EXPECT_TRUE(fehlerantwort(testutil::readBytes(k.datei(".x")), "keine Startart 0 oder 1"))
-            << testutil::readBytes(k.datei(".x"));
-        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty());
+        EXPECT_NE(e.fehler.find("Die Austauschdatei DECKE_01.x nennt nach #CALL keine Startart 0 oder 1"),
+                  std::string::npos)
+            << e.fehler;
+        auto nachher = dateien(k.dir.path());
+        EXPECT_TRUE(fehlerantwort(nachher["DECKE_01.x"], "keine Startart 0 oder 1"))
+            << aufruf;
+        // Nothing but the answer was written: no document, no plan.
+        vorher.erase("DECKE_01.x");
+        nachher.erase("DECKE_01.x");
+        EXPECT_EQ(nachher, vorher) << aufruf;
     }
 }
 
@@ -245,10 +314,11 @@ TEST(Wqls, AnAnswerThatCannotBeWrittenIsSaidWithItsOwnCode)
               std::string::npos)
         << e.fehler;
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
-    // Nothing was torn: the old document and the exchange file stay whole,
-    // and no new file is left beside them.
+    // Nothing was torn: the exchange file stays whole, and no new file is
+    // left beside it. The old document was made from earlier input: it is
+    // gone rather than taken for this input's.
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), austausch);
-    EXPECT_EQ(testutil::readBytes(k.datei(".oli")), "altes Dokument");
+    EXPECT_FALSE(std::filesystem::exists(k.datei(".oli")));
     for (const char *rest : {"DECKE_01.oli.", "DECKE_01.x.", "DECKE01.SPF."})
         for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
             EXPECT_NE(eintrag.path().filename().string().rfind(rest, 0), 0u) << eintrag.path();
@@ -297,11 +367,138 @@ TEST(Wqls, BatchRunWithoutItsAnnexSetGivesNoResult)
     // the recommended values (gamma_M 1.2 instead of 1.3 for the panels).
     Kopie k;
     testutil::TempDir leer;
-    const Ergebnis e = k.lauf(QString::fromStdString(leer.path()));
+    Art art;
+    art.data = QString::fromStdString(leer.path());
+    const Ergebnis e = k.lauf(art);
     EXPECT_EQ(e.code, 1);
     const std::string x = testutil::readBytes(k.datei(".x"));
     EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
     EXPECT_NE(e.fehler.find("Nationalen Anhangs kann nicht geladen werden"), std::string::npos) << e.fehler;
+}
+
+TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
+{
+    // Each fault made after a run of the example has left its document
+    // (U = 0.400) and its plan; the wall and load program then hands over
+    // half as much wind again, which the old document does not show.
+    struct Fall {
+        const char *art, *text;
+        bool dokument_bleibt; // the file in the document's place stays
+    } const faelle[] = {
+        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: Is a directory.", true},
+        {"schreibgeschuetzt",
+         "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: Permission denied. Das Rechendokument "
+         "einer fr\x81heren Eingabe wurde entfernt.",
+         false},
+        {"Link", "Permission denied. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe.", true},
+        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: Is a directory.", true},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        ASSERT_EQ(k.lauf().code, 1);
+        const std::string altes_dokument = testutil::readBytes(k.datei(".oli"));
+        ASSERT_NE(altes_dokument.find("Alle Nachweise erf\x81llt"), std::string::npos);
+        std::string x = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+        x.replace(x.find(" 40.8 "), 6, " 61.2 ");
+        testutil::writeBytes(k.datei(".x"), x);
+        const std::string art = f.art;
+        Art wie;
+        if (art == "Ordner") {
+            ASSERT_EQ(remove(k.datei(".oli").c_str()), 0);
+            ASSERT_EQ(mkdir(k.datei(".oli").c_str(), 0755), 0);
+        } else if (art == "schreibgeschuetzt") {
+            ASSERT_EQ(chmod(k.datei(".oli").c_str(), 0444), 0);
+            wie.fremd = true;
+        } else if (art == "Link") {
+            // The document lives in a folder of its own, write-protected.
+            ASSERT_EQ(mkdir(k.dir.file("druck").c_str(), 0755), 0);
+            ASSERT_EQ(rename(k.datei(".oli").c_str(), k.dir.file("druck/DECKE_01.oli").c_str()), 0);
+            ASSERT_EQ(symlink("druck/DECKE_01.oli", k.datei(".oli").c_str()), 0);
+            ASSERT_EQ(chmod(k.dir.file("druck").c_str(), 0555), 0);
+            wie.fremd = true;
+        } else {
+            ASSERT_EQ(remove(k.dir.file("DECKE01.SPF").c_str()), 0);
+            ASSERT_EQ(mkdir(k.dir.file("DECKE01.SPF").c_str(), 0755), 0);
+        }
+        auto vorher = dateien(k.dir.path());
+        const Ergebnis e = k.lauf(wie);
+        // The scratch folder must be removable again.
+        chmod(k.dir.file("druck").c_str(), 0755);
+        EXPECT_EQ(e.code, 1) << art << ": " << e.fehler;
+        auto nachher = dateien(k.dir.path());
+        EXPECT_TRUE(fehlerantwort(nachher["DECKE_01.x"], f.text)) << art << ": " << nachher["DECKE_01.x"];
+        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << art << ": " << e.fehler;
+        if (art == "Plan") {
+            // The document is this input's; it was written.
+            EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.60 Nachweis erf\x81llt"), std::string::npos);
+        } else if (f.dokument_bleibt) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(k.datei(".oli"))) << art;
+        }
+        if (art == "Link") {
+            // Kept, as the answer says, and not torn.
+            EXPECT_TRUE(testutil::readBytes(k.dir.file("druck/DECKE_01.oli")) == altes_dokument);
+        }
+        // The position's own files are as they were.
+        for (const char *datei : {"DECKE_01.inp", "DECKE_01.nad", "DECKE_01.txt"})
+            EXPECT_EQ(nachher[datei], vorher[datei]) << art << ": " << datei;
+    }
+}
+
+TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
+{
+    // Each would have worked on the files of the folder the run starts in,
+    // the example's copy (and its "_01.x" for the empty project name), or
+    // on position 1's for "1abc".
+    struct Fall {
+        QStringList args;
+        const char *cwd;   // _KVX_CWD_ below the folder, or null for the folder
+        const char *text;
+    } const faelle[] = {
+        {{"DECKE", "0", "1", "0"}, "fehlt", "Der Arbeitsordner "},
+        {{"DECKE", "0", "1", "0"}, "DECKE_01.txt", "(_KVX_CWD_) kann nicht betreten werden: Not a directory."},
+        {{"", "0", "1", "0"}, nullptr, "Der Projektname ist leer."},
+        {{"DECKE", "0", "1abc", "0"}, nullptr, "Die Positionsnummer \"1abc\" ist keine ganze Zahl."},
+        {{"DECKE", "0", "", "0"}, nullptr, "Die Positionsnummer \"\" ist keine ganze Zahl."},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        testutil::writeBytes(k.dir.file("_01.x"), testutil::readBytes(k.datei(".x")));
+        Art wie;
+        if (f.cwd)
+            wie.kvx_cwd = k.dir.file(f.cwd);
+        const auto vorher = dateien(k.dir.path());
+        const Ergebnis e = starte(f.args, k.dir.path(), wie);
+        EXPECT_EQ(e.code, 2) << f.text;
+        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << e.fehler;
+        if (f.cwd) {
+            EXPECT_NE(e.fehler.find(wie.kvx_cwd), std::string::npos) << e.fehler;
+        }
+        EXPECT_EQ(dateien(k.dir.path()), vorher) << f.text;
+    }
+}
+
+TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
+{
+    Kopie k;
+    // A user's copies named like new files of a save, and the new file of a
+    // save of the document killed an hour ago.
+    for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
+        testutil::writeBytes(k.dir.file(kopie), "Kopie");
+    const std::string rest = k.dir.file("DECKE_01.oli.~neu-Ab12Cd");
+    testutil::writeBytes(rest, "halbes Dokument");
+    struct timespec zeiten[2];
+    clock_gettime(CLOCK_REALTIME, &zeiten[0]);
+    zeiten[0].tv_sec -= 3600;
+    zeiten[1] = zeiten[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, rest.c_str(), zeiten, 0), 0);
+    const Ergebnis e = k.lauf();
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_FALSE(std::filesystem::exists(rest));
+    for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
+        EXPECT_EQ(testutil::readBytes(k.dir.file(kopie)), "Kopie") << kopie;
 }
 
 namespace {
@@ -385,7 +582,9 @@ TEST(Wqls, ACutAnnexSetFileGivesNoResult)
     const std::string data = datenordner(dir);
     const std::string nad = data + "/NAD/Deutschland.NAD";
     testutil::writeBytes(nad, testutil::readBytes(nad).substr(0, 3000));
-    const Ergebnis e = k.lauf(QString::fromStdString(data));
+    Art art;
+    art.data = QString::fromStdString(data);
+    const Ergebnis e = k.lauf(art);
     EXPECT_EQ(e.code, 1);
     const std::string x = testutil::readBytes(k.datei(".x"));
     EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
@@ -408,7 +607,9 @@ TEST(Wqls, ADamagedFastenerLibraryIsReported)
     const std::string nagel = data + "/ec5_nagel.dat";
     const std::string ganz = testutil::readBytes(nagel);
     testutil::writeBytes(nagel, ganz.substr(0, ganz.find("3.8 7.6")));
-    const Ergebnis e = k.lauf(QString::fromStdString(data));
+    Art art;
+    art.data = QString::fromStdString(data);
+    const Ergebnis e = k.lauf(art);
     EXPECT_EQ(e.code, 1);
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     EXPECT_NE(e.fehler.find("Verbindungsmittel-Bibliothek ec5_nagel.dat ist beschaedigt (Zeile 7 der Tabelle: die "

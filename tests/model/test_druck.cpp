@@ -57,7 +57,7 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
               testutil::readBytes(testutil::fixture("model/fixtures/kleine_position.oli")));
     EXPECT_EQ(testutil::readBytes(pos.plan()), testutil::readBytes(testutil::fixture("model/fixtures/DECKE01.SPF")));
     EXPECT_NE(doc.find("\r\n"), std::string::npos);
-    EXPECT_TRUE(ohne_inf_nan(ohne_zeilen_mit(doc, "Vereinfachter")));
+    EXPECT_TRUE(ohne_inf_nan(ohne_zeilen_mit(ohne_zeilen_mit(doc, "Vereinfachter"), "vereinfachter")));
 
     const std::string t = utf8(doc);
     EXPECT_TRUE(enthaelt(t, "27 0 6.000000 " + pos.dir.file("DECKE_01o") + ".ocm\n"));
@@ -66,7 +66,7 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     // 5 m; the simplified check limits h_eff to L / 4 = 2.5 m, so the chord
     // force is 18.75 / 2.5 = 7.5 kN and the shear flow 7.5 kN / 2.5 m = 3 N/mm.
     EXPECT_TRUE(enthaelt(t, "  1y    -      7.500"));
-    EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---     ---   7.500  -7.500  18.750  18.750   5.000"));
+    EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---     ---   7.500  -7.500  18.750   5.000  18.750   5.000"));
     EXPECT_TRUE(enthaelt(t, "   1   18.750   2.500    7.500"));
     EXPECT_TRUE(enthaelt(t, "╬\\max╬rV╬\\d╬r = 7.500 kN ê s╬\\v0d╬r = 3.00 N/mm"));
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));

@@ -212,13 +212,14 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     // (b < 2 h): the hint asks for h_eff = b/2 and stays away once the
     // effective height of that direction, Tafel_h_eff capped at the depth, is
     // no more than 0.5 b + 0.01 = 5.01 m. A load in x spans h = 6 m over the
-    // depth 10 m: its Tafel_b_eff is compared with 0.5 h + 0.01 = 3.01 m.
+    // depth 10 m: its Tafel_b_eff is compared with 0.5 h + 0.01 = 3.01 m, and
+    // its hint asks for half of that span, h_eff = h/2.
     m.Tafel_b = 10;
     m.Tafel_h = 6;
     const std::string b_hinweis = " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                                   "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
     const std::string h_hinweis = " h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
-                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
+                                  "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = h/2 ansetzen)\n";
     const struct {
         double h_eff, b_eff;
         bool b_zeile, h_zeile;
@@ -275,6 +276,56 @@ TEST_F(DruckEingabe, WallTableByStartModeAndLock)
     HDATA.waende[2].set_ya(5);
     HDATA.waende[2].set_ye(5);
     EXPECT_TRUE(enthaelt(kapitel(), " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
+}
+
+TEST_F(DruckEingabe, DistributionModelByTheFormsText)
+{
+    const char *const text[4] = {"Einfeldträger (vereinfachtes Verfahren)",
+                                 "Wandlängen ohne geometrische Exzentrizität",
+                                 "Wandlängen mit geometrischer Exzentrizität",
+                                 "Wandsteifigkeiten aus 7K-MIVE mit geometrischer Exzentrizität (genauestes "
+                                 "Verfahren)"};
+    for (int modus = 0; modus < 4; ++modus) {
+        m.last_verteilung = modus;
+        const std::string t = kapitel();
+        EXPECT_TRUE(enthaelt(t, std::string(" Berechnungsmodell zur Aufteilung der Wandlasten: ") + text[modus] + "\n"))
+            << modus;
+        // Among the walls, whose forces it decides.
+        EXPECT_LT(t.find("Wände╬r"), t.find("Berechnungsmodell"));
+    }
+}
+
+TEST_F(DruckEingabe, WallRefusedForItsLengthShowsTheLengthItWasRefusedFor)
+{
+    // Wall 7 from (0, 0) with the stored length -3 m leaves the plate and is
+    // refused for it ("Wand 7: Länge -3.000 m nicht größer als 0!"): its row
+    // says -3.000 as well. Wall 8, drawn backwards from (10, 6) to (7, 6),
+    // stays on the plate and is calculated: its length is 3.000.
+    m.waende = {wand(0, 0, -3, 0, 7), wand(10, 6, 7, 6, 8)};
+    ASSERT_DOUBLE_EQ(m.waende[0].l, -3.0);
+    ASSERT_DOUBLE_EQ(m.waende[1].l, -3.0);
+    const std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "   7   0.000  -3.000   0.000   0.000  -3.000\n"));
+    EXPECT_TRUE(enthaelt(t, "   8  10.000   7.000   6.000   6.000   3.000\n"));
+}
+
+TEST_F(DruckEingabe, BendingInputOnlyWithTheUpperBoards)
+{
+    // The area loads rest on the upper boards and only they are checked for
+    // bending: the lower side's section shows no bending block, which would
+    // carry the upper board's W and self-weight.
+    genagelt(m, 0);
+    genagelt(m, 1);
+    m.bb_aktiv = 1;
+    m.bb_W = 54.0;
+    const std::string t = kapitel();
+    const size_t block = t.find("Eingabedaten für den Nachweis der Beplankung auf Biegebeanspruchung");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_EQ(t.find("Eingabedaten für den Nachweis der Beplankung auf Biegebeanspruchung", block + 1),
+              std::string::npos);
+    EXPECT_LT(t.find("Beplankung oben"), block);
+    EXPECT_LT(block, t.find("Beplankung unten"));
+    EXPECT_TRUE(enthaelt(t, " W = 54.000 mm╬/3╬r/m,"));
 }
 
 TEST_F(DruckEingabe, WallsAndLinesOfWalls)

@@ -131,10 +131,13 @@ TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
 
 TEST(DruckErgebnisse, FreeEdgeBoundIsACheckOfItsOwn)
 {
-    // Free edges (NA.9): line loads up to 5 kN/m. 6 kN/m: u = 1.2, the
-    // condition and the summary fail although the diaphragm line holds.
+    // Free edges (NA.9): line loads up to 5 kN/m at the plate's edge. A 10 x 6
+    // plate with 12.5 mm boards 1.25 m wide across the ribs at a_r = 0.625 m
+    // keeps the other conditions. 6 kN/m: u = 1.2, the condition and the
+    // summary fail although the diaphragm line holds.
     TARV31_DATA m;
     ein_lastfall(m, 0.5);
+    m.bpl_b[0] = 1.25;
     m.lasten[0].w = -6.0;
     EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "(NA.9)"));
     m.na9_freie_raender = 1;
@@ -146,6 +149,56 @@ TEST(DruckErgebnisse, FreeEdgeBoundIsACheckOfItsOwn)
     t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(t, " max |w╬\\d╬r| = 5.00 kN/m ¾ 5 kN/m ê u = 1.000 ê ╬bBedingung eingehalten╬r\n"));
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));
+}
+
+TEST(DruckErgebnisse, FreeEdgeConditionsEachWithItsValueAndVerdict)
+{
+    // The 10 m x 5 m plate under 4.5 kN/m in x with its resultant 0.6 m off
+    // the middle of the 5 m edge: w_r = 4.5 (1 + 6 * 0.6 / 5) = 7.74 kN/m at
+    // one end, u = 7.74 / 5 = 1.548 (German annex, NCI to 9.2.3.2 (NA.9)).
+    // The other conditions: 10 / 5 = 2 of at most 4; t = 12.5 mm of at least
+    // 625 / 50 = 12.5 mm; boards b = 1.25 m of at least 1.3333 * 0.625 =
+    // 0.833 m, u = 0.8333 / 1.25 = 0.667.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.na9_freie_raender = 1;
+    m.Tafel_b = 10;
+    m.Tafel_h = 5;
+    m.bpl_b[0] = 1.25;
+    m.lasten[0].w = 4.5;
+    m.lasten[0].e = 0.6;
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    const char *const zeilen[] = {
+        " Linienlast am Plattenrand: der größere Randwert der Trapezlast, bei beidseitigem Lastangriff die Hälfte\n",
+        " max |w╬\\d╬r| = 7.74 kN/m > 5 kN/m ê u = 1.548 ê ╬bBedingung nicht eingehalten!!!╬r\n",
+        " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 5.000 m = 2.00 ¾ 4 ê u = 0.500 ê ╬bBedingung "
+        "eingehalten╬r\n",
+        " Beplankung oben: t = 12.50 mm ‗ a╬\\r╬r / 50 = 12.50 mm ê u = 1.000 ê ╬bBedingung eingehalten╬r\n",
+        " Beplankung oben: Plattenmaß b = 1.250 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê u = 0.667 ê ╬bBedingung "
+        "eingehalten╬r\n",
+        "U╬\\max╬r = 1.55 > 1 ê ╬bNachweis nicht erfüllt",
+    };
+    for (const char *z : zeilen)
+        EXPECT_TRUE(enthaelt(t, z)) << z;
+    // On both edges each takes half, 3.87 kN/m; a 30 m x 5 m plate is 6 times
+    // as long as deep: u = 6 / 4 = 1.5, the summary fails by it.
+    m.lasten[0].beidseitig = 1;
+    m.Tafel_b = 30;
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " max |w╬\\d╬r| = 3.87 kN/m ¾ 5 kN/m ê u = 0.774 ê ╬bBedingung eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Seitenverhältnis max(b, h) / min(b, h) = 30.000 m / 5.000 m = 6.00 > 4 ê u = 1.500 ê "
+                            "╬bBedingung nicht eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.50 > 1 ê ╬bNachweis nicht erfüllt"));
+    // Thin boards and boards lying in x, bounded by their length.
+    m.Tafel_b = 10;
+    m.bpl_t[0] = 10;
+    m.bpl_richtung[0] = 0;
+    m.bpl_h[0] = 0.8;
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: t = 10.00 mm < a╬\\r╬r / 50 = 12.50 mm ê u = 1.250 ê ╬bBedingung nicht "
+                            "eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß h = 0.800 m < 1.3333 a╬\\r╬r = 0.833 m ê u = 1.042 ê "
+                            "╬bBedingung nicht eingehalten!!!╬r\n"));
 }
 
 TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
@@ -199,6 +252,61 @@ TEST(DruckErgebnisse, ChordLinesNameTheirLeverArmAndWhy)
                             "Lastrichtung (Lastangriff beidseitig)\n"));
     EXPECT_TRUE(enthaelt(t, " LK 2: Gurte, Hebelarm h╬\\eff╬r = 5.000 m = wirksame Höhe\n"));
     EXPECT_TRUE(enthaelt(t, " LK 3: Gurte, Hebelarm h╬\\eff╬r = 10.000 m = Scheibentiefe quer zur Spannweite\n"));
+}
+
+TEST(DruckErgebnisse, ShearLinesNameTheirEffectiveHeightAndWhy)
+{
+    // As the chords' lever arm: the simplified check's 0.25 x span of the
+    // load's direction, the plate's depth, or the effective height given.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.lasten = {last(1.0, 0), last(1.0, 1), last(1.0, 1)};
+    m.nw_gurte.resize(3);
+    m.nw_scheibe.resize(3);
+    m.nw_scheibe[0].h_eff = 1.5;
+    m.nw_scheibe[0].heff_grund = GURT_HEBEL_SPANNWEITE;
+    m.nw_scheibe[1].h_eff = 2.0;
+    m.nw_scheibe[2].h_eff = 6.0;
+    m.nw_scheibe[2].heff_grund = GURT_HEBEL_TIEFE;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 1.500 m = 0.25 x Spannweite 6.000 m in Lastrichtung (vereinfachter "
+                            "Nachweis)\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 2.000 m = wirksame Höhe\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 6.000 m = Scheibentiefe quer zur Spannweite\n"));
+}
+
+TEST(DruckErgebnisse, NarrowPlatePrintsTheFactorItsFastenersTook)
+{
+    // EN 1995-1-1 9.2.4.2(5): where the plate is narrower than half its span,
+    // the fastener term takes k_v1 b / (h/2). A 5 m x 12 m plate with free
+    // panel edges: 0.66 * 5 / (12 / 2) = 0.55, while the panel shear and the
+    // buckling terms keep 0.66. The load in y (1 kN/m over the 5 m span) is
+    // carried with h_eff = 0.25 * 5 = 1.25 m of the simplified check.
+    Deutschland nad;
+    TARV31_DATA m;
+    randwaende(m, 5, 12);
+    m.Tafel_b_eff = m.Tafel_h_eff = 5;
+    genagelt(m, 0);
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.k_v1, 0.66);
+    EXPECT_NEAR(m.k_v1_vm, 0.55, 1e-12);
+    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    EXPECT_NEAR(R.f_v0_d_vm[0], R.F_v_Rd[0] * 0.55 / 75.0, 1e-9);
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "k╬\\v1╬r = 0.66, k╬\\v2╬r = 0.33\n"));
+    EXPECT_TRUE(enthaelt(t, " Verbindungsmittel: k╬\\v1╬r x b / (h/2) = 0.66 x 5.000 m / 6.000 m = 0.55 (Scheibe "
+                            "schmaler als die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 1.250 m = 0.25 x Spannweite 5.000 m in Lastrichtung (vereinfachter "
+                            "Nachweis)\n"));
+    // A plate at least half as wide as long: one factor, no such line.
+    randwaende(m, 10, 12);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.k_v1_vm, 0.66);
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_FALSE(enthaelt(t, "Verbindungsmittel: k╬\\v1╬r"));
 }
 
 TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
@@ -262,25 +370,27 @@ void linien_in_x(TARV31_DATA &m, int n, int last_verteilung)
 TEST(DruckWandkraefte, StripTableColumnsAndRows)
 {
     TARV31_DATA m;
-    // Two lines with the torsion shared out: ten columns, and the line rows
+    // Two lines with the torsion shared out: eleven columns, and the line rows
     // show the moments there (a cantilever's, or the couple the torsion
     // leaves), which the chords are designed for.
     linien_in_x(m, 2, VERTEILUNG_LAENGEN_EXZ);
     std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "╬rM╬\\x╬r "));
-    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---     ---   4.000  -4.000     ---     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
-    // Three lines: both moments; the position is that of the corrected
-    // maximum where the corrected shear has a zero in the strip, else the
-    // uncorrected one, at which the corrected moment then stands.
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---     ---   4.000  -4.000     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
+    // Three lines: both moments, each maximum beside its own position (the
+    // chords take the larger, often the uncorrected one). The corrected
+    // maximum lies where the corrected shear has a zero in the strip, else at
+    // the uncorrected position.
     linien_in_x(m, 3, VERTEILUNG_LAENGEN_EXZ);
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   6.000   0.500\n"));
+    EXPECT_TRUE(enthaelt(t, "╬rM╬\\max,x╬r   ╬ry╬\\max╬r   ╬rM╬\\max,x╬r╬/'╬r ╬ry╬\\max╬r╬/'╬r"));
+    EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   0.500   6.000   0.500\n"));
     m.felder_y[1].erg[0].x_max_korr = 0.75;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   6.000   0.750\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   0.500   6.000   0.750\n"));
     // The sum of the support forces closes the table.
     EXPECT_TRUE(enthaelt(t, "  ▓            3.000"));
     // The single-span model: eight columns, the line rows with the moment
@@ -381,12 +491,29 @@ TEST(DruckWandkraefte, WallsAcrossTheLoadOnlyWhereTorsionIsShared)
     std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_FALSE(enthaelt(t, "F╬\\y,úMx╬r"));
     EXPECT_FALSE(enthaelt(t, "0.250"));
-    // Torsion shared out and the detailed report on: two rows, the share in
-    // the design-force column first, then in its own column.
+    // Torsion shared out and the detailed report on: two rows, first the
+    // wall's design force in a column of its own direction, headed for y
+    // beside the design forces in x, then its torsion share.
     m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---     ---   0.250\n"
-                            "  4       ---     ---     ---     ---     ---   0.250     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "╬rF╬\\v,x,d╬r  ╬rF╬\\v,y,d╬r \n"));
+    EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---     ---     ---   0.250\n"
+                            "  4       ---     ---     ---     ---     ---   0.250     ---     ---\n"));
+    // A wall along x under a load in y: its force in x under "F_v,x,d".
+    m.lasten = {last(1.0, 1)};
+    m.waende = {wand(0, 0, 10, 0, 1)};
+    F = WANDKRAEFTE();
+    F.F_x_dMy = -0.125;
+    m.waende[0].kraefte = {F};
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "╬rF╬\\v,y,d╬r  ╬rF╬\\v,x,d╬r \n"));
+    EXPECT_TRUE(enthaelt(t, "  1       ---     ---     ---     ---     ---     ---     ---  -0.125\n"
+                            "  1       ---     ---     ---     ---     ---  -0.125     ---     ---\n"));
+    m.lasten = {last(1.0, 0)};
+    m.waende = {wand(0, 0, 0, 6, 4)};
+    F = WANDKRAEFTE();
+    F.F_y_dMx = 0.25;
+    m.waende[0].kraefte = {F};
     // Without the detailed report only the second.
     m.druck_i[1] = 0;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });

@@ -62,6 +62,43 @@ TEST(Felder, TwoWallsOnOneLineShareItsForceInSingleSpanMode)
     EXPECT_EQ(m.felder_y[0].erg.size(), 1);
 }
 
+TEST(Felder, SingleSpanSharesALineByTheWallsLengths)
+{
+    // 10 x 6 plate; along y at x = 0 a wall of 4.5 m and one of 1.0 m, at
+    // x = 10 one of 6 m. Load in y w = 2 kN/m: the single span of 10 m gives
+    // each line A = w L / 2 = 10 kN. The walls of a line share it by their
+    // lengths along the line, as the wall-length models weigh them: 10 * 4.5 /
+    // 5.5 = 8.182 kN and 10 * 1.0 / 5.5 = 1.818 kN (A / n gave 5.00 each, the
+    // long wall 39 % low). The strip does not change: V = +-10 kN, M_max =
+    // w L² / 8 = 25 kNm.
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 0, 0, 4.5, 2), wand(10, 0, 10, 6, 3), wand(0, 5, 0, 6, 4),
+                wand(0, 6, 10, 6, 5)};
+    m.lasten = {last(2.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    ASSERT_EQ(m.felder_x.size(), 2);
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_DOUBLE_EQ(r.A, 10);
+    EXPECT_DOUBLE_EQ(r.V_l, 10);
+    EXPECT_DOUBLE_EQ(r.M_max, 25);
+    EXPECT_NEAR(m.waende[1].kraefte[0].F_vyd, 10 * 4.5 / 5.5, 1e-12);
+    EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 10 * 1.0 / 5.5, 1e-12);
+    EXPECT_NEAR(m.waende[1].kraefte[0].F_vyd, 8.182, 5e-4);
+    EXPECT_NEAR(m.waende[3].kraefte[0].F_vyd, 1.818, 5e-4);
+    EXPECT_DOUBLE_EQ(m.waende[2].kraefte[0].F_vyd, 10);
+    // The same along x: walls of 7 m and 3 m on the line y = 0 under w = 1
+    // kN/m in x over the 6 m span, A = 3 kN: 2.1 and 0.9 kN.
+    m.waende = {wand(0, 0, 7, 0, 1), wand(7, 0, 10, 0, 2), wand(0, 6, 10, 6, 3), wand(0, 0, 0, 6, 4),
+                wand(10, 0, 10, 6, 5)};
+    m.lasten = {last(1.0, 0)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    EXPECT_NEAR(m.waende[0].kraefte[0].F_vxd, 2.1, 1e-12);
+    EXPECT_NEAR(m.waende[1].kraefte[0].F_vxd, 0.9, 1e-12);
+    EXPECT_NEAR(m.waende[2].kraefte[0].F_vxd, 3.0, 1e-12);
+}
+
 TEST(Felder, MergedLinesKeepTheirWallsInTableOrder)
 {
     // Forty walls on each of two lines, entered alternately: the line lists

@@ -388,10 +388,13 @@ TEST(Scheibe, LoadBeyondTheFreeEdgeBoundFailsTheCheck)
 {
     // The free-edge conditions (NA.9) allow line loads up to 5 kN/m: the
     // summary is the largest |w| over 5, 6 / 5 = 1.2 here, and the position
-    // fails whatever the other checks give.
+    // fails whatever the other checks give. The boards (1.25 m across the
+    // ribs, 22 mm) and the plate (10 x 6 m) keep the other conditions well.
     Deutschland nad;
     TARV31_DATA m;
     platte(m, {0});
+    m.bpl_b[0] = 1.25;
+    m.bpl_t[0] = 22;
     m.lasten = {last(1.0, 1), last(-6.0, 0)};
     ASSERT_EQ(m.cal_nachweise(), 0);
     ASSERT_EQ(m.nachweise.size(), 2); // no summary without the option
@@ -405,4 +408,116 @@ TEST(Scheibe, LoadBeyondTheFreeEdgeBoundFailsTheCheck)
     m.lasten = {last(1.0, 1), last(4.0, 0)};
     ASSERT_EQ(m.cal_nachweise(), 0);
     EXPECT_DOUBLE_EQ(m.nachweise[2].ausnutzung, 0.8);
+}
+
+namespace {
+
+// The free-edge conditions (NA.9) with the option on: a 10 m x 5 m plate,
+// boards of OSB/3 22 mm, 1.25 m wide across the ribs at a_r = 0.625 m.
+void freie_raender(TARV31_DATA &m, double b = 10, double h = 5)
+{
+    platte(m, {0});
+    randwaende(m, b, h);
+    m.Tafel_b_eff = m.Tafel_h_eff = std::min(b, h);
+    m.bpl_b[0] = 1.25;
+    m.bpl_t[0] = 22;
+    m.na9_freie_raender = 1;
+}
+
+} // namespace
+
+TEST(Scheibe, FreeEdgeBoundAtTheLargerEndOfTheTrapezoid)
+{
+    // German annex, NCI to 9.2.3.2 (NA.9): free panel edges only under line
+    // loads up to 5 kN/m at the plate's edge. A load in x spans the plate's
+    // height, L = 5 m; the trapezoid with its resultant at e from the middle
+    // reaches w (1 + 6 |e| / L) at one end:
+    //   w = 4.5 kN/m, e = +0.6 m: w_r = 4.5 (1 + 6 * 0.6 / 5) = 7.74 kN/m,
+    //   u = 7.74 / 5 = 1.548 (the mean 4.5 kN/m gave 0.900 and passed);
+    //   e = -0.6 m: w_l = 7.74 kN/m, the same;
+    //   acting on both edges each takes half: 3.87 kN/m, u = 0.774.
+    const struct {
+        double e;
+        int beidseitig;
+        double u;
+    } faelle[] = {{0.6, 0, 1.548}, {-0.6, 0, 1.548}, {0.6, 1, 0.774}, {0.0, 0, 0.9}};
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        freie_raender(m);
+        m.lasten = {last(4.5, 0, f.e, 3, f.beidseitig)};
+        ASSERT_EQ(m.cal_nachweise(), 0) << f.e;
+        EXPECT_EQ(m.nachweise.last().name, QString::fromUtf8("Bedingungen für freie Plattenränder (NA.9)"));
+        EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-12) << f.e << f.beidseitig;
+        EXPECT_NEAR(m.na9_ausnutzung(), f.u, 1e-12);
+        EXPECT_GE(m.ausnutzung_max, f.u);
+        const NA9_BEDINGUNG b = m.na9_bedingungen().first();
+        EXPECT_EQ(b.art, NA9_LAST);
+        EXPECT_EQ(b.eingehalten, f.u <= 1.0);
+        if (f.u > 1.0)
+            EXPECT_EQ(b.text, QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand 7.74 kN/m "
+                                                "größer als 5 kN/m!"));
+        else
+            EXPECT_TRUE(b.text.isEmpty());
+    }
+}
+
+TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
+{
+    // The input form bounds what the free-edge option (NA.9) asks beside the
+    // load: the longer plate side at most 4 times the shorter, boards at least
+    // a_r / 50 = 625 / 50 = 12.5 mm thick and at least 1.3333 a_r = 0.8333 m
+    // across the rib spacing. A position read from a file or taken over from
+    // the wall and load program meets no form: the check holds it to them,
+    // each condition as its value against its bound (1 kN/m in y: 0.2).
+    const struct {
+        const char *was;
+        double b, h;
+        void (*aendern)(TARV31_DATA &);
+        double u;
+        const char *text;
+    } faelle[] = {
+        {"all kept: the board size governs, 0.8333 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8333125 / 1.25, nullptr},
+        {"30 x 5 m: 6 / 4", 30, 5, [](TARV31_DATA &) {}, 1.5,
+         "Freie Plattenränder (NA.9): Platte 30.000 m x 5.000 m, längere Seite mehr als 4-mal so lang wie die "
+         "kürzere!"},
+        {"20 x 5 m: just 4", 20, 5, [](TARV31_DATA &) {}, 1.0, nullptr},
+        {"10 mm boards: 12.5 / 10", 10, 5, [](TARV31_DATA &m) { m.bpl_t[0] = 10; }, 1.25,
+         "Freie Plattenränder (NA.9): Beplankung oben mit t = 10.00 mm dünner als a_r / 50 = 12.50 mm!"},
+        {"boards in y 0.625 m wide: 0.8333 / 0.625", 10, 5, [](TARV31_DATA &m) { m.bpl_b[0] = 0.625; },
+         0.8333125 / 0.625,
+         "Freie Plattenränder (NA.9): Beplankung oben mit Plattenmaß b = 0.625 m kleiner als 1.3333 a_r = 0.833 m!"},
+        // Boards lying in x are bounded by their length h.
+        {"lower boards in x 0.8 m long", 10, 5,
+         [](TARV31_DATA &m) {
+             genagelt(m, 1);
+             m.bpl_richtung[1] = 0;
+             m.bpl_h[1] = 0.8;
+         },
+         0.8333125 / 0.8,
+         "Freie Plattenränder (NA.9): Beplankung unten mit Plattenmaß h = 0.800 m kleiner als 1.3333 a_r = 0.833 m!"},
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        freie_raender(m, f.b, f.h);
+        m.lasten = {last(1.0, 1)};
+        f.aendern(m);
+        ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
+        EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
+        EXPECT_NEAR(m.na9_ausnutzung(), f.u, 1e-9) << f.was;
+        QStringList texte;
+        for (const NA9_BEDINGUNG &b : m.na9_bedingungen())
+            if (!b.eingehalten)
+                texte << b.text;
+        EXPECT_EQ(texte, f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList()) << f.was;
+    }
+    // Without the option none of this is asked.
+    TARV31_DATA m;
+    freie_raender(m, 30, 5);
+    m.na9_freie_raender = 0;
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    for (const EINZEL_NACHWEIS &n : m.nachweise)
+        EXPECT_FALSE(n.name.contains("NA.9"));
 }

@@ -1,0 +1,243 @@
+// Limits of numeric input fields that refuse a value instead of moving one:
+// the check of a finished entry, the field's own range widened to its value,
+// the warning colour of a value beyond a limit, and the message of a refusal.
+#include "feldgrenzen.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <cmath>
+
+const char *const FELD_WARNFARBE = "#FF9999";
+
+namespace {
+
+double zehner(int stellen)
+{
+    return std::pow(10.0, stellen);
+}
+
+// A typed value as the field keeps it: rounded to its decimals.
+double gerundet(double v, int stellen)
+{
+    return std::round(v * zehner(stellen)) / zehner(stellen);
+}
+
+} // namespace
+
+FeldGrenzen::FeldGrenzen(QAbstractSpinBox *feld, const QString &name, const QString &einheit)
+    : QObject(feld), feld(feld), name(name), einheit(einheit), stellen(0), min(0), max(0),
+      tooltip(feld->toolTip()), stil(feld->styleSheet())
+{
+    setObjectName("feldgrenzen");
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(feld)) {
+        stellen = d->decimals();
+        min = d->minimum();
+        max = d->maximum();
+        connect(d, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &FeldGrenzen::bereich);
+    } else if (auto *i = qobject_cast<QSpinBox *>(feld)) {
+        min = i->minimum();
+        max = i->maximum();
+        connect(i, QOverload<int>::of(&QSpinBox::valueChanged), this, &FeldGrenzen::bereich);
+    }
+    feld->setKeyboardTracking(false);
+    feld->installEventFilter(this);
+}
+
+FeldGrenzen *FeldGrenzen::an(QAbstractSpinBox *feld, const QString &name, const QString &einheit)
+{
+    if (FeldGrenzen *g = von(feld))
+        return g;
+    return new FeldGrenzen(feld, name, einheit);
+}
+
+FeldGrenzen *FeldGrenzen::von(const QAbstractSpinBox *feld)
+{
+    return feld ? feld->findChild<FeldGrenzen *>("feldgrenzen", Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void FeldGrenzen::setze_minimum(double wert, const QString &grund)
+{
+    min = wert;
+    min_grund = grund;
+    bereich();
+}
+
+void FeldGrenzen::setze_maximum(double wert, const QString &grund)
+{
+    max = wert;
+    max_grund = grund;
+    bereich();
+}
+
+double FeldGrenzen::nach_oben(double v, int stellen)
+{
+    return std::ceil(v * zehner(stellen) - 1e-6) / zehner(stellen);
+}
+
+double FeldGrenzen::nach_unten(double v, int stellen)
+{
+    return std::floor(v * zehner(stellen) + 1e-6) / zehner(stellen);
+}
+
+double FeldGrenzen::minimum() const
+{
+    // A limit between two steps of the field: the next value it can show.
+    return nach_oben(min, stellen);
+}
+
+double FeldGrenzen::maximum() const
+{
+    return nach_unten(max, stellen);
+}
+
+void FeldGrenzen::setze_pruefung(Pruefung p)
+{
+    pruefung = std::move(p);
+}
+
+double FeldGrenzen::wert() const
+{
+    if (auto *d = qobject_cast<const QDoubleSpinBox *>(feld))
+        return d->value();
+    if (auto *i = qobject_cast<const QSpinBox *>(feld))
+        return i->value();
+    return 0;
+}
+
+double FeldGrenzen::getippt() const
+{
+    if (auto *d = qobject_cast<const QDoubleSpinBox *>(feld))
+        return gerundet(d->valueFromText(d->cleanText()), stellen);
+    const auto *i = qobject_cast<const QSpinBox *>(feld);
+    if (!i)
+        return 0;
+    const QString text = i->cleanText().trimmed();
+    bool ok = false;
+    const int v = i->locale().toInt(text, &ok);
+    return ok ? v : QLocale::c().toInt(text);
+}
+
+void FeldGrenzen::setze_wert(double v)
+{
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(feld))
+        d->setValue(v);
+    else if (auto *i = qobject_cast<QSpinBox *>(feld))
+        i->setValue(qRound(v));
+}
+
+QString FeldGrenzen::text(double v) const
+{
+    const QString zahl = QString::number(v, 'f', stellen);
+    return einheit.isEmpty() ? zahl : zahl + " " + einheit;
+}
+
+QString FeldGrenzen::ablehnung(double v) const
+{
+    const auto mit_grund = [](const QString &t, const QString &grund) {
+        return grund.isEmpty() ? t : t + " (" + grund + ")";
+    };
+    if (v < minimum())
+        return mit_grund("mindestens " + text(minimum()), min_grund);
+    if (v > maximum())
+        return mit_grund("höchstens " + text(maximum()), max_grund);
+    return pruefung ? pruefung(v) : QString();
+}
+
+QString FeldGrenzen::ausserhalb() const
+{
+    const double v = wert();
+    if (v < minimum())
+        return ablehnung(v);
+    if (v > maximum())
+        return ablehnung(v);
+    return QString();
+}
+
+void FeldGrenzen::bereich()
+{
+    const double v = wert();
+    const double lo = std::min(minimum(), v), hi = std::max(maximum(), v);
+    if (auto *d = qobject_cast<QDoubleSpinBox *>(feld))
+        d->setRange(lo, hi);
+    else if (auto *i = qobject_cast<QSpinBox *>(feld))
+        i->setRange(static_cast<int>(std::floor(lo)), static_cast<int>(std::ceil(hi)));
+    markieren();
+}
+
+void FeldGrenzen::markieren()
+{
+    const QString grund = ausserhalb();
+    const bool ausser = !grund.isEmpty();
+    if (ausser == markiert && (!ausser || feld->toolTip().endsWith(grund)))
+        return;
+    markiert = ausser;
+    if (ausser) {
+        feld->setStyleSheet(stil + QString(" QAbstractSpinBox { background-color: %1; }").arg(FELD_WARNFARBE));
+        const QString hinweis = name + " außerhalb der Grenzen: " + grund;
+        feld->setToolTip(tooltip.isEmpty() ? hinweis : tooltip + "\n" + hinweis);
+    } else {
+        feld->setStyleSheet(stil);
+        feld->setToolTip(tooltip);
+    }
+}
+
+bool FeldGrenzen::abschliessen()
+{
+    const double v = getippt();
+    const double alt = wert();
+    if (v == alt)
+        return true;
+    const QString grund = ablehnung(v);
+    if (grund.isEmpty()) {
+        feld->interpretText();
+        return true;
+    }
+    // Back to the value the field holds, before the message takes the focus.
+    setze_wert(alt);
+    melde_ablehnung(feld, name + " " + text(v), grund, text(alt));
+    return false;
+}
+
+void FeldGrenzen::abschliessen_in(QWidget *fenster)
+{
+    for (FeldGrenzen *g : fenster->findChildren<FeldGrenzen *>("feldgrenzen"))
+        if (g->getippt() != g->wert() && g->abschliessen())
+            emit g->feld->editingFinished();
+}
+
+void FeldGrenzen::melde_ablehnung(QWidget *bei, const QString &was, const QString &grund, const QString &bleibt)
+{
+    QWidget *fenster = bei ? bei->window() : nullptr;
+    // One refusal at a time: a second one replaces the first.
+    if (fenster)
+        for (QMessageBox *alt : fenster->findChildren<QMessageBox *>("eingabe_abgelehnt"))
+            alt->close();
+    QMessageBox *box = new QMessageBox(QMessageBox::Warning, "Eingabe nicht übernommen",
+                                       QString("%1 wird nicht übernommen: %2.\nDer bisherige Wert %3 bleibt.")
+                                           .arg(was, grund, bleibt),
+                                       QMessageBox::Ok, fenster);
+    box->setObjectName("eingabe_abgelehnt");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool FeldGrenzen::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != feld)
+        return false;
+    if (e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent *>(e)->key();
+        // A refused entry ends here: no dialog's default button takes it.
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !abschliessen())
+            return true;
+    } else if (e->type() == QEvent::FocusOut) {
+        abschliessen();
+    }
+    return false;
+}

@@ -1,0 +1,216 @@
+// The limits of the main window's input fields: what the messages call each
+// field, the relations between fields that refuse an entry rather than move
+// another field, the notes on values that a changed option leaves beyond a
+// limit, and the loads beyond the free-edge bound.
+#include "mainwindow.h"
+
+#include <QMessageBox>
+#include <QTableWidget>
+#include <cmath>
+
+#include "dialogs/feldgrenzen.h"
+#include "mainwindow/tabellenzeilen.h"
+#include "model/tarv31_data.h"
+
+namespace {
+
+// The verdict takes a utilisation up to this as met (the results page and
+// the document alike).
+const double NA9_TOLERANZ = 1.001;
+
+} // namespace
+
+FeldGrenzen *MainWindow::grenzen(QAbstractSpinBox *feld) const
+{
+    return FeldGrenzen::von(feld);
+}
+
+void MainWindow::feldgrenzen_einrichten()
+{
+    const struct {
+        QAbstractSpinBox *feld;
+        const char *name;
+        const char *einheit;
+    } felder[] = {
+        {ed_Tafel_b, "Tafelbreite", "m"},
+        {ed_Tafel_h, "Tafelhöhe", "m"},
+        {ed_Rippen_ar, "Rippenabstand a_r", "m"},
+        {ed_RandRippen_b, "Randrippenbreite", "mm"},
+        {ed_RandRippen_h, "Randrippenhöhe", "mm"},
+        {ed_InnenRippen_b, "Innenrippenbreite", "mm"},
+        {ed_InnenRippen_h, "Innenrippenhöhe", "mm"},
+        {ed_bplo_b, "Plattenbreite oben", "m"},
+        {ed_bplo_h, "Plattenhöhe oben", "m"},
+        {ed_bplo_t, "Plattendicke oben", "mm"},
+        {ed_bplu_b, "Plattenbreite unten", "m"},
+        {ed_bplu_h, "Plattenhöhe unten", "m"},
+        {ed_bplu_t, "Plattendicke unten", "mm"},
+        {ed_beff, "Wirksame Höhe in x-Richtung", "m"},
+        {ed_heff, "Wirksame Höhe in y-Richtung", "m"},
+        {ed_gurt_knicklaenge, "Knicklänge der Gurte", "m"},
+        {ed_randrippe_knicklaenge, "Knicklänge der Randrippen", "m"},
+        {ed_bpl_g, "Ständige Flächenlast g", "kN/m²"},
+        {ed_bpl_q, "Veränderliche Flächenlast q", "kN/m²"},
+        {dsb_waende_b, "Druckbreite des Wandplans", "cm"},
+        {dsb_waende_h, "Druckhöhe des Wandplans", "cm"},
+        {dsb_beplankung_b, "Druckbreite der Beplankung", "cm"},
+        {dsb_beplankung_h, "Druckhöhe der Beplankung", "cm"},
+    };
+    for (const auto &f : felder)
+        FeldGrenzen::an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+
+    grenzen(ed_Tafel_b)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_b, v); });
+    grenzen(ed_Tafel_h)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_h, v); });
+    grenzen(ed_RandRippen_h)->setze_pruefung(
+        [this](double v) { return rippenhoehe_ablehnung(ed_RandRippen_h, v, ed_RandRippen_b); });
+    grenzen(ed_InnenRippen_h)->setze_pruefung(
+        [this](double v) { return rippenhoehe_ablehnung(ed_InnenRippen_h, v, ed_InnenRippen_b); });
+    grenzen(ed_Rippen_ar)->setze_pruefung([this](double v) { return rippenabstand_ablehnung(v); });
+}
+
+QString MainWindow::seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const
+{
+    VELKSpinBox *andere = feld == ed_Tafel_b ? ed_Tafel_h : ed_Tafel_b;
+    const double o = andere->value(), alt = feld->value();
+    if (!(v > 0) || !(o > 0))
+        return QString();
+    const bool na9 = cb_frei_plattenraender->isChecked();
+    const double r = na9 ? 4.0 : 6.0;
+    const int n = feld->decimals();
+    const double lo = FeldGrenzen::nach_oben(o / r, n), hi = FeldGrenzen::nach_unten(o * r, n);
+    // An entry that brings a plate beyond the bound nearer to it is taken.
+    const double verhaeltnis = std::max(v, o) / std::min(v, o);
+    const double bisher = alt > 0 ? std::max(alt, o) / std::min(alt, o) : HUGE_VAL;
+    if ((v >= lo && v <= hi) || verhaeltnis < bisher)
+        return QString();
+    const FeldGrenzen *g = grenzen(andere);
+    return QString("das Seitenverhältnis der Tafel ist auf %1 begrenzt%2; bei einer %3 von %4 ist sie "
+                   "mindestens %5 und höchstens %6 groß")
+        .arg(int(r))
+        .arg(na9 ? " (freie Plattenränder, NA.9)"
+                 : cb_Durchbiegung->isChecked() ? " (ohne Durchbiegungsnachweis, NA.12)" : "")
+        .arg(g->feldname(), g->text(o), grenzen(feld)->text(lo), grenzen(feld)->text(hi));
+}
+
+QString MainWindow::rippenhoehe_ablehnung(QSpinBox *hoehe, double v, QSpinBox *breite) const
+{
+    // The rib plan asks a width of at least a quarter of the height, cut to
+    // whole millimetres.
+    const int b = breite->value();
+    const int verlangt = int(v) / 4;
+    if (verlangt <= b || verlangt <= hoehe->value() / 4)
+        return QString();
+    return QString("die %1 von %2 mm wäre kleiner als ein Viertel der Höhe; höchstens %3 mm")
+        .arg(grenzen(breite)->feldname())
+        .arg(b)
+        .arg(4 * b + 3);
+}
+
+QString MainWindow::rippenabstand_ablehnung(double a) const
+{
+    const bool na9 = cb_frei_plattenraender->isChecked();
+    const QVector<Mindestwert> neu = mindestwerte_beplankung(a, na9);
+    const QVector<Mindestwert> alt = mindestwerte_beplankung(ed_Rippen_ar->value(), na9);
+    for (int i = 0; i < neu.size() && i < alt.size(); ++i) {
+        const FeldGrenzen *g = grenzen(neu[i].feld);
+        const double verlangt = FeldGrenzen::nach_oben(neu[i].wert, neu[i].feld->decimals());
+        if (neu[i].wert > alt[i].wert && g->wert() < verlangt)
+            return QString("%1 %2 wäre kleiner als verlangt: mindestens %3 (%4)")
+                .arg(g->feldname(), g->text(g->wert()), g->text(verlangt), neu[i].grund);
+    }
+    return QString();
+}
+
+QStringList MainWindow::felder_ausserhalb(const QList<VELKSpinBox *> &felder) const
+{
+    QStringList l;
+    for (VELKSpinBox *f : felder)
+        if (const FeldGrenzen *g = grenzen(f)) {
+            const QString grund = g->ausserhalb();
+            if (!grund.isEmpty())
+                l << g->feldname() + " " + g->text(g->wert()) + ": " + grund;
+        }
+    return l;
+}
+
+QList<VELKSpinBox *> MainWindow::beplankungsfelder() const
+{
+    return {ed_bplo_b, ed_bplo_h, ed_bplo_t, ed_bplu_b, ed_bplu_h, ed_bplu_t};
+}
+
+void MainWindow::melde_ausserhalb(const char *name, const QString &kopf, const QStringList &werte)
+{
+    if (werte.isEmpty())
+        return;
+    QMessageBox *box = new QMessageBox(QMessageBox::Warning, "Hinweis",
+                                       kopf + "\n- " + werte.join("\n- ") +
+                                           "\nDie Werte bleiben, wie sie sind, und sind rot markiert, bis Sie "
+                                           "sie anpassen.",
+                                       QMessageBox::Ok, this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool MainWindow::lastT_na9_ueberschritten(int row) const
+{
+    // The free-edge check compares the larger end of each trapezoidal load
+    // with the bound and fails beyond the verdict's tolerance: the table
+    // marks exactly those rows.
+    return lastT_rand_max(row) / NA9_LAST_MAX > NA9_TOLERANZ;
+}
+
+QStringList MainWindow::lasten_ausserhalb_na9() const
+{
+    QStringList l;
+    const QTableWidget *t = tabelleLastT;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const double rand = lastT_rand_max(r);
+        if (lastT_na9_ueberschritten(r))
+            l << QString("Last in Zeile %1%2: %3 kN/m am stärker belasteten Rand, höchstens %4 kN/m")
+                     .arg(r + 1)
+                     .arg(tabellen_text(t, r, 0).isEmpty() ? QString() : " (" + tabellen_text(t, r, 0) + ")")
+                     .arg(rand, 0, 'f', 3)
+                     .arg(NA9_LAST_MAX, 0, 'f', 0);
+    }
+    return l;
+}
+
+double MainWindow::lastT_rand_max(int row) const
+{
+    const QTableWidget *t = tabelleLastT;
+    const double w = tabellen_wert(t, row, 1).toDouble();
+    const double e = tabellen_wert(t, row, 2).toDouble();
+    const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
+    // The edge length as the plate fields hold it: the model may not have it yet.
+    const double L = richtung == 0 ? ed_Tafel_h->value() : ed_Tafel_b->value();
+    if (L == 0.0)
+        return std::fabs(w);
+    return std::max(std::fabs(w * (1 - 6 * e / L)), std::fabs(w * (1 + 6 * e / L)));
+}
+
+bool MainWindow::durchbiegung_zulassen()
+{
+    // Doing without the deflection check asks a plate of aspect ratio 6 at
+    // most and boards of at least 1.0 m; the document states both as met,
+    // so the option is refused while a value does not meet them.
+    QStringList l;
+    const double b = ed_Tafel_b->value(), h = ed_Tafel_h->value();
+    if (std::max(b, h) > 6 * std::min(b, h) + 1e-9)
+        l << QString("Tafel %1 × %2: Seitenverhältnis höchstens 6")
+                 .arg(grenzen(ed_Tafel_b)->text(b), grenzen(ed_Tafel_h)->text(h));
+    for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
+        if (f->value() < 1.0)
+            l << QString("%1 %2: mindestens 1.000 m").arg(grenzen(f)->feldname(), grenzen(f)->text(f->value()));
+    if (l.isEmpty())
+        return true;
+    QMessageBox *box = new QMessageBox(
+        QMessageBox::Warning, "Eingabe nicht übernommen",
+        "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; diese Werte erfüllen "
+        "seine Bedingungen nicht:\n- " + l.join("\n- "),
+        QMessageBox::Ok, this);
+    box->setObjectName("eingabe_abgelehnt");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
