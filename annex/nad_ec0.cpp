@@ -162,61 +162,67 @@ int Write_NAD_EC0_Params(FILE *file, const EC0_PARAMS *b)
     return failed ? 1 : 0;
 }
 
-// A number that cannot be read, or is not finite, leaves its slot as it was.
-static void ec0_read(FILE *f, double *v, int n)
+// A number that cannot be read, or is not finite, leaves its slot as it was
+// and the rest of the row unread: 0, else 1.
+static int ec0_read(FILE *f, double *v, int n)
 {
     for (int i = 0; i < n; i++)
         if (NAD_Read_Number(f, &v[i]) != 1)
-            return;
+            return 0;
+    return 1;
 }
 
-static void ec0_read_block(FILE *file, EC0_PARAMS *b, int h)
+// 1 when every number the layout holds was read.
+static int ec0_read_block(FILE *file, EC0_PARAMS *b, int h)
 {
-    ec0_read(file, &b->gamma_F_Hochbau[EC0_STAENDIG][0][0], 14);
+    int ok = ec0_read(file, &b->gamma_F_Hochbau[EC0_STAENDIG][0][0], 14);
     if (h > 0)
-        ec0_read(file, &b->gamma_F_Hochbau[EC0_AUSSERGEW][0][0], 42);
+        ok &= ec0_read(file, &b->gamma_F_Hochbau[EC0_AUSSERGEW][0][0], 42);
     for (int r = 0; r < 12; r++)
-        ec0_read(file, b->psi_Hochbau[r], 3);
+        ok &= ec0_read(file, b->psi_Hochbau[r], 3);
 
+    // The oldest layout ends here.
     b->format = 2;
     if (fscanf(file, "%d", &b->format) != 1)
-        return;
+        return ok;
     if (b->format > 3) {
-        ec0_read(file, &b->gamma_F_Bruecke[0][0][0], 120);
+        ok &= ec0_read(file, &b->gamma_F_Bruecke[0][0][0], 120);
     } else {
         // Older texts had no pedestrian-traffic row: it takes the road-traffic row.
         for (int s = 0; s < 4; s++) {
-            ec0_read(file, &b->gamma_F_Bruecke[s][0][0], 14);
-            ec0_read(file, &b->gamma_F_Bruecke[s][8][0], 14);
+            ok &= ec0_read(file, &b->gamma_F_Bruecke[s][0][0], 14);
+            ok &= ec0_read(file, &b->gamma_F_Bruecke[s][8][0], 14);
             b->gamma_F_Bruecke[s][7][0] = b->gamma_F_Bruecke[s][6][0];
             b->gamma_F_Bruecke[s][7][1] = b->gamma_F_Bruecke[s][6][1];
         }
     }
-    ec0_read(file, &b->psi_Strassenbruecke[0][0], 14 * 3);
-    ec0_read(file, &b->psi_Fussgaengerbruecke[0][0], 7 * 3);
-    ec0_read(file, &b->psi_Eisenbahnbruecke[0][0], 31 * 3);
-    ec0_read(file, b->a_Gleise, 3);
+    ok &= ec0_read(file, &b->psi_Strassenbruecke[0][0], 14 * 3);
+    ok &= ec0_read(file, &b->psi_Fussgaengerbruecke[0][0], 7 * 3);
+    ok &= ec0_read(file, &b->psi_Eisenbahnbruecke[0][0], 31 * 3);
+    ok &= ec0_read(file, b->a_Gleise, 3);
     if (b->format > 4)
         for (int r = 0; r < 12; r++)
-            ec0_read(file, &b->psi_Hochbau[r][3], 1);
+            ok &= ec0_read(file, &b->psi_Hochbau[r][3], 1);
+    return ok;
 }
 
-void Read_NAD_EC0_Params(FILE *file, EC0_PARAMS *b, int in_set_file)
+int Read_NAD_EC0_Params(FILE *file, EC0_PARAMS *b, int in_set_file)
 {
     if (!file || !b)
-        return;
+        return 0;
     int h = 1;
     if (!in_set_file && Spool_Forward_Until(file, " Lastfaktoren", "#NAD", &h) != 1) {
         if (IODUMP)
             printf(" EC0:            (failed)");
-        return;
+        return 0;
     }
     if (IODUMP)
         printf(" EC0: version=%2d  (ok)\n", h);
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
-    ec0_read_block(file, b, h);
+    int ok = ec0_read_block(file, b, h);
     NAD_CNumeric_End(&loc);
+    return ok;
 }
 
 int Compare_NAD_EC0_Params(const EC0_PARAMS *a, const EC0_PARAMS *b)

@@ -40,8 +40,10 @@ EC0_PARAMS *Set_Default_NAD_EC0_Params(EC0_PARAMS *block);
 int Write_NAD_EC0_Params(FILE *file, const EC0_PARAMS *block);
 /* Reads a block of any layout into the existing values (callers fill the
    defaults first). in_set_file zero: the old annex definitions file, where the
-   block follows a line " Lastfaktoren" inside the current record. */
-void Read_NAD_EC0_Params(FILE *file, EC0_PARAMS *block, int in_set_file);
+   block follows a line " Lastfaktoren" inside the current record. 1 when
+   every number of the layout was read (a text of the oldest layout ends
+   without its layout number), else 0. */
+int Read_NAD_EC0_Params(FILE *file, EC0_PARAMS *block, int in_set_file);
 /* 1 when the blocks DIFFER (by more than 0.0001 in any factor), else 0. */
 int Compare_NAD_EC0_Params(const EC0_PARAMS *a, const EC0_PARAMS *b);
 /* Every factor (not the layout number). */

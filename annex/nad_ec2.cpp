@@ -599,10 +599,10 @@ EC2_PARAMS *Set_National_NAD_EC2_Params(EC2_PARAMS *b)
     return b;
 }
 
-void Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *b)
+int Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *b)
 {
     if (!file || !b)
-        return;
+        return 0;
     Set_Default_NAD_EC2_Params(b);
     b->version = 0;
     NAD_CNUMERIC loc;
@@ -614,13 +614,14 @@ void Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *b)
         b->version = 0;
         if (IODUMP)
             printf(" EC2:              (failed)");
-        return;
+        return 0;
     }
     if (v != 0)
         b->version = v;
     if (IODUMP)
         printf(" EC2: version=%2d  (ok)\n", v);
     Check_NAD_EC2_Params(b, 0);
+    return 1;
 }
 
 // ---- check, compare, copy ---------------------------------------------------

@@ -144,8 +144,9 @@ EC2_PARAMS *Set_GermanDefault_NAD_EC2_Params(EC2_PARAMS *block);
 EC2_PARAMS *Set_National_NAD_EC2_Params(EC2_PARAMS *block);
 /* Text form of version 18 (C numeric locale). 0 when written, 1 when a write failed. */
 int Write_NAD_EC2_Params(FILE *file, const EC2_PARAMS *block);
-/* Reads a block of any version at the current position. */
-void Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *block);
+/* Reads a block of any version at the current position: 1 when all that
+   its version holds was read, else 0. */
+int Read_NAD_EC2_Params(FILE *file, EC2_PARAMS *block);
 /* Range test of the mode flags (repair nonzero: an out-of-range flag is set
    to its fallback); a national block gets k_hfb = k_m_hfb = 1. Number of
    flags found out of range. */

@@ -54,7 +54,7 @@ int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block)
 
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
-    int n = 0, v = 0, flag = 0;
+    int n = 0, v = 0, flag = 0, ganz = 0;
     if (fscanf(file, "%d", &v) == 1 && fscanf(file, "%d", &flag) == 1) {
         block->nation_flag = flag;
         if (v > 0) {
@@ -63,9 +63,10 @@ int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block)
             while (n < 4 && NAD_Read_Number(file, f[n]) == 1)
                 n++;
         }
+        ganz = v <= 0 || n == 4;
     }
     NAD_CNumeric_End(&loc);
-    return n;
+    return ganz ? n : -1;
 }
 
 EC6_PARAMS *Set_NationFlag_EC6(EC6_PARAMS *block, int flag)

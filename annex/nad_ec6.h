@@ -21,7 +21,8 @@ EC6_PARAMS *Set_Default_NAD_EC6_Params(EC6_PARAMS *block);
 EC6_PARAMS *Set_GermanDefault_NAD_EC6_Params(EC6_PARAMS *block);
 /* 0 when written, 1 when a write failed (the rest is then not written). */
 int Write_NAD_EC6_Params(FILE *file, const EC6_PARAMS *block);
-/* Number of factors read (0 .. 4). */
+/* Number of factors read (0 .. 4; 0 for a text of version 0), or -1 when
+   the text breaks off before all that its version holds. */
 int Read_NAD_EC6_Params(FILE *file, EC6_PARAMS *block);
 /* nation_flag = flag; returns the block. */
 EC6_PARAMS *Set_NationFlag_EC6(EC6_PARAMS *block, int flag);

@@ -2,6 +2,7 @@
    saving one set, and the migration of the former single definitions file. */
 #include "annex/nad_files.h"
 #include "annex/nad_numloc.h"
+#include "annex/nad_bereich.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -110,51 +111,104 @@ void Write_NAD(FILE *file, NAD_SET *set)
     Write_NAD_EC9_Params(file, &set->EC9);
 }
 
-// The set line and the blocks into set.
-static void files_read_set(FILE *file, NAD_SET *set)
+// Why the last set file was not loaded; "" after one that loaded.
+static char files_fault[640];
+
+const char *NAD_Load_Fault(void)
+{
+    return files_fault;
+}
+
+// The reason a set file was refused, for the messages of Load_NAD: 0.
+static int files_refuse(const char *why)
+{
+    snprintf(files_fault, sizeof files_fault, "%s", why);
+    return 0;
+}
+
+// 1 when the file's last line has its line end. Every block text but the
+// load factors' ends with one, so a file whose last block is another one
+// and which ends without it was cut in its last number ("1.200000" cut to
+// "1." would otherwise read whole with another value).
+static int files_ends_with_line(FILE *file)
+{
+    if (fseek(file, -1, SEEK_END) != 0)
+        return 0;
+    return fgetc(file) == '\n';
+}
+
+// The set line and the blocks into set; 1 when all of them were read whole.
+static int files_read_set(FILE *file, NAD_SET *set)
 {
     char name[100];
-    // A damaged set line is taken as far as it can be read; the blocks are
-    // looked for all the same.
+    const long refused = NAD_Refused_Numbers();
     if (fscanf(file, " %d", &set->nad_symbol) != 1)
-        clearerr(file);
+        return files_refuse("die Zeile des Satzes ist unvollstaendig");
     Get_VELK_String(file, name);
     files_set_name(set, name);
     if (fscanf(file, " %d", &set->nad_nation) != 1)
-        clearerr(file);
-    // Each block is found by its key line from the top of the file, so the
-    // blocks may stand in any order; a missing key leaves the block as it was.
-    if (Spool_to_Keyword("#EC0", file, NULL))
-        Read_NAD_EC0_Params(file, &set->EC0, 1);
-    if (Spool_to_Keyword("#EC2", file, NULL))
-        Read_NAD_EC2_Params(file, &set->EC2);
-    if (Spool_to_Keyword("#EC3", file, NULL))
-        Read_NAD_EC3_Params(file, &set->EC3, 1);
-    if (Spool_to_Keyword("#EC5", file, NULL))
-        Read_NAD_EC5_Params(file, &set->EC5, 1);
-    if (Spool_to_Keyword("#EC6", file, NULL))
-        Read_NAD_EC6_Params(file, &set->EC6);
-    if (Spool_to_Keyword("#EC9", file, NULL))
-        Read_NAD_EC9_Params(file, &set->EC9);
+        return files_refuse("die Zeile des Satzes ist unvollstaendig");
+    // Each block is found by its key line wherever it stands. Every block
+    // that the format holds must be there and read whole as far as its
+    // version goes: a file cut short loses its later blocks, and a set
+    // without them would be designed with the recommended values in their
+    // place.
+    static const char *const keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+    char why[200];
+    const char *last = keys[0];
+    long last_at = -1;
+    for (const char *key : keys) {
+        if (!Spool_to_Keyword(key, file, NULL)) {
+            snprintf(why, sizeof why, "der Block %s fehlt", key);
+            return files_refuse(why);
+        }
+        const long at = ftell(file);
+        if (at > last_at) {
+            last_at = at;
+            last = key;
+        }
+        int whole = 0;
+        switch (key[3]) {
+        case '0': whole = Read_NAD_EC0_Params(file, &set->EC0, 1); break;
+        case '2': whole = Read_NAD_EC2_Params(file, &set->EC2); break;
+        case '3': whole = Read_NAD_EC3_Params(file, &set->EC3, 1); break;
+        case '5': whole = Read_NAD_EC5_Params(file, &set->EC5, 1); break;
+        case '6': whole = Read_NAD_EC6_Params(file, &set->EC6) >= 0; break;
+        default: whole = Read_NAD_EC9_Params(file, &set->EC9) == 1; break;
+        }
+        if (!whole) {
+            snprintf(why, sizeof why,
+                     NAD_Refused_Numbers() != refused ? "der Block %s enthaelt eine Zahl, die nicht endlich ist"
+                                                      : "der Block %s ist unvollstaendig",
+                     key);
+            return files_refuse(why);
+        }
+    }
+    if (NAD_Refused_Numbers() != refused)
+        return files_refuse("eine Zahl ist nicht endlich");
+    if (strcmp(last, "#EC0") != 0 && !files_ends_with_line(file))
+        return files_refuse("die letzte Zeile ist abgeschnitten");
+    if (NAD_Bereich_Pruefen(set, why, sizeof why) != 0)
+        return files_refuse(why);
+    return 1;
 }
 
 int Read_NAD(FILE *file, NAD_SET *set)
 {
+    files_fault[0] = '\0';
     if (!file || !set)
         return 0;
     int version;
     if (fscanf(file, "NAD/Version %d", &version) != 1)
-        return 0;
-    // A set that holds a number which is not finite (NaN, an infinity, one
-    // beyond the range of a double) is not loaded at all: it is read into a
-    // copy, and the set keeps what it held when a block refused a number.
+        return files_refuse("der Kopf \"NAD/Version\" fehlt");
+    // A set is loaded whole or not at all: it is read into a copy, and the
+    // set keeps what it held when the file was not whole, held a number
+    // that is not finite or one beyond its range.
     NAD_SET *copy = (NAD_SET *)malloc(sizeof *copy);
     if (!copy)
-        return 0;
+        return files_refuse("kein Speicher");
     memcpy(copy, set, sizeof *copy);
-    long refused = NAD_Refused_Numbers();
-    files_read_set(file, copy);
-    int ok = NAD_Refused_Numbers() == refused;
+    int ok = files_read_set(file, copy);
     if (ok)
         memcpy(set, copy, sizeof *set);
     free(copy);
@@ -163,35 +217,41 @@ int Read_NAD(FILE *file, NAD_SET *set)
 
 int Load_NAD(int n, char *builtin_name, NAD_SET *set)
 {
+    files_fault[0] = '\0';
     if (!set)
         return 0;
     char path[NAD_PATH];
     if (n != 0) {
         if (!files_user_path(KVXGetEnv("DRAM"), n, path, sizeof path))
-            return 0;
+            return files_refuse("kein Ordner der eigenen Parametersaetze (DRAM)");
     } else {
         const char *data = KVXGetEnv("DATA");
         char folder[NAD_PATH], name[128];
         if (!data || !builtin_name) {
             fprintf(stderr, "Nationaler Anhang: kein Datenordner (DATA) fuer den Satz %s\n",
                     builtin_name ? builtin_name : "");
-            return 0;
+            return files_refuse("kein Datenordner (DATA)");
         }
         snprintf(folder, sizeof folder, "%s/NAD", data);
         snprintf(name, sizeof name, "%.100s.NAD", builtin_name);
         if (!files_path(folder, name, path, sizeof path))
-            return 0;
+            return files_refuse("der Pfad ist zu lang");
     }
     int grund = IFILE_FEHLT;
     FILE *file = IFILE_OeffneLesen(path, "r", &grund);
     if (!file) {
+        // A user set whose file is gone is a missing set, not a damaged one.
+        if (n == 0 || grund != IFILE_FEHLT)
+            snprintf(files_fault, sizeof files_fault, "%.300s: %s", path, IFILE_Grund(grund));
         if (n == 0 || grund != IFILE_FEHLT)
             fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
         return 0;
     }
     if (!Read_NAD(file, set)) {
-        if (n == 0)
-            fprintf(stderr, "Nationaler Anhang: %s ist keine NAD-Datei\n", path);
+        char why[sizeof files_fault];
+        snprintf(why, sizeof why, "%s", files_fault);
+        snprintf(files_fault, sizeof files_fault, "%.300s: %.300s", path, why);
+        fprintf(stderr, "Nationaler Anhang: %s kann nicht geladen werden: %s\n", path, why);
         fclose(file);
         return 0;
     }

@@ -20,15 +20,21 @@ void Load_NADNames(void);
 /* Writes the NAD file text of a set to an open file; the name on one line
    (control characters in it written as blanks). */
 void Write_NAD(FILE *file, NAD_SET *set);
-/* Reads a NAD file into a set: 1 when the head line was read, else 0
-   (nothing read). A file in which a block meets a number that is not finite
-   gives 0 too and leaves the set as it was. A longer name is cut to the
-   record's 27 characters. */
+/* Reads a NAD file into a set: 1 when the set was read whole, else 0 and the
+   set as it was. Whole: the head line, the set line and every block of the
+   format (#EC0, #EC2, #EC3, #EC5, #EC6, #EC9, in any order) with all that
+   its version holds, each number finite and within its range
+   (NAD_Bereich_Pruefen). A longer name is cut to the record's 27
+   characters. */
 int Read_NAD(FILE *file, NAD_SET *set);
+/* Why the last Read_NAD or Load_NAD did not load its set, in plain ASCII
+   (Load_NAD with the file's path first); "" after one that loaded, and after
+   a user set whose file is missing. */
+const char *NAD_Load_Fault(void);
 /* Loads set n into set (n > 0 the user file DRAM/NADS/n.NAD, n = 0 the
    built-in file DATA/NAD/<builtin_name>.NAD); the caller fills the defaults
-   beforehand. 1 loaded, 0 not; a built-in file that cannot be read is
-   reported on standard error. */
+   beforehand. 1 loaded, 0 not; a built-in file that cannot be read, and any
+   file that is not whole, is reported on standard error. */
 int Load_NAD(int n, char *builtin_name, NAD_SET *set);
 /* Writes set as the user file n (atomically: a new file in the same folder
    renamed over the old one); a null set deletes the file. Nothing without

@@ -58,6 +58,14 @@ int Inquire_ActivNadErsatz(void)
     return nad_ersatz;
 }
 
+// The reason a set asked for could not be loaded although its file is there.
+static char nad_ladefehler[640];
+
+const char *Inquire_ActivNadLadefehler(void)
+{
+    return nad_ladefehler;
+}
+
 static void nad_report_standard(void)
 {
     nad_ersatz = 1;
@@ -94,7 +102,12 @@ int Prepare_Activ_NAD(void)
         i++;
     if (i >= N_NADNAMES)
         i = nad_take_deutschland();
+    nad_ladefehler[0] = '\0';
     int loaded = nad_load_entry(i);
+    // The file of the set asked for is there but cannot be used: whatever
+    // stands in, a caller who sees no warning must learn it.
+    if (!loaded)
+        snprintf(nad_ladefehler, sizeof nad_ladefehler, "%s", NAD_Load_Fault());
     // A listed user set whose file cannot be read is treated like a missing
     // one.
     if (!loaded && i > 1) {

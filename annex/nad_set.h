@@ -91,6 +91,11 @@ int Prepare_Activ_NAD_Named(const char *name);
    asked for could not be loaded (its file or the data folder missing or
    damaged), else 0. */
 int Inquire_ActivNadErsatz(void);
+/* Why the set asked for by the last preparation could not be loaded although
+   its file is there (a damaged set file, "<path>: <reason>" in plain ASCII),
+   another set standing in; "" when the set asked for loaded or its file is
+   merely missing. */
+const char *Inquire_ActivNadLadefehler(void);
 
 #ifdef __cplusplus
 }

@@ -93,6 +93,12 @@ int antwort(FILE *file, void *)
             text += get_error_messages(nachweis_fehler, err_vm).mid(1);
         fprintf(file, " -1.0\n");
         fprintf(file, " %s\n", MIVE_Antwort_Text(text).constData());
+    } else if (!(m.ausnutzung_max >= 0.0 && m.ausnutzung_max < 1e6)) {
+        // The answer holds a plain utilisation or -1.0: one that is no
+        // number, negative or of a size no sound input gives is no result.
+        fprintf(file, " -1.0\n \n%s\n\n",
+                MIVE_Antwort_Text(QStringLiteral("Die größte Ausnutzung %1 ist kein Ergebnis.").arg(m.ausnutzung_max))
+                    .constData());
     } else {
         fprintf(file, " %lf\n", m.ausnutzung_max);
     }

@@ -17,6 +17,7 @@
 
 #include "annex/nad_set.h"
 #include "base/bitflag.h"
+#include "base/ifile.h"
 #include "dialogs/mivedialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mive_antwort.h"
@@ -160,9 +161,10 @@ int Start_Lauf()
             return Start_Fehlerantwort(QDATA.lese_fehler);
         }
         // Without its national-annex set the position would be designed
-        // with the recommended values, less safe than the stored set's: a
-        // batch caller, who sees no warning, gets no result.
-        if (Inquire_ActivNadErsatz()) {
+        // with the recommended values, less safe than the stored set's, or
+        // with another set standing in for a damaged one: a batch caller,
+        // who sees no warning, gets no result.
+        if (Inquire_ActivNadErsatz() || *Inquire_ActivNadLadefehler()) {
             const QString text = Start_Annex_Fehlt();
             Start_Abbruch(text);
             return Start_Fehlerantwort(text);
@@ -186,10 +188,19 @@ int Start_Lauf()
 
 QString Start_Annex_Fehlt()
 {
-    return QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
-                          "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
-                          "(%1) wird nicht gerechnet.")
-        .arg(QString::fromLatin1(NAD_NAME_STANDARD));
+    QString text = Inquire_ActivNadErsatz()
+                       ? QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden "
+                                        "(Datenordner fehlt oder ist beschädigt); mit den empfohlenen Werten "
+                                        "(%1) wird nicht gerechnet.")
+                             .arg(QString::fromLatin1(NAD_NAME_STANDARD))
+                       : QStringLiteral("Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; "
+                                        "mit dem Satz %1 an seiner Stelle wird nicht gerechnet.")
+                             .arg(kvx_from_cp850(Inquire_ActivNadName()));
+    // The caller, who sees no warning, is told which file and why.
+    const char *grund = Inquire_ActivNadLadefehler();
+    if (*grund)
+        text += QStringLiteral(" Grund: %1.").arg(QString::fromLocal8Bit(grund));
+    return text;
 }
 
 void Start_Abbruch(const QString &text)
@@ -240,14 +251,23 @@ int Start_Datenpfad()
 void Start_Titel()
 {
     snprintf(fname, sizeof fname, "%s_%02d.txt", PROJECT, ProgramModus.pos_nr);
-    FILE *f = kvx_fopen(fname, "r");
-    if (!f)
+    // Only the first line is wanted: the file is opened as it lies on disk,
+    // so that no more than that line is read, and only when it is a regular
+    // file of a sound size (a FIFO would block an unattended run for ever, a
+    // device would never end). A title that cannot be read is no reason to
+    // stop the run: the title stays the file's name, as for a missing one.
+    int grund = IFILE_FEHLT;
+    FILE *f = IFILE_OeffneLesen(fname, "rb", &grund);
+    if (!f) {
+        if (grund != IFILE_FEHLT)
+            fprintf(stderr, "Die Titeldatei %s kann nicht gelesen werden: %s.\n", fname, IFILE_Grund(grund));
         return;
+    }
     char zeile[82] = "";
     if (!fgets(zeile, sizeof zeile, f))
         zeile[0] = '\0';
     fclose(f);
-    // Text mode has made CR LF a line feed; a stray CR goes too.
+    // The line ends at its CR LF, a bare LF or a stray CR.
     zeile[strcspn(zeile, "\r\n")] = '\0';
     snprintf(fname, sizeof fname, "7K-WQLS, Position %s", zeile);
 }

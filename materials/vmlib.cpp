@@ -150,21 +150,37 @@ FILE *oeffne(const char *name)
     return f;
 }
 
-// Header: format version and number of rows. 1 read, 2 the file ended first
-// (what was read is kept), 0 a line that does not begin with an integer.
+// A library file that is not whole is reported and not read in part: a
+// table cut after some rows would offer fewer fasteners as if that were all
+// the family has, a row cut in its lengths other lengths.
+int beschaedigt(const char *name, const char *warum, int zeile)
+{
+    if (zeile > 0)
+        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschaedigt (Zeile %d der Tabelle: %s); sie wird "
+                        "nicht gelesen\n",
+                name, zeile, warum);
+    else
+        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschaedigt (%s); sie wird nicht gelesen\n", name,
+                warum);
+    return 0;
+}
+
+// Header: format version and number of rows. 1 read, 2 the file holds no
+// data line at all (comments only: an empty table), 0 a header that is not
+// whole or does not begin with an integer.
 int lies_kopf(FILE *f, char *zeile, const char *name, int *format_version, int *n_d)
 {
     if (!naechste_datenzeile(f, zeile))
         return 2;
     if (!ganzzahl(zeile, format_version, nullptr))
-        return 0;
+        return beschaedigt(name, "die Formatversion ist keine ganze Zahl", 0);
     if (!naechste_datenzeile(f, zeile))
-        return 2;
+        return beschaedigt(name, "die Zahl der Zeilen fehlt", 0);
     int n = 0;
     if (!ganzzahl(zeile, &n, nullptr))
-        return 0;
+        return beschaedigt(name, "die Zahl der Zeilen ist keine ganze Zahl", 0);
     if (n < 0)
-        n = 0;
+        return beschaedigt(name, "die Zahl der Zeilen ist negativ", 0);
     if (n > VMLIB_MAX_D) {
         fprintf(stderr, "%s: %d Zeilen angegeben, die Tabelle fasst %d; der Rest wird nicht gelesen\n",
                 name, n, VMLIB_MAX_D);
@@ -324,6 +340,26 @@ int zeile_endlich(const VERBINDUNGSMITTEL_LIB_ZEILE *z)
     return 1;
 }
 
+// A fastener's sizes in mm as a fastener can have them: a diameter and
+// lengths above 0, no size below 0, no effective length above its length.
+// The largest lengths on offer are some hundred millimetres.
+const char *zeile_unplausibel(const VERBINDUNGSMITTEL_LIB_ZEILE *z)
+{
+    if (!(z->d > 0.0 && z->d <= 100.0))
+        return "der Durchmesser liegt nicht zwischen 0 und 100 mm";
+    const double masse[] = {z->d1, z->dk, z->ds, z->fak_lef, z->k, z->xLE100, z->xLE200, z->xGT200};
+    for (double v : masse)
+        if (v < 0.0)
+            return "ein Mass ist negativ";
+    for (int j = 0; j < z->n_l; ++j) {
+        if (!(z->l[j] > 0.0 && z->l[j] <= 3000.0))
+            return "eine Laenge liegt nicht zwischen 0 und 3000 mm";
+        if (z->l_ef[j] < 0.0 || z->l_ef[j] > z->l[j])
+            return "eine wirksame Laenge liegt nicht zwischen 0 und der Laenge";
+    }
+    return nullptr;
+}
+
 int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Familie fam)
 {
     if (initialized[leser])
@@ -334,24 +370,24 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
     char zeile[ZEILE_MAX];
     int ok = lies_kopf(f, zeile, name, &lib->format_version, &lib->n_d);
     if (ok == 1) {
-        for (int i = 0; i < lib->n_d; ++i) {
-            if (!naechste_datenzeile(f, zeile))
-                break; // a short file keeps the rows it has
-            if (!lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) {
-                ok = 0;
-                break;
-            }
-            if (!zeile_endlich(&lib->zeilen[i])) {
+        for (int i = 0; i < lib->n_d && ok; ++i) {
+            if (!naechste_datenzeile(f, zeile)) {
+                ok = beschaedigt(name, "die Datei endet vorzeitig", i + 1);
+            } else if (!lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) {
+                ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
+            } else if (!zeile_endlich(&lib->zeilen[i])) {
                 fprintf(stderr, "%s: Zeile %d ergibt eine Laenge, die keine endliche Zahl ist\n", name, i + 1);
-                memset(&lib->zeilen[i], 0, sizeof lib->zeilen[i]);
                 ok = 0;
-                break;
+            } else if (const char *warum = zeile_unplausibel(&lib->zeilen[i])) {
+                ok = beschaedigt(name, warum, i + 1);
             }
         }
     }
     fclose(f);
-    if (!ok)
+    if (!ok) {
+        memset(lib, 0, sizeof *lib);
         return 0;
+    }
     initialized[leser] = 1;
     return 1;
 }
@@ -393,18 +429,20 @@ int lies_sd_lib(Leser leser, const char *name, SCHEIBENDUEBEL_LIB *lib, Duebelar
     char zeile[ZEILE_MAX];
     int ok = lies_kopf(f, zeile, name, &lib->format_version, &lib->n_d);
     if (ok == 1) {
-        for (int i = 0; i < lib->n_d; ++i) {
+        for (int i = 0; i < lib->n_d && ok; ++i) {
             if (!naechste_datenzeile(f, zeile))
-                break;
-            if (!lies_sd_zeile(zeile, art, lib->format_version, &lib->zeilen[i])) {
-                ok = 0;
-                break;
-            }
+                ok = beschaedigt(name, "die Datei endet vorzeitig", i + 1);
+            else if (!lies_sd_zeile(zeile, art, lib->format_version, &lib->zeilen[i]))
+                ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
+            else if (!(lib->zeilen[i].dc > 0.0))
+                ok = beschaedigt(name, "der Durchmesser ist nicht groesser als 0", i + 1);
         }
     }
     fclose(f);
-    if (!ok)
+    if (!ok) {
+        memset(lib, 0, sizeof *lib);
         return 0;
+    }
     initialized[leser] = 1;
     return 1;
 }

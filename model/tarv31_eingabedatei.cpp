@@ -202,7 +202,10 @@ int schreib_nad(FILE *file, void *)
 // --- reading ---------------------------------------------------------------
 
 // The file's lines one after the other (the text-mode stream has turned its
-// CR LF into LF already); past the end every line is empty.
+// CR LF into LF already). Every line asked for is one that the file's
+// version promises: a line past the end, or a last line without its line
+// end (a file cut in the middle of it), makes the file end early. Past the
+// end every line is empty.
 class Zeilen {
 public:
     explicit Zeilen(QByteArray daten) : daten_(std::move(daten)) {}
@@ -214,11 +217,15 @@ public:
     QByteArray zeile()
     {
         ++nr_;
-        if (ende())
+        if (ende()) {
+            vorzeitig();
             return QByteArray();
+        }
         int nl = daten_.indexOf('\n', pos_);
-        if (nl < 0)
+        if (nl < 0) {
             nl = daten_.size();
+            vorzeitig();
+        }
         int e = nl;
         while (e > pos_ && daten_[e - 1] == '\r')
             --e;
@@ -241,22 +248,46 @@ public:
         }
         return f;
     }
+    // The line read last is promised but not there, or cut.
+    void vorzeitig() { fehler(QStringLiteral("sie endet vorzeitig in Zeile %1.").arg(nr_)); }
     // The first field that held no finite number: its line and text.
-    void fehler(const QByteArray &feld)
+    void keine_zahl(const QByteArray &feld)
+    {
+        if (nr_ == 1)
+            keine_version_ = true;
+        fehler(QStringLiteral("Zeile %1 enthält keine endliche Zahl (\"%2\").")
+                   .arg(nr_)
+                   .arg(QString::fromLatin1(feld.left(40))));
+    }
+    // A number outside the range of its field: the line, the field's place
+    // on it and what it is.
+    void ausserhalb(int feld, const char *was, const QByteArray &text, double min, double max)
+    {
+        fehler(QStringLiteral("Zeile %1, Feld %2 (%3): %4 liegt nicht zwischen %5 und %6.")
+                   .arg(nr_)
+                   .arg(feld)
+                   .arg(QString::fromUtf8(was), QString::fromLatin1(text.trimmed().left(40)),
+                        QString::number(min), QString::number(max)));
+    }
+    // The first fault of the file, in the order of its lines: where and why.
+    int fehler_zeile() const { return fehler_zeile_; }
+    QString fehler_text() const { return fehler_text_; }
+    // The first fault is a version line that holds no number.
+    bool keine_version() const { return keine_version_ && fehler_zeile_ == 1; }
+private:
+    void fehler(const QString &text)
     {
         if (fehler_zeile_ == 0) {
             fehler_zeile_ = nr_;
-            fehler_feld_ = feld.left(40);
+            fehler_text_ = text;
         }
     }
-    int fehler_zeile() const { return fehler_zeile_; }
-    QByteArray fehler_feld() const { return fehler_feld_; }
-private:
     QByteArray daten_;
     int pos_ = 0;
     int nr_ = 0;
     int fehler_zeile_ = 0;
-    QByteArray fehler_feld_;
+    QString fehler_text_;
+    bool keine_version_ = false;
 };
 
 // The lines being read: where a field that is no number is noted. The
@@ -269,7 +300,7 @@ Zeilen *gelesen = nullptr;
 void kein_wert(const QByteArray &f)
 {
     if (gelesen && !f.trimmed().isEmpty())
-        gelesen->fehler(f);
+        gelesen->keine_zahl(f);
 }
 
 // A field as a number; one that is no finite number reads as 0 and fails
@@ -301,6 +332,92 @@ int ganz(const QByteArray &f)
     const int v = f.trimmed().toInt(&ok, 10);
     return ok ? v : ganz_aus_zahl(f.trimmed());
 }
+
+// The range of a field: the limits that the form gives the value where a
+// person types it (an absurd number in the file, such as a spacing of
+// 1e308 or -5 rows of fasteners, would give a result that looks sound).
+struct Bereich {
+    double min, max;
+    const char *was;
+};
+
+// Field i of the line as a number within its range; outside it the read
+// fails with the line, the field and the range named.
+double zahl(const QList<QByteArray> &f, int i, const Bereich &b)
+{
+    const double v = zahl(f[i]);
+    if (gelesen && (v < b.min || v > b.max))
+        gelesen->ausserhalb(i + 1, b.was, f[i], b.min, b.max);
+    return v;
+}
+
+int ganz(const QList<QByteArray> &f, int i, const Bereich &b)
+{
+    const int v = ganz(f[i]);
+    if (gelesen && (v < b.min || v > b.max))
+        gelesen->ausserhalb(i + 1, b.was, f[i], b.min, b.max);
+    return v;
+}
+
+// A line that holds one integer, such as a count.
+int ganz(const QByteArray &zeile, const Bereich &b)
+{
+    return ganz(QList<QByteArray>{zeile.trimmed()}, 0, b);
+}
+
+// The ranges, by the form's fields (mainwindow.ui, the fastener and the
+// material dialog, the wall and load tables). Where the window widens a
+// limit while it runs, the widest one counts, so that every file the
+// program saves reads again.
+// The plate keeps an aspect ratio of at most 6, so either side may reach
+// 6 x 99 m; the effective sizes follow the plate.
+const Bereich TAFEL_B = {0.2, 594.0, "Tafellänge b [m]"};
+const Bereich TAFEL_H = {0.2, 594.0, "Tafelbreite h [m]"};
+const Bereich TAFEL_B_EFF = {0.0, 594.0, "wirksame Tafellänge [m]"};
+const Bereich TAFEL_H_EFF = {0.0, 594.0, "wirksame Tafelbreite [m]"};
+// Walls: start point and length as the wall table takes them; the end
+// point is the start plus the length. Walls handed over by the wall and
+// load program carry their thickness and stiffness, which the form does not
+// show: these are bound only to what a wall can be.
+const Bereich WAND_ANFANG = {-9999.9, 9999.0, "Wandanfang [m]"};
+const Bereich WAND_ENDE = {-19999.8, 19998.0, "Wandende [m]"};
+const Bereich WAND_LAENGE = {-9999.9, 9999.0, "Wandlänge [m]"};
+const Bereich WAND_DICKE = {0.0, 10.0, "Wanddicke [m]"};
+const Bereich WAND_STEIFIGKEIT = {0.0, 1e12, "Wandsteifigkeit"};
+const Bereich WAND_RICHTUNG = {0, 2, "Wandrichtung"};
+const Bereich ANZAHL_WAENDE = {0, 9999, "Anzahl der Wände"};
+const Bereich ANZAHL_LASTEN = {0, 9999, "Anzahl der Lastfälle"};
+const Bereich NKL = {1, 3, "Nutzungsklasse"};
+// An edge rib is at least a quarter as wide as it is high.
+const Bereich RIPPE = {2.0, 999.0, "Rippenmaß [mm]"};
+const Bereich BPL_T = {1.0, 999.0, "Dicke der Beplankung [mm]"};
+const Bereich BPL_B = {0.1, 99.99, "Plattenbreite der Beplankung [m]"};
+const Bereich BPL_H = {0.1, 99.99, "Plattenlänge der Beplankung [m]"};
+// The arrangement list offers 1 to 9 rows; the file holds the index.
+const Bereich VM_REIHIG = {0, 8, "Reihen der Verbindungsmittel (0 = einreihig)"};
+const Bereich VM_TFK_1 = {0, 2, "Tragfähigkeitsklasse der Sondernägel"};
+const Bereich VM_TFK_A = {0, 5, "Ausziehklasse der Sondernägel"};
+const Bereich VM_SCHRAUBE_TFK_A = {0, 2, "Ausziehklasse der Schrauben"};
+const Bereich VM_AV = {1.0, 150.0, "Abstand der Verbindungsmittel a_v [mm]"};
+const Bereich VM_D = {0.0, 99.99, "Durchmesser des Verbindungsmittels [mm]"};
+const Bereich VM_L = {0.0, 1000.0, "Länge des Verbindungsmittels [mm]"};
+const Bereich VM_MASS = {0.0, 9999.0, "Maß des Verbindungsmittels"};
+// Loads handed over by the wall and load program are not bound by the load
+// table's editors (±99 kN/m, ±10 m): the bounds are those of the walls.
+const Bereich LAST_W = {-9999.0, 9999.0, "Linienlast [kN/m]"};
+const Bereich LAST_E = {-9999.9, 9999.0, "Exzentrizität [m]"};
+const Bereich LAST_RICHTUNG = {0, 1, "Lastrichtung"};
+const Bereich LAST_KLED = {0, 7, "Lasteinwirkungsdauer"};
+const Bereich MAT_RHO = {0.0, 99999.0, "Rohdichte [kg/m³]"};
+const Bereich MAT_STEIFIGKEIT = {0.0, 99999.0, "Steifigkeitskennwert [N/mm²]"};
+const Bereich MAT_FESTIGKEIT = {0.0, 99.99, "Festigkeitskennwert [N/mm²]"};
+const Bereich MAT_BEIWERT = {0.0, 99.99, "k_mod oder k_def"};
+const Bereich MAT_GAMMA = {0.0, 99.0, "Teilsicherheitsbeiwert"};
+const Bereich MAT_FHAK = {0.0, 9999.0, "Lochleibungsbeiwert"};
+const Bereich MAT_EXPONENT = {-99.0, 99.0, "Lochleibungsexponent"};
+const Bereich BB_LAST = {0.0, 99.99, "Flächenlast [kN/m²]"};
+const Bereich RIPPENABSTAND = {0.2, 99.99, "Rippenabstand [m]"};
+const Bereich KNICKLAENGE = {0.1, 99.99, "Knicklänge [m]"};
 
 // The whole file; false when it cannot be read to its end.
 bool alle_bytes(FILE *file, QByteArray *b)
@@ -336,6 +453,17 @@ void materialname(MATFREI_DATA &m, const QByteArray &zeile)
     Matfrei_SetName(&m, nur_blanks(b) ? "" : b.constData());
 }
 
+// The end points of a wall from the four fields from i on, read in their
+// order, so that the first field beyond its range is the one named.
+void koordinaten(Wand &w, const QList<QByteArray> &f, int i)
+{
+    const double xa = zahl(f, i, WAND_ANFANG);
+    const double ya = zahl(f, i + 1, WAND_ANFANG);
+    const double xe = zahl(f, i + 2, WAND_ENDE);
+    const double ye = zahl(f, i + 3, WAND_ENDE);
+    w.set_koor(xa, ya, xe, ye);
+}
+
 void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
 {
     const QList<QByteArray> f = z.felder();
@@ -345,24 +473,24 @@ void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
     w.set_d(0.18);
     w.set_c(0.0);
     if (v <= 7 && f.size() == 5) {
-        w.set_koor(zahl(f[0]), zahl(f[1]), zahl(f[2]), zahl(f[3]));
+        koordinaten(w, f, 0);
         w.set_name(wandname(f[4]));
         w.cal_richtung(0.01);
         w.cal_l();
     } else if (v >= 8 && v <= 12 && f.size() == 7) {
-        w.set_koor(zahl(f[0]), zahl(f[1]), zahl(f[2]), zahl(f[3]));
+        koordinaten(w, f, 0);
         w.set_name(wandname(f[4]));
-        w.set_l(zahl(f[5]));
-        w.set_richtung(ganz(f[6]));
+        w.set_l(zahl(f, 5, WAND_LAENGE));
+        w.set_richtung(ganz(f, 6, WAND_RICHTUNG));
     } else if (v >= 13 && f.size() == 11) {
         w.set_num(ganz(f[0]));
         w.set_mat(ganz(f[1]));
-        w.set_d(zahl(f[2]));
-        w.set_c(zahl(f[3]));
-        w.set_koor(zahl(f[4]), zahl(f[5]), zahl(f[6]), zahl(f[7]));
+        w.set_d(zahl(f, 2, WAND_DICKE));
+        w.set_c(zahl(f, 3, WAND_STEIFIGKEIT));
+        koordinaten(w, f, 4);
         w.set_name(wandname(f[8]));
-        w.set_l(zahl(f[9]));
-        w.set_richtung(ganz(f[10]));
+        w.set_l(zahl(f, 9, WAND_LAENGE));
+        w.set_richtung(ganz(f, 10, WAND_RICHTUNG));
     } else {
         return;
     }
@@ -378,21 +506,21 @@ void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
     if (f.size() == 3) {
         m.bpl_typ[s] = ganz(f[0]);
         m.bpl_guete[s] = ganz(f[1]);
-        m.bpl_nkl[s] = ganz(f[2]);
+        m.bpl_nkl[s] = ganz(f, 2, NKL);
     }
     f = z.felder();
     if (f.size() == 3) {
-        m.bpl_t[s] = zahl(f[0]);
-        m.bpl_b[s] = zahl(f[1]);
-        m.bpl_h[s] = zahl(f[2]);
+        m.bpl_t[s] = zahl(f, 0, BPL_T);
+        m.bpl_b[s] = zahl(f, 1, BPL_B);
+        m.bpl_h[s] = zahl(f, 2, BPL_H);
     }
     f = z.felder();
     if (f.size() == 5) {
-        m.vm_reihig[s] = ganz(f[0]);
-        m.vm_Sondernagel_TFK_1[s] = ganz(f[1]);
-        m.vm_Sondernagel_TFK_A[s] = ganz(f[2]);
-        m.vm_Schraube_TFK_A[s] = ganz(f[3]);
-        m.vm_av[s] = zahl(f[4]);
+        m.vm_reihig[s] = ganz(f, 0, VM_REIHIG);
+        m.vm_Sondernagel_TFK_1[s] = ganz(f, 1, VM_TFK_1);
+        m.vm_Sondernagel_TFK_A[s] = ganz(f, 2, VM_TFK_A);
+        m.vm_Schraube_TFK_A[s] = ganz(f, 3, VM_SCHRAUBE_TFK_A);
+        m.vm_av[s] = zahl(f, 4, VM_AV);
     }
     f = z.felder();
     if (f.size() == 6) {
@@ -414,14 +542,14 @@ void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
     }
     f = z.felder();
     if (f.size() == 8) {
-        m.vm_d[s] = zahl(f[0]);
-        m.vm_d1[s] = zahl(f[1]);
-        m.vm_dk[s] = zahl(f[2]);
-        m.vm_l[s] = zahl(f[3]);
-        m.vm_lef[s] = zahl(f[4]);
-        m.vm_klammer_winkel[s] = zahl(f[5]);
-        m.vm_d_unterleg[s] = zahl(f[6]);
-        m.vm_fuk[s] = zahl(f[7]);
+        m.vm_d[s] = zahl(f, 0, VM_D);
+        m.vm_d1[s] = zahl(f, 1, VM_D);
+        m.vm_dk[s] = zahl(f, 2, VM_D);
+        m.vm_l[s] = zahl(f, 3, VM_L);
+        m.vm_lef[s] = zahl(f, 4, VM_L);
+        m.vm_klammer_winkel[s] = zahl(f, 5, VM_MASS);
+        m.vm_d_unterleg[s] = zahl(f, 6, VM_MASS);
+        m.vm_fuk[s] = zahl(f, 7, VM_MASS);
     }
     f = z.felder();
     if (f.size() == 5) {
@@ -435,19 +563,24 @@ void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
 
 void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
 {
-    const int anzahl = ganz(z.zeile());
+    const int anzahl = ganz(z.zeile(), ANZAHL_LASTEN);
     m.lasten.clear();
-    // The count cannot make the reader wait on lines that are not there.
-    for (int j = 0; j < anzahl && !z.ende(); ++j) {
+    // The count cannot make the reader wait on lines that are not there:
+    // the first missing one ends the file early.
+    for (int j = 0; j < anzahl; ++j) {
+        if (z.ende()) {
+            z.zeile();
+            break;
+        }
         const QList<QByteArray> f = z.felder();
         if (f.size() != 6 && f.size() != 5)
             continue;
         H_LAST l;
-        l.w = zahl(f[0]);
-        l.e = zahl(f[1]);
-        l.richtung = ganz(f[2]);
+        l.w = zahl(f, 0, LAST_W);
+        l.e = zahl(f, 1, LAST_E);
+        l.richtung = ganz(f, 2, LAST_RICHTUNG);
         l.beidseitig = ganz(f[3]);
-        l.kled = ganz(f[4]);
+        l.kled = ganz(f, 4, LAST_KLED);
         l.nr = f.size() == 6 ? ganz(f[5]) : 0;
         if (v >= 15)
             l.name = from8bit(z.zeile());
@@ -462,39 +595,39 @@ void lies_material(TARV31_DATA &m, Zeilen &z, int s)
     QList<QByteArray> f = z.felder();
     if (f.size() == 2) {
         mf.typ = ganz(f[0]);
-        mf.rho_k = zahl(f[1]);
+        mf.rho_k = zahl(f, 1, MAT_RHO);
     }
     materialname(mf, z.zeile());
     for (int i = 0; i < 4; ++i) {
         f = z.felder();
         if (f.size() == 6) {
-            mf.Emean[i] = zahl(f[0]);
-            mf.Gmean[i] = zahl(f[1]);
-            mf.fmk[i] = zahl(f[2]);
-            mf.ftk[i] = zahl(f[3]);
-            mf.fck[i] = zahl(f[4]);
-            mf.fvk[i] = zahl(f[5]);
+            mf.Emean[i] = zahl(f, 0, MAT_STEIFIGKEIT);
+            mf.Gmean[i] = zahl(f, 1, MAT_STEIFIGKEIT);
+            mf.fmk[i] = zahl(f, 2, MAT_FESTIGKEIT);
+            mf.ftk[i] = zahl(f, 3, MAT_FESTIGKEIT);
+            mf.fck[i] = zahl(f, 4, MAT_FESTIGKEIT);
+            mf.fvk[i] = zahl(f, 5, MAT_FESTIGKEIT);
         }
     }
     for (int k = 0; k < 3; ++k) {
         f = z.felder();
         if (f.size() == 5)
             for (int i = 0; i < 5; ++i)
-                mf.kmod[k][i] = zahl(f[i]);
+                mf.kmod[k][i] = zahl(f, i, MAT_BEIWERT);
     }
     f = z.felder();
     if (f.size() == 4) {
-        mf.kdef[0] = zahl(f[0]);
-        mf.kdef[1] = zahl(f[1]);
-        mf.kdef[2] = zahl(f[2]);
-        mf.gamma_m = zahl(f[3]);
+        mf.kdef[0] = zahl(f, 0, MAT_BEIWERT);
+        mf.kdef[1] = zahl(f, 1, MAT_BEIWERT);
+        mf.kdef[2] = zahl(f, 2, MAT_BEIWERT);
+        mf.gamma_m = zahl(f, 3, MAT_GAMMA);
     }
     f = z.felder();
     if (f.size() == 5) {
-        mf.fhak_f = zahl(f[0]);
-        mf.fhak_exp_d = zahl(f[1]);
-        mf.fhak_exp_t = zahl(f[2]);
-        mf.fhak_exp_rho = zahl(f[3]);
+        mf.fhak_f = zahl(f, 0, MAT_FHAK);
+        mf.fhak_exp_d = zahl(f, 1, MAT_EXPONENT);
+        mf.fhak_exp_t = zahl(f, 2, MAT_EXPONENT);
+        mf.fhak_exp_rho = zahl(f, 3, MAT_EXPONENT);
         mf.fhak_frei = ganz_aus_zahl(f[4]);
     }
 }
@@ -526,17 +659,17 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
 
     f = z.felder();
     if (f.size() == 2) {
-        m.Tafel_b = zahl(f[0]);
-        m.Tafel_h = zahl(f[1]);
+        m.Tafel_b = zahl(f, 0, TAFEL_B);
+        m.Tafel_h = zahl(f, 1, TAFEL_H);
     } else if (f.size() == 1) {
-        m.Tafel_b = zahl(f[0]);
+        m.Tafel_b = zahl(f, 0, TAFEL_B);
     }
 
     if (v >= 9) {
         f = z.felder();
         if (f.size() == 6) {
-            m.Tafel_b_eff = zahl(f[0]);
-            m.Tafel_h_eff = zahl(f[1]);
+            m.Tafel_b_eff = zahl(f, 0, TAFEL_B_EFF);
+            m.Tafel_h_eff = zahl(f, 1, TAFEL_H_EFF);
             m.Tafel_b_eff_auto = ganz(f[2]);
             m.Tafel_h_eff_auto = ganz(f[3]);
             m.knick_gurt = ganz(f[4]);
@@ -544,22 +677,27 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         }
     }
 
-    const int waende = ganz(z.zeile());
+    const int waende = ganz(z.zeile(), ANZAHL_WAENDE);
     m.waende.clear();
-    for (int i = 0; i < waende && !z.ende(); ++i)
+    for (int i = 0; i < waende; ++i) {
+        if (z.ende()) {
+            z.zeile();
+            break;
+        }
         lies_wand(m, z, v, i + 1);
+    }
 
     if (v >= 2) {
         f = z.felder();
         if (f.size() == 8) {
-            m.nkl_rippen = ganz(f[0]);
+            m.nkl_rippen = ganz(f, 0, NKL);
             m.Ausrichtung_Rippen = ganz(f[1]);
             m.bpl_richtung[0] = ganz(f[2]);
             m.bpl_richtung[1] = ganz(f[3]);
-            m.RandRippe_b = zahl(f[4]);
-            m.RandRippe_h = zahl(f[5]);
-            m.InnenRippe_b = zahl(f[6]);
-            m.InnenRippe_h = zahl(f[7]);
+            m.RandRippe_b = zahl(f, 4, RIPPE);
+            m.RandRippe_h = zahl(f, 5, RIPPE);
+            m.InnenRippe_b = zahl(f, 6, RIPPE);
+            m.InnenRippe_h = zahl(f, 7, RIPPE);
         }
         f = z.felder();
         if (f.size() == 2) {
@@ -609,8 +747,8 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     if (v >= 12) {
         f = z.felder();
         if (f.size() == 5) {
-            m.bb_g = zahl(f[0]);
-            m.bb_q = zahl(f[1]);
+            m.bb_g = zahl(f, 0, BB_LAST);
+            m.bb_q = zahl(f, 1, BB_LAST);
             m.bb_aktiv = ganz(f[2]);
             m.bb_kategorie = ganz(f[3]);
             m.bb_g_auto = ganz(f[4]);
@@ -640,7 +778,7 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     if (v >= 19) {
         f = z.felder();
         if (f.size() == 1)
-            m.ar = zahl(f[0]);
+            m.ar = zahl(f, 0, RIPPENABSTAND);
     }
 
     // Buckling lengths: from the plate, at most 3.75 m, unless the file
@@ -657,8 +795,8 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     if (v >= 23) {
         f = z.felder();
         if (f.size() == 2) {
-            m.RandRippeKnicklaenge = zahl(f[0]);
-            m.GurtKnicklaenge = zahl(f[1]);
+            m.RandRippeKnicklaenge = zahl(f, 0, KNICKLAENGE);
+            m.GurtKnicklaenge = zahl(f, 1, KNICKLAENGE);
         }
     }
     if (v <= 20) {
@@ -701,16 +839,14 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
     lies_eingabe(m, z);
     gelesen = nullptr;
     const int v = m.datei_version;
-    if (z.fehler_zeile() == 1 || v < 1)
+    if (z.keine_version() || v < 1)
         return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
     if (v > DATEI_VERSION)
         return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
                           .arg(v)
                           .arg(DATEI_VERSION));
     if (z.fehler_zeile() > 0)
-        return fehler(QStringLiteral("Zeile %1 enthält keine endliche Zahl (\"%2\").")
-                          .arg(z.fehler_zeile())
-                          .arg(QString::fromLatin1(z.fehler_feld())));
+        return fehler(z.fehler_text());
     return 0;
 }
 

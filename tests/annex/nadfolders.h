@@ -39,10 +39,13 @@ struct Folders {
     }
 };
 
-// A small user set file as the set editor writes it (LF or CR LF).
+// A user set file as the set editor writes it: the set line, then the
+// blocks of the recommended values (a set file holds every block).
 inline std::string userSetText(int flag, const std::string &name, int nation = 0)
 {
-    return "NAD/Version 1\r\n\r\n " + std::to_string(flag) + " \xAE" + name + "\xAF " + std::to_string(nation) + "\r\n";
+    const std::string standard = testutil::readBytes(std::string(WQLS_BUILD_DATA_DIR) + "/NAD/Standard.NAD");
+    return "NAD/Version 1\r\n\r\n " + std::to_string(flag) + " \xAE" + name + "\xAF " + std::to_string(nation) +
+           "\r\n\r\n\r\n" + standard.substr(standard.find("#EC0"));
 }
 
 } // namespace nadtest

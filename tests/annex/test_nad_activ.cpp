@@ -179,7 +179,7 @@ TEST(NadActiv, AUserFileWithANegativeFlagIsResetToTheRecommendedValues)
     std::memset(&mine, 0, sizeof mine);
     mine.nad_symbol = -3;
     std::snprintf(mine.name, sizeof mine.name, "%s", "Kaputt");
-    Set_Default_NAD_EC5_Params(&mine.EC5);
+    Set_Default_NAD_File_Blocks(&mine);
     mine.EC5.gamma_M_Vollholz = 1.5;
     Save_NAD(1, &mine);
     Set_Activ_NADName("Kaputt");

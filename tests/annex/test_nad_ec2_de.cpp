@@ -5,8 +5,11 @@
 #include "testutil.h"
 #include "annex/nad_ec1.h"
 #include "annex/nad_ec2.h"
+#include "annex/nad_files.h"
 #include "annex/nad_set.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 TEST(NadEC2German, TakenFromTheGermanSetFileOnce)
@@ -20,9 +23,15 @@ TEST(NadEC2German, TakenFromTheGermanSetFileOnce)
     de.modus_nu_1_br = 1;
     de.k_hfb = 1.3;
     de.nation_flag = 1;
-    std::string block = nadtext::written([&](FILE *f) { Write_NAD_EC2_Params(f, &de); });
-    testutil::writeBytes(data.file("NAD/Deutschland.NAD"),
-                         "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n\n\n#EC2\n" + block);
+    // A whole set file, its concrete block the one above.
+    NAD_SET set;
+    std::memset(&set, 0, sizeof set);
+    Set_Default_NAD_File_Blocks(&set);
+    set.EC2 = de;
+    set.nad_symbol = 18;
+    set.nad_nation = 1;
+    std::snprintf(set.name, sizeof set.name, "%s", "Deutschland");
+    testutil::writeBytes(data.file("NAD/Deutschland.NAD"), nadtext::written([&](FILE *f) { Write_NAD(f, &set); }));
     testutil::ScopedEnv env("DATA", data.path().c_str());
 
     EC2_PARAMS b, d;

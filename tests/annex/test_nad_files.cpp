@@ -1,6 +1,7 @@
 // National-annex set files: the set list from the built-in entries and the
 // numbered user files, the NAD file text, loading and saving one set, and the
 // one-time migration of the former definitions file.
+#include "annex/nad_bereich.h"
 #include "annex/nad_files.h"
 #include "annex/nad_set.h"
 #include "platform/kvxstdio.h"
@@ -240,7 +241,7 @@ TEST(NadFiles, BlocksInAnyOrderAndAnyHeadVersionReadTheSame)
 TEST(NadFiles, ANameLongerThanTheRecordIsCutAndNothingBehindItIsTouched)
 {
     const std::string name60(60, 'N');
-    std::string text = "NAD/Version 1\n\n 6 \xAE" + name60 + "\xAF 1\n";
+    std::string text = nadtest::userSetText(6, name60, 1);
     FILE *f = std::tmpfile();
     std::fputs(text.c_str(), f);
     std::rewind(f);
@@ -250,7 +251,8 @@ TEST(NadFiles, ANameLongerThanTheRecordIsCutAndNothingBehindItIsTouched)
     std::fclose(f);
     EXPECT_EQ(std::string(back.s.name), name60.substr(0, NAD_NAME_LEN));
     EXPECT_EQ(back.s.nad_nation, 1);
-    EXPECT_EQ(back.s.EC0.format, 4711);
+    // The field right behind the name holds what its block says.
+    EXPECT_EQ(back.s.EC0.format, NAD_EC0_FORMAT);
 }
 
 TEST(NadFiles, ANameRunningOverLinesIsWrittenOnOneLine)
@@ -341,4 +343,94 @@ TEST(NadFiles, TheOldDefinitionsFileIsMigratedOnceIntoNumberedSetFiles)
     Load_NADNames();
     EXPECT_EQ(N_NADNAMES, 5);
     EXPECT_FALSE(fs::exists(dirs.user(4)));
+}
+
+// A set file cut short anywhere loaded without a word, and the design took
+// the recommended values for what was lost (gamma_M of plywood 1.20 instead
+// of the German 1.30). Cut at every byte, each built-in file is refused with
+// its reason, and the set keeps what it held.
+TEST(NadFiles, ASetFileCutAnywhereIsNotLoaded)
+{
+    Folders dirs;
+    for (const char *builtin : {"Deutschland", "Standard"}) {
+        const std::string path = dirs.data + "/NAD/" + builtin + ".NAD";
+        DefaultSet ganz;
+        ASSERT_EQ(Load_NAD(0, const_cast<char *>(builtin), &ganz.s), 1) << builtin;
+        EXPECT_STREQ(NAD_Load_Fault(), "");
+        // The text as the program's text mode hands it over: LF line ends.
+        std::string text = readBytes(path);
+        for (size_t p; (p = text.find("\r\n")) != std::string::npos;)
+            text.erase(p, 1);
+        for (size_t n = 0; n < text.size(); ++n) {
+            FILE *in = fmemopen(const_cast<char *>(text.data()), n ? n : 1, "r");
+            ASSERT_NE(in, nullptr);
+            if (n == 0)
+                std::fgetc(in); // an empty file
+            DefaultSet s;
+            s.s.EC5.gamma_M_LVL_Sperrholz_OSB = 4.25; // what the set held before
+            ASSERT_EQ(Read_NAD(in, &s.s), 0) << builtin << " cut at " << n;
+            std::fclose(in);
+            EXPECT_EQ(s.s.EC5.gamma_M_LVL_Sperrholz_OSB, 4.25) << n;
+            EXPECT_STRNE(NAD_Load_Fault(), "") << n;
+        }
+    }
+    // The reasons of a few cuts of Deutschland.NAD (4,494 bytes, #EC5 at 3,902).
+    const std::string path = dirs.data + "/NAD/Deutschland.NAD";
+    const std::string whole = readBytes(path);
+    const struct {
+        size_t n;
+        const char *grund;
+    } faelle[] = {
+        {5, "der Kopf \"NAD/Version\" fehlt"},
+        {150, "der Block #EC0 ist unvollstaendig"},
+        {3000, "der Block #EC2 ist unvollstaendig"},
+        {whole.find("#EC3") - 1, "der Block #EC3 fehlt"},
+        {whole.find("#EC5") + 40, "der Block #EC5 ist unvollstaendig"},
+        {whole.size() - 3, "die letzte Zeile ist abgeschnitten"},
+    };
+    for (const auto &f : faelle) {
+        writeBytes(path, whole.substr(0, f.n));
+        DefaultSet s;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(NAD_Load_Fault()), path + ": " + f.grund) << f.n;
+        EXPECT_EQ(err, "Nationaler Anhang: " + path + " kann nicht geladen werden: " + f.grund + "\n");
+    }
+}
+
+// Every number read is still no sound set: a partial factor below 1, a
+// modification factor of 0 or a deflection limit l/0 refuse the set.
+TEST(NadFiles, AValueBeyondItsRangeRefusesTheSet)
+{
+    const struct {
+        void (*setze)(NAD_SET &);
+        const char *grund;
+    } faelle[] = {
+        {[](NAD_SET &s) { s.EC5.gamma_M_Verbindungen = 0.5; }, "#EC5 gamma_M = 0.5 liegt nicht zwischen 1 und 5"},
+        {[](NAD_SET &s) { s.EC5.k_mod[2][1] = 0; }, "#EC5 k_mod = 0 liegt nicht zwischen 0.1 und 2"},
+        {[](NAD_SET &s) { s.EC5.w_grenz[1][0] = 0; }, "#EC5 w_grenz (l/x) = 0 liegt nicht zwischen 1 und 10000"},
+        {[](NAD_SET &s) { s.EC3.EC3_1_PARAMS.gamma_M0 = -1; }, "#EC3 gamma_M (EC3-1) = -1 liegt nicht zwischen 1 und 5"},
+        {[](NAD_SET &s) { s.EC0.psi_Hochbau[3][1] = 2; }, "#EC0 psi (Hochbau) = 2 liegt nicht zwischen -1 und 1"},
+        {[](NAD_SET &s) { s.EC9.gamma_Ma = 50; }, "#EC9 gamma_M = 50 liegt nicht zwischen 1 und 5"},
+    };
+    for (const auto &f : faelle) {
+        DefaultSet set;
+        f.setze(set.s);
+        const std::string text = written(&set.s);
+        FILE *in = std::tmpfile();
+        std::fputs(text.c_str(), in);
+        std::rewind(in);
+        DefaultSet back;
+        EXPECT_EQ(Read_NAD(in, &back.s), 0) << f.grund;
+        std::fclose(in);
+        EXPECT_STREQ(NAD_Load_Fault(), f.grund);
+        expectSameBlocks(back.s, DefaultSet().s);  // the set as it was
+    }
+    // The recommended values and a masonry block of version 0 (no values) pass.
+    DefaultSet empfohlen, set;
+    set.s.EC6.gamma_M_staendig = set.s.EC6.gamma_M_ausserg = set.s.EC6.gamma_M_Erdbeben = 0;
+    set.s.EC6.gamma_M_GZG = 0;
+    EXPECT_EQ(NAD_Bereich_Pruefen(&empfohlen.s, nullptr, 0), 0);
+    EXPECT_EQ(NAD_Bereich_Pruefen(&set.s, nullptr, 0), 0);
 }

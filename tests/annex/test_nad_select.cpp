@@ -129,10 +129,12 @@ TEST_F(NadSelection, TheEditorGetsTheNameAsOneArgumentAndItsNewSetShowsAtOnce)
     Load_NADNames();
     Prepare_Activ_NAD_Named(odd.c_str());
     ASSERT_EQ(std::string(ACTIV_NADNAME), odd);
+    // The set the editor makes.
+    writeBytes(dirs.dram + "/neu.NAD", userSetText(9, "Neuer Satz"));
     const std::string editor = dirs.exec + "/Annexor";
     writeBytes(editor, "#!/bin/sh\n"
                        "printf '%s\\n' \"$#\" \"$1\" > \"$DRAM/argumente\"\n"
-                       "printf 'NAD/Version 1\\r\\n\\r\\n 9 \\256Neuer Satz\\257 0\\r\\n' > \"$DRAM/NADS/3.NAD\"\n");
+                       "cp \"$DRAM/neu.NAD\" \"$DRAM/NADS/3.NAD\"\n");
     fs::permissions(editor, fs::perms::owner_all);
 
     KVXScriptClick(EDIT_X, EDIT_Y);

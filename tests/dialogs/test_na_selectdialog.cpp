@@ -140,10 +140,12 @@ TEST_F(Anhang, EditorBekommtDenNamenAlsEinArgumentUndSeinNeuerSatzErscheint)
     writeBytes(dirs.user(3), userSetText(9, odd));
     Load_NADNames();
     Prepare_Activ_NAD_Named(odd.c_str());
+    // The set the editor makes.
+    writeBytes(dirs.dram + "/neu.NAD", userSetText(9, "Neuer Satz"));
     const std::string editor = dirs.exec + "/Annexor";
     writeBytes(editor, "#!/bin/sh\n"
                        "printf '%s\\n' \"$#\" \"$1\" > \"$DRAM/argumente\"\n"
-                       "printf 'NAD/Version 1\\r\\n\\r\\n 9 \\256Neuer Satz\\257 0\\r\\n' > \"$DRAM/NADS/5.NAD\"\n");
+                       "cp \"$DRAM/neu.NAD\" \"$DRAM/NADS/5.NAD\"\n");
     std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
 
     NA_SelectDialog d;

@@ -1,6 +1,7 @@
 // Fuzz target of the former single definitions file: the one-time migration
-// splits its records into numbered set files, which must then load as any
-// set file does, with finite numbers only.
+// splits its records into numbered set files, which must then be whole set
+// files (loading unless a value lies beyond its range), with finite numbers
+// only.
 #include "fuzzhelp.h"
 
 #include "annex/nad_files.h"
@@ -36,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         NAD_SET set;
         std::memset(&set, 0, sizeof set);
         Set_Default_NAD_File_Blocks(&set);
-        if (!Read_NAD(f, &set)) {
-            std::fprintf(stderr, "migrated set %d does not load\n", k);
+        // The migration keeps what the old record holds, a value beyond its
+        // range too (such a set is then refused on loading, as any set file
+        // holding one); but what it writes is always whole.
+        if (!Read_NAD(f, &set) && !std::strstr(NAD_Load_Fault(), "liegt nicht zwischen")) {
+            std::fprintf(stderr, "migrated set %d does not load: %s\n", k, NAD_Load_Fault());
             std::abort();
         }
         std::fclose(f);

@@ -500,3 +500,220 @@ TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
     for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
         EXPECT_EQ(testutil::readBytes(k.dir.file(kopie)), "Kopie") << kopie;
 }
+
+namespace {
+
+// The answer of the example as the hand calculation has it (U = 0.4002).
+const char ANTWORT_BEISPIEL[] = "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n";
+
+// The files of the user that a run must leave as they were.
+struct Unberuehrt {
+    const Kopie &k;
+    std::string inp, nad;
+    explicit Unberuehrt(const Kopie &kopie)
+        : k(kopie), inp(testutil::readBytes(k.datei(".inp"))), nad(testutil::readBytes(k.datei(".nad")))
+    {
+    }
+    bool gleich() const
+    {
+        return testutil::readBytes(k.datei(".inp")) == inp && testutil::readBytes(k.datei(".nad")) == nad;
+    }
+};
+
+// The build's data folder copied, to be damaged in a scratch copy.
+std::string datenordner(const testutil::TempDir &dir)
+{
+    const std::string ziel = dir.file("data");
+    std::filesystem::copy(WQLS_BUILD_DATA_DIR, ziel, std::filesystem::copy_options::recursive);
+    return ziel;
+}
+
+} // namespace
+
+// A title file that is no regular file, or one far too large, blocked the
+// run for ever (a FIFO) or ate the memory (/dev/zero, a sparse 3 GB file).
+// The title is only a title: the run goes on without it, says so on standard
+// error and answers as always.
+TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
+{
+    struct Fall {
+        const char *art, *grund;
+    } const faelle[] = {
+        {"FIFO", "keine gewoehnliche Datei"},
+        {"/dev/zero", "keine gewoehnliche Datei"},
+        {"Ordner", "keine gewoehnliche Datei"},
+        {"3 GB", "groesser als 64 MB"},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        const Unberuehrt vorher(k);
+        const std::string txt = k.datei(".txt");
+        remove(txt.c_str());
+        const std::string art = f.art;
+        if (art == "FIFO")
+            ASSERT_EQ(mkfifo(txt.c_str(), 0644), 0);
+        else if (art == "/dev/zero")
+            ASSERT_EQ(symlink("/dev/zero", txt.c_str()), 0);
+        else if (art == "Ordner")
+            ASSERT_EQ(mkdir(txt.c_str(), 0755), 0);
+        else
+            ASSERT_EQ(truncate((testutil::writeBytes(txt, "Titel\r\n"), txt.c_str()), 3LL << 30), 0);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << art << ": " << e.fehler;
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL) << art;
+        EXPECT_NE(e.fehler.find(std::string("Die Titeldatei DECKE_01.txt kann nicht gelesen werden: ") + f.grund +
+                                "."),
+                  std::string::npos)
+            << art << ": " << e.fehler;
+        EXPECT_TRUE(vorher.gleich()) << art;
+    }
+}
+
+// A national-annex set file cut short loaded without a word; the design
+// took the recommended values (gamma_M 1.20 instead of 1.30, f_v,d 5.10
+// instead of 4.71 N/mm²) and the answer looked normal. Cut at byte 3,000 of
+// Deutschland.NAD (inside its concrete block), the set cannot be loaded: the
+// caller gets -1.0 with the file and the reason.
+TEST(Wqls, ACutAnnexSetFileGivesNoResult)
+{
+    Kopie k;
+    const Unberuehrt vorher(k);
+    testutil::TempDir dir;
+    const std::string data = datenordner(dir);
+    const std::string nad = data + "/NAD/Deutschland.NAD";
+    testutil::writeBytes(nad, testutil::readBytes(nad).substr(0, 3000));
+    Art art;
+    art.data = QString::fromStdString(data);
+    const Ergebnis e = k.lauf(art);
+    EXPECT_EQ(e.code, 1);
+    const std::string x = testutil::readBytes(k.datei(".x"));
+    EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
+    EXPECT_NE(x.find("Grund: " + nad + ": der Block #EC2 ist unvollstaendig."), std::string::npos) << x;
+    EXPECT_NE(e.fehler.find("Nationaler Anhang: " + nad + " kann nicht geladen werden: der Block #EC2 ist "
+                            "unvollstaendig"),
+              std::string::npos)
+        << e.fehler;
+    EXPECT_TRUE(vorher.gleich());
+}
+
+// A damaged fastener library is reported and not read in part; the position
+// keeps the fastener it stores, so the design is the same.
+TEST(Wqls, ADamagedFastenerLibraryIsReported)
+{
+    Kopie k;
+    const Unberuehrt vorher(k);
+    testutil::TempDir dir;
+    const std::string data = datenordner(dir);
+    const std::string nagel = data + "/ec5_nagel.dat";
+    const std::string ganz = testutil::readBytes(nagel);
+    testutil::writeBytes(nagel, ganz.substr(0, ganz.find("3.8 7.6")));
+    Art art;
+    art.data = QString::fromStdString(data);
+    const Ergebnis e = k.lauf(art);
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
+    EXPECT_NE(e.fehler.find("Verbindungsmittel-Bibliothek ec5_nagel.dat ist beschaedigt (Zeile 7 der Tabelle: die "
+                            "Datei endet vorzeitig); sie wird nicht gelesen"),
+              std::string::npos)
+        << e.fehler;
+    EXPECT_TRUE(vorher.gleich());
+}
+
+// The example cut after line 40 lost the lower side's material, the print
+// options, the locks and the buckling lengths, and still answered a normal
+// utilisation. Its version promises those lines: the run answers -1.0 with
+// the line the file ends in, writes no document and changes no file.
+TEST(Wqls, AnInputFileCutShortIsAnsweredWithTheLineItEndsIn)
+{
+    const struct {
+        int zeilen;  // whole lines kept
+        int rest;    // bytes of the next line kept
+        int zeile;   // the line named
+    } faelle[] = {{33, 0, 34}, {40, 0, 41}, {57, 0, 58}, {64, 0, 65}, {64, 6, 65}};
+    for (const auto &f : faelle) {
+        Kopie k;
+        const std::string ganz = testutil::readBytes(k.datei(".inp"));
+        size_t n = 0;
+        for (int i = 0; i < f.zeilen; ++i)
+            n = ganz.find("\r\n", n) + 2;
+        testutil::writeBytes(k.datei(".inp"), ganz.substr(0, n + f.rest));
+        const Unberuehrt vorher(k);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << f.zeile;
+        const std::string text = "Die Eingabedatei DECKE_01.inp kann nicht gelesen werden: sie endet vorzeitig in "
+                                 "Zeile " +
+                                 std::to_string(f.zeile) + ".";
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, text)) << x;
+        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.zeile;
+        EXPECT_TRUE(vorher.gleich()) << f.zeile;
+    }
+}
+
+// Finite but absurd numbers were designed with: -5 rows of fasteners gave
+// U 0.066 instead of 0.400, a spacing of 1e308 wrote a 309-digit
+// utilisation into the answer. Each is refused with its line and field.
+TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
+{
+    struct Fall {
+        const char *alt, *neu, *text;
+    } const faelle[] = {
+        {"0 1 1 1 75", "0 1 1 1 1e308",
+         "Zeile 16, Feld 5 (Abstand der Verbindungsmittel a_v [mm]): 1e308 liegt nicht zwischen 1 und 150."},
+        {"0 1 1 1 75", "-6 1 1 1 75",
+         "Zeile 16, Feld 1 (Reihen der Verbindungsmittel (0 = einreihig)): -6 liegt nicht zwischen 0 und 8."},
+        {"3.4 0 1 1 3 1", "-1e9 0 1 1 3 1", "Zeile 30, Feld 1 (Linienlast [kN/m]): -1e9 liegt nicht zwischen"},
+        {"22 0.625 2.5", "0 0.625 2.5", "Zeile 15, Feld 1 (Dicke der Beplankung [mm]): 0 liegt nicht zwischen 1"},
+    };
+    for (const Fall &f : faelle) {
+        Kopie k;
+        k.eingabe_aendern(f.alt, f.neu);
+        const Unberuehrt vorher(k);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << f.neu;
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, std::string("Die Eingabedatei DECKE_01.inp kann nicht gelesen werden: ") +
+                                         f.text))
+            << x;
+        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.neu;
+        EXPECT_TRUE(vorher.gleich()) << f.neu;
+    }
+}
+
+// The position's own set, a user set, cut short: Deutschland would stand in
+// without the caller knowing. Whether another set or the recommended values
+// stand in, a batch caller gets -1.0 with the file and the reason. A user set
+// whose file is merely gone still gives Deutschland, with the warning.
+TEST(Wqls, ACutUserAnnexSetGivesNoResult)
+{
+    for (const bool abgeschnitten : {true, false}) {
+        Kopie k;
+        testutil::writeBytes(k.datei(".nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+        const Unberuehrt vorher(k);
+        const std::string nads = k.dir.file("dram/NADS");
+        std::filesystem::create_directories(nads);
+        const std::string deutschland = testutil::readBytes(WQLS_BUILD_DATA_DIR "/NAD/Deutschland.NAD");
+        std::string satz = deutschland;
+        satz.replace(satz.find("\xAE" "Deutschland\xAF"), 13, "\xAEMein Satz\xAF");
+        // The list reads the set's name from the file's head: a file cut in
+        // its blocks (here in #EC0, which ends at byte 2,280) is still listed.
+        if (abgeschnitten)
+            testutil::writeBytes(nads + "/1.NAD", satz.substr(0, 2000));
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1);
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        if (abgeschnitten) {
+            EXPECT_TRUE(fehlerantwort(x, "Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; mit dem "
+                                         "Satz Deutschland an seiner Stelle wird nicht gerechnet. Grund: " +
+                                             nads + "/1.NAD: der Block #EC0 ist unvollstaendig."))
+                << x;
+        } else {
+            EXPECT_EQ(x, ANTWORT_BEISPIEL);
+        }
+        // Both times the warning of a set that cannot be found.
+        EXPECT_NE(e.fehler.find("Mein Satz"), std::string::npos) << e.fehler;
+        EXPECT_TRUE(vorher.gleich());
+    }
+}

@@ -336,16 +336,25 @@ TEST_F(VmLib, ShortDamagedAndEmptyFiles)
         int ergebnis;
         int n_d;
     } const faelle[] = {
+        // A file without any data line offers no fasteners, as a missing one.
         {"only comments", "# nothing\n# here\n", 1, 0},
-        {"header only", "1\n", 1, 0},
-        {"fewer rows than announced", "1\n3\n3.1 6.2 65\n", 1, 3},
-        {"blank line before the first row", "1\n1\n\n3.1 6.2 65\n", 0, 1},
+        {"whole", "1\n2\n3.1 6.2 65\n3.4 6.8 80 90\n", 1, 2},
+        // A damaged file is reported and not read in part: the table stays
+        // empty, not cut to the rows before the damage.
+        {"header only", "1\n", 0, 0},
+        {"fewer rows than announced", "1\n3\n3.1 6.2 65\n", 0, 0},
+        {"blank line before the first row", "1\n1\n\n3.1 6.2 65\n", 0, 0},
         {"version not a number", "x1\n1\n3.1 6.2 65\n", 0, 0},
         {"count not a number", "1\nzwei\n3.1 6.2 65\n", 0, 0},
-        {"one leading value only", "1\n1\n3.1\n", 0, 1},
-        {"length word not a number", "1\n1\n3.1 6.2 65 siebzig\n", 0, 1},
-        {"infinite length", "1\n1\n3.1 6.2 inf\n", 0, 1},
-        {"negative count", "1\n-2\n3.1 6.2 65\n", 1, 0},
+        {"one leading value only", "1\n1\n3.1\n", 0, 0},
+        {"length word not a number", "1\n1\n3.1 6.2 65 siebzig\n", 0, 0},
+        {"infinite length", "1\n1\n3.1 6.2 inf\n", 0, 0},
+        {"negative count", "1\n-2\n3.1 6.2 65\n", 0, 0},
+        {"second row damaged", "1\n2\n3.1 6.2 65\n3.4 x\n", 0, 0},
+        // Sizes no fastener has.
+        {"diameter 0", "1\n1\n0 6.2 65\n", 0, 0},
+        {"negative length", "1\n1\n3.1 6.2 -65\n", 0, 0},
+        {"negative head", "1\n1\n3.1 -6.2 65\n", 0, 0},
     };
     for (const Fall &f : faelle) {
         testutil::TempDir dir;
@@ -379,24 +388,28 @@ TEST_F(VmLib, RowWhoseDerivedLengthsAreNotFiniteIsRefused)
         ordner(dir.path());
         Lies_lib_Reset();
         EXPECT_EQ(f.lies(), 0) << f.datei;
-        EXPECT_GT(f.lib->zeilen[0].n_l, 0) << f.datei << ": the row before stays";
-        EXPECT_TRUE(std::isfinite(f.lib->zeilen[0].l_ef[0])) << f.datei;
-        const VERBINDUNGSMITTEL_LIB_ZEILE &z = f.lib->zeilen[1];
-        EXPECT_EQ(z.n_l, 0) << f.datei << ": the refused row is emptied";
-        EXPECT_EQ(z.d, 0) << f.datei;
-        EXPECT_EQ(z.l[0], 0) << f.datei;
-        EXPECT_EQ(z.l_ef[0], 0) << f.datei;
+        // Not read in part: the row before goes with the refused one.
+        EXPECT_EQ(f.lib->n_d, 0) << f.datei;
+        for (const VERBINDUNGSMITTEL_LIB_ZEILE &z : {f.lib->zeilen[0], f.lib->zeilen[1]}) {
+            EXPECT_EQ(z.n_l, 0) << f.datei;
+            EXPECT_EQ(z.d, 0) << f.datei;
+            EXPECT_EQ(z.l_ef[0], 0) << f.datei;
+        }
     }
 }
 
-TEST_F(VmLib, FailedLoadKeepsRowsAndTheNextCallStartsAgain)
+TEST_F(VmLib, AFailedLoadKeepsNoRowsAndTheNextCallStartsAgain)
 {
     testutil::TempDir dir;
     datei(dir, "ec5_sondernagel.dat", "1\n3\n4 8 50 40\n5 10 x 40\n6 12 80 60\n");
     ordner(dir.path());
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Lies_lib_sondernagel(), 0);
-    EXPECT_DOUBLE_EQ(lib_sondernagel.zeilen[0].d, 4);
-    EXPECT_DOUBLE_EQ(lib_sondernagel.zeilen[2].d, 0); // never reached
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Verbindungsmittel-Bibliothek ec5_sondernagel.dat ist beschaedigt (Zeile 2 der Tabelle: ein Wert ist "
+              "keine Zahl oder fehlt); sie wird nicht gelesen\n");
+    EXPECT_EQ(lib_sondernagel.n_d, 0);
+    EXPECT_DOUBLE_EQ(lib_sondernagel.zeilen[0].d, 0);
 
     datei(dir, "ec5_sondernagel.dat", "1\n1\n4.2 8.4 90 60\n");
     EXPECT_EQ(Lies_lib_sondernagel(), 1);
@@ -520,4 +533,39 @@ TEST_F(VmLib, LongLinesAreReadInPiecesOf499Characters)
     EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].d, 4.2);
     EXPECT_EQ(lib_nagel.zeilen[1].n_l, 2);
     EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].l[1], 110);
+}
+
+// Every shipped file cut after any of its lines before the last row: the
+// loss is reported and nothing of the file is read. Cut within its comment
+// head, a file offers nothing, as a missing one.
+TEST_F(VmLib, AShippedFileCutAfterAnyLineIsNotReadInPart)
+{
+    for (const Leser &l : LESER) {
+        char pfad[4096];
+        ASSERT_TRUE(kvx_find_file(WQLS_BUILD_DATA_DIR, l.datei, pfad, sizeof pfad)) << l.datei;
+        const std::string ganz = testutil::readBytes(pfad);
+        size_t daten = 0; // data lines before the cut
+        for (size_t ende = ganz.find('\n'); ende != std::string::npos && ende + 1 < ganz.size();
+             ende = ganz.find('\n', ende + 1)) {
+            const size_t anfang = ganz.rfind('\n', ende - 1);
+            if (ganz[anfang == std::string::npos ? 0 : anfang + 1] != '#')
+                ++daten;
+            testutil::TempDir dir;
+            testutil::writeBytes(dir.file(l.datei), ganz.substr(0, ende + 1));
+            ordner(dir.path());
+            Lies_lib_Reset();
+            testing::internal::CaptureStderr();
+            const int r = l.lies();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(r, daten == 0 ? 1 : 0) << l.datei << " cut after byte " << ende;
+            if (daten > 0) {
+                EXPECT_NE(err.find(std::string("Verbindungsmittel-Bibliothek ") + l.datei + " ist beschaedigt"),
+                          std::string::npos)
+                    << err;
+            }
+        }
+    }
+    Lies_lib_Reset();
+    for (VERBINDUNGSMITTEL_LIB *lib : {&lib_nagel, &lib_klammer, &lib_schraube})
+        EXPECT_EQ(lib->n_d, 0);
 }

@@ -1,11 +1,13 @@
 // The position input file: a position round-trips through it unchanged, files
 // of every older version read with the defaults of what they lack, names with
-// blanks, empty names and Latin-1 letters survive, damaged files read as far
-// as they go, and saving is atomic and reports a failure.
+// blanks, empty names and Latin-1 letters survive, a file that ends early or
+// holds a number beyond its field's range is not read, and saving is atomic
+// and reports a failure.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -467,39 +469,140 @@ TEST(Eingabedatei, LinesOfAnotherFieldCountAreSkippedAsAWhole)
     EXPECT_STREQ(m.matfrei[0].name, "Mat A");
 }
 
-TEST(Eingabedatei, DamagedFilesReadAsFarAsTheyGo)
+// A file whose version promises a line that is not there has lost input
+// (the sheathing material, print options, locks, buckling lengths): the read
+// fails naming the first missing line, and nothing is half-read.
+TEST(Eingabedatei, AFileThatEndsBeforeItsVersionSaysFailsTheRead)
 {
     Position pos;
-    struct Fall {
-        const char *was;
-        std::string bytes;
-    } const faelle[] = {
-        {"bare LF, ends early", "23\n0 1 0\n10 4\n"},
-        {"counts beyond the file", "23\n0 1 0\n10 4\n0 0 0 0 0 0\n2000000000\n"},
-        {"stray CR", "23\r\r\n0 1\r0\r\n10\r4\r\n"},
+    const std::string ganz = alteDatei(23);
+    const std::vector<std::string> z = zeilen(ganz);
+    ASSERT_EQ(z.size(), 58u);
+    // Offset of the start of line n (1-based).
+    auto anfang = [&](size_t n) {
+        size_t o = 0;
+        for (size_t i = 1; i < n; ++i)
+            o += z[i - 1].size() + 2;
+        return o;
     };
+    struct Fall {
+        std::string bytes;
+        int zeile;
+    };
+    std::vector<Fall> faelle;
+    // Cut after every whole line from 1 to 57: the next one is missing.
+    for (size_t n = 1; n < z.size(); ++n)
+        faelle.push_back({ganz.substr(0, anfang(n + 1)), (int)n + 1});
+    // Cut inside a line, or between its CR and LF: that line is cut.
+    faelle.push_back({ganz.substr(0, anfang(58) + 2), 58});              // "2." of "2.5 2"
+    faelle.push_back({ganz.substr(0, anfang(58) + z[57].size()), 58});   // no line end
+    faelle.push_back({ganz.substr(0, anfang(58) + z[57].size() + 1), 58}); // CR alone
+    faelle.push_back({ganz.substr(0, anfang(34) + 3), 34});
+    // A load count beyond the file.
+    {
+        std::string t = ganz.substr(0, anfang(24));
+        t += "3\r\n2.5 0.1 1 1 3 4\r\nWind West\r\n";
+        faelle.push_back({t, 27});
+    }
+    // Bare LF and stray CRs: the same lines, the same verdict.
+    faelle.push_back({"23\n0 1 0\n10 4\n", 4});
+    faelle.push_back({"23\r\r\n0 1\r0\r\n10\r4\r\n", 4});
+
     for (const Fall &f : faelle) {
         writeBytes(pos.inp(), f.bytes);
         TARV31_DATA m;
-        ASSERT_EQ(m.read_data(), 0) << f.was;
-        EXPECT_TRUE(std::isfinite(m.Tafel_b) && std::isfinite(m.Tafel_h)) << f.was;
-        for (const Wand &w : m.waende)
-            EXPECT_TRUE(std::isfinite(w.xe) && std::isfinite(w.l)) << f.was;
-        EXPECT_EQ(m.lasten.size(), 0) << f.was;
+        m.Tafel_b = 7.5;
+        ASSERT_EQ(m.read_data(), -1) << f.bytes.size();
+        EXPECT_EQ(m.lese_fehler, QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: sie endet "
+                                                "vorzeitig in Zeile %2.")
+                                     .arg(QString::fromStdString(pos.inp()))
+                                     .arg(f.zeile))
+            << f.bytes.size();
+        EXPECT_EQ(m.Tafel_b, 7.5);
     }
-    // What a damaged file holds is read: the stray CR is white space.
-    TARV31_DATA m;
-    ASSERT_EQ(m.read_data(), 0);
-    EXPECT_EQ(m.datei_version, 23);
-    EXPECT_EQ(m.last_verteilung, 1);
-    EXPECT_EQ(m.Tafel_h, 4.0);
 
-    // A wall whose length follows from far-apart end points has none: no wall.
-    writeBytes(pos.inp(), "7\n0\n10 4\n2\n-1e308 0 1e308 0 W\n0 0 5 0 V\n");
-    ASSERT_EQ(m.read_data(), 0);
-    ASSERT_EQ(m.waende.size(), 1);
-    EXPECT_EQ(m.waende[0].l, 5.0);
-    EXPECT_EQ(m.waende[0].num, 2);
+    // The whole file reads, with stray CRs as white space.
+    std::string cr = ganz;
+    cr.replace(0, 4, "23\r\r\n");
+    cr.replace(cr.find("10 3\r\n"), 6, "10\r3\r\n");
+    writeBytes(pos.inp(), cr);
+    TARV31_DATA m;
+    ASSERT_EQ(m.read_data(), 0) << m.lese_fehler.toStdString();
+    EXPECT_EQ(m.datei_version, 23);
+    EXPECT_EQ(m.Tafel_h, 3.0);
+    EXPECT_EQ(m.GurtKnicklaenge, 2.0);
+}
+
+// Numbers that are finite but beyond what the form lets a person enter are
+// refused with their line and field: -5 rows of fasteners or a spacing of
+// 1e308 would give a result that looks sound. The bounds themselves pass.
+TEST(Eingabedatei, ANumberBeyondItsFieldsRangeFailsTheRead)
+{
+    Position pos;
+    const std::string ganz = alteDatei(23);
+    struct Fall {
+        const char *alt, *neu;
+        const char *text;  // empty: the file reads
+    } const faelle[] = {
+        // Line 11: rows index, classes, spacing a_v [mm] 1 .. 150.
+        {"2 0 0 0 80", "-6 0 0 0 80", "Zeile 11, Feld 1 (Reihen der Verbindungsmittel (0 = einreihig)): -6 liegt "
+                                      "nicht zwischen 0 und 8."},
+        {"2 0 0 0 80", "9 0 0 0 80", "Zeile 11, Feld 1"},
+        {"2 0 0 0 80", "8 2 5 2 150", ""},
+        {"2 0 0 0 80", "0 0 0 0 1", ""},
+        {"2 0 0 0 80", "2 0 0 0 1e308", "Zeile 11, Feld 5 (Abstand der Verbindungsmittel a_v [mm]): 1e308 liegt "
+                                        "nicht zwischen 1 und 150."},
+        {"2 0 0 0 80", "2 0 0 0 0.5", "Zeile 11, Feld 5"},
+        {"2 0 0 0 80", "2 0 0 0 -1e9", "Zeile 11, Feld 5"},
+        {"2 0 0 0 80", "2 3 0 0 80", "Zeile 11, Feld 2"},
+        // Line 3: the plate, 0.2 .. 6 x 99 m.
+        {"10 3\r\n", "0.1 3\r\n", "Zeile 3, Feld 1 (Tafellänge b [m]): 0.1 liegt nicht zwischen 0.2 und 594."},
+        {"10 3\r\n", "594 0.2\r\n", ""},
+        {"10 3\r\n", "10 -3\r\n", "Zeile 3, Feld 2"},
+        // Line 5: the wall count; line 6: the wall.
+        {"\r\n1\r\n7 2", "\r\n-1\r\n7 2", "Zeile 5, Feld 1 (Anzahl der Wände)"},
+        {"7 2 0.2 1500 0 0 10 0", "7 2 -0.2 1500 0 0 10 0", "Zeile 6, Feld 3 (Wanddicke [m])"},
+        {"7 2 0.2 1500 0 0 10 0", "7 2 0.2 -1500 0 0 10 0", "Zeile 6, Feld 4"},
+        {"7 2 0.2 1500 0 0 10 0", "7 2 0.2 1500 1e9 0 10 0", "Zeile 6, Feld 5 (Wandanfang [m])"},
+        // A wall may lie at negative coordinates and be drawn backwards.
+        {"7 2 0.2 1500 0 0 10 0 W\xFE" "1 10 0", "7 2 0.2 1500 -5 -3 -15 -3 W\xFE" "1 -10 0", ""},
+        // Line 7: ribs [mm]; line 10: sheathing thickness [mm]; line 14: fastener sizes.
+        {"2 0 0 0 60 180 40 160", "2 0 0 0 60 180 40 0", "Zeile 7, Feld 8 (Rippenmaß [mm])"},
+        {"2 0 0 0 60 180 40 160", "4 0 0 0 60 180 40 160", "Zeile 7, Feld 1 (Nutzungsklasse)"},
+        {"18 1.25 2.5", "0 1.25 2.5", "Zeile 10, Feld 1 (Dicke der Beplankung [mm])"},
+        {"3.1 2.5 6 70 50 30 30 600", "3.1 2.5 6 70 50 30 30 -600", "Zeile 14, Feld 8"},
+        // Line 25: a load.
+        {"2.5 0.1 1 1 3 4", "-1e9 0.1 1 1 3 4", "Zeile 25, Feld 1 (Linienlast [kN/m])"},
+        {"2.5 0.1 1 1 3 4", "2.5 0.1 1 1 8 4", "Zeile 25, Feld 5 (Lasteinwirkungsdauer)"},
+        {"2.5 0.1 1 1 3 4", "150 -12 1 1 7 4", ""},
+        // Line 37: the partial factor of the user-defined material.
+        {"0.6 0.7 0.8 1.3", "0.6 0.7 0.8 100", "Zeile 37, Feld 4 (Teilsicherheitsbeiwert)"},
+        // The last line: buckling lengths [m].
+        {"2.5 2\r\n", "2.5 0\r\n", "Zeile 58, Feld 2 (Knicklänge [m])"},
+    };
+    for (const Fall &f : faelle) {
+        std::string t = ganz;
+        ASSERT_NE(t.find(f.alt), std::string::npos) << f.alt;
+        t.replace(t.find(f.alt), strlen(f.alt), f.neu);
+        writeBytes(pos.inp(), t);
+        TARV31_DATA m;
+        m.Tafel_b = 7.5;
+        if (!*f.text) {
+            EXPECT_EQ(m.read_data(), 0) << f.neu << ": " << m.lese_fehler.toStdString();
+            continue;
+        }
+        EXPECT_EQ(m.read_data(), -1) << f.neu;
+        EXPECT_TRUE(m.lese_fehler.startsWith(QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2")
+                                                 .arg(QString::fromStdString(pos.inp()), QString::fromUtf8(f.text))))
+            << m.lese_fehler.toStdString();
+        EXPECT_EQ(m.Tafel_b, 7.5);
+    }
+
+    // An older file is bound alike: a wall whose end points lie far apart.
+    writeBytes(pos.inp(), alteDatei(7).replace(alteDatei(7).find("0 0 10 0 W"), 10, "-1e308 0 1e308 0 W"));
+    TARV31_DATA m;
+    EXPECT_EQ(m.read_data(), -1);
+    EXPECT_TRUE(m.lese_fehler.contains("Zeile 5, Feld 1 (Wandanfang [m])")) << m.lese_fehler.toStdString();
 }
 
 TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
@@ -535,7 +638,7 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
         EXPECT_EQ(m.waende.size(), 1);
     }
     // A sound file clears the message.
-    writeBytes(pos.inp(), "23\n0 1 0\n10 4\n");
+    writeBytes(pos.inp(), alteDatei(23));
     TARV31_DATA m;
     m.lese_fehler = "alt";
     EXPECT_EQ(m.read_data(), 0);
