@@ -23,7 +23,8 @@ const char *const STIL_NICHT_ERBRACHT = "QLabel { background-color: #FF9999; col
                                         "border-color: red; border-style: solid; border-radius: 4px;}";
 const char *const STIL_OK = "QLabel { background-color: #66FF66; color : green;  border-width: 1px; "
                             "border-color: green; border-style: solid; border-radius: 4px;}";
-// A verdict on values the position did not choose: a warning, not a green OK.
+// A verdict that is not the whole answer (values the position did not choose,
+// a check asked for and not made): a warning, not a green OK.
 const char *const STIL_ERSATZWERTE = "QLabel { background-color: #FFE680; color : #7A4A00;  border-width: 1px; "
                                      "border-color: #C08000; border-style: solid; border-radius: 4px;}";
 
@@ -130,6 +131,15 @@ void MainWindow::display_nachweise(int index)
             lbl_error->setStyleSheet(STIL_OK);
             lbl_error->setText("\nOK\n");
         }
+    }
+    // A check asked for that could not be made is no part of an OK: the
+    // verdict says so.
+    const QString nicht_gefuehrt = m.biegung_nicht_gefuehrt();
+    if (nachweis_fehler == 0 && !nicht_gefuehrt.isEmpty()) {
+        if (lbl_error->styleSheet() == STIL_OK)
+            lbl_error->setStyleSheet(STIL_ERSATZWERTE);
+        lbl_error->setText(lbl_error->text() + QStringLiteral("Nachweis der Biegebeanspruchung der Beplankung nicht geführt: ") +
+                           nicht_gefuehrt + QChar('\n'));
     }
     // Results of the recommended values where the position's set could not
     // be loaded are less safe than they look: the page says so.

@@ -462,6 +462,11 @@ public:
     int cal_Gurte_Rippen();
     int cal_Scheibe();
     int cal_Beplankung_Biegung();
+    // The bending check is asked for but cannot be made (it checks the upper
+    // sheathing, on which the area loads rest, and the position has none):
+    // why, in lines for the document and the results page; "" when it is
+    // made or not asked for. A check not made counts as no utilisation.
+    QString biegung_nicht_gefuehrt() const;
 
     // Calculation and document (the document writers live with the report).
     int cal_Print(int *err_vm);

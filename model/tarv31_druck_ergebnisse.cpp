@@ -254,6 +254,16 @@ static const char *biegung_urteil(double eta, Urteil &urteil)
 static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
     OliUeberschrift(file, 2, "Nachweis der Biege- und Schubbeanspruchung der Beplankung");
+    // A check that was not made has no values and no verdict, and adds
+    // nothing to the summary.
+    const QString nicht_gefuehrt = m.biegung_nicht_gefuehrt();
+    if (!nicht_gefuehrt.isEmpty()) {
+        const QStringList zeilen = nicht_gefuehrt.split(QChar('\n'));
+        OliTxtZeile(file, "╬bNachweis nicht geführt: %s╬r", druck_zeilentext(zeilen.first()).c_str());
+        for (int i = 1; i < zeilen.size(); ++i)
+            OliTxtZeile(file, "%s", druck_zeilentext(zeilen[i]).c_str());
+        return;
+    }
     OliTxtZeile(file, "Maßgebende Einwirkungskombination: %s ê p╬\\d╬r = %.3lf kN/m╬/2╬r",
                 m.bb_kombination ? "ständige und veränderliche Lasten" : "ständige Lasten allein", m.bb_p_d);
     OliTxtZeile(file,

@@ -147,7 +147,9 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
     }
     fasse_zusammen(*this, scheibe);
 
-    if (bb_aktiv && cal_Beplankung_Biegung() == 0) {
+    // A check that cannot be made is neither a 0 nor a pass: it gets no
+    // summary, and the document and the results page say why.
+    if (bb_aktiv && cal_Beplankung_Biegung() == 0 && biegung_nicht_gefuehrt().isEmpty()) {
         EINZEL_NACHWEIS biegung;
         biegung.name = QStringLiteral("Nachweis der Biegebeanspruchung der Beplankung");
         biegung.ausnutzung = bb_eta > 0 ? bb_eta : 0.0;
@@ -173,6 +175,15 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         ausnutzung_max = 0;
     }
     return e;
+}
+
+QString TARV31_DATA::biegung_nicht_gefuehrt() const
+{
+    if (!bb_aktiv || bpl_aktiv[0])
+        return QString();
+    return QStringLiteral("keine obere Beplankung vorhanden.\n"
+                          "Der Nachweis gilt der oberen Beplankung, auf der die Flächenlasten liegen;\n"
+                          "die Biegebeanspruchung der unteren Beplankung ist gesondert nachzuweisen.");
 }
 
 int TARV31_DATA::cal_nachweise()

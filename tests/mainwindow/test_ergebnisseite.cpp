@@ -225,6 +225,44 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
 }
 
+TEST(Ergebnisseite, BiegenachweisOhneObereBeplankungNichtGefuehrt)
+{
+    // The bending check asked for with the upper side switched off: it
+    // cannot be made, so it gets no bar of 0 % and the verdict is no green
+    // OK, but says which check is missing and why.
+    Beispiel b;
+    testutil::StandardSchrift schrift;
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    w.gb_Nachweis_bpl_biegung->setChecked(true);
+    w.gb_bplo->setChecked(false);
+    ASSERT_TRUE(w.gb_bplu->isChecked());
+    // The lower side's fasteners at a spacing they may have, as the fastener
+    // dialog would store it.
+    QDATA.set_vm_av(150.0, 1);
+    w.tabWidget->setCurrentIndex(5);
+    klick(w, 5);
+    ASSERT_EQ(QDATA.bpl_aktiv[0], 0);
+    ASSERT_EQ(QDATA.bb_aktiv, 1);
+    for (const Zeile &z : zeilen(w))
+        EXPECT_FALSE(z.name.contains("Biege")) << z.name.toStdString();
+    EXPECT_TRUE(w.lbl_error->text().startsWith(QString::fromUtf8("\nOK\nNachweis der Biegebeanspruchung der "
+                                                                 "Beplankung nicht geführt: keine obere Beplankung "
+                                                                 "vorhanden.\n")))
+        << w.lbl_error->text().toStdString();
+    EXPECT_FALSE(w.lbl_error->styleSheet().contains("#66FF66"));
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_biegung_nicht_gefuehrt"));
+
+    // With the upper side back the check is made and has its bar.
+    w.gb_bplo->setChecked(true);
+    klick(w, 5);
+    EXPECT_EQ(zeilen(w).last().name, "Nachweis der Biegebeanspruchung der Beplankung");
+    EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
+    EXPECT_TRUE(w.lbl_error->styleSheet().contains("#66FF66"));
+}
+
 TEST(ErgebnisseiteBild, OhneParametersatzSagtDieSeiteWomitGerechnetWird)
 {
     testutil::StandardSchrift schrift;

@@ -109,6 +109,29 @@ TEST(DruckErgebnisse, BendingOfGypsumBoardLeavesOutTheShearLine)
     EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Achtung! Wird"));
 }
 
+TEST(DruckErgebnisse, BendingWithoutAnUpperSideSaysItWasNotMade)
+{
+    // Lower side alone, bending asked for: the section says why there is no
+    // check, has no values and no verdict, and the summary counts only the
+    // diaphragm's 0.50 (values left in the bending members count nothing).
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.bpl_aktiv[0] = 0;
+    m.bpl_aktiv[1] = 1;
+    m.bb_aktiv = 1;
+    m.bb_eta_v = m.bb_eta_m = m.bb_eta_m90 = 0.8;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    const size_t ab = t.find("Nachweis der Biege- und Schubbeanspruchung der Beplankung\n");
+    ASSERT_NE(ab, std::string::npos);
+    const std::string abschnitt = t.substr(ab, t.find("Zusammenfassung", ab) - ab);
+    EXPECT_TRUE(enthaelt(abschnitt, "\n ╬bNachweis nicht geführt: keine obere Beplankung vorhanden.╬r\n"));
+    EXPECT_TRUE(enthaelt(abschnitt, "\n Der Nachweis gilt der oberen Beplankung, auf der die Flächenlasten liegen;\n"));
+    EXPECT_TRUE(enthaelt(abschnitt, "\n die Biegebeanspruchung der unteren Beplankung ist gesondert nachzuweisen.\n"));
+    EXPECT_FALSE(enthaelt(abschnitt, "erfüllt"));
+    EXPECT_FALSE(enthaelt(abschnitt, "u╬\\╠╬r"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1"));
+}
+
 TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
 {
     TARV31_DATA m;

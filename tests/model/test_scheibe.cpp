@@ -321,6 +321,35 @@ TEST(Scheibe, BendingCheckAddsAThirdSummary)
     EXPECT_DOUBLE_EQ(m.gamma_M_bpl[0], 1.3);
 }
 
+TEST(Scheibe, BendingCheckWithoutAnUpperSideIsNotMadeAndCountsNothing)
+{
+    // The bending check is one of the upper board, on which the area loads
+    // rest. With the lower side alone it cannot be made: no summary of 0 %,
+    // the largest utilisation is that of the checks made, and the reason is
+    // there for the document and the results page.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {1});
+    m.lasten = {last(2.0, 1)};
+    m.bb_aktiv = 1;
+    m.bb_q = 2.0;
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    ASSERT_EQ(m.nachweise.size(), 2);
+    for (const EINZEL_NACHWEIS &n : m.nachweise)
+        EXPECT_NE(n.name, QString("Nachweis der Biegebeanspruchung der Beplankung"));
+    EXPECT_DOUBLE_EQ(m.ausnutzung_max, std::max(m.nachweise[0].ausnutzung, m.nachweise[1].ausnutzung));
+    EXPECT_EQ(m.bb_eta, 0.0);
+    EXPECT_TRUE(m.biegung_nicht_gefuehrt().startsWith("keine obere Beplankung vorhanden.\n"));
+    // Made as soon as the upper side is there; not asked for, nothing said.
+    genagelt(m, 0);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_EQ(m.nachweise.size(), 3);
+    EXPECT_TRUE(m.biegung_nicht_gefuehrt().isEmpty());
+    m.bpl_aktiv[0] = 0;
+    m.bb_aktiv = 0;
+    EXPECT_TRUE(m.biegung_nicht_gefuehrt().isEmpty());
+}
+
 TEST(Scheibe, EffectiveHeightZeroIsAnErrorNotAnInfiniteUtilisation)
 {
     Deutschland nad;
