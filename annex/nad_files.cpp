@@ -111,19 +111,36 @@ void Write_NAD(FILE *file, NAD_SET *set)
     Write_NAD_EC9_Params(file, &set->EC9);
 }
 
-// Why the last set file was not loaded; "" after one that loaded.
+// Why the last set file was not loaded; "" after one that loaded. The
+// path before the reason is in the file system's bytes, the reason in code
+// page 850: a caller that converts the text needs to know where one ends.
 static char files_fault[640];
+static size_t files_fault_reason;
 
 const char *NAD_Load_Fault(void)
 {
     return files_fault;
 }
 
+const char *NAD_Load_Fault_Reason(void)
+{
+    return files_fault + files_fault_reason;
+}
+
 // The reason a set file was refused, for the messages of Load_NAD: 0.
 static int files_refuse(const char *why)
 {
     snprintf(files_fault, sizeof files_fault, "%s", why);
+    files_fault_reason = 0;
     return 0;
+}
+
+// The file's path before the reason.
+static void files_fault_at(const char *path, const char *why)
+{
+    int n = snprintf(files_fault, sizeof files_fault, "%.300s: ", path);
+    files_fault_reason = n > 0 && (size_t)n < sizeof files_fault ? (size_t)n : 0;
+    snprintf(files_fault + files_fault_reason, sizeof files_fault - files_fault_reason, "%.300s", why);
 }
 
 // 1 when the file's last line has its line end. Every block text but the
@@ -143,11 +160,11 @@ static int files_read_set(FILE *file, NAD_SET *set)
     char name[100];
     const long refused = NAD_Refused_Numbers();
     if (fscanf(file, " %d", &set->nad_symbol) != 1)
-        return files_refuse("die Zeile des Satzes ist unvollstaendig");
+        return files_refuse("die Zeile des Satzes ist unvollständig");
     Get_VELK_String(file, name);
     files_set_name(set, name);
     if (fscanf(file, " %d", &set->nad_nation) != 1)
-        return files_refuse("die Zeile des Satzes ist unvollstaendig");
+        return files_refuse("die Zeile des Satzes ist unvollständig");
     // Each block is found by its key line wherever it stands. Every block
     // that the format holds must be there and read whole as far as its
     // version goes: a file cut short loses its later blocks, and a set
@@ -178,8 +195,8 @@ static int files_read_set(FILE *file, NAD_SET *set)
         }
         if (!whole) {
             snprintf(why, sizeof why,
-                     NAD_Refused_Numbers() != refused ? "der Block %s enthaelt eine Zahl, die nicht endlich ist"
-                                                      : "der Block %s ist unvollstaendig",
+                     NAD_Refused_Numbers() != refused ? "der Block %s enthält eine Zahl, die nicht endlich ist"
+                                                      : "der Block %s ist unvollständig",
                      key);
             return files_refuse(why);
         }
@@ -196,6 +213,7 @@ static int files_read_set(FILE *file, NAD_SET *set)
 int Read_NAD(FILE *file, NAD_SET *set)
 {
     files_fault[0] = '\0';
+    files_fault_reason = 0;
     if (!file || !set)
         return 0;
     int version;
@@ -218,17 +236,18 @@ int Read_NAD(FILE *file, NAD_SET *set)
 int Load_NAD(int n, char *builtin_name, NAD_SET *set)
 {
     files_fault[0] = '\0';
+    files_fault_reason = 0;
     if (!set)
         return 0;
     char path[NAD_PATH];
     if (n != 0) {
         if (!files_user_path(KVXGetEnv("DRAM"), n, path, sizeof path))
-            return files_refuse("kein Ordner der eigenen Parametersaetze (DRAM)");
+            return files_refuse("kein Ordner der eigenen Parametersätze (DRAM)");
     } else {
         const char *data = KVXGetEnv("DATA");
         char folder[NAD_PATH], name[128];
         if (!data || !builtin_name) {
-            fprintf(stderr, "Nationaler Anhang: kein Datenordner (DATA) fuer den Satz %s\n",
+            fprintf(stderr, "Nationaler Anhang: kein Datenordner (DATA) für den Satz %s\n",
                     builtin_name ? builtin_name : "");
             return files_refuse("kein Datenordner (DATA)");
         }
@@ -242,7 +261,7 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
     if (!file) {
         // A user set whose file is gone is a missing set, not a damaged one.
         if (n == 0 || grund != IFILE_FEHLT)
-            snprintf(files_fault, sizeof files_fault, "%.300s: %s", path, IFILE_Grund(grund));
+            files_fault_at(path, IFILE_Grund(grund));
         if (n == 0 || grund != IFILE_FEHLT)
             fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
         return 0;
@@ -250,7 +269,7 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
     if (!Read_NAD(file, set)) {
         char why[sizeof files_fault];
         snprintf(why, sizeof why, "%s", files_fault);
-        snprintf(files_fault, sizeof files_fault, "%.300s: %.300s", path, why);
+        files_fault_at(path, why);
         fprintf(stderr, "Nationaler Anhang: %s kann nicht geladen werden: %s\n", path, why);
         fclose(file);
         return 0;
@@ -368,7 +387,7 @@ void Safeguard_Proper_Version(void)
     if (!files_user_folder(dram, folder, sizeof folder) || files_is_dir(folder))
         return;
     if (mkdir(folder, 0755) != 0) {
-        fprintf(stderr, "Nationaler Anhang: der Ordner der eigenen Parametersaetze %s kann nicht angelegt werden: %s\n",
+        fprintf(stderr, "Nationaler Anhang: der Ordner der eigenen Parametersätze %s kann nicht angelegt werden: %s\n",
                 folder, strerror(errno));
         return;
     }

@@ -27,10 +27,12 @@ void Write_NAD(FILE *file, NAD_SET *set);
    (NAD_Bereich_Pruefen). A longer name is cut to the record's 27
    characters. */
 int Read_NAD(FILE *file, NAD_SET *set);
-/* Why the last Read_NAD or Load_NAD did not load its set, in plain ASCII
-   (Load_NAD with the file's path first); "" after one that loaded, and after
-   a user set whose file is missing. */
+/* Why the last Read_NAD or Load_NAD did not load its set, in code page 850
+   (Load_NAD with the file's path first, as its bytes stand, then ": ");
+   "" after one that loaded, and after a user set whose file is missing. */
 const char *NAD_Load_Fault(void);
+/* The reason alone: NAD_Load_Fault() past the path and its ": ". */
+const char *NAD_Load_Fault_Reason(void);
 /* Loads set n into set (n > 0 the user file DRAM/NADS/n.NAD, n = 0 the
    built-in file DATA/NAD/<builtin_name>.NAD); the caller fills the defaults
    beforehand. 1 loaded, 0 not; a built-in file that cannot be read, and any

@@ -60,10 +60,16 @@ int Inquire_ActivNadErsatz(void)
 
 // The reason a set asked for could not be loaded although its file is there.
 static char nad_ladefehler[640];
+static size_t nad_ladefehler_grund;
 
 const char *Inquire_ActivNadLadefehler(void)
 {
     return nad_ladefehler;
+}
+
+const char *Inquire_ActivNadLadefehlerGrund(void)
+{
+    return nad_ladefehler + nad_ladefehler_grund;
 }
 
 static void nad_report_standard(void)
@@ -103,11 +109,14 @@ int Prepare_Activ_NAD(void)
     if (i >= N_NADNAMES)
         i = nad_take_deutschland();
     nad_ladefehler[0] = '\0';
+    nad_ladefehler_grund = 0;
     int loaded = nad_load_entry(i);
     // The file of the set asked for is there but cannot be used: whatever
     // stands in, a caller who sees no warning must learn it.
-    if (!loaded)
+    if (!loaded) {
         snprintf(nad_ladefehler, sizeof nad_ladefehler, "%s", NAD_Load_Fault());
+        nad_ladefehler_grund = (size_t)(NAD_Load_Fault_Reason() - NAD_Load_Fault());
+    }
     // A listed user set whose file cannot be read is treated like a missing
     // one.
     if (!loaded && i > 1) {

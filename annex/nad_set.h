@@ -92,10 +92,12 @@ int Prepare_Activ_NAD_Named(const char *name);
    damaged), else 0. */
 int Inquire_ActivNadErsatz(void);
 /* Why the set asked for by the last preparation could not be loaded although
-   its file is there (a damaged set file, "<path>: <reason>" in plain ASCII),
-   another set standing in; "" when the set asked for loaded or its file is
-   merely missing. */
+   its file is there (a damaged set file, "<path>: <reason>", the path as its
+   bytes stand, the reason in code page 850), another set standing in; ""
+   when the set asked for loaded or its file is merely missing. */
 const char *Inquire_ActivNadLadefehler(void);
+/* The reason alone: Inquire_ActivNadLadefehler() past the path. */
+const char *Inquire_ActivNadLadefehlerGrund(void);
 
 #ifdef __cplusplus
 }

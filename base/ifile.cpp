@@ -336,8 +336,8 @@ const char *IFILE_Grund(int grund)
     switch (grund) {
     case IFILE_LESBAR: return "";
     case IFILE_FEHLT: return "die Datei fehlt";
-    case IFILE_KEINE_DATEI: return "keine gewoehnliche Datei";
-    case IFILE_ZU_GROSS: return "groesser als 64 MB";
+    case IFILE_KEINE_DATEI: return "keine gewöhnliche Datei";
+    case IFILE_ZU_GROSS: return "größer als 64 MB";
     default: return "kein Lesezugriff";
     }
 }

@@ -66,7 +66,7 @@ int IFILE_Pruefen(const char *path);
  * open itself failed. */
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
 /* The reason of a code as a short German text in plain ASCII, for messages
- * ("keine gewoehnliche Datei", ...); "" for IFILE_LESBAR. */
+ * ("keine gewöhnliche Datei", ...); "" for IFILE_LESBAR. */
 const char *IFILE_Grund(int grund);
 
 #ifdef __cplusplus

@@ -197,9 +197,12 @@ QString Start_Annex_Fehlt()
                                         "mit dem Satz %1 an seiner Stelle wird nicht gerechnet.")
                              .arg(kvx_from_cp850(Inquire_ActivNadName()));
     // The caller, who sees no warning, is told which file and why.
-    const char *grund = Inquire_ActivNadLadefehler();
-    if (*grund)
-        text += QStringLiteral(" Grund: %1.").arg(QString::fromLocal8Bit(grund));
+    // The path stands as the file system has it, the reason in code page 850.
+    const char *fehler = Inquire_ActivNadLadefehler();
+    const char *grund = Inquire_ActivNadLadefehlerGrund();
+    if (*fehler)
+        text += QStringLiteral(" Grund: %1%2.")
+                    .arg(QString::fromLocal8Bit(fehler, int(grund - fehler)), kvx_from_cp850(grund));
     return text;
 }
 

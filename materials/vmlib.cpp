@@ -156,11 +156,11 @@ FILE *oeffne(const char *name)
 int beschaedigt(const char *name, const char *warum, int zeile)
 {
     if (zeile > 0)
-        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschaedigt (Zeile %d der Tabelle: %s); sie wird "
+        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschädigt (Zeile %d der Tabelle: %s); sie wird "
                         "nicht gelesen\n",
                 name, zeile, warum);
     else
-        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschaedigt (%s); sie wird nicht gelesen\n", name,
+        fprintf(stderr, "Verbindungsmittel-Bibliothek %s ist beschädigt (%s); sie wird nicht gelesen\n", name,
                 warum);
     return 0;
 }
@@ -196,7 +196,7 @@ int passende_laengen(const char *name, int zeile, int n)
     if (n < 0)
         return 0;
     if (n > VMLIB_MAX_L) {
-        fprintf(stderr, "%s: Zeile %d hat %d Laengen, die Tabelle fasst %d; der Rest wird nicht gelesen\n",
+        fprintf(stderr, "%s: Zeile %d hat %d Längen, die Tabelle fasst %d; der Rest wird nicht gelesen\n",
                 name, zeile + 1, n, VMLIB_MAX_L);
         return VMLIB_MAX_L;
     }
@@ -275,7 +275,7 @@ int lies_vm_zeile(FILE *f, char *zeile, const char *name, int i, Familie fam, in
         if (!string_split(zeile, &w2.n, &w2.w))
             return 0;
         if (w2.n < z->n_l) {
-            fprintf(stderr, "%s: Zeile %d hat %d Laengen, aber nur %d wirksame Laengen\n", name, i + 1,
+            fprintf(stderr, "%s: Zeile %d hat %d Längen, aber nur %d wirksame Längen\n", name, i + 1,
                     z->n_l, w2.n);
             return 0;
         }
@@ -350,12 +350,12 @@ const char *zeile_unplausibel(const VERBINDUNGSMITTEL_LIB_ZEILE *z)
     const double masse[] = {z->d1, z->dk, z->ds, z->fak_lef, z->k, z->xLE100, z->xLE200, z->xGT200};
     for (double v : masse)
         if (v < 0.0)
-            return "ein Mass ist negativ";
+            return "ein Maß ist negativ";
     for (int j = 0; j < z->n_l; ++j) {
         if (!(z->l[j] > 0.0 && z->l[j] <= 3000.0))
-            return "eine Laenge liegt nicht zwischen 0 und 3000 mm";
+            return "eine Länge liegt nicht zwischen 0 und 3000 mm";
         if (z->l_ef[j] < 0.0 || z->l_ef[j] > z->l[j])
-            return "eine wirksame Laenge liegt nicht zwischen 0 und der Laenge";
+            return "eine wirksame Länge liegt nicht zwischen 0 und der Länge";
     }
     return nullptr;
 }
@@ -376,7 +376,7 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
             } else if (!lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) {
                 ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
             } else if (!zeile_endlich(&lib->zeilen[i])) {
-                fprintf(stderr, "%s: Zeile %d ergibt eine Laenge, die keine endliche Zahl ist\n", name, i + 1);
+                fprintf(stderr, "%s: Zeile %d ergibt eine Länge, die keine endliche Zahl ist\n", name, i + 1);
                 ok = 0;
             } else if (const char *warum = zeile_unplausibel(&lib->zeilen[i])) {
                 ok = beschaedigt(name, warum, i + 1);
@@ -435,7 +435,7 @@ int lies_sd_lib(Leser leser, const char *name, SCHEIBENDUEBEL_LIB *lib, Duebelar
             else if (!lies_sd_zeile(zeile, art, lib->format_version, &lib->zeilen[i]))
                 ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
             else if (!(lib->zeilen[i].dc > 0.0))
-                ok = beschaedigt(name, "der Durchmesser ist nicht groesser als 0", i + 1);
+                ok = beschaedigt(name, "der Durchmesser ist nicht größer als 0", i + 1);
         }
     }
     fclose(f);

@@ -382,10 +382,10 @@ TEST(NadFiles, ASetFileCutAnywhereIsNotLoaded)
         const char *grund;
     } faelle[] = {
         {5, "der Kopf \"NAD/Version\" fehlt"},
-        {150, "der Block #EC0 ist unvollstaendig"},
-        {3000, "der Block #EC2 ist unvollstaendig"},
+        {150, "der Block #EC0 ist unvollst\x84ndig"},
+        {3000, "der Block #EC2 ist unvollst\x84ndig"},
         {whole.find("#EC3") - 1, "der Block #EC3 fehlt"},
-        {whole.find("#EC5") + 40, "der Block #EC5 ist unvollstaendig"},
+        {whole.find("#EC5") + 40, "der Block #EC5 ist unvollst\x84ndig"},
         {whole.size() - 3, "die letzte Zeile ist abgeschnitten"},
     };
     for (const auto &f : faelle) {
@@ -395,6 +395,7 @@ TEST(NadFiles, ASetFileCutAnywhereIsNotLoaded)
         EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 0);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::string(NAD_Load_Fault()), path + ": " + f.grund) << f.n;
+        EXPECT_STREQ(NAD_Load_Fault_Reason(), f.grund) << f.n;
         EXPECT_EQ(err, "Nationaler Anhang: " + path + " kann nicht geladen werden: " + f.grund + "\n");
     }
 }
@@ -425,6 +426,7 @@ TEST(NadFiles, AValueBeyondItsRangeRefusesTheSet)
         EXPECT_EQ(Read_NAD(in, &back.s), 0) << f.grund;
         std::fclose(in);
         EXPECT_STREQ(NAD_Load_Fault(), f.grund);
+        EXPECT_STREQ(NAD_Load_Fault_Reason(), f.grund);
         expectSameBlocks(back.s, DefaultSet().s);  // the set as it was
     }
     // The recommended values and a masonry block of version 0 (no values) pass.

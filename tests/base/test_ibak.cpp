@@ -399,7 +399,7 @@ TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)
         if (file)
             fclose(file);
     }
-    EXPECT_STREQ(IFILE_Grund(IFILE_KEINE_DATEI), "keine gewoehnliche Datei");
+    EXPECT_STREQ(IFILE_Grund(IFILE_KEINE_DATEI), "keine gew\x94hnliche Datei");
     EXPECT_EQ(IFILE_Pruefen(nullptr), IFILE_FEHLT);
 }
 

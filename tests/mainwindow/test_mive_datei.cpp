@@ -155,7 +155,7 @@ TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
     ASSERT_EQ(mkdir(s.dir.file("ordner.x").c_str(), 0755), 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(MIVE_Datei_Lesen(s.dir.file("ordner.x").c_str()), MIVE_DATEI_UNLESBAR);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("keine gewoehnliche Datei"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("keine gew\x94hnliche Datei"), std::string::npos);
 }
 
 TEST(MiveDatei, ALongCallerNameIsCutAndTheModeStillRead)

@@ -521,9 +521,9 @@ struct Unberuehrt {
 };
 
 // The build's data folder copied, to be damaged in a scratch copy.
-std::string datenordner(const testutil::TempDir &dir)
+std::string datenordner(const testutil::TempDir &dir, const char *name = "data")
 {
-    const std::string ziel = dir.file("data");
+    const std::string ziel = dir.file(name);
     std::filesystem::copy(WQLS_BUILD_DATA_DIR, ziel, std::filesystem::copy_options::recursive);
     return ziel;
 }
@@ -539,10 +539,11 @@ TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
     struct Fall {
         const char *art, *grund;
     } const faelle[] = {
-        {"FIFO", "keine gewoehnliche Datei"},
-        {"/dev/zero", "keine gewoehnliche Datei"},
-        {"Ordner", "keine gewoehnliche Datei"},
-        {"3 GB", "groesser als 64 MB"},
+        // Code page 850 on standard error: \x94 o umlaut, \xE1 sharp s.
+        {"FIFO", "keine gew\x94hnliche Datei"},
+        {"/dev/zero", "keine gew\x94hnliche Datei"},
+        {"Ordner", "keine gew\x94hnliche Datei"},
+        {"3 GB", "gr\x94\xE1" "er als 64 MB"},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -579,7 +580,9 @@ TEST(Wqls, ACutAnnexSetFileGivesNoResult)
     Kopie k;
     const Unberuehrt vorher(k);
     testutil::TempDir dir;
-    const std::string data = datenordner(dir);
+    // A folder name with umlauts: the path keeps its own letters beside the
+    // reason's code page 850 ones.
+    const std::string data = datenordner(dir, "Daten_für_Jürgen");
     const std::string nad = data + "/NAD/Deutschland.NAD";
     testutil::writeBytes(nad, testutil::readBytes(nad).substr(0, 3000));
     Art art;
@@ -588,9 +591,12 @@ TEST(Wqls, ACutAnnexSetFileGivesNoResult)
     EXPECT_EQ(e.code, 1);
     const std::string x = testutil::readBytes(k.datei(".x"));
     EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
-    EXPECT_NE(x.find("Grund: " + nad + ": der Block #EC2 ist unvollstaendig."), std::string::npos) << x;
+    // The answer in code page 850 (\x81 u umlaut, \x84 a umlaut), the path's
+    // letters too; standard error in code page 850 with the path as it stands.
+    const std::string nad_850 = dir.file("Daten_f\x81r_J\x81rgen") + "/NAD/Deutschland.NAD";
+    EXPECT_NE(x.find("Grund: " + nad_850 + ": der Block #EC2 ist unvollst\x84ndig."), std::string::npos) << x;
     EXPECT_NE(e.fehler.find("Nationaler Anhang: " + nad + " kann nicht geladen werden: der Block #EC2 ist "
-                            "unvollstaendig"),
+                            "unvollst\x84ndig"),
               std::string::npos)
         << e.fehler;
     EXPECT_TRUE(vorher.gleich());
@@ -612,7 +618,7 @@ TEST(Wqls, ADamagedFastenerLibraryIsReported)
     const Ergebnis e = k.lauf(art);
     EXPECT_EQ(e.code, 1);
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
-    EXPECT_NE(e.fehler.find("Verbindungsmittel-Bibliothek ec5_nagel.dat ist beschaedigt (Zeile 7 der Tabelle: die "
+    EXPECT_NE(e.fehler.find("Verbindungsmittel-Bibliothek ec5_nagel.dat ist besch\x84" "digt (Zeile 7 der Tabelle: die "
                             "Datei endet vorzeitig); sie wird nicht gelesen"),
               std::string::npos)
         << e.fehler;
@@ -707,7 +713,7 @@ TEST(Wqls, ACutUserAnnexSetGivesNoResult)
         if (abgeschnitten) {
             EXPECT_TRUE(fehlerantwort(x, "Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; mit dem "
                                          "Satz Deutschland an seiner Stelle wird nicht gerechnet. Grund: " +
-                                             nads + "/1.NAD: der Block #EC0 ist unvollstaendig."))
+                                             nads + "/1.NAD: der Block #EC0 ist unvollst\x84ndig."))
                 << x;
         } else {
             EXPECT_EQ(x, ANTWORT_BEISPIEL);

@@ -406,7 +406,7 @@ TEST_F(VmLib, AFailedLoadKeepsNoRowsAndTheNextCallStartsAgain)
     testing::internal::CaptureStderr();
     EXPECT_EQ(Lies_lib_sondernagel(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Verbindungsmittel-Bibliothek ec5_sondernagel.dat ist beschaedigt (Zeile 2 der Tabelle: ein Wert ist "
+              "Verbindungsmittel-Bibliothek ec5_sondernagel.dat ist besch\x84" "digt (Zeile 2 der Tabelle: ein Wert ist "
               "keine Zahl oder fehlt); sie wird nicht gelesen\n");
     EXPECT_EQ(lib_sondernagel.n_d, 0);
     EXPECT_DOUBLE_EQ(lib_sondernagel.zeilen[0].d, 0);
@@ -458,7 +458,7 @@ TEST_F(VmLib, TablesLongerThanThirtyAreCutWithANote)
     EXPECT_EQ(Lies_lib_nagel(), 1);
     std::string note = testing::internal::GetCapturedStderr();
     EXPECT_NE(note.find("ec5_nagel.dat: 35 Zeilen"), std::string::npos) << note;
-    EXPECT_NE(note.find("40 Laengen"), std::string::npos) << note;
+    EXPECT_NE(note.find("40 L\x84ngen"), std::string::npos) << note;
     EXPECT_EQ(lib_nagel.n_d, 30);
     EXPECT_EQ(lib_nagel.zeilen[29].n_l, 30);
     EXPECT_DOUBLE_EQ(lib_nagel.zeilen[29].l[29], 59);
@@ -559,7 +559,7 @@ TEST_F(VmLib, AShippedFileCutAfterAnyLineIsNotReadInPart)
             const std::string err = testing::internal::GetCapturedStderr();
             EXPECT_EQ(r, daten == 0 ? 1 : 0) << l.datei << " cut after byte " << ende;
             if (daten > 0) {
-                EXPECT_NE(err.find(std::string("Verbindungsmittel-Bibliothek ") + l.datei + " ist beschaedigt"),
+                EXPECT_NE(err.find(std::string("Verbindungsmittel-Bibliothek ") + l.datei + " ist besch\x84" "digt"),
                           std::string::npos)
                     << err;
             }
