@@ -165,6 +165,17 @@ int beschaedigt(const char *name, const char *warum, int zeile)
     return 0;
 }
 
+// The table's last line, just read into zeile, is whole when its line end
+// is there or the file goes on (a line longer than a piece). A file cut in
+// its last row reads otherwise as a row with a length less ("230 260" cut to
+// "230") or another value ("1.25" cut to "1."); every file of the program
+// ends its lines.
+int letzte_zeile_ganz(FILE *f, const char *zeile)
+{
+    const size_t n = strlen(zeile);
+    return (n > 0 && zeile[n - 1] == '\n') || fgetc(f) != EOF;
+}
+
 // Header: format version and number of rows. 1 read, 2 the file holds no
 // data line at all (comments only: an empty table), 0 a header that is not
 // whole or does not begin with an integer.
@@ -382,6 +393,8 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
                 ok = beschaedigt(name, warum, i + 1);
             }
         }
+        if (ok && lib->n_d > 0 && !letzte_zeile_ganz(f, zeile))
+            ok = beschaedigt(name, "die letzte Zeile ist abgeschnitten", lib->n_d);
     }
     fclose(f);
     if (!ok) {
@@ -437,6 +450,8 @@ int lies_sd_lib(Leser leser, const char *name, SCHEIBENDUEBEL_LIB *lib, Duebelar
             else if (!(lib->zeilen[i].dc > 0.0))
                 ok = beschaedigt(name, "der Durchmesser ist nicht größer als 0", i + 1);
         }
+        if (ok && lib->n_d > 0 && !letzte_zeile_ganz(f, zeile))
+            ok = beschaedigt(name, "die letzte Zeile ist abgeschnitten", lib->n_d);
     }
     fclose(f);
     if (!ok) {

@@ -569,3 +569,49 @@ TEST_F(VmLib, AShippedFileCutAfterAnyLineIsNotReadInPart)
     for (VERBINDUNGSMITTEL_LIB *lib : {&lib_nagel, &lib_klammer, &lib_schraube})
         EXPECT_EQ(lib->n_d, 0);
 }
+
+// Cut inside its last row (after any byte of it, between CR and LF too), a
+// shipped file read as whole with a length less or a number cut short
+// ("230 260" to "230", "1.25" to "1."): the last line without its line end
+// is refused like any other loss. Every shipped file ends its last line.
+TEST_F(VmLib, AShippedFileCutInsideItsLastRowIsNotRead)
+{
+    for (const Leser &l : LESER) {
+        char pfad[4096];
+        ASSERT_TRUE(kvx_find_file(WQLS_BUILD_DATA_DIR, l.datei, pfad, sizeof pfad)) << l.datei;
+        const std::string ganz = testutil::readBytes(pfad);
+        ASSERT_EQ(ganz.substr(ganz.size() - 2), "\r\n") << l.datei;
+        const size_t letzte = ganz.rfind('\n', ganz.size() - 2) + 1;
+        ASSERT_NE(ganz[letzte], '#') << l.datei;
+        for (size_t n = letzte + 1; n < ganz.size(); ++n) {
+            testutil::TempDir dir;
+            testutil::writeBytes(dir.file(l.datei), ganz.substr(0, n));
+            ordner(dir.path());
+            Lies_lib_Reset();
+            testing::internal::CaptureStderr();
+            const int r = l.lies();
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(r, 0) << l.datei << " cut after " << n << " of " << ganz.size() << " bytes";
+            EXPECT_NE(err.find(std::string("Verbindungsmittel-Bibliothek ") + l.datei + " ist besch\x84" "digt"),
+                      std::string::npos)
+                << err;
+        }
+        // Whole, it loads.
+        testutil::TempDir dir;
+        testutil::writeBytes(dir.file(l.datei), ganz);
+        ordner(dir.path());
+        Lies_lib_Reset();
+        EXPECT_EQ(l.lies(), 1) << l.datei;
+    }
+    // The reason where only the line end is missing.
+    testutil::TempDir dir;
+    datei(dir, "ec5_nagel.dat", "1\n2\n3.1 6.2 50 60\n4.2 8.4 100 110");
+    ordner(dir.path());
+    Lies_lib_Reset();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lies_lib_nagel(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Verbindungsmittel-Bibliothek ec5_nagel.dat ist besch\x84" "digt (Zeile 2 der Tabelle: die letzte "
+              "Zeile ist abgeschnitten); sie wird nicht gelesen\n");
+    EXPECT_EQ(lib_nagel.n_d, 0);
+}
