@@ -12,6 +12,8 @@
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "base/velksym.h"
+#include "checks/vmhilfen.h"
+#include "checks/wirkdurchmesser.h"
 #include "model/posdateien.h"
 #include "materials/holzkennwerte.h"
 #include "materials/holztexte.h"
@@ -156,6 +158,25 @@ static const char *fasersaettigung_text(int fasersaettigung)
     return fasersaettigung ? ", Bauholz mit Fasersättigung" : "";
 }
 
+// The diameter with which a wood screw bears and bends under EN 1995-1-1
+// (8.7.1), as the design takes it: the smooth shank where it reaches 4 d
+// into the rib, else 1.1 times the core, never above d. The older rules
+// take d and the thread's yield moment at half instead.
+static void vm_wirkdurchmesser(FILE *file, const TARV31_DATA &m, int side)
+{
+    Parameter_Verbindungsmittel p = m.vm_parameter(side, LASTEINWIRKUNGSDAUER_TAB_F1(0));
+    init_Parameter_Verbindungsmittel_Holzschraube(&p);
+    const double d_ef = cal_d_ef_Holzschraube(&p);
+    if (cal_t_Schaft_Holzschraube(&p) >= 4.0 * p.d)
+        OliTxtZeile(file, "d╬\\ef╬r = d = %.2lf mm (glatter Schaft mindestens 4 d im Bauteil mit der Spitze, "
+                          "DIN EN 1995-1-1, 8.7.1)",
+                    d_ef);
+    else if (d_ef > 0.0)
+        OliTxtZeile(file, "d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x %.2lf; %.2lf) = %.2lf mm (Gewinde im Bauteil "
+                          "mit der Spitze, DIN EN 1995-1-1, 8.7.1)",
+                    p.d1, p.d, d_ef);
+}
+
 // The description line of the fastener; nothing for a type without one.
 static void vm_beschreibung(FILE *file, const TARV31_DATA &m, int side)
 {
@@ -178,7 +199,11 @@ static void vm_beschreibung(FILE *file, const TARV31_DATA &m, int side)
     else if (typ == VMTYP_KLAMMER)
         OliTxtZeile(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name, d, l, dk,
                     m.vm_geharzt[side] ? ", geharzt" : "", fasersaettigung_text(m.vm_fasersaettigung[side]));
-    else if (is_Schraube(typ))
+    else if (is_Schraube(typ) && NAD_EC5_PARAMS) {
+        OliTxtZeile(file, "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s", name, d, l, dk, lef,
+                    vorgebohrt_text(m.vm_vorgebohrt[side]));
+        vm_wirkdurchmesser(file, m, side);
+    } else if (is_Schraube(typ))
         OliTxtZeile(file,
                     "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf "
                     "50%%%% abgem.",

@@ -113,8 +113,11 @@ TEST_F(DruckEingabe, FastenerLinesByType)
              m.vm_typ[0] = 2;
              m.vm_unterleg[0] = 1;
          },
-         " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0, nicht vorgebohrt, M╬\\yk╬r im "
-         "Gewindeteil auf 50% abgem.\n@ Unterlegscheibe d = 30 mm\n"},
+         // Under EN the smooth shank, 80 - 50 - 15 = 15 mm >= 4 d = 12.4 mm in
+         // the rib, is what bears (EN 1995-1-1 8.7.1(3)).
+         " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0, nicht vorgebohrt\n"
+         "@ d╬\\ef╬r = d = 3.10 mm (glatter Schaft mindestens 4 d im Bauteil mit der Spitze, DIN EN 1995-1-1, "
+         "8.7.1)\n@ Unterlegscheibe d = 30 mm\n"},
         {[](TARV31_DATA &m) {
              m.vm_typ[0] = 13;
              m.vm_stahl[0] = 1;
@@ -160,6 +163,36 @@ TEST_F(DruckEingabe, FastenerLinesByType)
             zeilen += "@" + t.substr(p + 3, t.find('\n', p + 3) - p - 2);
         EXPECT_TRUE(enthaelt(zeilen, "@" + f.zeilen.substr(f.zeilen[0] == '@' ? 1 : 0))) << zeilen;
     }
+}
+
+TEST_F(DruckEingabe, AWoodScrewShowsTheDiameterItIsDesignedWith)
+{
+    // Wood screw 8 x 100, thread l_ef = 60 mm, core d1 = 5.6 mm through a
+    // 15 mm board: the smooth shank ends 100 - 60 - 15 = 25 mm into the rib,
+    // less than 4 d = 32 mm, so the thread bears: d_ef = 1.1 x 5.6 = 6.16 mm
+    // (EN 1995-1-1 8.7.1(4)). The thread's yield moment at half is the older
+    // rule's and is not said under EN.
+    genagelt(m, 0);
+    m.vm_typ[0] = 2;
+    m.vm_d[0] = 8;
+    m.vm_d1[0] = 5.6;
+    m.vm_l[0] = 100;
+    m.vm_lef[0] = 60;
+    m.RandRippe_h = 200;
+    std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " Schraube 1A, 8.0 x 100 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 60.0, nicht vorgebohrt\n"));
+    EXPECT_TRUE(enthaelt(t, " d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x 5.60; 8.00) = 6.16 mm (Gewinde im Bauteil mit "
+                            "der Spitze, DIN EN 1995-1-1, 8.7.1)\n"));
+    EXPECT_FALSE(enthaelt(t, "Gewindeteil"));
+    // Without an EC5 block (DIN 1052) the nominal d with the thread's yield
+    // moment at half, as designed there.
+    EC5_PARAMS *ec5 = NAD_EC5_PARAMS;
+    NAD_EC5_PARAMS = nullptr;
+    t = kapitel();
+    NAD_EC5_PARAMS = ec5;
+    EXPECT_TRUE(enthaelt(t, " Schraube 1A, 8.0 x 100 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 60.0, nicht vorgebohrt, "
+                            "M╬\\yk╬r im Gewindeteil auf 50% abgem.\n"));
+    EXPECT_FALSE(enthaelt(t, "d╬\\ef╬r"));
 }
 
 TEST_F(DruckEingabe, PictureBlockOnlyFromItsMinimumSize)
