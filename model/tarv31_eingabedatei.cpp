@@ -418,6 +418,15 @@ const Bereich MAT_EXPONENT = {-99.0, 99.0, "Lochleibungsexponent"};
 const Bereich BB_LAST = {0.0, 99.99, "Flächenlast [kN/m²]"};
 const Bereich RIPPENABSTAND = {0.2, 99.99, "Rippenabstand [m]"};
 const Bereich KNICKLAENGE = {0.1, 99.99, "Knicklänge [m]"};
+// The switches of check boxes and the choices of button groups and lists
+// that the calculation or the answer reads: any other number would switch
+// an option on, pick a method the document does not name, or be handed to
+// the wall and load program as a lock.
+const Bereich SCHALTER = {0, 1, "Schalter"};
+const Bereich VERTEILUNG = {0, 3, "Berechnungsmodell der Wandlasten"};
+const Bereich RICHTUNG = {0, 1, "Richtung (0 x, 1 y)"};
+const Bereich VM_VERFAHREN = {0, 2, "Nachweisverfahren der Verbindungsmittel"};
+const Bereich BB_KATEGORIE = {0, 5, "Kategorie der Nutzlast"};
 
 // The whole file; false when it cannot be read to its end.
 bool alle_bytes(FILE *file, QByteArray *b)
@@ -526,18 +535,19 @@ void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
     if (f.size() == 6) {
         m.vm_d_index[s] = ganz(f[0]);
         m.vm_l_index[s] = ganz(f[1]);
-        m.vm_frei[s] = ganz(f[2]);
-        m.vm_unterleg[s] = ganz(f[3]);
+        m.vm_frei[s] = ganz(f, 2, SCHALTER);
+        m.vm_unterleg[s] = ganz(f, 3, SCHALTER);
+        // The dialog stores the check box's state: 2 when checked.
         m.vm_unterleg_auto[s] = ganz(f[4]);
         m.vm_unterleg_art[s] = ganz(f[5]);
     }
     f = z.felder();
     if (f.size() == 6) {
-        m.vm_verfahren[s] = ganz(f[0]);
-        m.vm_fvrk_erhoehen[s] = ganz(f[1]);
+        m.vm_verfahren[s] = ganz(f, 0, VM_VERFAHREN);
+        m.vm_fvrk_erhoehen[s] = ganz(f, 1, SCHALTER);
         m.vm_reserve_a[s] = ganz(f[2]);
-        m.vm_mindestdicke[s] = ganz(f[3]);
-        m.vm_fasersaettigung[s] = ganz(f[4]);
+        m.vm_mindestdicke[s] = ganz(f, 3, SCHALTER);
+        m.vm_fasersaettigung[s] = ganz(f, 4, SCHALTER);
         m.vm_option_b[s] = ganz(f[5]);
     }
     f = z.felder();
@@ -555,9 +565,9 @@ void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
     if (f.size() == 5) {
         m.vm_typ[s] = ganz(f[0]);
         m.vm_reserve_b[s] = ganz(f[1]);
-        m.vm_vorgebohrt[s] = ganz(f[2]);
-        m.vm_geharzt[s] = ganz(f[3]);
-        m.vm_stahl[s] = ganz(f[4]);
+        m.vm_vorgebohrt[s] = ganz(f, 2, SCHALTER);
+        m.vm_geharzt[s] = ganz(f, 3, SCHALTER);
+        m.vm_stahl[s] = ganz(f, 4, SCHALTER);
     }
 }
 
@@ -579,7 +589,7 @@ void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
         l.w = zahl(f, 0, LAST_W);
         l.e = zahl(f, 1, LAST_E);
         l.richtung = ganz(f, 2, LAST_RICHTUNG);
-        l.beidseitig = ganz(f[3]);
+        l.beidseitig = ganz(f, 3, SCHALTER);
         l.kled = ganz(f, 4, LAST_KLED);
         l.nr = f.size() == 6 ? ganz(f[5]) : 0;
         if (v >= 15)
@@ -591,7 +601,7 @@ void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
 void lies_material(TARV31_DATA &m, Zeilen &z, int s)
 {
     MATFREI_DATA &mf = m.matfrei[s];
-    m.bpl_aktiv[s] = ganz(z.zeile());
+    m.bpl_aktiv[s] = ganz(z.zeile(), SCHALTER);
     QList<QByteArray> f = z.felder();
     if (f.size() == 2) {
         mf.typ = ganz(f[0]);
@@ -643,18 +653,18 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     if (v >= 11) {
         f = z.felder();
         if (f.size() == 3) {
-            m.randverbund = ganz(f[0]);
-            m.last_verteilung = ganz(f[1]);
-            m.scheibe_kombiniert = ganz(f[2]);
+            m.randverbund = ganz(f, 0, SCHALTER);
+            m.last_verteilung = ganz(f, 1, VERTEILUNG);
+            m.scheibe_kombiniert = ganz(f, 2, SCHALTER);
         }
     } else if (v == 10) {
         f = z.felder();
         if (f.size() == 2) {
-            m.randverbund = ganz(f[0]);
-            m.last_verteilung = ganz(f[1]);
+            m.randverbund = ganz(f, 0, SCHALTER);
+            m.last_verteilung = ganz(f, 1, VERTEILUNG);
         }
     } else {
-        m.randverbund = ganz(z.zeile());
+        m.randverbund = ganz(z.zeile(), SCHALTER);
     }
 
     f = z.felder();
@@ -670,10 +680,10 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         if (f.size() == 6) {
             m.Tafel_b_eff = zahl(f, 0, TAFEL_B_EFF);
             m.Tafel_h_eff = zahl(f, 1, TAFEL_H_EFF);
-            m.Tafel_b_eff_auto = ganz(f[2]);
-            m.Tafel_h_eff_auto = ganz(f[3]);
-            m.knick_gurt = ganz(f[4]);
-            m.knick_randrippen = ganz(f[5]);
+            m.Tafel_b_eff_auto = ganz(f, 2, SCHALTER);
+            m.Tafel_h_eff_auto = ganz(f, 3, SCHALTER);
+            m.knick_gurt = ganz(f, 4, SCHALTER);
+            m.knick_randrippen = ganz(f, 5, SCHALTER);
         }
     }
 
@@ -691,9 +701,9 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         f = z.felder();
         if (f.size() == 8) {
             m.nkl_rippen = ganz(f, 0, NKL);
-            m.Ausrichtung_Rippen = ganz(f[1]);
-            m.bpl_richtung[0] = ganz(f[2]);
-            m.bpl_richtung[1] = ganz(f[3]);
+            m.Ausrichtung_Rippen = ganz(f, 1, RICHTUNG);
+            m.bpl_richtung[0] = ganz(f, 2, RICHTUNG);
+            m.bpl_richtung[1] = ganz(f, 3, RICHTUNG);
             m.RandRippe_b = zahl(f, 4, RIPPE);
             m.RandRippe_h = zahl(f, 5, RIPPE);
             m.InnenRippe_b = zahl(f, 6, RIPPE);
@@ -716,8 +726,8 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         f = z.felder();
         if (f.size() == 3) {
             m.vm_reserve = ganz(f[0]);
-            m.vm_fichte_tanne_kiefer = ganz(f[1]);
-            m.vm_douglasie = ganz(f[2]);
+            m.vm_fichte_tanne_kiefer = ganz(f, 1, SCHALTER);
+            m.vm_douglasie = ganz(f, 2, SCHALTER);
         }
     }
 
@@ -749,29 +759,29 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         if (f.size() == 5) {
             m.bb_g = zahl(f, 0, BB_LAST);
             m.bb_q = zahl(f, 1, BB_LAST);
-            m.bb_aktiv = ganz(f[2]);
-            m.bb_kategorie = ganz(f[3]);
-            m.bb_g_auto = ganz(f[4]);
+            m.bb_aktiv = ganz(f, 2, SCHALTER);
+            m.bb_kategorie = ganz(f, 3, BB_KATEGORIE);
+            m.bb_g_auto = ganz(f, 4, SCHALTER);
         }
     }
 
     if (v >= 14) {
         f = z.felder();
         if (f.size() == 2) {
-            m.lock_waende = ganz(f[0]);
-            m.lock_lasten = ganz(f[1]);
+            m.lock_waende = ganz(f, 0, SCHALTER);
+            m.lock_lasten = ganz(f, 1, SCHALTER);
         }
     }
 
     if (v == 17) {
         f = z.felder();
         if (f.size() == 1)
-            m.na12_durchbiegung = ganz(f[0]);
+            m.na12_durchbiegung = ganz(f, 0, SCHALTER);
     } else if (v >= 18) {
         f = z.felder();
         if (f.size() == 2) {
-            m.na12_durchbiegung = ganz(f[0]);
-            m.na9_freie_raender = ganz(f[1]);
+            m.na12_durchbiegung = ganz(f, 0, SCHALTER);
+            m.na9_freie_raender = ganz(f, 1, SCHALTER);
         }
     }
 

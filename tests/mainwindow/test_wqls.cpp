@@ -671,6 +671,13 @@ TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
          "Zeile 16, Feld 1 (Reihen der Verbindungsmittel (0 = einreihig)): -6 liegt nicht zwischen 0 und 8."},
         {"3.4 0 1 1 3 1", "-1e9 0 1 1 3 1", "Zeile 30, Feld 1 (Linienlast [kN/m]): -1e9 liegt nicht zwischen"},
         {"22 0.625 2.5", "0 0.625 2.5", "Zeile 15, Feld 1 (Dicke der Beplankung [mm]): 0 liegt nicht zwischen 1"},
+        // The wall lock goes back to the caller in the answer: -1e9 was
+        // handed on as it stood. A method code beyond the three designed
+        // with another method than the document names.
+        {"\r\n0 0\r\n0 0\r\n0.625", "\r\n-1e9 0\r\n0 0\r\n0.625",
+         "Zeile 62, Feld 1 (Schalter): -1e9 liegt nicht zwischen 0 und 1."},
+        {"0 0 0 0 0 0\r\n3.1 3.1", "99 0 0 0 0 0\r\n3.1 3.1",
+         "Zeile 18, Feld 1 (Nachweisverfahren der Verbindungsmittel): 99 liegt nicht zwischen 0 und 2."},
     };
     for (const Fall &f : faelle) {
         Kopie k;

@@ -579,6 +579,27 @@ TEST(Eingabedatei, ANumberBeyondItsFieldsRangeFailsTheRead)
         {"0.6 0.7 0.8 1.3", "0.6 0.7 0.8 100", "Zeile 37, Feld 4 (Teilsicherheitsbeiwert)"},
         // The last line: buckling lengths [m].
         {"2.5 2\r\n", "2.5 0\r\n", "Zeile 58, Feld 2 (Knicklänge [m])"},
+        // Switches and choices: read as "on" or as a method the document does
+        // not name, or handed back to the caller as a lock, any other number
+        // would change the design unseen. The form's own values all read,
+        // the fastener dialog's washer switch with its checked state 2.
+        {"1 2 1\r\n10 3", "2 2 1\r\n10 3", "Zeile 2, Feld 1 (Schalter): 2 liegt nicht zwischen 0 und 1."},
+        {"1 2 1\r\n10 3", "1 4 1\r\n10 3", "Zeile 2, Feld 2 (Berechnungsmodell der Wandlasten): 4 liegt"},
+        {"1 2 1\r\n10 3", "0 3 0\r\n10 3", ""},
+        {"0.5 0.6 1 1 1 0", "0.5 0.6 1 1 -1 0", "Zeile 4, Feld 5 (Schalter)"},
+        {"2 0 0 0 60 180 40 160", "2 2 0 0 60 180 40 160", "Zeile 7, Feld 2 (Richtung (0 x, 1 y))"},
+        {"1 2 0 0 0 0", "1 2 1 1 2 1", ""},
+        {"0 0 0 0 0 0\r\n3.1", "3 0 0 0 0 0\r\n3.1",
+         "Zeile 13, Feld 1 (Nachweisverfahren der Verbindungsmittel): 3 liegt nicht zwischen 0 und 2."},
+        {"0 0 0 0 0 0\r\n3.1", "2 1 0 1 1 0\r\n3.1", ""},
+        {"2 0 0 0 0\r\n6 2 2", "2 0 5 0 0\r\n6 2 2", "Zeile 15, Feld 3 (Schalter)"},
+        {"0 1 0\r\n", "0 1 7\r\n", "Zeile 23, Feld 3 (Schalter)"},
+        {"2.5 0.1 1 1 3 4", "2.5 0.1 1 -1 3 4", "Zeile 25, Feld 4 (Schalter)"},
+        {"Wind West\r\n1\r\n", "Wind West\r\n99\r\n", "Zeile 27, Feld 1 (Schalter)"},
+        {"0.5 2 1 2 1", "0.5 2 1 6 1", "Zeile 54, Feld 4 (Kategorie der Nutzlast): 6 liegt nicht zwischen 0 und 5."},
+        {"0.5 2 1 2 1", "0.5 2 -1e9 5 1", "Zeile 54, Feld 3 (Schalter)"},
+        {"0 0\r\n1 1\r\n0.75", "-1000000000 0\r\n1 1\r\n0.75", "Zeile 55, Feld 1 (Schalter)"},
+        {"0 0\r\n1 1\r\n0.75", "1 1\r\n1 99\r\n0.75", "Zeile 56, Feld 2 (Schalter)"},
     };
     for (const Fall &f : faelle) {
         std::string t = ganz;
