@@ -106,20 +106,25 @@ void MainWindow::display_nachweise(int index)
         hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
         gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
     }
-    // A free-edge condition that is not kept names itself under its bar.
-    if (nachweis_fehler == 0 && m.na9_freie_raender) {
+    // A condition of free edges or of doing without the deflection check
+    // that is not kept names itself under the bars.
+    auto bedingungen = [&](bool gewaehlt, const QVector<NA9_BEDINGUNG> &liste, const char *name) {
+        if (nachweis_fehler != 0 || !gewaehlt)
+            return;
         QStringList verletzt;
-        for (const NA9_BEDINGUNG &b : m.na9_bedingungen())
+        for (const NA9_BEDINGUNG &b : liste)
             if (!b.eingehalten)
                 verletzt << b.text;
-        if (!verletzt.isEmpty()) {
-            QLabel *hinweis = new QLabel(verletzt.join('\n'), eltern);
-            hinweis->setObjectName("lbl_na9_bedingungen");
-            hinweis->setWordWrap(true);
-            hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
-            gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
-        }
-    }
+        if (verletzt.isEmpty())
+            return;
+        QLabel *hinweis = new QLabel(verletzt.join('\n'), eltern);
+        hinweis->setObjectName(name);
+        hinweis->setWordWrap(true);
+        hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
+        gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
+    };
+    bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "lbl_na9_bedingungen");
+    bedingungen(m.na12_durchbiegung, m.na12_bedingungen(), "lbl_na12_bedingungen");
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {

@@ -59,12 +59,21 @@ enum {
 #define NA9_DICKE_TEILER 50.0
 #define NA9_PLATTENMASS_FAKTOR 1.3333
 
-// The conditions of free plate edges (NA.9), each a value against its bound.
+// Doing without the deflection check (NA.12) asks a plate whose longer side
+// is at most six times the shorter and boards at least 1.0 m wide and long.
+#define NA12_SEITENVERHAELTNIS_MAX 6.0
+#define NA12_PLATTENMASS_MIN 1.0
+
+// The conditions of free plate edges (NA.9) and of doing without the
+// deflection check (NA.12), each a value against its bound.
 enum {
     NA9_LAST = 0,     // line load at the plate's edge [kN/m], at most NA9_LAST_MAX
     NA9_SEITEN,       // longer over shorter plate side, at most NA9_SEITENVERHAELTNIS_MAX
     NA9_DICKE,        // board thickness of a side [mm], at least a_r / 50
-    NA9_PLATTENMASS   // board size of a side across the ribs' spacing [m], at least 1.3333 a_r
+    NA9_PLATTENMASS,  // board size of a side across the ribs' spacing [m], at least 1.3333 a_r
+    NA12_SEITEN,      // longer over shorter plate side, at most NA12_SEITENVERHAELTNIS_MAX
+    NA12_PLATTE_B,    // board width b of a side [m], at least NA12_PLATTENMASS_MIN
+    NA12_PLATTE_H     // board length h of a side [m], at least NA12_PLATTENMASS_MIN
 };
 struct NA9_BEDINGUNG {
     int art = NA9_LAST;
@@ -456,6 +465,11 @@ public:
     QVector<NA9_BEDINGUNG> na9_bedingungen() const;
     // The largest utilisation of those conditions: above 1 they are not kept.
     double na9_ausnutzung() const;
+    // The conditions for doing without the deflection check (NA.12): the
+    // plate's aspect ratio and the board sizes of every active side; the
+    // document states them as kept only where they are.
+    QVector<NA9_BEDINGUNG> na12_bedingungen() const;
+    double na12_ausnutzung() const;
 
     // Check families; each returns 0, or the error bits of a value it could
     // not form (cal_Scheibe: the first fastener error code of a load case).

@@ -417,9 +417,17 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     Print_Felder(file, *this, felder_y, 0);
 
     if (na12_durchbiegung) {
+        // Said as kept only where the plate and its boards keep them.
         OliUeberschrift(file, 2, "Durchbiegung");
         OliTxtZeile(file, "Die Bedingungen gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.12)");
-        OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind eingehalten");
+        bool eingehalten = true;
+        for (const NA9_BEDINGUNG &b : na12_bedingungen())
+            eingehalten = eingehalten && b.eingehalten;
+        if (eingehalten)
+            OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind eingehalten");
+        else
+            OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind ╬bnicht eingehalten╬r: ein "
+                              "Durchbiegungsnachweis ist zu führen");
     }
     return 0;
 }

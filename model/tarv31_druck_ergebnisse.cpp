@@ -295,14 +295,16 @@ static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     }
 }
 
-// The conditions of free plate edges, each with its value, its bound and its
-// verdict: the edge load, the plate's proportions and every active side's
-// boards.
-static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
+// The conditions of an option of the German annex, each with its value, its
+// bound and its verdict: for free plate edges the edge load, the plate's
+// proportions and every active side's boards; for doing without the
+// deflection check the proportions and the board sizes.
+static void Print_Bedingungen(FILE *file, const TARV31_DATA &m, const char *titel,
+                              const QVector<NA9_BEDINGUNG> &bedingungen, Urteil &urteil)
 {
     static const char *const SEITE[2] = {"oben", "unten"};
-    OliUeberschrift(file, 2, "Bedingungen für freie Plattenränder (NA.9)");
-    for (const NA9_BEDINGUNG &b : m.na9_bedingungen()) {
+    OliUeberschrift(file, 2, "%s", titel);
+    for (const NA9_BEDINGUNG &b : bedingungen) {
         const double u = nw_ausnutzung(b.ausnutzung);
         const bool ok = b.eingehalten;
         const char *urteil_text = ok ? "Bedingung eingehalten╬r" : "Bedingung nicht eingehalten!!!╬r";
@@ -314,6 +316,7 @@ static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
                         ok ? VELK_LEQ : ">", b.grenze, u, urteil_text);
             break;
         case NA9_SEITEN:
+        case NA12_SEITEN:
             OliTxtZeile(file,
                         "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê u = %.3lf ê ╬b%s",
                         std::max(m.Tafel_b, m.Tafel_h), std::min(m.Tafel_b, m.Tafel_h), b.wert, ok ? VELK_LEQ : ">",
@@ -322,6 +325,11 @@ static void Print_Na9(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         case NA9_DICKE:
             OliTxtZeile(file, "Beplankung %s: t = %.2lf mm %s a╬\\r╬r / 50 = %.2lf mm ê u = %.3lf ê ╬b%s",
                         SEITE[b.seite], b.wert, ok ? VELK_GEQ : "<", b.grenze, u, urteil_text);
+            break;
+        case NA12_PLATTE_B:
+        case NA12_PLATTE_H:
+            OliTxtZeile(file, "Beplankung %s: Plattenmaß %s = %.3lf m %s %.3lf m ê u = %.3lf ê ╬b%s", SEITE[b.seite],
+                        b.art == NA12_PLATTE_B ? "b" : "h", b.wert, ok ? VELK_GEQ : "<", b.grenze, u, urteil_text);
             break;
         default:
             OliTxtZeile(file, "Beplankung %s: Plattenmaß %s = %.3lf m %s 1.3333 a╬\\r╬r = %.3lf m ê u = %.3lf ê ╬b%s",
@@ -374,7 +382,10 @@ int TARV31_DATA::Print_Ergebnisse(FILE *file)
     if (bb_aktiv)
         Print_Biegung(file, *this, urteil);
     if (na9_freie_raender)
-        Print_Na9(file, *this, urteil);
+        Print_Bedingungen(file, *this, "Bedingungen für freie Plattenränder (NA.9)", na9_bedingungen(), urteil);
+    if (na12_durchbiegung)
+        Print_Bedingungen(file, *this, "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)",
+                          na12_bedingungen(), urteil);
     Print_Zusammenfassung(file, urteil.U_max, urteil.nicht_erfuellt);
     return 0;
 }

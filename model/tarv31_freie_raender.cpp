@@ -1,7 +1,8 @@
-// Free plate edges: the conditions under which boards may meet without a rib
-// below (the German annex's NA.9), each as a value against its bound, so that
-// a position read from a file or taken over from the wall and load program
-// is held to the limits the input form sets.
+// Conditions of the German annex that the input form sets as limits, each as
+// a value against its bound, so that a position read from a file or taken
+// over from the wall and load program is held to them: free plate edges,
+// where boards may meet without a rib below (NA.9), and doing without the
+// deflection check (NA.12).
 #include "model/tarv31_data.h"
 
 #include <algorithm>
@@ -78,10 +79,47 @@ QVector<NA9_BEDINGUNG> TARV31_DATA::na9_bedingungen() const
     return out;
 }
 
-double TARV31_DATA::na9_ausnutzung() const
+static double groesste_ausnutzung(const QVector<NA9_BEDINGUNG> &bedingungen)
 {
     double u = 0;
-    for (const NA9_BEDINGUNG &b : na9_bedingungen())
+    for (const NA9_BEDINGUNG &b : bedingungen)
         u = std::max(u, nw_ausnutzung(b.ausnutzung));
     return u;
+}
+
+double TARV31_DATA::na9_ausnutzung() const
+{
+    return groesste_ausnutzung(na9_bedingungen());
+}
+
+QVector<NA9_BEDINGUNG> TARV31_DATA::na12_bedingungen() const
+{
+    static const char *const SEITE[2] = {"oben", "unten"};
+    QVector<NA9_BEDINGUNG> out;
+    const double lang = std::max(Tafel_b, Tafel_h), kurz = std::min(Tafel_b, Tafel_h);
+    NA9_BEDINGUNG b = bedingung(NA12_SEITEN, -1, lang / kurz, NA12_SEITENVERHAELTNIS_MAX, true);
+    if (!b.eingehalten)
+        b.text = QStringLiteral("Verzicht auf den Durchbiegungsnachweis (NA.12): Platte %1 m x %2 m, längere Seite "
+                                "mehr als %3-mal so lang wie die kürzere!")
+                     .arg(zahl(Tafel_b, 3), zahl(Tafel_h, 3), zahl(NA12_SEITENVERHAELTNIS_MAX, 0));
+    out.append(b);
+    for (int s = 0; s < 2; ++s) {
+        if (!bpl_aktiv[s])
+            continue;
+        for (const int art : {NA12_PLATTE_B, NA12_PLATTE_H}) {
+            const bool breite = art == NA12_PLATTE_B;
+            b = bedingung(art, s, breite ? bpl_b[s] : bpl_h[s], NA12_PLATTENMASS_MIN, false);
+            if (!b.eingehalten)
+                b.text = QStringLiteral("Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung %1 mit "
+                                        "Plattenmaß %2 = %3 m kleiner als %4 m!")
+                             .arg(SEITE[s], breite ? "b" : "h", zahl(b.wert, 3), zahl(b.grenze, 3));
+            out.append(b);
+        }
+    }
+    return out;
+}
+
+double TARV31_DATA::na12_ausnutzung() const
+{
+    return groesste_ausnutzung(na12_bedingungen());
 }

@@ -164,6 +164,14 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         na9.ausnutzung = na9_ausnutzung();
         fasse_zusammen(*this, na9);
     }
+    // So do the conditions for doing without the deflection check: beyond
+    // them that check is due, and this program does not make it.
+    if (na12_durchbiegung) {
+        EINZEL_NACHWEIS na12;
+        na12.name = QStringLiteral("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)");
+        na12.ausnutzung = na12_ausnutzung();
+        fasse_zusammen(*this, na12);
+    }
 
     // A check that met a value it could not divide by has no result. A
     // missing k_mod leaves every design strength 0; its own text says why.

@@ -263,6 +263,39 @@ TEST(Ergebnisseite, BiegenachweisOhneObereBeplankungNichtGefuehrt)
     EXPECT_TRUE(w.lbl_error->styleSheet().contains("#66FF66"));
 }
 
+TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
+{
+    // A saved position with the option NA.12 on and the example's upper
+    // boards 0.625 m wide: the form would not have let the option on, the
+    // file does. The condition is a check of its own, 1.0 / 0.625 = 160 %,
+    // named under the bars, and the verdict fails.
+    Beispiel b;
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    const std::string alt = "\r\n0 0\r\n0 0\r\n0.625\r\n", neu = "\r\n0 0\r\n1 0\r\n0.625\r\n";
+    ASSERT_NE(inp.find(alt), std::string::npos);
+    inp.replace(inp.find(alt), alt.size(), neu);
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    testutil::StandardSchrift schrift;
+    MainWindow w;
+    ASSERT_TRUE(w.cb_Durchbiegung->isChecked());
+    w.resize(1600, 1000);
+    w.show();
+    w.tabWidget->setCurrentIndex(5);
+    klick(w, 5);
+    const QVector<Zeile> z = zeilen(w);
+    ASSERT_FALSE(z.isEmpty());
+    EXPECT_EQ(z.last().name, QString::fromUtf8("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)"));
+    EXPECT_EQ(z.last().prozent, "160.00 %");
+    EXPECT_EQ(z.last().balken->styleSheet(), ROT);
+    EXPECT_EQ(w.lbl_error->text(), "\nNachweis nicht erbracht\n");
+    const QLabel *bedingung = w.findChild<QLabel *>("lbl_na12_bedingungen");
+    ASSERT_TRUE(bedingung);
+    EXPECT_EQ(bedingung->text(), QString::fromUtf8("Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben "
+                                                   "mit Plattenmaß b = 0.625 m kleiner als 1.000 m!"));
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na12_bedingungen"));
+}
+
 TEST(ErgebnisseiteBild, OhneParametersatzSagtDieSeiteWomitGerechnetWird)
 {
     testutil::StandardSchrift schrift;

@@ -730,3 +730,21 @@ TEST(Wqls, ACutUserAnnexSetGivesNoResult)
         EXPECT_TRUE(vorher.gleich());
     }
 }
+
+// The option for doing without the deflection check (NA.12) stored with the
+// example, whose upper boards are 0.625 m wide: the document said its
+// conditions were kept. They ask boards of at least 1.0 m: the caller gets
+// 1.0 / 0.625 = 1.6, and the document says the check is due.
+TEST(Wqls, DoingWithoutTheDeflectionCheckAgainstItsConditionsIsNoPass)
+{
+    Kopie k;
+    k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", "\r\n0 0\r\n1 0\r\n0.625");
+    const Ergebnis e = k.lauf();
+    EXPECT_EQ(e.code, 1);
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 1.600000\r\n#LOCK\r\n 0 0\r\n");
+    const std::string oli = testutil::readBytes(k.datei(".oli"));
+    EXPECT_NE(oli.find("Durchbiegungsnachweis sind \xCE" "bnicht eingehalten\xCEr: ein Durchbiegungsnachweis ist zu "
+                       "f\x81hren"),
+              std::string::npos);
+    EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
+}

@@ -271,8 +271,19 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
         EXPECT_EQ(enthaelt(t, h_hinweis), f.h_zeile) << f.h_eff << " " << f.b_eff;
     }
 
+    // Doing without the deflection check (NA.12): said as kept only where
+    // the plate keeps the aspect ratio of 6; 10 x 6 m does (1.67), 40 x 6 m
+    // (6.67) does not, and the check is due.
     m.na12_durchbiegung = 1;
-    EXPECT_TRUE(enthaelt(kapitel(), "Durchbiegung╬r\n"));
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "Durchbiegung╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Die Bedingungen gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.12)\n"));
+    EXPECT_TRUE(enthaelt(t, "  für den Verzicht auf einen Durchbiegungsnachweis sind eingehalten\n"));
+    m.Tafel_b = 40;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "  für den Verzicht auf einen Durchbiegungsnachweis sind ╬bnicht eingehalten╬r: ein "
+                            "Durchbiegungsnachweis ist zu führen\n"));
+    EXPECT_FALSE(enthaelt(t, "sind eingehalten"));
 }
 
 TEST_F(DruckEingabe, WallTableByStartModeAndLock)

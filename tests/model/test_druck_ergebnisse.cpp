@@ -132,6 +132,30 @@ TEST(DruckErgebnisse, BendingWithoutAnUpperSideSaysItWasNotMade)
     EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1"));
 }
 
+TEST(DruckErgebnisse, ConditionsForDoingWithoutTheDeflectionCheckWithTheirVerdicts)
+{
+    // NA.12 on a 10 x 6 m plate with the upper boards 0.625 m x 2.5 m: the
+    // aspect 10 / 6 = 1.67 <= 6 (u 0.278), the width 1.0 / 0.625 = 1.6 fails,
+    // the length 1.0 / 2.5 = 0.4 holds; the summary fails although the
+    // diaphragm holds at 0.50.
+    TARV31_DATA m;
+    ein_lastfall(m, 0.5);
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.bpl_b[0] = 0.625;
+    m.bpl_h[0] = 2.5;
+    m.na12_durchbiegung = 1;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 6.000 m = 1.67 ¾ 6 ê u = 0.278 ê "
+                            "╬bBedingung eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê u = 1.600 ê ╬bBedingung nicht "
+                            "eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß h = 2.500 m ‗ 1.000 m ê u = 0.400 ê ╬bBedingung "
+                            "eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.60 > 1 ê ╬bNachweis nicht erfüllt╬r"));
+}
+
 TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
 {
     TARV31_DATA m;

@@ -550,3 +550,61 @@ TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
     for (const EINZEL_NACHWEIS &n : m.nachweise)
         EXPECT_FALSE(n.name.contains("NA.9"));
 }
+
+TEST(Scheibe, ConditionsForDoingWithoutTheDeflectionCheckHoldForEveryPosition)
+{
+    // German annex, NCI to 9.2.3.2 (NA.12), as the input form bounds the
+    // option: the longer plate side at most 6 times the shorter, boards at
+    // least 1.0 m wide and long. The document stated them as kept whatever
+    // the plate; from a file or the wall and load program they are now a
+    // check of their own, each condition its value against its bound.
+    const struct {
+        const char *was;
+        double b, h;
+        void (*aendern)(TARV31_DATA &);
+        double u;
+        const char *text;
+    } faelle[] = {
+        {"all kept: the board width governs, 1.0 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8, nullptr},
+        {"30 x 4 m: 7.5 / 6", 30, 4, [](TARV31_DATA &) {}, 1.25,
+         "Verzicht auf den Durchbiegungsnachweis (NA.12): Platte 30.000 m x 4.000 m, längere Seite mehr als 6-mal so "
+         "lang wie die kürzere!"},
+        {"24 x 4 m: just 6", 24, 4, [](TARV31_DATA &) {}, 1.0, nullptr},
+        {"boards 0.625 m wide: 1.0 / 0.625", 10, 5, [](TARV31_DATA &m) { m.bpl_b[0] = 0.625; }, 1.6,
+         "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben mit Plattenmaß b = 0.625 m kleiner als "
+         "1.000 m!"},
+        {"lower boards 0.8 m long: 1.0 / 0.8", 10, 5,
+         [](TARV31_DATA &m) {
+             genagelt(m, 1);
+             m.bpl_b[1] = 1.25;
+             m.bpl_h[1] = 0.8;
+         },
+         1.25,
+         "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung unten mit Plattenmaß h = 0.800 m kleiner als "
+         "1.000 m!"},
+        // A side that is not there has no boards to ask about.
+        {"lower side off", 10, 5, [](TARV31_DATA &m) { m.bpl_h[1] = 0.5; }, 0.8, nullptr},
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        platte(m, {0});
+        randwaende(m, f.b, f.h);
+        m.Tafel_b_eff = m.Tafel_h_eff = std::min(f.b, f.h);
+        m.bpl_b[0] = 1.25;
+        m.bpl_h[0] = 2.5;
+        m.na12_durchbiegung = 1;
+        m.lasten = {last(1.0, 1)};
+        f.aendern(m);
+        ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
+        EXPECT_EQ(m.nachweise.last().name,
+                  QString::fromUtf8("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)"));
+        EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
+        EXPECT_NEAR(m.na12_ausnutzung(), f.u, 1e-9) << f.was;
+        QStringList texte;
+        for (const NA9_BEDINGUNG &b : m.na12_bedingungen())
+            if (!b.eingehalten)
+                texte << b.text;
+        EXPECT_EQ(texte, f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList()) << f.was;
+    }
+}
