@@ -14,6 +14,8 @@
 // this much above 1 pass.
 static const double NA9_TOLERANZ = 1.001;
 
+static const char *const SEITE[2] = {"oben", "unten"};
+
 static QString zahl(double v, int dezimalen)
 {
     return QString::number(v, 'f', dezimalen);
@@ -35,9 +37,32 @@ static NA9_BEDINGUNG bedingung(int art, int seite, double wert, double grenze, b
     return b;
 }
 
+// The plate's longer side against a multiple of the shorter, its text
+// beginning with the option's name.
+static NA9_BEDINGUNG seitenverhaeltnis(const TARV31_DATA &m, int art, double max, const char *option)
+{
+    const double lang = std::max(m.Tafel_b, m.Tafel_h), kurz = std::min(m.Tafel_b, m.Tafel_h);
+    NA9_BEDINGUNG b = bedingung(art, -1, lang / kurz, max, true);
+    if (!b.eingehalten)
+        b.text = QStringLiteral("%1: Platte %2 m x %3 m, längere Seite mehr als %4-mal so lang wie die kürzere!")
+                     .arg(QString::fromUtf8(option), zahl(m.Tafel_b, 3), zahl(m.Tafel_h, 3), zahl(max, 0));
+    return b;
+}
+
+// A board size of side s against its least value, its text beginning with
+// the option's name; grenze_text names the bound before its value.
+static NA9_BEDINGUNG plattenmass(int art, int s, const char *mass, double wert, double grenze, const char *option,
+                                 const char *grenze_text)
+{
+    NA9_BEDINGUNG b = bedingung(art, s, wert, grenze, false);
+    if (!b.eingehalten)
+        b.text = QStringLiteral("%1: Beplankung %2 mit Plattenmaß %3 = %4 m kleiner als %5%6 m!")
+                     .arg(QString::fromUtf8(option), SEITE[s], mass, zahl(wert, 3), grenze_text, zahl(grenze, 3));
+    return b;
+}
+
 QVector<NA9_BEDINGUNG> TARV31_DATA::na9_bedingungen() const
 {
-    static const char *const SEITE[2] = {"oben", "unten"};
     QVector<NA9_BEDINGUNG> out;
 
     double w = 0;
@@ -49,13 +74,7 @@ QVector<NA9_BEDINGUNG> TARV31_DATA::na9_bedingungen() const
                      .arg(zahl(w, 2), zahl(NA9_LAST_MAX, 0));
     out.append(b);
 
-    const double lang = std::max(Tafel_b, Tafel_h), kurz = std::min(Tafel_b, Tafel_h);
-    b = bedingung(NA9_SEITEN, -1, lang / kurz, NA9_SEITENVERHAELTNIS_MAX, true);
-    if (!b.eingehalten)
-        b.text = QStringLiteral("Freie Plattenränder (NA.9): Platte %1 m x %2 m, längere Seite mehr als %3-mal so lang "
-                                "wie die kürzere!")
-                     .arg(zahl(Tafel_b, 3), zahl(Tafel_h, 3), zahl(NA9_SEITENVERHAELTNIS_MAX, 0));
-    out.append(b);
+    out.append(seitenverhaeltnis(*this, NA9_SEITEN, NA9_SEITENVERHAELTNIS_MAX, "Freie Plattenränder (NA.9)"));
 
     for (int s = 0; s < 2; ++s) {
         if (!bpl_aktiv[s])
@@ -69,12 +88,8 @@ QVector<NA9_BEDINGUNG> TARV31_DATA::na9_bedingungen() const
         // The board's side that the form bounds: its length h where the
         // boards lie in x, its width b where they stand in y.
         const bool in_x = bpl_richtung[s] == 0;
-        b = bedingung(NA9_PLATTENMASS, s, in_x ? bpl_h[s] : bpl_b[s], NA9_PLATTENMASS_FAKTOR * ar, false);
-        if (!b.eingehalten)
-            b.text = QStringLiteral("Freie Plattenränder (NA.9): Beplankung %1 mit Plattenmaß %2 = %3 m kleiner als "
-                                    "1.3333 a_r = %4 m!")
-                         .arg(SEITE[s], in_x ? "h" : "b", zahl(b.wert, 3), zahl(b.grenze, 3));
-        out.append(b);
+        out.append(plattenmass(NA9_PLATTENMASS, s, in_x ? "h" : "b", in_x ? bpl_h[s] : bpl_b[s],
+                               NA9_PLATTENMASS_FAKTOR * ar, "Freie Plattenränder (NA.9)", "1.3333 a_r = "));
     }
     return out;
 }
@@ -94,26 +109,15 @@ double TARV31_DATA::na9_ausnutzung() const
 
 QVector<NA9_BEDINGUNG> TARV31_DATA::na12_bedingungen() const
 {
-    static const char *const SEITE[2] = {"oben", "unten"};
-    QVector<NA9_BEDINGUNG> out;
-    const double lang = std::max(Tafel_b, Tafel_h), kurz = std::min(Tafel_b, Tafel_h);
-    NA9_BEDINGUNG b = bedingung(NA12_SEITEN, -1, lang / kurz, NA12_SEITENVERHAELTNIS_MAX, true);
-    if (!b.eingehalten)
-        b.text = QStringLiteral("Verzicht auf den Durchbiegungsnachweis (NA.12): Platte %1 m x %2 m, längere Seite "
-                                "mehr als %3-mal so lang wie die kürzere!")
-                     .arg(zahl(Tafel_b, 3), zahl(Tafel_h, 3), zahl(NA12_SEITENVERHAELTNIS_MAX, 0));
-    out.append(b);
+    QVector<NA9_BEDINGUNG> out{seitenverhaeltnis(*this, NA12_SEITEN, NA12_SEITENVERHAELTNIS_MAX,
+                                                  "Verzicht auf den Durchbiegungsnachweis (NA.12)")};
     for (int s = 0; s < 2; ++s) {
         if (!bpl_aktiv[s])
             continue;
         for (const int art : {NA12_PLATTE_B, NA12_PLATTE_H}) {
             const bool breite = art == NA12_PLATTE_B;
-            b = bedingung(art, s, breite ? bpl_b[s] : bpl_h[s], NA12_PLATTENMASS_MIN, false);
-            if (!b.eingehalten)
-                b.text = QStringLiteral("Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung %1 mit "
-                                        "Plattenmaß %2 = %3 m kleiner als %4 m!")
-                             .arg(SEITE[s], breite ? "b" : "h", zahl(b.wert, 3), zahl(b.grenze, 3));
-            out.append(b);
+            out.append(plattenmass(art, s, breite ? "b" : "h", breite ? bpl_b[s] : bpl_h[s], NA12_PLATTENMASS_MIN,
+                                   "Verzicht auf den Durchbiegungsnachweis (NA.12)", ""));
         }
     }
     return out;

@@ -453,6 +453,25 @@ void freie_raender(TARV31_DATA &m, double b = 10, double h = 5)
     m.na9_freie_raender = 1;
 }
 
+// A position against the conditions of an option: what is changed, the
+// largest utilisation and the text of the one condition not kept.
+struct BedingungsFall {
+    const char *was;
+    double b, h;
+    void (*aendern)(TARV31_DATA &);
+    double u;
+    const char *text;
+};
+
+QStringList nicht_eingehalten(const QVector<NA9_BEDINGUNG> &bedingungen)
+{
+    QStringList texte;
+    for (const NA9_BEDINGUNG &b : bedingungen)
+        if (!b.eingehalten)
+            texte << b.text;
+    return texte;
+}
+
 } // namespace
 
 TEST(Scheibe, FreeEdgeBoundAtTheLargerEndOfTheTrapezoid)
@@ -499,13 +518,7 @@ TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
     // across the rib spacing. A position read from a file or taken over from
     // the wall and load program meets no form: the check holds it to them,
     // each condition as its value against its bound (1 kN/m in y: 0.2).
-    const struct {
-        const char *was;
-        double b, h;
-        void (*aendern)(TARV31_DATA &);
-        double u;
-        const char *text;
-    } faelle[] = {
+    const BedingungsFall faelle[] = {
         {"all kept: the board size governs, 0.8333 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8333125 / 1.25, nullptr},
         {"30 x 5 m: 6 / 4", 30, 5, [](TARV31_DATA &) {}, 1.5,
          "Freie Plattenränder (NA.9): Platte 30.000 m x 5.000 m, längere Seite mehr als 4-mal so lang wie die "
@@ -535,11 +548,9 @@ TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
         ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
         EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
         EXPECT_NEAR(m.na9_ausnutzung(), f.u, 1e-9) << f.was;
-        QStringList texte;
-        for (const NA9_BEDINGUNG &b : m.na9_bedingungen())
-            if (!b.eingehalten)
-                texte << b.text;
-        EXPECT_EQ(texte, f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList()) << f.was;
+        EXPECT_EQ(nicht_eingehalten(m.na9_bedingungen()),
+                  f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList())
+            << f.was;
     }
     // Without the option none of this is asked.
     TARV31_DATA m;
@@ -558,13 +569,7 @@ TEST(Scheibe, ConditionsForDoingWithoutTheDeflectionCheckHoldForEveryPosition)
     // least 1.0 m wide and long. The document stated them as kept whatever
     // the plate; from a file or the wall and load program they are now a
     // check of their own, each condition its value against its bound.
-    const struct {
-        const char *was;
-        double b, h;
-        void (*aendern)(TARV31_DATA &);
-        double u;
-        const char *text;
-    } faelle[] = {
+    const BedingungsFall faelle[] = {
         {"all kept: the board width governs, 1.0 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8, nullptr},
         {"30 x 4 m: 7.5 / 6", 30, 4, [](TARV31_DATA &) {}, 1.25,
          "Verzicht auf den Durchbiegungsnachweis (NA.12): Platte 30.000 m x 4.000 m, längere Seite mehr als 6-mal so "
@@ -601,10 +606,8 @@ TEST(Scheibe, ConditionsForDoingWithoutTheDeflectionCheckHoldForEveryPosition)
                   QString::fromUtf8("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)"));
         EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
         EXPECT_NEAR(m.na12_ausnutzung(), f.u, 1e-9) << f.was;
-        QStringList texte;
-        for (const NA9_BEDINGUNG &b : m.na12_bedingungen())
-            if (!b.eingehalten)
-                texte << b.text;
-        EXPECT_EQ(texte, f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList()) << f.was;
+        EXPECT_EQ(nicht_eingehalten(m.na12_bedingungen()),
+                  f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList())
+            << f.was;
     }
 }
