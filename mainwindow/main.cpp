@@ -18,7 +18,7 @@
 #include "model/posdateien.h"
 #include "platform/velkwin.h"
 
-// The position number: a whole number within int and nothing else. "1abc"
+// The position number: a whole number from 0 within int and nothing else. "1abc"
 // or "abc" would be read as 1 or 0 and name another position's files, and
 // a number beyond int its nearest int. The refusal's text, or an empty one.
 static QString positionsnummer(const char *text, int *nr)
@@ -32,6 +32,10 @@ static QString positionsnummer(const char *text, int *nr)
         return QStringLiteral("Die Positionsnummer \"%1\" ist keine ganze Zahl.").arg(arg);
     if (errno == ERANGE || wert > INT_MAX || wert < INT_MIN)
         return QStringLiteral("Die Positionsnummer %1 ist zu groß.").arg(arg);
+    // "%02d" of a negative number names files such as "DECKE_-1.inp" that no
+    // position has.
+    if (wert < 0)
+        return QStringLiteral("Die Positionsnummer %1 ist negativ.").arg(arg);
     *nr = (int)wert;
     return QString();
 }

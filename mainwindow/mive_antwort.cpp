@@ -14,6 +14,7 @@
 
 #include "base/ifile.h"
 #include "model/posdateien.h"
+#include "model/schreibfehler.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
@@ -44,9 +45,10 @@ QString frueheren_entfernen(const char *name, const QString &was)
         .arg(was, QString::fromLocal8Bit(name));
 }
 
+// The caller's answer is German like the rest of it.
 QString grund(int fehler)
 {
-    return QString::fromLocal8Bit(strerror(fehler));
+    return Schreibfehler_Grund(fehler);
 }
 
 // The document (and the plan file it draws its plan into) that cal_Print

@@ -23,6 +23,7 @@
 #include "mainwindow/mive_antwort.h"
 #include "materials/vmlib.h"
 #include "model/posdateien.h"
+#include "model/schreibfehler.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
@@ -136,7 +137,7 @@ int Start_Fehlerantwort(const QString &text)
 void Start_Antwort_Fehlt()
 {
     const int e = errno;
-    QString warum = e ? QString::fromLocal8Bit(strerror(e)) : QStringLiteral("kein Schreibzugriff");
+    QString warum = e ? Schreibfehler_Grund(e) : QStringLiteral("kein Schreibzugriff");
     fprintf(stderr, "%s\n",
             kvx_to_cp850(QStringLiteral("Die Antwort kann nicht in die Austauschdatei %1 geschrieben werden: %2.")
                              .arg(QString::fromLocal8Bit(MIVE_FILENAME), warum))

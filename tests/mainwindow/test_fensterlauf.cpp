@@ -281,7 +281,7 @@ TEST(Fensterlauf, OhneDokumentKeineAusnutzung)
     });
     const std::string x = testutil::readBytes(a.datei("DECKE_01.x"));
     EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\nDas Rechendokument ", 0), 0u) << x;
-    EXPECT_NE(x.find("DECKE_01.oli kann nicht geschrieben werden: Is a directory.\r\n\r\n#LOCK\r\n"),
+    EXPECT_NE(x.find("DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.\r\n\r\n#LOCK\r\n"),
               std::string::npos)
         << x;
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.oli/notiz")), "Ordner des Benutzers");

@@ -152,7 +152,7 @@ TEST(MiveAntwort, ADocumentThatCannotBeWrittenComesBeforeTheErrorTexts)
     testing::internal::CaptureStderr();
     ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
     const std::string fehler = testing::internal::GetCapturedStderr();
-    const std::string grund = a.pos.oli() + " kann nicht geschrieben werden: Is a directory.";
+    const std::string grund = a.pos.oli() + " kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.";
     EXPECT_EQ(testutil::readBytes(a.x),
               "#AUSNUTZUNG\r\n -1.0\r\n \r\nDas Rechendokument " + grund + "\r\nKeine Lasten definiert!\r\n\r\n#LOCK\r\n 1 0\r\n");
     EXPECT_NE(fehler.find(grund), std::string::npos) << fehler;

@@ -385,13 +385,13 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         const char *art, *text;
         bool dokument_bleibt; // the file in the document's place stays
     } const faelle[] = {
-        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: Is a directory.", true},
+        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
         {"schreibgeschuetzt",
-         "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: Permission denied. Das Rechendokument "
+         "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: keine Schreibberechtigung. Das Rechendokument "
          "einer fr\x81heren Eingabe wurde entfernt.",
          false},
-        {"Link", "Permission denied. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe.", true},
-        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: Is a directory.", true},
+        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe.", true},
+        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -450,7 +450,7 @@ TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
 {
     // Each would have worked on the files of the folder the run starts in,
     // the example's copy (and its "_01.x" for the empty project name), or
-    // on position 1's for "1abc".
+    // on position 1's for "1abc", or on files named "DECKE_-1" for -1.
     struct Fall {
         QStringList args;
         const char *cwd;   // _KVX_CWD_ below the folder, or null for the folder
@@ -461,6 +461,7 @@ TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
         {{"", "0", "1", "0"}, nullptr, "Der Projektname ist leer."},
         {{"DECKE", "0", "1abc", "0"}, nullptr, "Die Positionsnummer \"1abc\" ist keine ganze Zahl."},
         {{"DECKE", "0", "", "0"}, nullptr, "Die Positionsnummer \"\" ist keine ganze Zahl."},
+        {{"DECKE", "0", "-1", "0"}, nullptr, "Die Positionsnummer -1 ist negativ."},
     };
     for (const Fall &f : faelle) {
         Kopie k;
