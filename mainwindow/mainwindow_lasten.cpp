@@ -54,6 +54,11 @@ void MainWindow::newLastT(int row)
     // The box holds input like every cell of the table.
     connect(box, &QCheckBox::toggled, this, &MainWindow::check_actionbuttons);
     connect(box, &QCheckBox::toggled, this, &MainWindow::drawLastT2);
+    // Both edges share the load: the free-edge mark follows the box.
+    connect(box, &QCheckBox::toggled, this, [this] {
+        if (cb_frei_plattenraender->isChecked())
+            markiere_lasten_na9();
+    });
     t->setItem(row, 1, tabellen_zelle(0.0));
     t->setItem(row, 2, tabellen_zelle(0.0));
     t->setItem(row, 3, tabellen_zelle(QString("x-Richtung")));
