@@ -311,8 +311,11 @@ MainWindow::MainWindow()
     // Change tracking: every control that holds input enables saving and
     // puts the results out of date when its value changes.
     const QMetaMethod pruefen = metaObject()->method(metaObject()->indexOfSlot("check_actionbuttons()"));
+    // A box whose change may be refused or cancelled marks the position
+    // itself, once the change is taken: a refused tick changes nothing.
+    const QList<QWidget *> mit_rueckfrage = {cb_Durchbiegung, cb_mive_wand_lock, cb_mive_last_lock};
     for (QWidget *w : QApplication::allWidgets()) {
-        if (!haelt_eingabe(w->objectName()))
+        if (!haelt_eingabe(w->objectName()) || mit_rueckfrage.contains(w))
             continue;
         const QMetaProperty wert = w->metaObject()->userProperty();
         if (wert.isReadable() && wert.hasNotifySignal())
@@ -423,8 +426,16 @@ MainWindow::MainWindow()
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
-    // Another annex is saved with the position and puts the results out of date.
-    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::check_actionbuttons);
+    // Another annex is saved with the position and puts the results out of
+    // date; the set confirmed again is no change (the results page still
+    // takes its values anew, which the set editor may have changed).
+    const auto na_merken = [this] { na_vorher = QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : ""); };
+    na_merken();
+    connect(actionNationalerAnhang, &QAction::triggered, this, na_merken);
+    connect(annex, &NA_SelectDialog::naChanged, this, [this] {
+        if (QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : "") != na_vorher)
+            check_actionbuttons();
+    });
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::ergebnisse_auffrischen);
     connect(actionNationalerAnhang, &QAction::triggered, annex, &QWidget::show);
 
@@ -440,7 +451,9 @@ MainWindow::MainWindow()
         if (an && !durchbiegung_zulassen()) {
             const QSignalBlocker still(cb_Durchbiegung);
             cb_Durchbiegung->setChecked(false);
+            return;
         }
+        check_actionbuttons();
     });
     connect(cb_Durchbiegung, &QCheckBox::toggled, this, &MainWindow::update_nachweis_durchbiegung);
     connect(cb_frei_plattenraender, &QCheckBox::toggled, this, &MainWindow::check_freie_plattenraender);

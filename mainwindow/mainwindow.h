@@ -288,6 +288,9 @@ private:
         QRadioButton *knopf = nullptr;
         int guete = -1;
     } material_vorher[2];
+    // The active annex set when its dialog was opened: confirming the same
+    // set again changes nothing that is saved.
+    QByteArray na_vorher;
 };
 
 #endif

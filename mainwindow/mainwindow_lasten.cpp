@@ -296,6 +296,8 @@ void MainWindow::unlock_table_last(bool checked)
                       "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
                       "Möchten Sie das wirklich?")) {
+        // The lock is saved with the position.
+        check_actionbuttons();
         if (checked) {
             tabelleLastT->setEditTriggers(QAbstractItemView::NoEditTriggers);
             QDATA.convert_MIVE_DATA(MIVE_LASTEN);
