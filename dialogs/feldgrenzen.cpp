@@ -187,6 +187,24 @@ void FeldGrenzen::markieren()
     }
 }
 
+void FeldGrenzen::zeigen(QAbstractSpinBox *feld, double v)
+{
+    FeldGrenzen *g = von(feld);
+    auto *d = qobject_cast<QDoubleSpinBox *>(feld);
+    auto *i = qobject_cast<QSpinBox *>(feld);
+    if (g && d)
+        d->setRange(std::min(d->minimum(), v), std::max(d->maximum(), v));
+    else if (g && i)
+        i->setRange(std::min(i->minimum(), qRound(v)), std::max(i->maximum(), qRound(v)));
+    if (d)
+        d->setValue(v);
+    else if (i)
+        i->setValue(qRound(v));
+    // Back to the limits, widened to the value now held, and marked.
+    if (g)
+        g->bereich();
+}
+
 bool FeldGrenzen::abschliessen()
 {
     const double v = getippt();

@@ -57,6 +57,12 @@ public:
     QString text(double v) const;
     const QString &feldname() const { return name; }
 
+    // Puts a value that was not typed (read from a file, taken over, set by
+    // the program) into a field as it is: beyond the field's range it is not
+    // cut to it, but kept and shown beyond its limits. A field without
+    // limits takes it as its own range allows.
+    static void zeigen(QAbstractSpinBox *feld, double v);
+
     // Finishes a typed entry: takes it when allowed, else puts the field's
     // value back and says why. True unless the entry was refused.
     bool abschliessen();

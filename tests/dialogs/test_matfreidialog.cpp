@@ -6,6 +6,7 @@
 #include "dialogs/matfreidialog.h"
 
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/qsx_datastoragemanager.h"
 #include "model/tarv31_data.h"
 #include "screenshot.h"
@@ -212,7 +214,10 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(d.kmod_mittel_3->value(), 1.3);
     EXPECT_EQ(d.ftk_s_p->value(), 9.9);
     EXPECT_EQ(d.ftk_s_r->value(), 7.2);
-    EXPECT_EQ(d.Emean_p_p->value(), 99999);
+    // A stored value beyond its field's range is neither cut nor lost: it
+    // shows as it is, marked.
+    EXPECT_EQ(d.Emean_p_p->value(), 120000);
+    EXPECT_TRUE(d.Emean_p_p->styleSheet().contains(FELD_WARNFARBE));
     EXPECT_EQ(d.Gmean_s_r->value(), 1080);
     EXPECT_EQ(d.fhak_exp_d->value(), -0.7);
     EXPECT_TRUE(d.gb_fhak_frei->isChecked());
@@ -230,7 +235,7 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(m.ftk[3], 6.5);
     EXPECT_EQ(m.ftk[0], 0.123) << "the plate tension values pass through untouched";
     EXPECT_EQ(m.ftk[1], 0.456);
-    EXPECT_EQ(m.Emean[0], 99999);
+    EXPECT_EQ(m.Emean[0], 120000);
     EXPECT_EQ(m.fhak_frei, 0);
     EXPECT_EQ(m.typ, 4);
     EXPECT_STREQ(m.name, "Ge\xE4nderte Platte");
@@ -393,6 +398,64 @@ TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
     s.pb_delete->click();
     s.pb_ok->click();
     EXPECT_EQ(readBytes(dram.file("WQLS.QSX")), fremd);
+}
+
+TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
+{
+    // Typed as a user types (all selected, the keys, Enter): a value beyond
+    // the field's range is refused with a message naming the field and the
+    // bound, and the field keeps its value; it used to take the bound
+    // (120 became 99.99, -5 became 0) without a word.
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    d.show_matfrei_o();
+    const auto eingeben = [](QDoubleSpinBox *f, const char *text) {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Return);
+    };
+    const auto ablehnung = [&d]() {
+        QMessageBox *m = d.findChild<QMessageBox *>("eingabe_abgelehnt");
+        if (!m)
+            return QString();
+        const QString text = m->text();
+        m->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return text;
+    };
+    const struct {
+        QDoubleSpinBox *feld;
+        const char *text;
+        double bleibt;
+        const char *meldung;
+    } faelle[] = {
+        {d.fmk_p_p, "120", 18,
+         "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel) 120.00 N/mm² wird nicht übernommen: höchstens "
+         "99.99 N/mm².\nDer bisherige Wert 18.00 N/mm² bleibt."},
+        {d.kmod_kurz_2, "-5", 0.9,
+         "kmod (kurz, NKL 2) -5.000 wird nicht übernommen: mindestens 0.000.\nDer bisherige Wert 0.900 bleibt."},
+        {d.gamma_m, "150", 1.3,
+         "Teilsicherheitsbeiwert γM 150.00 wird nicht übernommen: höchstens 99.00.\nDer bisherige Wert 1.30 "
+         "bleibt."},
+    };
+    for (const auto &f : faelle) {
+        eingeben(f.feld, f.text);
+        EXPECT_TRUE(d.isVisible()) << f.text;
+        EXPECT_DOUBLE_EQ(f.feld->value(), f.bleibt) << f.text;
+        EXPECT_EQ(ablehnung(), QString::fromUtf8(f.meldung)) << f.text;
+    }
+
+    // A value within the range is taken, and OK stores what the fields hold.
+    eingeben(d.fmk_p_p, "24.5");
+    EXPECT_TRUE(ablehnung().isEmpty());
+    EXPECT_DOUBLE_EQ(d.fmk_p_p->value(), 24.5);
+    d.pb_ok->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(QDATA.matfrei[0].fmk[0], 24.5);
+    EXPECT_EQ(QDATA.matfrei[0].kmod[1][3], 0.9);
+    EXPECT_EQ(QDATA.matfrei[0].gamma_m, 1.3);
 }
 
 TEST_F(Material, OkNimmtNurEinBrauchbaresMaterial)

@@ -178,6 +178,65 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_tafel_abgelehnt"));
 }
 
+TEST(EingabenBleiben, GelesenerWertJenseitsDesFeldesBleibt)
+{
+    // The input file may hold values the form would not let one type: a
+    // plate 150 m wide (file up to 594 m, field up to 99 m), an edge rib 5 mm
+    // wide (file from 2 mm, field from 10 mm), a load of 150 kN/m (file up to
+    // 9999, cell editor up to 99). Each shows as it is, marked where it is a
+    // field's, and stays in the model: the window used to cut it to the
+    // field (99 m, 10 mm) and the cell editor to 99 kN/m, and save that.
+    Beispiel b;
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    for (const auto &ersatz : {std::pair<std::string, std::string>{"\r\n12 8\r\n", "\r\n150 8\r\n"},
+                               {"\r\n1 1 0 0 100 240 80 240\r\n", "\r\n1 1 0 0 5 240 80 240\r\n"},
+                               {"\r\n3.4 0 1 1 3 1\r\n", "\r\n150 0 1 1 3 1\r\n"}}) {
+        const size_t stelle = inp.find(ersatz.first);
+        ASSERT_NE(stelle, std::string::npos) << ersatz.first;
+        inp.replace(stelle, ersatz.first.size(), ersatz.second);
+    }
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    MainWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
+    EXPECT_EQ(w.ed_Tafel_b->text(), "150.000");
+    EXPECT_TRUE(w.ed_Tafel_b->styleSheet().contains(FELD_WARNFARBE));
+    // The plate's aspect ratio allows at most 6 x 8 = 48 m.
+    EXPECT_TRUE(w.ed_Tafel_b->toolTip().contains(QString::fromUtf8("höchstens 48.000 m")))
+        << w.ed_Tafel_b->toolTip().toStdString();
+    EXPECT_EQ(w.ed_RandRippen_b->value(), 5);
+    EXPECT_TRUE(w.ed_RandRippen_b->styleSheet().contains(FELD_WARNFARBE));
+
+    // The load's cell editor opened and closed untouched leaves 150.
+    QTableWidget *t = w.tabelleLastT;
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(t->model()->index(0, 1)).center());
+    VELKSpinBox *editor = offener_editor(t);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "150.000");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(t->item(0, 1)->data(Qt::EditRole).toDouble(), 150.0);
+    EXPECT_TRUE(ablehnung(&w).isEmpty());
+
+    // Nothing was changed: nothing to save, and the model holds the file's values.
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    w.read_input_all();
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 150.0);
+    EXPECT_DOUBLE_EQ(QDATA.RandRippe_b, 5.0);
+    EXPECT_DOUBLE_EQ(QDATA.lasten[0].w, 150.0);
+
+    // A new entry must keep the field's limits.
+    w.tabWidget->setCurrentWidget(w.tab1);
+    eingeben(w.ed_Tafel_b, "120");
+    EXPECT_TRUE(ablehnung(&w).contains(QString::fromUtf8("höchstens 48.000 m")));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
+}
+
 TEST(EingabenBleiben, RippenUndRippenabstandBewegenKeinAnderesFeld)
 {
     Fenster f;
