@@ -410,21 +410,21 @@ void MatfreiDialog::reject()
 
 void MatfreiDialog::copy_values_e()
 {
-    Emean_p_r->setValue(Emean_p_p->value());
-    Gmean_p_r->setValue(Gmean_p_p->value());
-    Emean_s_r->setValue(Emean_s_p->value());
-    Gmean_s_r->setValue(Gmean_s_p->value());
+    FeldGrenzen::zeigen(Emean_p_r, Emean_p_p->value());
+    FeldGrenzen::zeigen(Gmean_p_r, Gmean_p_p->value());
+    FeldGrenzen::zeigen(Emean_s_r, Emean_s_p->value());
+    FeldGrenzen::zeigen(Gmean_s_r, Gmean_s_p->value());
 }
 
 void MatfreiDialog::copy_values_f()
 {
-    fmk_p_r->setValue(fmk_p_p->value());
-    fck_p_r->setValue(fck_p_p->value());
-    fvk_p_r->setValue(fvk_p_p->value());
-    fmk_s_r->setValue(fmk_s_p->value());
-    ftk_s_r->setValue(ftk_s_p->value());
-    fck_s_r->setValue(fck_s_p->value());
-    fvk_s_r->setValue(fvk_s_p->value());
+    FeldGrenzen::zeigen(fmk_p_r, fmk_p_p->value());
+    FeldGrenzen::zeigen(fck_p_r, fck_p_p->value());
+    FeldGrenzen::zeigen(fvk_p_r, fvk_p_p->value());
+    FeldGrenzen::zeigen(fmk_s_r, fmk_s_p->value());
+    FeldGrenzen::zeigen(ftk_s_r, ftk_s_p->value());
+    FeldGrenzen::zeigen(fck_s_r, fck_s_p->value());
+    FeldGrenzen::zeigen(fvk_s_r, fvk_s_p->value());
 }
 
 void MatfreiDialog::show_helpview()

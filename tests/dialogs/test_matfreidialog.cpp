@@ -263,6 +263,12 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(d.fvk_s_r->value(), 7.5);
     EXPECT_EQ(d.fmk_p_r->value(), 18);
     EXPECT_EQ(QDATA.matfrei[0].Emean[3], 3000);
+    // A value beyond the field's range is copied as it is.
+    d.pb_abbruch->click();
+    d.show_matfrei_u();
+    ASSERT_EQ(d.Emean_p_p->value(), 120000);
+    d.pb_copy_e->click();
+    EXPECT_EQ(d.Emean_p_r->value(), 120000);
 }
 
 TEST_F(Material, SatztextSchreibenUndLesen)
