@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTextCodec>
+#include <QTimer>
 
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
@@ -115,6 +116,39 @@ int knopf_breite(const QWidget *w)
     const QFontMetrics fm = w->fontMetrics();
     return fm.horizontalAdvance(static_cast<const QPushButton *>(w)->text()) + 2 * fm.averageCharWidth();
 }
+
+// The rows of a table with wrapped text follow the width its columns get:
+// after the table's width changes (window, splitter, scroll bar) and after
+// a cell changes (a longer name, wider numbers beside it), once the header
+// has shared out the width, and once for many changes at a time.
+class ZeilenFolgen : public QObject {
+public:
+    explicit ZeilenFolgen(QTableWidget *t) : QObject(t), t_(t)
+    {
+        t->viewport()->installEventFilter(this);
+        connect(t, &QTableWidget::cellChanged, this, &ZeilenFolgen::spaeter);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            spaeter();
+        return false;
+    }
+
+private:
+    void spaeter()
+    {
+        if (wartet_)
+            return;
+        wartet_ = true;
+        QTimer::singleShot(0, this, [this] {
+            wartet_ = false;
+            t_->resizeRowsToContents();
+        });
+    }
+    QTableWidget *t_;
+    bool wartet_ = false;
+};
 
 // The style measures a group's title by the ink of its letters and clips
 // the title to that: in some fonts a letter that reaches below the line, as
@@ -264,6 +298,12 @@ MainWindow::MainWindow()
     kopf->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int i = 1; i < 6; ++i)
         kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    // Where the column is still narrower than a name, the name goes on over
+    // more lines of its row instead of being cut; the column keeps room for
+    // a word.
+    kopf->setMinimumSectionSize(12 * tabelleLastT->fontMetrics().averageCharWidth());
+    tabelleLastT->setWordWrap(true);
+    new ZeilenFolgen(tabelleLastT);
     kopf->setStyleSheet(KOPF_STIL);
     tabelleLastT->setStyleSheet(
         "QTableView {selection-background-color: rgb(186, 226, 226);} QCheckBox {   background: white;} "

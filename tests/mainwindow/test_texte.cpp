@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -60,6 +61,46 @@ TEST(Texte, LastnamenUndOptionenGanz)
         EXPECT_LE(titel.right(), g->width()) << punkte;
     }
     EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_optionen_gross"));
+}
+
+TEST(Texte, LastnamenGanzAuchInSchmalerSpalte)
+{
+    // The window as a new position opens it, and then with the load table
+    // pushed narrow by its splitter: a name wider than its column goes on
+    // over more lines of its row, and no line of it is cut.
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    QTableWidget *t = w.tabelleLastT;
+    const auto ganz = [t](const char *wo) {
+        QApplication::processEvents();
+        // The room a cell gives its text: the column less the margins the
+        // style keeps on both sides.
+        const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+        const int breite = t->columnWidth(0) - 2 * rand;
+        for (int row = 0; row < t->rowCount(); ++row) {
+            const QString name = t->item(row, 0)->text();
+            const QRect noetig = t->fontMetrics().boundingRect(QRect(0, 0, breite, 10000),
+                                                               Qt::TextWordWrap, name);
+            EXPECT_LE(noetig.height(), t->rowHeight(row)) << wo << ": " << name.toStdString();
+        }
+    };
+    ganz("erste Größe");
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_lastnamen_erste_groesse"));
+
+    QSplitter *teiler = w.splitter_11;
+    const int summe = teiler->sizes()[0] + teiler->sizes()[1];
+    teiler->setSizes({summe / 3, summe - summe / 3});
+    ganz("schmale Tabelle");
+    EXPECT_LT(t->columnWidth(0), breite(t, t->item(1, 0)->text())) << "the column is narrower than the name";
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_lastnamen_schmal"));
+
+    // A name typed in goes on over its lines too.
+    t->item(0, 0)->setText("Wind in y-Richtung auf die Giebelwand mit Sog");
+    ganz("neuer Name");
 }
 
 TEST(Texte, WiderspruchDerRandoptionenMitTiefgestelltemIndex)
