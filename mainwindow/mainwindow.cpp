@@ -299,9 +299,7 @@ MainWindow::MainWindow()
     for (int i = 1; i < 6; ++i)
         kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
     // Where the column is still narrower than a name, the name goes on over
-    // more lines of its row instead of being cut; the column keeps room for
-    // a word.
-    kopf->setMinimumSectionSize(12 * tabelleLastT->fontMetrics().averageCharWidth());
+    // more lines of its row instead of being cut.
     tabelleLastT->setWordWrap(true);
     new ZeilenFolgen(tabelleLastT);
     kopf->setStyleSheet(KOPF_STIL);
