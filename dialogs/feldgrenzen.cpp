@@ -56,6 +56,12 @@ FeldGrenzen *FeldGrenzen::an(QAbstractSpinBox *feld, const QString &name, const 
     return new FeldGrenzen(feld, name, einheit);
 }
 
+void FeldGrenzen::an(std::initializer_list<Feld> felder)
+{
+    for (const Feld &f : felder)
+        an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+}
+
 FeldGrenzen *FeldGrenzen::von(const QAbstractSpinBox *feld)
 {
     return feld ? feld->findChild<FeldGrenzen *>("feldgrenzen", Qt::FindDirectChildrenOnly) : nullptr;

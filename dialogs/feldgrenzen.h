@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractSpinBox;
 class QWidget;
@@ -30,6 +31,13 @@ public:
     // its values. From then on the field takes a typed value when the entry
     // is finished (Enter, or leaving the field), not at every key stroke.
     static FeldGrenzen *an(QAbstractSpinBox *feld, const QString &name, const QString &einheit);
+    // The same for each field of a table of a form.
+    struct Feld {
+        QAbstractSpinBox *feld;
+        const char *name;
+        const char *einheit;
+    };
+    static void an(std::initializer_list<Feld> felder);
     // The limits of a field that has them, or null.
     static FeldGrenzen *von(const QAbstractSpinBox *feld);
 

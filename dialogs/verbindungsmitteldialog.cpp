@@ -208,11 +208,7 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
     FeldGrenzen::an(ed_verbindungsmittel_av, QStringLiteral("Abstand a_v"), QStringLiteral("mm"));
     // The other numbers too are refused beyond their fields' ranges, never
     // cut to them.
-    const struct {
-        QDoubleSpinBox *feld;
-        const char *name;
-        const char *einheit;
-    } felder[] = {
+    FeldGrenzen::an({
         {ed_vm_klammerrucken, "Klammerrücken-Faserwinkel", "°"},
         {ed_vm_d, "Durchmesser d", "mm"},
         {ed_vm_dk, "Kopfdurchmesser dk", "mm"},
@@ -221,9 +217,7 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
         {ed_vm_d1, "Kerndurchmesser d1", "mm"},
         {ed_vm_fuk, "Zugfestigkeit fu,k", "N/mm²"},
         {ed_d_unterleg, "Durchmesser der Unterlegscheibe", "mm"},
-    };
-    for (const auto &f : felder)
-        FeldGrenzen::an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+    });
     connect(ed_verbindungsmittel_av, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (av_setzen)
             return;

@@ -28,11 +28,7 @@ FeldGrenzen *MainWindow::grenzen(QAbstractSpinBox *feld) const
 
 void MainWindow::feldgrenzen_einrichten()
 {
-    const struct {
-        QAbstractSpinBox *feld;
-        const char *name;
-        const char *einheit;
-    } felder[] = {
+    FeldGrenzen::an({
         {ed_Tafel_b, "Tafelbreite", "m"},
         {ed_Tafel_h, "Tafelhöhe", "m"},
         {ed_Rippen_ar, "Rippenabstand a_r", "m"},
@@ -56,9 +52,7 @@ void MainWindow::feldgrenzen_einrichten()
         {dsb_waende_h, "Druckhöhe des Wandplans", "cm"},
         {dsb_beplankung_b, "Druckbreite der Beplankung", "cm"},
         {dsb_beplankung_h, "Druckhöhe der Beplankung", "cm"},
-    };
-    for (const auto &f : felder)
-        FeldGrenzen::an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+    });
 
     grenzen(ed_Tafel_b)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_b, v); });
     grenzen(ed_Tafel_h)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_h, v); });

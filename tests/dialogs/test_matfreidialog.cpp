@@ -6,7 +6,6 @@
 #include "dialogs/matfreidialog.h"
 
 #include <QListWidget>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include "model/tarv31_data.h"
 #include "screenshot.h"
 #include "testutil.h"
+#include "tests/dialogs/eintippen.h"
 #include "tests/dialogs/meldungen.h"
 
 using testutil::readBytes;
@@ -416,21 +416,6 @@ TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
     MatfreiDialog d;
     QDATA.matfrei[0] = beispiel();
     d.show_matfrei_o();
-    const auto eingeben = [](QDoubleSpinBox *f, const char *text) {
-        f->setFocus();
-        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Return);
-    };
-    const auto ablehnung = [&d]() {
-        QMessageBox *m = d.findChild<QMessageBox *>("eingabe_abgelehnt");
-        if (!m)
-            return QString();
-        const QString text = m->text();
-        m->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return text;
-    };
     const struct {
         QDoubleSpinBox *feld;
         const char *text;
@@ -447,15 +432,15 @@ TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
          "bleibt."},
     };
     for (const auto &f : faelle) {
-        eingeben(f.feld, f.text);
+        dialogtest::eintippen(f.feld, f.text);
         EXPECT_TRUE(d.isVisible()) << f.text;
         EXPECT_DOUBLE_EQ(f.feld->value(), f.bleibt) << f.text;
-        EXPECT_EQ(ablehnung(), QString::fromUtf8(f.meldung)) << f.text;
+        EXPECT_EQ(dialogtest::ablehnung(&d), QString::fromUtf8(f.meldung)) << f.text;
     }
 
     // A value within the range is taken, and OK stores what the fields hold.
-    eingeben(d.fmk_p_p, "24.5");
-    EXPECT_TRUE(ablehnung().isEmpty());
+    dialogtest::eintippen(d.fmk_p_p, "24.5");
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
     EXPECT_DOUBLE_EQ(d.fmk_p_p->value(), 24.5);
     d.pb_ok->click();
     EXPECT_FALSE(d.isVisible());

@@ -20,6 +20,7 @@
 #include "materials/vmlibget.h"
 #include "model/tarv31_data.h"
 #include "screenshot.h"
+#include "tests/dialogs/eintippen.h"
 #include "tests/model/modell.h"
 
 namespace {
@@ -523,24 +524,14 @@ TEST_F(Vm, FreieMasseJenseitsDesFeldesWerdenAbgelehnt)
     d.show_vmo();
     d.gb_vm_frei->setChecked(true);
     ASSERT_DOUBLE_EQ(d.ed_vm_d->value(), 3.4);
-    const auto eingeben = [](QDoubleSpinBox *f, const char *text) {
-        f->setFocus();
-        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f, text);
-        QTest::keyClick(f, Qt::Key_Return);
-    };
-    eingeben(d.ed_vm_d, "120");
+    dialogtest::eintippen(d.ed_vm_d, "120");
     EXPECT_TRUE(d.isVisible());
     EXPECT_DOUBLE_EQ(d.ed_vm_d->value(), 3.4);
-    auto *meldung = d.findChild<QMessageBox *>("eingabe_abgelehnt");
-    ASSERT_NE(meldung, nullptr);
-    EXPECT_EQ(meldung->text(), QString::fromUtf8("Durchmesser d 120.00 mm wird nicht übernommen: höchstens 99.99 "
-                                                 "mm.\nDer bisherige Wert 3.40 mm bleibt."));
-    meldung->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogtest::ablehnung(&d), QString::fromUtf8("Durchmesser d 120.00 mm wird nicht übernommen: höchstens "
+                                                           "99.99 mm.\nDer bisherige Wert 3.40 mm bleibt."));
 
-    eingeben(d.ed_vm_d, "4.2");
-    EXPECT_EQ(d.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
+    dialogtest::eintippen(d.ed_vm_d, "4.2");
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
     Parameter_Verbindungsmittel rec;
     d.init_Parameter_Verbindungsmittel(&rec);
     EXPECT_EQ(rec.d, 4.2);
