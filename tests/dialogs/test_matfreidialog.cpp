@@ -435,6 +435,8 @@ TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
         dialogtest::eintippen(f.feld, f.text);
         EXPECT_TRUE(d.isVisible()) << f.text;
         EXPECT_DOUBLE_EQ(f.feld->value(), f.bleibt) << f.text;
+        if (f.feld == d.fmk_p_p)
+            testutil::saveScreenshot(&d, "matfreidialog_wert_abgelehnt");
         EXPECT_EQ(dialogtest::ablehnung(&d), QString::fromUtf8(f.meldung)) << f.text;
     }
 

@@ -209,6 +209,10 @@ TEST(EingabenBleiben, GelesenerWertJenseitsDesFeldesBleibt)
         << w.ed_Tafel_b->toolTip().toStdString();
     EXPECT_EQ(w.ed_RandRippen_b->value(), 5);
     EXPECT_TRUE(w.ed_RandRippen_b->styleSheet().contains(FELD_WARNFARBE));
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_gelesen_tafel_150"));
+    w.tabWidget->setCurrentWidget(w.tab2);
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_gelesen_rippe_5"));
 
     // The load's cell editor opened and closed untouched leaves 150.
     QTableWidget *t = w.tabelleLastT;
