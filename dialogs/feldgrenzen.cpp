@@ -56,6 +56,12 @@ FeldGrenzen *FeldGrenzen::an(QAbstractSpinBox *feld, const QString &name, const 
     return new FeldGrenzen(feld, name, einheit);
 }
 
+void FeldGrenzen::an(std::initializer_list<Feld> felder)
+{
+    for (const Feld &f : felder)
+        an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+}
+
 FeldGrenzen *FeldGrenzen::von(const QAbstractSpinBox *feld)
 {
     return feld ? feld->findChild<FeldGrenzen *>("feldgrenzen", Qt::FindDirectChildrenOnly) : nullptr;
@@ -185,6 +191,24 @@ void FeldGrenzen::markieren()
         feld->setStyleSheet(stil);
         feld->setToolTip(tooltip);
     }
+}
+
+void FeldGrenzen::zeigen(QAbstractSpinBox *feld, double v)
+{
+    FeldGrenzen *g = von(feld);
+    auto *d = qobject_cast<QDoubleSpinBox *>(feld);
+    auto *i = qobject_cast<QSpinBox *>(feld);
+    if (g && d)
+        d->setRange(std::min(d->minimum(), v), std::max(d->maximum(), v));
+    else if (g && i)
+        i->setRange(std::min(i->minimum(), qRound(v)), std::max(i->maximum(), qRound(v)));
+    if (d)
+        d->setValue(v);
+    else if (i)
+        i->setValue(qRound(v));
+    // Back to the limits, widened to the value now held, and marked.
+    if (g)
+        g->bereich();
 }
 
 bool FeldGrenzen::abschliessen()

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAbstractSpinBox;
 class QWidget;
@@ -30,6 +31,13 @@ public:
     // its values. From then on the field takes a typed value when the entry
     // is finished (Enter, or leaving the field), not at every key stroke.
     static FeldGrenzen *an(QAbstractSpinBox *feld, const QString &name, const QString &einheit);
+    // The same for each field of a table of a form.
+    struct Feld {
+        QAbstractSpinBox *feld;
+        const char *name;
+        const char *einheit;
+    };
+    static void an(std::initializer_list<Feld> felder);
     // The limits of a field that has them, or null.
     static FeldGrenzen *von(const QAbstractSpinBox *feld);
 
@@ -56,6 +64,12 @@ public:
     double wert() const;
     QString text(double v) const;
     const QString &feldname() const { return name; }
+
+    // Puts a value that was not typed (read from a file, taken over, set by
+    // the program) into a field as it is: beyond the field's range it is not
+    // cut to it, but kept and shown beyond its limits. A field without
+    // limits takes it as its own range allows.
+    static void zeigen(QAbstractSpinBox *feld, double v);
 
     // Finishes a typed entry: takes it when allowed, else puts the field's
     // value back and says why. True unless the entry was refused.

@@ -11,6 +11,7 @@
 
 #include "annex/nad_numloc.h"
 #include "base/kvxstring.h"
+#include "feldgrenzen.h"
 #include "model/tarv31_data.h"
 #include "platform/velkwin.h"
 #include "qsx_datastoragemanager.h"
@@ -133,6 +134,90 @@ void Import_Data(FILE *stream, void *data)
     NAD_CNumeric_End(&c);
 }
 
+namespace {
+
+// The form's fields of the record, in one table for both directions, each
+// with what the messages call it and its unit.
+struct Feld {
+    QDoubleSpinBox *(*feld)(Ui::MatfreiDialog &);
+    double *(*wert)(MATFREI_DATA &);
+    const char *name;
+    const char *einheit;
+};
+
+#define FELD(f, ausdruck, name, einheit)                                                                               \
+    {                                                                                                                  \
+        [](Ui::MatfreiDialog &u) -> QDoubleSpinBox * { return u.f; },                                                \
+            [](MATFREI_DATA &m) -> double * { return &(ausdruck); }, name, einheit                                     \
+    }
+
+const char *const STEIF = "N/mm²";
+
+const Feld FELDER[] = {
+    FELD(kmod_staendig_1, m.kmod[0][0], "kmod (ständig, NKL 1)", ""),
+    FELD(kmod_lang_1, m.kmod[0][1], "kmod (lang, NKL 1)", ""),
+    FELD(kmod_mittel_1, m.kmod[0][2], "kmod (mittel, NKL 1)", ""),
+    FELD(kmod_kurz_1, m.kmod[0][3], "kmod (kurz, NKL 1)", ""),
+    FELD(kmod_sehrkurz_1, m.kmod[0][4], "kmod (sehr kurz, NKL 1)", ""),
+    FELD(kmod_staendig_2, m.kmod[1][0], "kmod (ständig, NKL 2)", ""),
+    FELD(kmod_lang_2, m.kmod[1][1], "kmod (lang, NKL 2)", ""),
+    FELD(kmod_mittel_2, m.kmod[1][2], "kmod (mittel, NKL 2)", ""),
+    FELD(kmod_kurz_2, m.kmod[1][3], "kmod (kurz, NKL 2)", ""),
+    FELD(kmod_sehrkurz_2, m.kmod[1][4], "kmod (sehr kurz, NKL 2)", ""),
+    FELD(kmod_staendig_3, m.kmod[2][0], "kmod (ständig, NKL 3)", ""),
+    FELD(kmod_lang_3, m.kmod[2][1], "kmod (lang, NKL 3)", ""),
+    FELD(kmod_mittel_3, m.kmod[2][2], "kmod (mittel, NKL 3)", ""),
+    FELD(kmod_kurz_3, m.kmod[2][3], "kmod (kurz, NKL 3)", ""),
+    FELD(kmod_sehrkurz_3, m.kmod[2][4], "kmod (sehr kurz, NKL 3)", ""),
+    FELD(kdef1, m.kdef[0], "kdef (NKL 1)", ""),
+    FELD(kdef2, m.kdef[1], "kdef (NKL 2)", ""),
+    FELD(kdef3, m.kdef[2], "kdef (NKL 3)", ""),
+    FELD(gamma_m, m.gamma_m, "Teilsicherheitsbeiwert γM", ""),
+    FELD(rho_k, m.rho_k, "Rohdichte ρk", "kg/m³"),
+    FELD(fhak_f, m.fhak_f, "Faktor f der Formel für die Lochleibungsspannung", ""),
+    FELD(fhak_exp_d, m.fhak_exp_d, "Exponent von d der Formel für die Lochleibungsspannung", ""),
+    FELD(fhak_exp_t, m.fhak_exp_t, "Exponent von t der Formel für die Lochleibungsspannung", ""),
+    FELD(fhak_exp_rho, m.fhak_exp_rho, "Exponent von ρ der Formel für die Lochleibungsspannung", ""),
+    FELD(Emean_p_p, m.Emean[0], "Elastizitätsmodul Emean (Plattenbeanspruchung, parallel)", STEIF),
+    FELD(Emean_p_r, m.Emean[1], "Elastizitätsmodul Emean (Plattenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(Emean_s_p, m.Emean[2], "Elastizitätsmodul Emean (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(Emean_s_r, m.Emean[3], "Elastizitätsmodul Emean (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(Gmean_p_p, m.Gmean[0], "Schubmodul Gmean (Plattenbeanspruchung, parallel)", STEIF),
+    FELD(Gmean_p_r, m.Gmean[1], "Schubmodul Gmean (Plattenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(Gmean_s_p, m.Gmean[2], "Schubmodul Gmean (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(Gmean_s_r, m.Gmean[3], "Schubmodul Gmean (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fmk_p_p, m.fmk[0], "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel)", STEIF),
+    FELD(fmk_p_r, m.fmk[1], "Biegefestigkeit fm,k (Plattenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fmk_s_p, m.fmk[2], "Biegefestigkeit fm,k (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(fmk_s_r, m.fmk[3], "Biegefestigkeit fm,k (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(ftk_s_p, m.ftk[2], "Zugfestigkeit ft,k (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(ftk_s_r, m.ftk[3], "Zugfestigkeit ft,k (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fck_p_p, m.fck[0], "Druckfestigkeit fc,k (Plattenbeanspruchung, parallel)", STEIF),
+    FELD(fck_p_r, m.fck[1], "Druckfestigkeit fc,k (Plattenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fck_s_p, m.fck[2], "Druckfestigkeit fc,k (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(fck_s_r, m.fck[3], "Druckfestigkeit fc,k (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fvk_p_p, m.fvk[0], "Schubfestigkeit fv,k (Plattenbeanspruchung, parallel)", STEIF),
+    FELD(fvk_p_r, m.fvk[1], "Schubfestigkeit fv,k (Plattenbeanspruchung, rechtwinklig)", STEIF),
+    FELD(fvk_s_p, m.fvk[2], "Schubfestigkeit fv,k (Scheibenbeanspruchung, parallel)", STEIF),
+    FELD(fvk_s_r, m.fvk[3], "Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig)", STEIF),
+};
+
+#undef FELD
+
+// Panel kinds of the kind buttons.
+struct Art {
+    QRadioButton *Ui::MatfreiDialog::*knopf;
+    int typ;
+};
+
+const Art ARTEN[] = {
+    {&Ui::MatfreiDialog::rb_OSB, 4},       {&Ui::MatfreiDialog::rb_Gipskarton, 5},
+    {&Ui::MatfreiDialog::rb_Sperrholz, 6}, {&Ui::MatfreiDialog::rb_Spanplatte, 7},
+    {&Ui::MatfreiDialog::rb_Faserplatte, 8},
+};
+
+} // namespace
+
 MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
 {
     setupUi(this);
@@ -142,6 +227,11 @@ MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
     store->setWindowFlags(store->windowFlags() | Qt::Dialog);
     // The store keeps only materials that OK would take.
     store->setPruefung([] { return MatFrei ? material_fehler(*MatFrei) : QString(); });
+
+    // A number typed beyond its field's range is refused with a message,
+    // never cut to the range.
+    for (const Feld &f : FELDER)
+        FeldGrenzen::an(f.feld(*this), QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
 
     connect(pb_bibliothek, &QPushButton::clicked, this, &MatfreiDialog::storedata);
     connect(pb_bibliothek, &QPushButton::clicked, store, &QWidget::show);
@@ -165,60 +255,6 @@ MatfreiDialog::~MatfreiDialog()
     delete store;
 }
 
-namespace {
-
-// The form's fields of the record, in one table for both directions.
-struct Feld {
-    QDoubleSpinBox *(*feld)(Ui::MatfreiDialog &);
-    double *(*wert)(MATFREI_DATA &);
-};
-
-#define FELD(f, ausdruck)                                                                                              \
-    {                                                                                                                  \
-        [](Ui::MatfreiDialog &u) -> QDoubleSpinBox * { return u.f; },                                                \
-            [](MATFREI_DATA &m) -> double * { return &(ausdruck); }                                                    \
-    }
-
-const Feld FELDER[] = {
-    FELD(kmod_staendig_1, m.kmod[0][0]), FELD(kmod_lang_1, m.kmod[0][1]), FELD(kmod_mittel_1, m.kmod[0][2]),
-    FELD(kmod_kurz_1, m.kmod[0][3]),     FELD(kmod_sehrkurz_1, m.kmod[0][4]),
-    FELD(kmod_staendig_2, m.kmod[1][0]), FELD(kmod_lang_2, m.kmod[1][1]), FELD(kmod_mittel_2, m.kmod[1][2]),
-    FELD(kmod_kurz_2, m.kmod[1][3]),     FELD(kmod_sehrkurz_2, m.kmod[1][4]),
-    FELD(kmod_staendig_3, m.kmod[2][0]), FELD(kmod_lang_3, m.kmod[2][1]), FELD(kmod_mittel_3, m.kmod[2][2]),
-    FELD(kmod_kurz_3, m.kmod[2][3]),     FELD(kmod_sehrkurz_3, m.kmod[2][4]),
-    FELD(kdef1, m.kdef[0]),              FELD(kdef2, m.kdef[1]),              FELD(kdef3, m.kdef[2]),
-    FELD(gamma_m, m.gamma_m),            FELD(rho_k, m.rho_k),
-    FELD(fhak_f, m.fhak_f),              FELD(fhak_exp_d, m.fhak_exp_d),      FELD(fhak_exp_t, m.fhak_exp_t),
-    FELD(fhak_exp_rho, m.fhak_exp_rho),
-    FELD(Emean_p_p, m.Emean[0]),         FELD(Emean_p_r, m.Emean[1]),         FELD(Emean_s_p, m.Emean[2]),
-    FELD(Emean_s_r, m.Emean[3]),
-    FELD(Gmean_p_p, m.Gmean[0]),         FELD(Gmean_p_r, m.Gmean[1]),         FELD(Gmean_s_p, m.Gmean[2]),
-    FELD(Gmean_s_r, m.Gmean[3]),
-    FELD(fmk_p_p, m.fmk[0]),             FELD(fmk_p_r, m.fmk[1]),             FELD(fmk_s_p, m.fmk[2]),
-    FELD(fmk_s_r, m.fmk[3]),
-    FELD(ftk_s_p, m.ftk[2]),             FELD(ftk_s_r, m.ftk[3]),
-    FELD(fck_p_p, m.fck[0]),             FELD(fck_p_r, m.fck[1]),             FELD(fck_s_p, m.fck[2]),
-    FELD(fck_s_r, m.fck[3]),
-    FELD(fvk_p_p, m.fvk[0]),             FELD(fvk_p_r, m.fvk[1]),             FELD(fvk_s_p, m.fvk[2]),
-    FELD(fvk_s_r, m.fvk[3]),
-};
-
-#undef FELD
-
-// Panel kinds of the kind buttons.
-struct Art {
-    QRadioButton *Ui::MatfreiDialog::*knopf;
-    int typ;
-};
-
-const Art ARTEN[] = {
-    {&Ui::MatfreiDialog::rb_OSB, 4},       {&Ui::MatfreiDialog::rb_Gipskarton, 5},
-    {&Ui::MatfreiDialog::rb_Sperrholz, 6}, {&Ui::MatfreiDialog::rb_Spanplatte, 7},
-    {&Ui::MatfreiDialog::rb_Faserplatte, 8},
-};
-
-} // namespace
-
 void MatfreiDialog::init_input()
 {
     MATFREI_DATA &m = QDATA.matfrei[seite];
@@ -227,8 +263,9 @@ void MatfreiDialog::init_input()
                     : QString::fromLatin1(m.name));
     for (const Art &a : ARTEN)
         (this->*a.knopf)->setChecked(m.typ == a.typ);
+    // A stored value shows as it is, beyond its field's range too.
     for (const Feld &f : FELDER)
-        f.feld(*this)->setValue(*f.wert(m));
+        FeldGrenzen::zeigen(f.feld(*this), *f.wert(m));
     gb_fhak_frei->setChecked(m.fhak_frei != 0);
 }
 
@@ -254,42 +291,31 @@ void MatfreiDialog::maske2record(MATFREI_DATA &m)
 
 namespace {
 
-// The values the design divides by, each with its name in the messages.
-struct Pruefung {
-    double *(*wert)(MATFREI_DATA &);
-    const char *name;
-};
+// The values the design divides by, in the order the messages take them;
+// each is named as its field.
+using Wert = double *(*)(MATFREI_DATA &);
 
 #define WERT(ausdruck) [](MATFREI_DATA &m) -> double * { return &(ausdruck); }
 
-const Pruefung POSITIV[] = {
-    {WERT(m.gamma_m), "Teilsicherheitsbeiwert γM"},
-    {WERT(m.rho_k), "Rohdichte ρk"},
-    {WERT(m.Emean[0]), "Elastizitätsmodul Emean (Plattenbeanspruchung, parallel)"},
-    {WERT(m.Emean[1]), "Elastizitätsmodul Emean (Plattenbeanspruchung, rechtwinklig)"},
-    {WERT(m.Gmean[0]), "Schubmodul Gmean (Plattenbeanspruchung, parallel)"},
-    {WERT(m.Gmean[1]), "Schubmodul Gmean (Plattenbeanspruchung, rechtwinklig)"},
-    {WERT(m.Emean[2]), "Elastizitätsmodul Emean (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.Emean[3]), "Elastizitätsmodul Emean (Scheibenbeanspruchung, rechtwinklig)"},
-    {WERT(m.Gmean[2]), "Schubmodul Gmean (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.Gmean[3]), "Schubmodul Gmean (Scheibenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fmk[0]), "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel)"},
-    {WERT(m.fmk[1]), "Biegefestigkeit fm,k (Plattenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fck[0]), "Druckfestigkeit fc,k (Plattenbeanspruchung, parallel)"},
-    {WERT(m.fck[1]), "Druckfestigkeit fc,k (Plattenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fvk[0]), "Schubfestigkeit fv,k (Plattenbeanspruchung, parallel)"},
-    {WERT(m.fvk[1]), "Schubfestigkeit fv,k (Plattenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fmk[2]), "Biegefestigkeit fm,k (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.fmk[3]), "Biegefestigkeit fm,k (Scheibenbeanspruchung, rechtwinklig)"},
-    {WERT(m.ftk[2]), "Zugfestigkeit ft,k (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.ftk[3]), "Zugfestigkeit ft,k (Scheibenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fck[2]), "Druckfestigkeit fc,k (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.fck[3]), "Druckfestigkeit fc,k (Scheibenbeanspruchung, rechtwinklig)"},
-    {WERT(m.fvk[2]), "Schubfestigkeit fv,k (Scheibenbeanspruchung, parallel)"},
-    {WERT(m.fvk[3]), "Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig)"},
+const Wert POSITIV[] = {
+    WERT(m.gamma_m),  WERT(m.rho_k),    WERT(m.Emean[0]), WERT(m.Emean[1]), WERT(m.Gmean[0]), WERT(m.Gmean[1]),
+    WERT(m.Emean[2]), WERT(m.Emean[3]), WERT(m.Gmean[2]), WERT(m.Gmean[3]), WERT(m.fmk[0]),   WERT(m.fmk[1]),
+    WERT(m.fck[0]),   WERT(m.fck[1]),   WERT(m.fvk[0]),   WERT(m.fvk[1]),   WERT(m.fmk[2]),   WERT(m.fmk[3]),
+    WERT(m.ftk[2]),   WERT(m.ftk[3]),   WERT(m.fck[2]),   WERT(m.fck[3]),   WERT(m.fvk[2]),   WERT(m.fvk[3]),
 };
 
 #undef WERT
+
+// The field of a value of the record.
+const Feld &feld_von(Wert wert)
+{
+    MATFREI_DATA probe;
+    const double *ziel = wert(probe);
+    for (const Feld &f : FELDER)
+        if (f.wert(probe) == ziel)
+            return f;
+    return FELDER[0];
+}
 
 // The first thing that keeps a record from being a material the design can
 // use: MANGEL_NAME, MANGEL_ART, an index into POSITIV, or MANGEL_FORMEL for
@@ -304,7 +330,7 @@ int mangel(MATFREI_DATA m)
     if (!std::any_of(std::begin(ARTEN), std::end(ARTEN), [&m](const Art &a) { return a.typ == m.typ; }))
         return MANGEL_ART;
     for (int i = 0; i < (int)(sizeof POSITIV / sizeof POSITIV[0]); ++i)
-        if (!(*POSITIV[i].wert(m) > 0))
+        if (!(*POSITIV[i](m) > 0))
             return i;
     if (m.fhak_frei && !(m.fhak_f > 0))
         return MANGEL_FORMEL;
@@ -323,7 +349,7 @@ QString mangel_text(int i)
     case MANGEL_FORMEL:
         return QStringLiteral("Faktor f der Formel für die Lochleibungsspannung muss größer als 0 sein.");
     default:
-        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(POSITIV[i].name));
+        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(feld_von(POSITIV[i]).name));
     }
 }
 
@@ -347,13 +373,8 @@ bool MatfreiDialog::eingabe_pruefen()
         feld = name;
     else if (i == MANGEL_ART)
         feld = rb_OSB;
-    if (i >= 0) {
-        MATFREI_DATA probe;
-        const double *wert = POSITIV[i].wert(probe);
-        for (const Feld &f : FELDER)
-            if (f.wert(probe) == wert)
-                feld = f.feld(*this);
-    }
+    if (i >= 0)
+        feld = feld_von(POSITIV[i]).feld(*this);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(i), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
@@ -389,21 +410,21 @@ void MatfreiDialog::reject()
 
 void MatfreiDialog::copy_values_e()
 {
-    Emean_p_r->setValue(Emean_p_p->value());
-    Gmean_p_r->setValue(Gmean_p_p->value());
-    Emean_s_r->setValue(Emean_s_p->value());
-    Gmean_s_r->setValue(Gmean_s_p->value());
+    FeldGrenzen::zeigen(Emean_p_r, Emean_p_p->value());
+    FeldGrenzen::zeigen(Gmean_p_r, Gmean_p_p->value());
+    FeldGrenzen::zeigen(Emean_s_r, Emean_s_p->value());
+    FeldGrenzen::zeigen(Gmean_s_r, Gmean_s_p->value());
 }
 
 void MatfreiDialog::copy_values_f()
 {
-    fmk_p_r->setValue(fmk_p_p->value());
-    fck_p_r->setValue(fck_p_p->value());
-    fvk_p_r->setValue(fvk_p_p->value());
-    fmk_s_r->setValue(fmk_s_p->value());
-    ftk_s_r->setValue(ftk_s_p->value());
-    fck_s_r->setValue(fck_s_p->value());
-    fvk_s_r->setValue(fvk_s_p->value());
+    FeldGrenzen::zeigen(fmk_p_r, fmk_p_p->value());
+    FeldGrenzen::zeigen(fck_p_r, fck_p_p->value());
+    FeldGrenzen::zeigen(fvk_p_r, fvk_p_p->value());
+    FeldGrenzen::zeigen(fmk_s_r, fmk_s_p->value());
+    FeldGrenzen::zeigen(ftk_s_r, ftk_s_p->value());
+    FeldGrenzen::zeigen(fck_s_r, fck_s_p->value());
+    FeldGrenzen::zeigen(fvk_s_r, fvk_s_p->value());
 }
 
 void MatfreiDialog::show_helpview()

@@ -6,6 +6,7 @@
 #include "velkspinbox.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
@@ -42,7 +43,11 @@ void SpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
     QDoubleSpinBox *feld = qobject_cast<QDoubleSpinBox *>(editor);
     if (!feld)
         return;
-    feld->setValue(index.model()->data(index, Qt::EditRole).toDouble());
+    // A value beyond the editor's bounds (read from a file) is shown as it
+    // is, not cut to them.
+    const double v = index.model()->data(index, Qt::EditRole).toDouble();
+    feld->setRange(std::min(minimum, v), std::max(maximum, v));
+    feld->setValue(v);
 }
 
 void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -50,17 +55,22 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     QDoubleSpinBox *feld = qobject_cast<QDoubleSpinBox *>(editor);
     if (!feld)
         return;
-    // A value typed beyond the editor's range is refused, not cut to it:
-    // the cell keeps its value and the message says which bound it met.
+    // A value typed beyond the bounds is refused, not cut to them: the cell
+    // keeps its value and the message says which bound it met. An editor
+    // closed on the value it was opened with changes nothing, whatever the
+    // bounds.
     const double faktor = std::pow(10.0, feld->decimals());
-    const double getippt = std::round(feld->valueFromText(feld->cleanText()) * faktor) / faktor;
-    if (getippt < feld->minimum() || getippt > feld->maximum()) {
+    const auto gerundet = [faktor](double v) { return std::round(v * faktor) / faktor; };
+    const double getippt = gerundet(feld->valueFromText(feld->cleanText()));
+    const double alt = index.data(Qt::EditRole).toDouble();
+    if (getippt == gerundet(alt))
+        return;
+    if (getippt < minimum || getippt > maximum) {
         const QString kopf = model->headerData(index.column(), Qt::Horizontal).toString().replace('\n', ' ');
         const auto zahl = [this](double v) { return QString::number(v, 'f', decimals); };
         FeldGrenzen::melde_ablehnung(
             editor, QString("Zeile %1, Spalte \"%2\": %3").arg(index.row() + 1).arg(kopf, zahl(getippt)),
-            getippt < feld->minimum() ? "mindestens " + zahl(feld->minimum()) : "höchstens " + zahl(feld->maximum()),
-            zahl(index.data(Qt::EditRole).toDouble()));
+            getippt < minimum ? "mindestens " + zahl(minimum) : "höchstens " + zahl(maximum), zahl(alt));
         return;
     }
     feld->interpretText();

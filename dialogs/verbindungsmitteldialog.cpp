@@ -206,6 +206,18 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
     lb_av_hinweis->hide();
     verticalLayout_38->insertWidget(verticalLayout_38->indexOf(groupBox_22) + 1, lb_av_hinweis);
     FeldGrenzen::an(ed_verbindungsmittel_av, QStringLiteral("Abstand a_v"), QStringLiteral("mm"));
+    // The other numbers too are refused beyond their fields' ranges, never
+    // cut to them.
+    FeldGrenzen::an({
+        {ed_vm_klammerrucken, "Klammerrücken-Faserwinkel", "°"},
+        {ed_vm_d, "Durchmesser d", "mm"},
+        {ed_vm_dk, "Kopfdurchmesser dk", "mm"},
+        {ed_vm_l, "Länge l", "mm"},
+        {ed_vm_lef, "Wirksame Länge lef", "mm"},
+        {ed_vm_d1, "Kerndurchmesser d1", "mm"},
+        {ed_vm_fuk, "Zugfestigkeit fu,k", "N/mm²"},
+        {ed_d_unterleg, "Durchmesser der Unterlegscheibe", "mm"},
+    });
     connect(ed_verbindungsmittel_av, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double v) {
         if (av_setzen)
             return;
@@ -739,14 +751,15 @@ void VerbindungsmittelDialog::showEvent(QShowEvent *event)
     gb_unterleg->setChecked(QDATA.vm_unterleg[s] != 0);
     cb_unterleg_auto->setChecked(QDATA.vm_unterleg_auto[s] != 0);
 
-    ed_vm_d->setValue(QDATA.vm_d[s]);
-    ed_vm_dk->setValue(QDATA.vm_dk[s]);
-    ed_vm_d1->setValue(QDATA.vm_d1[s]);
-    ed_vm_l->setValue(QDATA.vm_l[s]);
-    ed_vm_lef->setValue(QDATA.vm_lef[s]);
-    ed_vm_fuk->setValue(QDATA.vm_fuk[s]);
-    ed_d_unterleg->setValue(QDATA.vm_d_unterleg[s]);
-    ed_vm_klammerrucken->setValue(QDATA.vm_klammer_winkel[s]);
+    // Stored values show as they are, beyond a field's range too.
+    FeldGrenzen::zeigen(ed_vm_d, QDATA.vm_d[s]);
+    FeldGrenzen::zeigen(ed_vm_dk, QDATA.vm_dk[s]);
+    FeldGrenzen::zeigen(ed_vm_d1, QDATA.vm_d1[s]);
+    FeldGrenzen::zeigen(ed_vm_l, QDATA.vm_l[s]);
+    FeldGrenzen::zeigen(ed_vm_lef, QDATA.vm_lef[s]);
+    FeldGrenzen::zeigen(ed_vm_fuk, QDATA.vm_fuk[s]);
+    FeldGrenzen::zeigen(ed_d_unterleg, QDATA.vm_d_unterleg[s]);
+    FeldGrenzen::zeigen(ed_vm_klammerrucken, QDATA.vm_klammer_winkel[s]);
 
     if (QDATA.vm_stahl[s] == 0)
         rb_kohlenstoff->setChecked(true);

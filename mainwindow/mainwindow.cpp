@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTextCodec>
+#include <QTimer>
 
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
@@ -115,6 +116,39 @@ int knopf_breite(const QWidget *w)
     const QFontMetrics fm = w->fontMetrics();
     return fm.horizontalAdvance(static_cast<const QPushButton *>(w)->text()) + 2 * fm.averageCharWidth();
 }
+
+// The rows of a table with wrapped text follow the width its columns get:
+// after the table's width changes (window, splitter, scroll bar) and after
+// a cell changes (a longer name, wider numbers beside it), once the header
+// has shared out the width, and once for many changes at a time.
+class ZeilenFolgen : public QObject {
+public:
+    explicit ZeilenFolgen(QTableWidget *t) : QObject(t), t_(t)
+    {
+        t->viewport()->installEventFilter(this);
+        connect(t, &QTableWidget::cellChanged, this, &ZeilenFolgen::spaeter);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize)
+            spaeter();
+        return false;
+    }
+
+private:
+    void spaeter()
+    {
+        if (wartet_)
+            return;
+        wartet_ = true;
+        QTimer::singleShot(0, this, [this] {
+            wartet_ = false;
+            t_->resizeRowsToContents();
+        });
+    }
+    QTableWidget *t_;
+    bool wartet_ = false;
+};
 
 // The style measures a group's title by the ink of its letters and clips
 // the title to that: in some fonts a letter that reaches below the line, as
@@ -264,6 +298,10 @@ MainWindow::MainWindow()
     kopf->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int i = 1; i < 6; ++i)
         kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+    // Where the column is still narrower than a name, the name goes on over
+    // more lines of its row instead of being cut.
+    tabelleLastT->setWordWrap(true);
+    new ZeilenFolgen(tabelleLastT);
     kopf->setStyleSheet(KOPF_STIL);
     tabelleLastT->setStyleSheet(
         "QTableView {selection-background-color: rgb(186, 226, 226);} QCheckBox {   background: white;} "
@@ -311,8 +349,11 @@ MainWindow::MainWindow()
     // Change tracking: every control that holds input enables saving and
     // puts the results out of date when its value changes.
     const QMetaMethod pruefen = metaObject()->method(metaObject()->indexOfSlot("check_actionbuttons()"));
+    // A box whose change may be refused or cancelled marks the position
+    // itself, once the change is taken: a refused tick changes nothing.
+    const QList<QWidget *> mit_rueckfrage = {cb_Durchbiegung, cb_mive_wand_lock, cb_mive_last_lock};
     for (QWidget *w : QApplication::allWidgets()) {
-        if (!haelt_eingabe(w->objectName()))
+        if (!haelt_eingabe(w->objectName()) || mit_rueckfrage.contains(w))
             continue;
         const QMetaProperty wert = w->metaObject()->userProperty();
         if (wert.isReadable() && wert.hasNotifySignal())
@@ -423,8 +464,16 @@ MainWindow::MainWindow()
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
-    // Another annex is saved with the position and puts the results out of date.
-    connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::check_actionbuttons);
+    // Another annex is saved with the position and puts the results out of
+    // date; the set confirmed again is no change (the results page still
+    // takes its values anew, which the set editor may have changed).
+    const auto na_merken = [this] { na_vorher = QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : ""); };
+    na_merken();
+    connect(actionNationalerAnhang, &QAction::triggered, this, na_merken);
+    connect(annex, &NA_SelectDialog::naChanged, this, [this] {
+        if (QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : "") != na_vorher)
+            check_actionbuttons();
+    });
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::ergebnisse_auffrischen);
     connect(actionNationalerAnhang, &QAction::triggered, annex, &QWidget::show);
 
@@ -440,7 +489,9 @@ MainWindow::MainWindow()
         if (an && !durchbiegung_zulassen()) {
             const QSignalBlocker still(cb_Durchbiegung);
             cb_Durchbiegung->setChecked(false);
+            return;
         }
+        check_actionbuttons();
     });
     connect(cb_Durchbiegung, &QCheckBox::toggled, this, &MainWindow::update_nachweis_durchbiegung);
     connect(cb_frei_plattenraender, &QCheckBox::toggled, this, &MainWindow::check_freie_plattenraender);

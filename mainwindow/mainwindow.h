@@ -260,8 +260,10 @@ private:
     void melde_ausserhalb(const char *name, const QString &kopf, const QStringList &werte);
     // Ticking "no deflection check" with values that do not meet it is refused.
     bool durchbiegung_zulassen();
-    // The larger end of a row's trapezoidal load [kN/m], and whether it fails
-    // the free-edge bound; the rows that do, as the note lists them.
+    // The line load a row puts on the more loaded edge [kN/m] (the larger end
+    // of its trapezoid, half of it where both edges carry the load), and
+    // whether it fails the free-edge bound; the rows that do, as the note
+    // lists them.
     double lastT_rand_max(int row) const;
     bool lastT_na9_ueberschritten(int row) const;
     QStringList lasten_ausserhalb_na9() const;
@@ -286,6 +288,9 @@ private:
         QRadioButton *knopf = nullptr;
         int guete = -1;
     } material_vorher[2];
+    // The active annex set when its dialog was opened: confirming the same
+    // set again changes nothing that is saved.
+    QByteArray na_vorher;
 };
 
 #endif

@@ -124,8 +124,9 @@ QString vm_text(int seite)
 
 void MainWindow::data2maske()
 {
-    ed_Tafel_b->setValue(QDATA.get_Tafel_b(1.0));
-    ed_Tafel_h->setValue(QDATA.get_Tafel_h(1.0));
+    // Values read or taken over stay as they are, beyond a field's range too.
+    FeldGrenzen::zeigen(ed_Tafel_b, QDATA.get_Tafel_b(1.0));
+    FeldGrenzen::zeigen(ed_Tafel_h, QDATA.get_Tafel_h(1.0));
     waende2tabelle();
 }
 
@@ -142,15 +143,15 @@ void MainWindow::maske2data()
 void MainWindow::init_input_tab2()
 {
     TARV31_DATA &m = QDATA;
-    ed_Rippen_ar->setValue(m.get_ar(1.0));
+    FeldGrenzen::zeigen(ed_Rippen_ar, m.get_ar(1.0));
     setze_gruppe({rb_RippenX, rb_RippenY}, {AUSRICHTUNG_X, AUSRICHTUNG_Y}, m.get_Ausrichtung_Rippen());
     setze_gruppe({rb_Rippen_NKL1, rb_Rippen_NKL2, rb_Rippen_NKL3}, {1, 2, 3}, m.nkl_rippen);
     setze_gruppe({rb_holzart_NH, rb_holzart_LH, rb_holzart_BSH_EC, rb_holzart_BSH_DIN}, {0, 1, 2, 3},
                  m.holzart_rippen);
-    ed_RandRippen_b->setValue(qRound(m.get_RandRippe_b(1.0)));
-    ed_RandRippen_h->setValue(qRound(m.get_RandRippe_h(1.0)));
-    ed_InnenRippen_b->setValue(qRound(m.get_InnenRippe_b(1.0)));
-    ed_InnenRippen_h->setValue(qRound(m.get_InnenRippe_h(1.0)));
+    FeldGrenzen::zeigen(ed_RandRippen_b, m.get_RandRippe_b(1.0));
+    FeldGrenzen::zeigen(ed_RandRippen_h, m.get_RandRippe_h(1.0));
+    FeldGrenzen::zeigen(ed_InnenRippen_b, m.get_InnenRippe_b(1.0));
+    FeldGrenzen::zeigen(ed_InnenRippen_h, m.get_InnenRippe_h(1.0));
 }
 
 void MainWindow::read_input_tab2()
@@ -230,9 +231,9 @@ void MainWindow::init_input_tab3()
         const Seite w = seite(this, s);
         w.aktiv->setChecked(m.bpl_aktiv[s] == 1);
         setze_gruppe({w.x, w.y}, {0, 1}, m.bpl_richtung[s]);
-        w.t->setValue(m.get_bpl_t(s));
-        w.b->setValue(m.get_bpl_b(s));
-        w.h->setValue(m.get_bpl_h(s));
+        FeldGrenzen::zeigen(w.t, m.get_bpl_t(s));
+        FeldGrenzen::zeigen(w.b, m.get_bpl_b(s));
+        FeldGrenzen::zeigen(w.h, m.get_bpl_h(s));
         setze_gruppe({w.nkl1, w.nkl2, w.nkl3}, {1, 2, 3}, m.bpl_nkl[s]);
         setze_gruppe(w.material, material_codes(), m.bpl_typ[s]);
         w.matfrei->setEnabled(w.material.last()->isChecked());
@@ -300,8 +301,8 @@ void MainWindow::freies_material_abgebrochen(int s)
 void MainWindow::init_input_tab6()
 {
     TARV31_DATA &m = QDATA;
-    ed_beff->setValue(m.get_Tafel_b_eff(1.0));
-    ed_heff->setValue(m.get_Tafel_h_eff(1.0));
+    FeldGrenzen::zeigen(ed_beff, m.get_Tafel_b_eff(1.0));
+    FeldGrenzen::zeigen(ed_heff, m.get_Tafel_h_eff(1.0));
     cb_beff_auto->setChecked(m.get_Tafel_b_eff_auto() != 0);
     cb_heff_auto->setChecked(m.get_Tafel_h_eff_auto() != 0);
     setze_gruppe({rb_einfeldtraeger, rb_wandlaengen_ohne, rb_wandlaengen_mit, rb_mive_mit}, {0, 1, 2, 3},
@@ -310,22 +311,22 @@ void MainWindow::init_input_tab6()
     cb_Durchbiegung->setChecked(m.na12_durchbiegung != 0);
     cb_vm20_EC5_9_2_3_1->setChecked(m.vm_plus20 == 1);
     cb_knickgurt->setChecked(m.get_knick_gurt() != 0);
-    ed_gurt_knicklaenge->setValue(m.get_GurtKnicklaenge(1.0));
+    FeldGrenzen::zeigen(ed_gurt_knicklaenge, m.get_GurtKnicklaenge(1.0));
     cb_knickrandrippe->setChecked(m.get_knick_randrippen() != 0);
-    ed_randrippe_knicklaenge->setValue(m.get_RandRippeKnicklaenge(1.0));
+    FeldGrenzen::zeigen(ed_randrippe_knicklaenge, m.get_RandRippeKnicklaenge(1.0));
     setze_gruppe({rb_scheibe_vereinfacht, rb_scheibe_kombiniert}, {0, 1}, m.scheibe_kombiniert);
     gb_Nachweis_bpl_biegung->setChecked(m.bb_aktiv != 0);
     cb_g_Beplankung_auto->setChecked(m.bb_g_auto != 0);
-    ed_bpl_g->setValue(m.bb_g);
-    ed_bpl_q->setValue(m.bb_q);
+    FeldGrenzen::zeigen(ed_bpl_g, m.bb_g);
+    FeldGrenzen::zeigen(ed_bpl_q, m.bb_q);
     fuelle_liste(cb_kategorie_q, lastkategorien(), m.bb_kategorie);
     cb_waende->setChecked(m.druck_i[0] == 1);
     cb_anpassen_waende->setChecked(m.druck_i[6] == 1);
-    dsb_waende_b->setValue(m.druck_d[0]);
-    dsb_waende_h->setValue(m.druck_d[1]);
+    FeldGrenzen::zeigen(dsb_waende_b, m.druck_d[0]);
+    FeldGrenzen::zeigen(dsb_waende_h, m.druck_d[1]);
     cb_beplankung->setChecked(m.druck_i[2] == 1);
-    dsb_beplankung_b->setValue(m.druck_d[2]);
-    dsb_beplankung_h->setValue(m.druck_d[3]);
+    FeldGrenzen::zeigen(dsb_beplankung_b, m.druck_d[2]);
+    FeldGrenzen::zeigen(dsb_beplankung_h, m.druck_d[3]);
     cb_print_ausfuehrlich->setChecked(m.druck_i[1] != 0);
 }
 
@@ -549,13 +550,13 @@ void MainWindow::check_Knicklaengen()
 void MainWindow::set_b_eff()
 {
     if (cb_beff_auto->isChecked())
-        ed_beff->setValue(ed_Tafel_h->value());
+        FeldGrenzen::zeigen(ed_beff, ed_Tafel_h->value());
 }
 
 void MainWindow::set_h_eff()
 {
     if (cb_heff_auto->isChecked())
-        ed_heff->setValue(ed_Tafel_b->value());
+        FeldGrenzen::zeigen(ed_heff, ed_Tafel_b->value());
 }
 
 void MainWindow::check_bplankung_o()

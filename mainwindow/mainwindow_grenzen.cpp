@@ -4,6 +4,7 @@
 // limit, and the loads beyond the free-edge bound.
 #include "mainwindow.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <cmath>
@@ -27,11 +28,7 @@ FeldGrenzen *MainWindow::grenzen(QAbstractSpinBox *feld) const
 
 void MainWindow::feldgrenzen_einrichten()
 {
-    const struct {
-        QAbstractSpinBox *feld;
-        const char *name;
-        const char *einheit;
-    } felder[] = {
+    FeldGrenzen::an({
         {ed_Tafel_b, "Tafelbreite", "m"},
         {ed_Tafel_h, "Tafelhöhe", "m"},
         {ed_Rippen_ar, "Rippenabstand a_r", "m"},
@@ -55,9 +52,7 @@ void MainWindow::feldgrenzen_einrichten()
         {dsb_waende_h, "Druckhöhe des Wandplans", "cm"},
         {dsb_beplankung_b, "Druckbreite der Beplankung", "cm"},
         {dsb_beplankung_h, "Druckhöhe der Beplankung", "cm"},
-    };
-    for (const auto &f : felder)
-        FeldGrenzen::an(f.feld, QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+    });
 
     grenzen(ed_Tafel_b)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_b, v); });
     grenzen(ed_Tafel_h)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_h, v); });
@@ -182,11 +177,14 @@ double MainWindow::lastT_rand_max(int row) const
     const double w = tabellen_wert(t, row, 1).toDouble();
     const double e = tabellen_wert(t, row, 2).toDouble();
     const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
+    // A load on both edges puts half on each, as the check takes it.
+    const QCheckBox *beidseitig = lastT_checkbox(row);
+    const double je_rand = beidseitig && beidseitig->isChecked() ? w / 2 : w;
     // The edge length as the plate fields hold it: the model may not have it yet.
     const double L = richtung == 0 ? ed_Tafel_h->value() : ed_Tafel_b->value();
     if (L == 0.0)
-        return std::fabs(w);
-    return std::max(std::fabs(w * (1 - 6 * e / L)), std::fabs(w * (1 + 6 * e / L)));
+        return std::fabs(je_rand);
+    return std::max(std::fabs(je_rand * (1 - 6 * e / L)), std::fabs(je_rand * (1 + 6 * e / L)));
 }
 
 bool MainWindow::durchbiegung_zulassen()

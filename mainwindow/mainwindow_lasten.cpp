@@ -54,6 +54,11 @@ void MainWindow::newLastT(int row)
     // The box holds input like every cell of the table.
     connect(box, &QCheckBox::toggled, this, &MainWindow::check_actionbuttons);
     connect(box, &QCheckBox::toggled, this, &MainWindow::drawLastT2);
+    // Both edges share the load: the free-edge mark follows the box.
+    connect(box, &QCheckBox::toggled, this, [this] {
+        if (cb_frei_plattenraender->isChecked())
+            markiere_lasten_na9();
+    });
     t->setItem(row, 1, tabellen_zelle(0.0));
     t->setItem(row, 2, tabellen_zelle(0.0));
     t->setItem(row, 3, tabellen_zelle(QString("x-Richtung")));
@@ -291,6 +296,8 @@ void MainWindow::unlock_table_last(bool checked)
                       "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
                       "Möchten Sie das wirklich?")) {
+        // The lock is saved with the position.
+        check_actionbuttons();
         if (checked) {
             tabelleLastT->setEditTriggers(QAbstractItemView::NoEditTriggers);
             QDATA.convert_MIVE_DATA(MIVE_LASTEN);

@@ -465,6 +465,8 @@ void MainWindow::unlock_table_wand(bool checked)
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
                       "Möchten Sie das wirklich?",
                       uebergabe)) {
+        // The lock is saved with the position.
+        check_actionbuttons();
         if (checked) {
             ed_Tafel_b->setEnabled(false);
             ed_Tafel_h->setEnabled(false);

@@ -201,11 +201,25 @@ TEST_F(SpinBoxDelegateTest, NeueGrenzenGeltenFuerNeueEditoren)
     auto neu = editor();
     auto *feld = static_cast<VELKSpinBox *>(neu.get());
     delegate->setEditorData(feld, tabelle.model()->index(0, 0));
-    EXPECT_DOUBLE_EQ(feld->value(), 5.0);
-    EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
     EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(alt.get())->maximum(), 9999);
+    // A value beyond the new bounds shows as it is (7.5 with no decimals:
+    // 8), and an editor closed untouched leaves it in the cell.
+    EXPECT_DOUBLE_EQ(feld->value(), 8.0);
     delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
-    EXPECT_DOUBLE_EQ(zelle().toDouble(), 5.0);
+    EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
+    EXPECT_EQ(tabelle.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
+    // A typed value must keep the new bounds.
+    neuerText(*feld, "6");
+    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
+    auto *meldung = tabelle.findChild<QMessageBox *>("eingabe_abgelehnt");
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("höchstens 5"))) << meldung->text().toStdString();
+    meldung->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    neuerText(*feld, "-4");
+    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    EXPECT_DOUBLE_EQ(zelle().toDouble(), -4.0);
 }
 
 TEST_F(SpinBoxDelegateTest, ZahlenStehenRechts)

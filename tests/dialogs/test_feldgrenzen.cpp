@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "tests/dialogs/eintippen.h"
+
 namespace {
 
 struct Felder : ::testing::Test {
@@ -41,16 +43,7 @@ struct Felder : ::testing::Test {
         QTest::keyClicks(f, text);
     }
 
-    QString meldung()
-    {
-        QMessageBox *m = fenster.findChild<QMessageBox *>("eingabe_abgelehnt");
-        if (!m)
-            return QString();
-        const QString t = m->text();
-        m->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return t;
-    }
+    QString meldung() { return dialogtest::ablehnung(&fenster); }
 };
 
 } // namespace

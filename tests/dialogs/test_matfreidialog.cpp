@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/qsx_datastoragemanager.h"
 #include "model/tarv31_data.h"
 #include "screenshot.h"
 #include "testutil.h"
+#include "tests/dialogs/eintippen.h"
 #include "tests/dialogs/meldungen.h"
 
 using testutil::readBytes;
@@ -212,7 +214,10 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(d.kmod_mittel_3->value(), 1.3);
     EXPECT_EQ(d.ftk_s_p->value(), 9.9);
     EXPECT_EQ(d.ftk_s_r->value(), 7.2);
-    EXPECT_EQ(d.Emean_p_p->value(), 99999);
+    // A stored value beyond its field's range is neither cut nor lost: it
+    // shows as it is, marked.
+    EXPECT_EQ(d.Emean_p_p->value(), 120000);
+    EXPECT_TRUE(d.Emean_p_p->styleSheet().contains(FELD_WARNFARBE));
     EXPECT_EQ(d.Gmean_s_r->value(), 1080);
     EXPECT_EQ(d.fhak_exp_d->value(), -0.7);
     EXPECT_TRUE(d.gb_fhak_frei->isChecked());
@@ -230,7 +235,7 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(m.ftk[3], 6.5);
     EXPECT_EQ(m.ftk[0], 0.123) << "the plate tension values pass through untouched";
     EXPECT_EQ(m.ftk[1], 0.456);
-    EXPECT_EQ(m.Emean[0], 99999);
+    EXPECT_EQ(m.Emean[0], 120000);
     EXPECT_EQ(m.fhak_frei, 0);
     EXPECT_EQ(m.typ, 4);
     EXPECT_STREQ(m.name, "Ge\xE4nderte Platte");
@@ -258,6 +263,12 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(d.fvk_s_r->value(), 7.5);
     EXPECT_EQ(d.fmk_p_r->value(), 18);
     EXPECT_EQ(QDATA.matfrei[0].Emean[3], 3000);
+    // A value beyond the field's range is copied as it is.
+    d.pb_abbruch->click();
+    d.show_matfrei_u();
+    ASSERT_EQ(d.Emean_p_p->value(), 120000);
+    d.pb_copy_e->click();
+    EXPECT_EQ(d.Emean_p_r->value(), 120000);
 }
 
 TEST_F(Material, SatztextSchreibenUndLesen)
@@ -393,6 +404,51 @@ TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
     s.pb_delete->click();
     s.pb_ok->click();
     EXPECT_EQ(readBytes(dram.file("WQLS.QSX")), fremd);
+}
+
+TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
+{
+    // Typed as a user types (all selected, the keys, Enter): a value beyond
+    // the field's range is refused with a message naming the field and the
+    // bound, and the field keeps its value; it used to take the bound
+    // (120 became 99.99, -5 became 0) without a word.
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    d.show_matfrei_o();
+    const struct {
+        QDoubleSpinBox *feld;
+        const char *text;
+        double bleibt;
+        const char *meldung;
+    } faelle[] = {
+        {d.fmk_p_p, "120", 18,
+         "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel) 120.00 N/mm² wird nicht übernommen: höchstens "
+         "99.99 N/mm².\nDer bisherige Wert 18.00 N/mm² bleibt."},
+        {d.kmod_kurz_2, "-5", 0.9,
+         "kmod (kurz, NKL 2) -5.000 wird nicht übernommen: mindestens 0.000.\nDer bisherige Wert 0.900 bleibt."},
+        {d.gamma_m, "150", 1.3,
+         "Teilsicherheitsbeiwert γM 150.00 wird nicht übernommen: höchstens 99.00.\nDer bisherige Wert 1.30 "
+         "bleibt."},
+    };
+    for (const auto &f : faelle) {
+        dialogtest::eintippen(f.feld, f.text);
+        EXPECT_TRUE(d.isVisible()) << f.text;
+        EXPECT_DOUBLE_EQ(f.feld->value(), f.bleibt) << f.text;
+        if (f.feld == d.fmk_p_p)
+            testutil::saveScreenshot(&d, "matfreidialog_wert_abgelehnt");
+        EXPECT_EQ(dialogtest::ablehnung(&d), QString::fromUtf8(f.meldung)) << f.text;
+    }
+
+    // A value within the range is taken, and OK stores what the fields hold.
+    dialogtest::eintippen(d.fmk_p_p, "24.5");
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
+    EXPECT_DOUBLE_EQ(d.fmk_p_p->value(), 24.5);
+    d.pb_ok->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(QDATA.matfrei[0].fmk[0], 24.5);
+    EXPECT_EQ(QDATA.matfrei[0].kmod[1][3], 0.9);
+    EXPECT_EQ(QDATA.matfrei[0].gamma_m, 1.3);
 }
 
 TEST_F(Material, OkNimmtNurEinBrauchbaresMaterial)

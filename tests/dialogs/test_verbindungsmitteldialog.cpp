@@ -20,6 +20,7 @@
 #include "materials/vmlibget.h"
 #include "model/tarv31_data.h"
 #include "screenshot.h"
+#include "tests/dialogs/eintippen.h"
 #include "tests/model/modell.h"
 
 namespace {
@@ -508,6 +509,34 @@ TEST_F(Vm, AngehobenerAbstandWirdGesagtUndKehrtZurueck)
     EXPECT_FALSE(hinweis->isVisible());
     d.pb_ok->click();
     EXPECT_EQ(QDATA.vm_av[0], 120.0);
+}
+
+TEST_F(Vm, FreieMasseJenseitsDesFeldesWerdenAbgelehnt)
+{
+    // Free dimensions typed as a user types them: a diameter of 120 mm is
+    // beyond the field's 99.99 and refused with a message, the field keeps
+    // its 3.4 mm (it used to take 99.99 mm without a word); 4.2 mm is taken
+    // and designed with.
+    QDATA.vm_typ[0] = 0;
+    QDATA.vm_d_index[0] = 5;
+    QDATA.vm_av[0] = 100;
+    VerbindungsmittelDialog d;
+    d.show_vmo();
+    d.gb_vm_frei->setChecked(true);
+    ASSERT_DOUBLE_EQ(d.ed_vm_d->value(), 3.4);
+    dialogtest::eintippen(d.ed_vm_d, "120");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_DOUBLE_EQ(d.ed_vm_d->value(), 3.4);
+    EXPECT_EQ(dialogtest::ablehnung(&d), QString::fromUtf8("Durchmesser d 120.00 mm wird nicht übernommen: höchstens "
+                                                           "99.99 mm.\nDer bisherige Wert 3.40 mm bleibt."));
+
+    dialogtest::eintippen(d.ed_vm_d, "4.2");
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
+    Parameter_Verbindungsmittel rec;
+    d.init_Parameter_Verbindungsmittel(&rec);
+    EXPECT_EQ(rec.d, 4.2);
+    d.pb_ok->click();
+    EXPECT_EQ(QDATA.vm_d[0], 4.2);
 }
 
 TEST_F(Vm, EntwurfssatzFreieMasseScheibeStahlUndTeilsicherheiten)

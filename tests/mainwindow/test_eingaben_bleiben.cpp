@@ -178,6 +178,69 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_tafel_abgelehnt"));
 }
 
+TEST(EingabenBleiben, GelesenerWertJenseitsDesFeldesBleibt)
+{
+    // The input file may hold values the form would not let one type: a
+    // plate 150 m wide (file up to 594 m, field up to 99 m), an edge rib 5 mm
+    // wide (file from 2 mm, field from 10 mm), a load of 150 kN/m (file up to
+    // 9999, cell editor up to 99). Each shows as it is, marked where it is a
+    // field's, and stays in the model: the window used to cut it to the
+    // field (99 m, 10 mm) and the cell editor to 99 kN/m, and save that.
+    Beispiel b;
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    for (const auto &ersatz : {std::pair<std::string, std::string>{"\r\n12 8\r\n", "\r\n150 8\r\n"},
+                               {"\r\n1 1 0 0 100 240 80 240\r\n", "\r\n1 1 0 0 5 240 80 240\r\n"},
+                               {"\r\n3.4 0 1 1 3 1\r\n", "\r\n150 0 1 1 3 1\r\n"}}) {
+        const size_t stelle = inp.find(ersatz.first);
+        ASSERT_NE(stelle, std::string::npos) << ersatz.first;
+        inp.replace(stelle, ersatz.first.size(), ersatz.second);
+    }
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    MainWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
+    EXPECT_EQ(w.ed_Tafel_b->text(), "150.000");
+    EXPECT_TRUE(w.ed_Tafel_b->styleSheet().contains(FELD_WARNFARBE));
+    // The plate's aspect ratio allows at most 6 x 8 = 48 m.
+    EXPECT_TRUE(w.ed_Tafel_b->toolTip().contains(QString::fromUtf8("höchstens 48.000 m")))
+        << w.ed_Tafel_b->toolTip().toStdString();
+    EXPECT_EQ(w.ed_RandRippen_b->value(), 5);
+    EXPECT_TRUE(w.ed_RandRippen_b->styleSheet().contains(FELD_WARNFARBE));
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_gelesen_tafel_150"));
+    w.tabWidget->setCurrentWidget(w.tab2);
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_gelesen_rippe_5"));
+
+    // The load's cell editor opened and closed untouched leaves 150.
+    QTableWidget *t = w.tabelleLastT;
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(t->model()->index(0, 1)).center());
+    VELKSpinBox *editor = offener_editor(t);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "150.000");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(t->item(0, 1)->data(Qt::EditRole).toDouble(), 150.0);
+    EXPECT_TRUE(ablehnung(&w).isEmpty());
+
+    // Nothing was changed: nothing to save, and the model holds the file's values.
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    w.read_input_all();
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 150.0);
+    EXPECT_DOUBLE_EQ(QDATA.RandRippe_b, 5.0);
+    EXPECT_DOUBLE_EQ(QDATA.lasten[0].w, 150.0);
+
+    // A new entry must keep the field's limits.
+    w.tabWidget->setCurrentWidget(w.tab1);
+    eingeben(w.ed_Tafel_b, "120");
+    EXPECT_TRUE(ablehnung(&w).contains(QString::fromUtf8("höchstens 48.000 m")));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
+}
+
 TEST(EingabenBleiben, RippenUndRippenabstandBewegenKeinAnderesFeld)
 {
     Fenster f;
@@ -275,39 +338,63 @@ TEST(EingabenBleiben, LastUeberDerGrenzeFreierRaenderBleibtUndVersagt)
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_last_ueber_na9_ergebnis"));
 
     // The colour follows the check: the larger end of the trapezoid
-    // w (1 + 6 e / L) against 5 kN/m, failed beyond the verdict's 1.001.
+    // w (1 + 6 e / L) against 5 kN/m, failed beyond the verdict's 1.001; a
+    // load on both edges puts w / 2 on each.
     // Loads in x have L = the height 8 m, loads in y the width 12 m.
     w.tabWidget->setCurrentWidget(w.tab6);
+    QCheckBox *beidseitig = t->cellWidget(0, 4)->findChild<QCheckBox *>();
     const struct {
         const char *w;
         double e;
         const char *richtung;
+        bool beidseitig;
         bool rot;
     } faelle[] = {
-        {"4.5", 0.5, "x-Richtung", true},  // 4.5 (1 + 3 / 8) = 6.1875
-        {"4.5", 0.0, "x-Richtung", false}, // 4.5
-        {"5.004", 0.0, "x-Richtung", false}, // 5.004 / 5 = 1.0008, within 1.001
-        {"5.01", 0.0, "x-Richtung", true},  // 5.01 / 5 = 1.002
-        {"-6", 0.0, "x-Richtung", true},    // |-6|
-        {"3", 1.0, "y-Richtung", false},    // 3 (1 + 6 / 12) = 4.5
-        {"3", 2.0, "y-Richtung", true},     // 3 (1 + 12 / 12) = 6
+        {"4.5", 0.5, "x-Richtung", false, true},    // 4.5 (1 + 3 / 8) = 6.1875
+        {"4.5", 0.0, "x-Richtung", false, false},   // 4.5
+        {"5.004", 0.0, "x-Richtung", false, false}, // 5.004 / 5 = 1.0008, within 1.001
+        {"5.01", 0.0, "x-Richtung", false, true},   // 5.01 / 5 = 1.002
+        {"-6", 0.0, "x-Richtung", false, true},     // |-6|
+        {"3", 1.0, "y-Richtung", false, false},     // 3 (1 + 6 / 12) = 4.5
+        {"3", 2.0, "y-Richtung", false, true},      // 3 (1 + 12 / 12) = 6
+        {"6", 0.0, "x-Richtung", true, false},      // 6 / 2 = 3 on each edge
+        {"10.02", 0.0, "x-Richtung", true, true},   // 10.02 / 2 = 5.01
+        {"9", 0.5, "x-Richtung", true, true},       // 9 / 2 (1 + 3 / 8) = 6.1875
     };
     for (const auto &c : faelle) {
+        beidseitig->setChecked(c.beidseitig);
         t->item(0, 2)->setData(Qt::EditRole, c.e);
         t->item(0, 3)->setData(Qt::EditRole, QString(c.richtung));
         zelle_eingeben(t, 0, 1, c.w);
-        EXPECT_EQ(rot(t->item(0, 1)), c.rot) << c.w << " e " << c.e;
+        EXPECT_EQ(rot(t->item(0, 1)), c.rot) << c.w << " e " << c.e << " beidseitig " << c.beidseitig;
     }
+    // The box alone moves the mark: 8 kN/m on one edge is beyond, on both
+    // edges 4 kN/m each is within.
+    beidseitig->setChecked(false);
+    t->item(0, 2)->setData(Qt::EditRole, 0.0);
+    zelle_eingeben(t, 0, 1, "8");
+    EXPECT_TRUE(rot(t->item(0, 1)));
+    QTest::mouseClick(beidseitig, Qt::LeftButton);
+    EXPECT_TRUE(beidseitig->isChecked());
+    EXPECT_FALSE(rot(t->item(0, 1)));
 
-    // The verdict at the tolerance: 5.004 kN/m (uniform) is met, 5.01 is not.
+    // The verdict at the tolerance agrees with the mark, on one edge and on
+    // both: 5.004 kN/m is met, 5.01 is not, and 10.02 on both edges is 5.01
+    // on each.
     t->item(0, 2)->setData(Qt::EditRole, 0.0);
     t->item(0, 3)->setData(Qt::EditRole, QString("x-Richtung"));
-    for (const char *wert : {"5.004", "5.01"}) {
+    const struct {
+        const char *w;
+        bool beidseitig;
+    } urteile[] = {{"5.004", false}, {"5.01", false}, {"6", true}, {"10.02", true}};
+    for (const auto &u : urteile) {
         w.tabWidget->setCurrentWidget(w.tab6);
-        zelle_eingeben(t, 0, 1, wert);
+        beidseitig->setChecked(u.beidseitig);
+        zelle_eingeben(t, 0, 1, u.w);
         w.tabWidget->setCurrentWidget(w.tab8);
         w.display_nachweise(w.tabWidget->indexOf(w.tab8));
-        EXPECT_EQ(w.lbl_error->text().contains("Nachweis nicht erbracht"), rot(t->item(0, 1))) << wert;
+        EXPECT_EQ(w.lbl_error->text().contains("Nachweis nicht erbracht"), rot(t->item(0, 1)))
+            << u.w << " beidseitig " << u.beidseitig;
     }
 }
 

@@ -304,6 +304,8 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     Beispiel b;
     MainWindow w;
     w.cb_plattenraender_schubsteif->setChecked(true);
+    // On one edge only: 7.5 kN/m there, beyond the bound of 5.
+    w.tabelleLastT->cellWidget(0, 4)->findChild<QCheckBox *>()->setChecked(false);
     w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 7.5);
     w.ed_Tafel_b->setValue(12);
     w.ed_Tafel_h->setValue(2);
@@ -375,8 +377,13 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
     w.ed_Tafel_b->setValue(10);
     w.ed_Tafel_h->setValue(1.5);
     w.cb_vm20_EC5_9_2_3_1->setChecked(true);
-    w.cb_Durchbiegung->setChecked(true);
+    // A refused tick changes nothing: nothing to save, the results stand.
+    w.actionDaten_sichern->setEnabled(false);
+    QDATA.nachweis_aktuell = 1;
+    w.cb_Durchbiegung->click();
     EXPECT_FALSE(w.cb_Durchbiegung->isChecked());
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
     EXPECT_TRUE(w.cb_vm20_EC5_9_2_3_1->isChecked());
     auto *meldung = w.findChild<QMessageBox *>("eingabe_abgelehnt");
@@ -389,8 +396,10 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
     // At 9 m it holds: the width may then be at most 6 x 1.5 = 9 m, the
     // height at most 54 m.
     w.ed_Tafel_b->setValue(9);
-    w.cb_Durchbiegung->setChecked(true);
+    w.actionDaten_sichern->setEnabled(false);
+    w.cb_Durchbiegung->click();
     EXPECT_TRUE(w.cb_Durchbiegung->isChecked());
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->maximum(), 9.0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->maximum(), 54.0);
     for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_h, w.ed_bplu_b, w.ed_bplu_h})

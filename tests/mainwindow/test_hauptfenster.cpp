@@ -246,6 +246,11 @@ TEST(Aenderungen, JedesEingabefeldMarkiertDiePosition)
         if (!(n.startsWith("rb") || n.startsWith("cb") || n.startsWith("gb") || n.startsWith("ed") ||
               n.startsWith("dsb")))
             continue;
+        // These mark the position only when their change is taken (the
+        // example's boards refuse NA.12; the locks ask first): tested where
+        // they refuse or ask.
+        if (n == "cb_Durchbiegung" || n == "cb_mive_wand_lock" || n == "cb_mive_last_lock")
+            continue;
         zuruecksetzen(w);
         if (auto *f = qobject_cast<QDoubleSpinBox *>(x))
             f->setValue(f->value() + (f->value() + f->singleStep() <= f->maximum() ? 1 : -1) * f->singleStep());
@@ -337,16 +342,27 @@ TEST(Aenderungen, WasDieDialogeSpeichernMarkiert)
     emit matfrei->accepted();
     EXPECT_TRUE(geaendert(w));
 
+    // The annex set confirmed again is saved as it was: nothing to save, yet
+    // its values are fetched anew (the set editor may have changed them).
     zuruecksetzen(w);
     NAD_EC5_PARAMS = nullptr;
-    emit annex->naChanged();
-    EXPECT_TRUE(geaendert(w));
+    w.actionNationalerAnhang->trigger();
+    EXPECT_TRUE(annex->isVisible());
+    annex->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(annex->isVisible());
+    EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(NAD_EC5_PARAMS, Inquire_ActivNadEC5Params());
     EXPECT_EQ(NAD_EC3_PARAMS, Inquire_ActivNadEC3Params());
 
+    // Another set is saved with the position and changes the results.
     w.actionNationalerAnhang->trigger();
-    EXPECT_TRUE(annex->isVisible());
-    annex->hide();
+    ASSERT_FALSE(annex->rb_list.isEmpty());
+    annex->rb_list[0]->setChecked(true);
+    annex->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+    EXPECT_TRUE(geaendert(w));
+    Prepare_Activ_NAD_Named("Deutschland");
 }
 
 TEST(Hauptfenster, SichernSchreibtDieEingabeUndSperrtSichNeu)

@@ -293,7 +293,9 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     EXPECT_FALSE(w.ed_Tafel_b->isEnabled());
 
     // Opening it, cancelled: the box goes back to closed without a second
-    // question, and the table stays read-only.
+    // question, the table stays read-only, and nothing is there to save.
+    w.actionDaten_sichern->setEnabled(false);
+    QDATA.nachweis_aktuell = 1;
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(false);
     EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten "
@@ -301,6 +303,8 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
                        "aktualisiert. Möchten Sie das wirklich?");
     EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
     EXPECT_EQ(w.tabelleWaende->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(QDATA.nachweis_aktuell, 1);
 
     // Opened with "Ja": editable, all four buttons on even with nothing
     // selected, and sharing by MIVE's stiffnesses becomes sharing by wall
@@ -310,6 +314,9 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(false);
     EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
+    // The lock is saved with the position.
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+    EXPECT_EQ(QDATA.nachweis_aktuell, 0);
     for (QPushButton *k : {w.btnNewWand, w.btnDelWand, w.btnNewWandSelection, w.btnDelWandSelection})
         EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
     EXPECT_TRUE(w.ed_Tafel_b->isEnabled());
@@ -552,8 +559,10 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.lasten[0].w, 1.5);
     EXPECT_EQ(QDATA.lasten[0].nr, 4);
 
+    w.actionDaten_sichern->setEnabled(false);
     schloss_antwort("Ja");
     w.cb_mive_last_lock->setChecked(false);
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::AllEditTriggers);
     EXPECT_TRUE(w.btnNewLast->isEnabled());
     w.read_input_all();
@@ -562,12 +571,14 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.lasten[0].name, "4a");
 
     // Closing it, cancelled: the box is open again and the table editable,
-    // so box, table and model agree.
+    // so box, table and model agree; a cancelled lock is nothing to save.
+    w.actionDaten_sichern->setEnabled(false);
     schloss_antwort("abbrechen");
     w.cb_mive_last_lock->setChecked(true);
     EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht "
                        "und die MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_FALSE(w.cb_mive_last_lock->isChecked());
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(t->editTriggers(), QAbstractItemView::AllEditTriggers);
     t->item(1, 1)->setData(Qt::EditRole, 4.0);
     w.read_input_all();

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -60,6 +61,51 @@ TEST(Texte, LastnamenUndOptionenGanz)
         EXPECT_LE(titel.right(), g->width()) << punkte;
     }
     EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_optionen_gross"));
+}
+
+TEST(Texte, LastnamenGanzAuchInSchmalerSpalte)
+{
+    // The window as a new position opens it, and then with the load table
+    // pushed narrower by its splitter, down to a name column little wider
+    // than the longest word: a name wider than its column goes on over more
+    // lines of its row, and no line of it is cut.
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    QTableWidget *t = w.tabelleLastT;
+    // The room a cell gives its text: the column less the margins the style
+    // keeps on both sides.
+    const int rand = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+    const auto ganz = [t, rand](const char *wo) {
+        QApplication::processEvents();
+        const int platz = t->columnWidth(0) - 2 * rand;
+        for (int row = 0; row < t->rowCount(); ++row) {
+            const QString name = t->item(row, 0)->text();
+            const QRect noetig = t->fontMetrics().boundingRect(QRect(0, 0, platz, 10000), Qt::TextWordWrap, name);
+            EXPECT_LE(noetig.width(), platz) << wo << ": " << name.toStdString();
+            EXPECT_LE(noetig.height(), t->rowHeight(row)) << wo << ": " << name.toStdString();
+        }
+    };
+    ganz("erste Größe");
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_lastnamen_erste_groesse"));
+
+    // "Schiefstellung" is the longest word of the example's names.
+    const int wort = t->fontMetrics().horizontalAdvance("Schiefstellung") + 2 * rand + 4;
+    QSplitter *teiler = w.splitter_11;
+    QList<int> teile = teiler->sizes();
+    const int weniger = t->columnWidth(0) - wort;
+    ASSERT_GT(weniger, 0);
+    teiler->setSizes({teile[0] - weniger, teile[1] + weniger});
+    ganz("schmale Tabelle");
+    EXPECT_LT(t->columnWidth(0), breite(t, t->item(0, 0)->text())) << "the column is narrower than the names";
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "texte_lastnamen_schmal"));
+
+    // A name typed in goes on over its lines too.
+    t->item(0, 0)->setText("Wind in y-Richtung auf die Giebelwand mit Sog");
+    ganz("neuer Name");
 }
 
 TEST(Texte, WiderspruchDerRandoptionenMitTiefgestelltemIndex)
