@@ -552,8 +552,7 @@ void MainWindow::ergebnisse_auffrischen()
 
 void MainWindow::na_select_click()
 {
-    NAD_EC3_PARAMS = Inquire_ActivNadEC3Params();
-    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    NAD_Zeiger_Setzen();
 }
 
 void MainWindow::show_helpview()

@@ -116,8 +116,15 @@ const Wand *TARV31_DATA::feld_wand(const Schnitt_Feld &feld, int k) const
     return i >= 0 && i < waende.size() ? &waende[i] : nullptr;
 }
 
+void NAD_Zeiger_Setzen()
+{
+    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    NAD_EC3_PARAMS = Inquire_ActivNadEC3Params();
+    NAD_EC9_PARAMS = Inquire_ActivNadEC9Params();
+}
+
 void TARV31_DATA::NAD_Select()
 {
     NAD_Selection();
-    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    NAD_Zeiger_Setzen();
 }

@@ -557,6 +557,11 @@ enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2 };
 
 extern TARV31_DATA QDATA;
 
+// Points the checks' annex pointers (timber, steel, aluminium) at the blocks
+// of the active set. All three at once: a position designs with the partial
+// factors of its own set whether or not the annex dialog was opened.
+void NAD_Zeiger_Setzen();
+
 // The error texts of a calculation: a line feed, then one line per set bit.
 QString get_error_messages(int nachweis_fehler, int err_vm);
 // The text of one error bit 0..3 or 5..10 (empty for any other bit); bit 10

@@ -897,7 +897,7 @@ int TARV31_DATA::write_data()
 
 int TARV31_DATA::read_data()
 {
-    NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+    NAD_Zeiger_Setzen();
     lese_fehler.clear();
 
     // A file that cannot be read whole leaves the model as it was: it is
@@ -916,7 +916,7 @@ int TARV31_DATA::read_data()
     if (nad) {
         Read_Activ_NAD_ID(nad);
         fclose(nad);
-        NAD_EC5_PARAMS = Inquire_ActivNadEC5Params();
+        NAD_Zeiger_Setzen();
     } else if (grund != IFILE_FEHLT) {
         fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, IFILE_Grund(grund));
     }

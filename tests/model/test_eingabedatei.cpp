@@ -16,6 +16,7 @@
 #include "annex/nad_activ.h"
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
+#include "checks/bolzenzug.h"
 #include "model/tarv31_data.h"
 #include "posdatei.h"
 #include "testutil.h"
@@ -212,6 +213,12 @@ TEST(Eingabedatei, TheAnnexChoiceIsStoredAndRestored)
     ASSERT_EQ(b.read_data(), 0);
     EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
     EXPECT_EQ(NAD_EC5_PARAMS, Inquire_ActivNadEC5Params());
+    // Steel and aluminium factors come from the position's own set too, not
+    // only once the annex dialog has been confirmed: the recommended gamma_M1
+    // of EN 1993-1-1 6.1 is 1.0, where no block would give the fixed 1.1.
+    EXPECT_EQ(NAD_EC3_PARAMS, Inquire_ActivNadEC3Params());
+    EXPECT_EQ(NAD_EC9_PARAMS, Inquire_ActivNadEC9Params());
+    EXPECT_DOUBLE_EQ(cal_gamma_M1_Stahl(), 1.0);
 
     // Without an id file the active set stays; the pointer is set all the same.
     remove(pos.nad().c_str());
