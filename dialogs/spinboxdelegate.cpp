@@ -61,13 +61,22 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     // bounds.
     const double faktor = std::pow(10.0, feld->decimals());
     const auto gerundet = [faktor](double v) { return std::round(v * faktor) / faktor; };
-    const double getippt = gerundet(feld->valueFromText(feld->cleanText()));
+    const double roh = feld->valueFromText(feld->cleanText());
+    const double getippt = gerundet(roh);
     const double alt = index.data(Qt::EditRole).toDouble();
+    const QString kopf = model->headerData(index.column(), Qt::Horizontal).toString().replace('\n', ' ');
+    const auto zahl = [this](double v) { return QString::number(v, 'f', decimals); };
+    // A column of whole numbers (the wall numbers) would round "2.7" to 3:
+    // another number than the one typed.
+    if (decimals == 0 && roh != getippt) {
+        FeldGrenzen::melde_ablehnung(
+            editor, QString("Zeile %1, Spalte \"%2\": %3").arg(index.row() + 1).arg(kopf, feld->cleanText()),
+            QStringLiteral("nur ganze Zahlen"), zahl(alt));
+        return;
+    }
     if (getippt == gerundet(alt))
         return;
     if (getippt < minimum || getippt > maximum) {
-        const QString kopf = model->headerData(index.column(), Qt::Horizontal).toString().replace('\n', ' ');
-        const auto zahl = [this](double v) { return QString::number(v, 'f', decimals); };
         FeldGrenzen::melde_ablehnung(
             editor, QString("Zeile %1, Spalte \"%2\": %3").arg(index.row() + 1).arg(kopf, zahl(getippt)),
             getippt < minimum ? "mindestens " + zahl(minimum) : "höchstens " + zahl(maximum), zahl(alt));

@@ -165,7 +165,8 @@ TEST_F(SpinBoxDelegateTest, EditorUndAnzeige)
 TEST_F(SpinBoxDelegateTest, EditorLehntWerteAusserhalbAb)
 {
     // A typed value beyond the range is refused with a message naming the
-    // bound; the cell keeps its value instead of taking the bound.
+    // bound; the cell keeps its value instead of taking the bound. A column
+    // of whole numbers does not round a fraction to the next one.
     setzeZelle(12.0);
     auto e = editor();
     auto *feld = static_cast<VELKSpinBox *>(e.get());
@@ -175,7 +176,7 @@ TEST_F(SpinBoxDelegateTest, EditorLehntWerteAusserhalbAb)
     const struct {
         const char *text;
         const char *grenze;
-    } ausserhalb[] = {{"0", "mindestens 1"}, {"12000", "höchstens 9999"}};
+    } ausserhalb[] = {{"0", "mindestens 1"}, {"12000", "höchstens 9999"}, {"2.7", "nur ganze Zahlen"}};
     for (const auto &f : ausserhalb) {
         neuerText(*feld, f.text);
         delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
