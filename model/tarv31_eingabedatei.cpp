@@ -371,10 +371,10 @@ int ganz(const QByteArray &zeile, const Bereich &b)
 // program saves reads again.
 // The plate keeps an aspect ratio of at most 6, so either side may reach
 // 6 x 99 m; the effective sizes follow the plate.
-const Bereich TAFEL_B = {0.2, 594.0, "Tafellänge b [m]"};
-const Bereich TAFEL_H = {0.2, 594.0, "Tafelbreite h [m]"};
-const Bereich TAFEL_B_EFF = {0.0, 594.0, "wirksame Tafellänge [m]"};
-const Bereich TAFEL_H_EFF = {0.0, 594.0, "wirksame Tafelbreite [m]"};
+const Bereich TAFEL_B = {0.2, 594.0, "Tafelbreite [m]"};
+const Bereich TAFEL_H = {0.2, 594.0, "Tafelhöhe [m]"};
+const Bereich TAFEL_B_EFF = {0.0, 594.0, "wirksame Tafelhöhe in x-Richtung [m]"};
+const Bereich TAFEL_H_EFF = {0.0, 594.0, "wirksame Tafelhöhe in y-Richtung [m]"};
 // Walls: start point and length as the wall table takes them; the end
 // point is the start plus the length. Walls handed over by the wall and
 // load program carry their thickness and stiffness, which the form does not

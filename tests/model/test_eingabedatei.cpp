@@ -563,7 +563,7 @@ TEST(Eingabedatei, ANumberBeyondItsFieldsRangeFailsTheRead)
         {"2 0 0 0 80", "2 0 0 0 -1e9", "Zeile 11, Feld 5"},
         {"2 0 0 0 80", "2 3 0 0 80", "Zeile 11, Feld 2"},
         // Line 3: the plate, 0.2 .. 6 x 99 m.
-        {"10 3\r\n", "0.1 3\r\n", "Zeile 3, Feld 1 (Tafellänge b [m]): 0.1 liegt nicht zwischen 0.2 und 594."},
+        {"10 3\r\n", "0.1 3\r\n", "Zeile 3, Feld 1 (Tafelbreite [m]): 0.1 liegt nicht zwischen 0.2 und 594."},
         {"10 3\r\n", "594 0.2\r\n", ""},
         {"10 3\r\n", "10 -3\r\n", "Zeile 3, Feld 2"},
         // Line 5: the wall count; line 6: the wall.
