@@ -76,45 +76,51 @@ QString dokument_fehlt()
     return texte.join(QChar('\n'));
 }
 
+// The error form of the utilisation: -1.0, then the texts (code page 850)
+// laid out as the calculation's error texts are, a line feed first and one
+// after every message.
+void kein_ergebnis(FILE *file, const QByteArray &texte)
+{
+    fprintf(file, " -1.0\n");
+    fprintf(file, " %s\n", texte.constData());
+}
+
 int antwort(FILE *file, void *)
 {
     TARV31_DATA &m = QDATA;
     int err_vm = 0;
     const int nachweis_fehler = m.cal_Print(&err_vm);
     const QString dokument = dokument_fehlt();
-    fprintf(file, "#AUSNUTZUNG\n");
+    // Why there is no result, in the error texts' layout; empty for one.
+    QString text;
     if (nachweis_fehler != 0 || err_vm != 0 || !dokument.isEmpty()) {
-        // Laid out as the calculation's error texts: a line feed first, one
-        // after every message.
-        QString text = QStringLiteral("\n");
+        text = QStringLiteral("\n");
         if (!dokument.isEmpty()) {
             text += dokument + QChar('\n');
             fprintf(stderr, "%s\n", kvx_to_cp850(dokument).c_str());
         }
         if (nachweis_fehler != 0 || err_vm != 0)
             text += get_error_messages(nachweis_fehler, err_vm).mid(1);
-        fprintf(file, " -1.0\n");
-        fprintf(file, " %s\n", MIVE_Antwort_Text(text).constData());
     } else if (!(m.ausnutzung_max >= 0.0 && m.ausnutzung_max < 1e6)) {
         // The answer holds a plain utilisation or -1.0: one that is no
         // number, negative or of a size no sound input gives is no result.
-        fprintf(file, " -1.0\n \n%s\n\n",
-                MIVE_Antwort_Text(QStringLiteral("Die größte Ausnutzung %1 ist kein Ergebnis.").arg(m.ausnutzung_max))
-                    .constData());
-    } else {
-        fprintf(file, " %lf\n", m.ausnutzung_max);
+        text = QStringLiteral("\nDie größte Ausnutzung %1 ist kein Ergebnis.\n").arg(m.ausnutzung_max);
     }
+    fprintf(file, "#AUSNUTZUNG\n");
+    if (!text.isEmpty())
+        kein_ergebnis(file, MIVE_Antwort_Text(text));
+    else
+        fprintf(file, " %lf\n", m.ausnutzung_max);
     lock_zeilen(file);
     return 0;
 }
 
-// The error form of the answer for a run that could not calculate at all;
-// the text is laid out as the calculation's error texts are.
+// The answer of a run that could not calculate at all; context holds the
+// texts in their layout.
 int fehlerantwort(FILE *file, void *context)
 {
     fprintf(file, "#AUSNUTZUNG\n");
-    fprintf(file, " -1.0\n");
-    fprintf(file, " \n%s\n\n", static_cast<const QByteArray *>(context)->constData());
+    kein_ergebnis(file, *static_cast<const QByteArray *>(context));
     lock_zeilen(file);
     return 0;
 }
@@ -147,7 +153,7 @@ int MIVE_Antwort_Fehler(const char *path, const QString &text)
     if (datei.empty())
         return 1;
     // At most as long as the calculation's error texts may be.
-    QByteArray t = MIVE_Antwort_Text(text).left(509);
+    QByteArray t = '\n' + MIVE_Antwort_Text(text).left(509) + '\n';
     return IFILE_SchreibAtomar(datei.c_str(), fehlerantwort, &t) == 0 ? 0 : 1;
 }
 
