@@ -14,8 +14,8 @@ extern "C" {
 
 /* 0 when every value of the blocks that a set file carries (EC0, EC2, EC3,
    EC5, EC6, EC9) lies in its range; else 1, and grund (when not null)
-   receives the first value outside, as "#EC5 gamma_M_Verbindungen = 0.5
-   liegt nicht zwischen 1 und 5" (plain ASCII). */
+   receives the first value outside, as "#EC5 gamma_M = 0.5 liegt nicht
+   zwischen 1 und 5" (code page 850). */
 int NAD_Bereich_Pruefen(const NAD_SET *set, char *grund, size_t size);
 
 #ifdef __cplusplus

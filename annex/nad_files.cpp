@@ -260,10 +260,10 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
     FILE *file = IFILE_OeffneLesen(path, "r", &grund);
     if (!file) {
         // A user set whose file is gone is a missing set, not a damaged one.
-        if (n == 0 || grund != IFILE_FEHLT)
+        if (n == 0 || grund != IFILE_FEHLT) {
             files_fault_at(path, IFILE_Grund(grund));
-        if (n == 0 || grund != IFILE_FEHLT)
             fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+        }
         return 0;
     }
     if (!Read_NAD(file, set)) {

@@ -65,7 +65,7 @@ int IFILE_Pruefen(const char *path);
  * null. *grund (when not null) receives the code, IFILE_GESPERRT when the
  * open itself failed. */
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
-/* The reason of a code as a short German text in plain ASCII, for messages
+/* The reason of a code as a short German text in code page 850, for messages
  * ("keine gewöhnliche Datei", ...); "" for IFILE_LESBAR. */
 const char *IFILE_Grund(int grund);
 
