@@ -45,12 +45,6 @@ QString frueheren_entfernen(const char *name, const QString &was)
         .arg(was, QString::fromLocal8Bit(name));
 }
 
-// The caller's answer is German like the rest of it.
-QString grund(int fehler)
-{
-    return Schreibfehler_Grund(fehler);
-}
-
 // The document (and the plan file it draws its plan into) that cal_Print
 // could not write, as the answer says it; empty when both were written. A
 // caller must not take a utilisation for one that a document shows.
@@ -62,7 +56,7 @@ QString dokument_fehlt()
     kvx_path_slashes(oli);
     if (druck_stand.dokument)
         texte << QStringLiteral("Das Rechendokument %1 kann nicht geschrieben werden: %2.")
-                         .arg(QString::fromLocal8Bit(oli), grund(druck_stand.dokument)) +
+                         .arg(QString::fromLocal8Bit(oli), Schreibfehler_Grund(druck_stand.dokument)) +
                      frueheren_entfernen(oli, QStringLiteral("Das Rechendokument"));
     if (druck_stand.plan) {
         // A name that does not fit has been said by its reason.
@@ -70,7 +64,7 @@ QString dokument_fehlt()
         if (Plan_Dateiname(plan, sizeof plan))
             kvx_path_slashes(plan);
         texte << QStringLiteral("Die Plandatei %1 kann nicht geschrieben werden: %2.")
-                         .arg(QString::fromLocal8Bit(plan), grund(druck_stand.plan)) +
+                         .arg(QString::fromLocal8Bit(plan), Schreibfehler_Grund(druck_stand.plan)) +
                      (plan[0] ? frueheren_entfernen(plan, QStringLiteral("Die Plandatei")) : QString());
     }
     return texte.join(QChar('\n'));
