@@ -173,18 +173,13 @@ QStringList MainWindow::lasten_ausserhalb_na9() const
 
 double MainWindow::lastT_rand_max(int row) const
 {
-    const QTableWidget *t = tabelleLastT;
-    const double w = tabellen_wert(t, row, 1).toDouble();
-    const double e = tabellen_wert(t, row, 2).toDouble();
-    const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
-    // A load on both edges puts half on each, as the check takes it.
-    const QCheckBox *beidseitig = lastT_checkbox(row);
-    const double je_rand = beidseitig && beidseitig->isChecked() ? w / 2 : w;
-    // The edge length as the plate fields hold it: the model may not have it yet.
-    const double L = richtung == 0 ? ed_Tafel_h->value() : ed_Tafel_b->value();
-    if (L == 0.0)
-        return std::fabs(je_rand);
-    return std::max(std::fabs(je_rand * (1 - 6 * e / L)), std::fabs(je_rand * (1 + 6 * e / L)));
+    // The check's own edge load of the row as typed, over the plate as its
+    // fields hold it: the model may have neither yet.
+    TARV31_DATA probe;
+    probe.Tafel_b = ed_Tafel_b->value();
+    probe.Tafel_h = ed_Tafel_h->value();
+    probe.lasten.append(lastT_zeile(row));
+    return probe.rand_linienlast(0);
 }
 
 bool MainWindow::durchbiegung_zulassen()
