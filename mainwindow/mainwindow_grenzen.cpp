@@ -197,13 +197,7 @@ bool MainWindow::durchbiegung_zulassen()
             l << QString("%1 %2: mindestens 1.000 m").arg(grenzen(f)->feldname(), grenzen(f)->text(f->value()));
     if (l.isEmpty())
         return true;
-    QMessageBox *box = new QMessageBox(
-        QMessageBox::Warning, "Eingabe nicht übernommen",
-        "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; diese Werte erfüllen "
-        "seine Bedingungen nicht:\n- " + l.join("\n- "),
-        QMessageBox::Ok, this);
-    box->setObjectName("eingabe_abgelehnt");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    FeldGrenzen::melde_ablehnung(this, "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; "
+                                       "diese Werte erfüllen seine Bedingungen nicht:\n- " + l.join("\n- "));
     return false;
 }
