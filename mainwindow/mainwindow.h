@@ -246,6 +246,9 @@ private:
     };
     FeldGrenzen *grenzen(QAbstractSpinBox *feld) const;
     void feldgrenzen_einrichten();
+    // Each plate side's least value under the free-edge option: a quarter
+    // of the other side.
+    void tafel_minima_na9();
     // Refusals of an entry v that would put another field beyond the limit
     // it sets for it: the plate's aspect ratio, the rib width of a rib
     // height, the boards of a rib spacing.

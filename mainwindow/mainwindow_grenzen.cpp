@@ -63,6 +63,13 @@ void MainWindow::feldgrenzen_einrichten()
     grenzen(ed_Rippen_ar)->setze_pruefung([this](double v) { return rippenabstand_ablehnung(v); });
 }
 
+void MainWindow::tafel_minima_na9()
+{
+    // The longer plate side at most four times the shorter.
+    grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
+    grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+}
+
 QString MainWindow::seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const
 {
     VELKSpinBox *andere = feld == ed_Tafel_b ? ed_Tafel_h : ed_Tafel_b;
