@@ -22,12 +22,6 @@ double zehner(int stellen)
     return std::pow(10.0, stellen);
 }
 
-// A typed value as the field keeps it: rounded to its decimals.
-double gerundet(double v, int stellen)
-{
-    return std::round(v * zehner(stellen)) / zehner(stellen);
-}
-
 } // namespace
 
 FeldGrenzen::FeldGrenzen(QAbstractSpinBox *feld, const QString &name, const QString &einheit)
@@ -89,6 +83,11 @@ double FeldGrenzen::nach_oben(double v, int stellen)
 double FeldGrenzen::nach_unten(double v, int stellen)
 {
     return std::floor(v * zehner(stellen) + 1e-6) / zehner(stellen);
+}
+
+double FeldGrenzen::gerundet(double v, int stellen)
+{
+    return std::round(v * zehner(stellen)) / zehner(stellen);
 }
 
 double FeldGrenzen::minimum() const
@@ -158,11 +157,7 @@ QString FeldGrenzen::ablehnung(double v) const
 QString FeldGrenzen::ausserhalb() const
 {
     const double v = wert();
-    if (v < minimum())
-        return ablehnung(v);
-    if (v > maximum())
-        return ablehnung(v);
-    return QString();
+    return v < minimum() || v > maximum() ? ablehnung(v) : QString();
 }
 
 void FeldGrenzen::bereich()
@@ -237,15 +232,19 @@ void FeldGrenzen::abschliessen_in(QWidget *fenster)
 
 void FeldGrenzen::melde_ablehnung(QWidget *bei, const QString &was, const QString &grund, const QString &bleibt)
 {
+    melde_ablehnung(bei,
+                    QString("%1 wird nicht übernommen: %2.\nDer bisherige Wert %3 bleibt.").arg(was, grund, bleibt));
+}
+
+void FeldGrenzen::melde_ablehnung(QWidget *bei, const QString &text)
+{
     QWidget *fenster = bei ? bei->window() : nullptr;
     // One refusal at a time: a second one replaces the first.
     if (fenster)
         for (QMessageBox *alt : fenster->findChildren<QMessageBox *>("eingabe_abgelehnt"))
             alt->close();
-    QMessageBox *box = new QMessageBox(QMessageBox::Warning, "Eingabe nicht übernommen",
-                                       QString("%1 wird nicht übernommen: %2.\nDer bisherige Wert %3 bleibt.")
-                                           .arg(was, grund, bleibt),
-                                       QMessageBox::Ok, fenster);
+    QMessageBox *box =
+        new QMessageBox(QMessageBox::Warning, "Eingabe nicht übernommen", text, QMessageBox::Ok, fenster);
     box->setObjectName("eingabe_abgelehnt");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -55,6 +55,8 @@ public:
     // rounded up, a largest one down.
     static double nach_oben(double v, int stellen);
     static double nach_unten(double v, int stellen);
+    // A typed value as a field of `stellen` decimals keeps it.
+    static double gerundet(double v, int stellen);
 
     // Why v cannot be entered, or an empty text.
     QString ablehnung(double v) const;
@@ -80,6 +82,8 @@ public:
     // The message of a refused entry, window-modal over `bei`, not waiting:
     // "<was> wird nicht übernommen: <grund>. Der bisherige Wert <bleibt> bleibt."
     static void melde_ablehnung(QWidget *bei, const QString &was, const QString &grund, const QString &bleibt);
+    // The same with a text of its own, for a refusal that is no number.
+    static void melde_ablehnung(QWidget *bei, const QString &text);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

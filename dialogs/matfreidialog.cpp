@@ -304,6 +304,9 @@ const Wert POSITIV[] = {
     WERT(m.ftk[2]),   WERT(m.ftk[3]),   WERT(m.fck[2]),   WERT(m.fck[3]),   WERT(m.fvk[2]),   WERT(m.fvk[3]),
 };
 
+// The factor of the own embedment formula, above 0 while that formula is used.
+const Wert FORMEL_FAKTOR = WERT(m.fhak_f);
+
 #undef WERT
 
 // The field of a value of the record.
@@ -332,9 +335,17 @@ int mangel(MATFREI_DATA m)
     for (int i = 0; i < (int)(sizeof POSITIV / sizeof POSITIV[0]); ++i)
         if (!(*POSITIV[i](m) > 0))
             return i;
-    if (m.fhak_frei && !(m.fhak_f > 0))
+    if (m.fhak_frei && !(*FORMEL_FAKTOR(m) > 0))
         return MANGEL_FORMEL;
     return MANGEL_KEINER;
+}
+
+// The field of the value that fault i names; null for the name and the kind.
+const Feld *mangel_feld(int i)
+{
+    if (i >= 0)
+        return &feld_von(POSITIV[i]);
+    return i == MANGEL_FORMEL ? &feld_von(FORMEL_FAKTOR) : nullptr;
 }
 
 QString mangel_text(int i)
@@ -346,10 +357,8 @@ QString mangel_text(int i)
         return QStringLiteral("Bitte geben Sie einen Namen für das Material ein.");
     case MANGEL_ART:
         return QStringLiteral("Bitte wählen Sie einen Materialtyp.");
-    case MANGEL_FORMEL:
-        return QStringLiteral("Faktor f der Formel für die Lochleibungsspannung muss größer als 0 sein.");
     default:
-        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(feld_von(POSITIV[i]).name));
+        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(mangel_feld(i)->name));
     }
 }
 
@@ -368,13 +377,8 @@ bool MatfreiDialog::eingabe_pruefen()
     if (i == MANGEL_KEINER)
         return true;
     // The field the message names takes the focus.
-    QWidget *feld = fhak_f;
-    if (i == MANGEL_NAME)
-        feld = name;
-    else if (i == MANGEL_ART)
-        feld = rb_OSB;
-    if (i >= 0)
-        feld = feld_von(POSITIV[i]).feld(*this);
+    const Feld *wert = mangel_feld(i);
+    QWidget *feld = wert ? wert->feld(*this) : i == MANGEL_NAME ? static_cast<QWidget *>(name) : rb_OSB;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(i), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();

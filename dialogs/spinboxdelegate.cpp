@@ -7,7 +7,6 @@
 
 #include <QLocale>
 #include <algorithm>
-#include <cmath>
 
 SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
     : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), step(step)
@@ -59,8 +58,7 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
     // keeps its value and the message says which bound it met. An editor
     // closed on the value it was opened with changes nothing, whatever the
     // bounds.
-    const double faktor = std::pow(10.0, feld->decimals());
-    const auto gerundet = [faktor](double v) { return std::round(v * faktor) / faktor; };
+    const auto gerundet = [feld](double v) { return FeldGrenzen::gerundet(v, feld->decimals()); };
     const double roh = feld->valueFromText(feld->cleanText());
     const double getippt = gerundet(roh);
     const double alt = index.data(Qt::EditRole).toDouble();

@@ -89,33 +89,29 @@ void tabellen_schrift(QTableWidget *t, const QFont &f)
     t->verticalHeader()->setFont(f);
 }
 
-// Keeps a widget at least as wide as its text needs in its current font.
-// The style sheet of the material buttons gives them a fixed least width,
-// which cuts their text off in a larger font.
+// Keeps a button at least as wide as its text in its current font. The
+// style sheet of the material buttons gives them a fixed least width, which
+// cuts their text off in a larger font.
 class TextBreite : public QObject {
 public:
-    TextBreite(QWidget *w, int (*noetig)(const QWidget *)) : QObject(w), noetig_(noetig)
+    explicit TextBreite(QPushButton *knopf) : QObject(knopf)
     {
-        w->installEventFilter(this);
-        anpassen(w);
+        knopf->installEventFilter(this);
+        anpassen(knopf);
     }
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            anpassen(static_cast<QWidget *>(o));
+            anpassen(static_cast<QPushButton *>(o));
         return false;
     }
 
 private:
-    void anpassen(QWidget *w) { w->setMinimumWidth(noetig_(w)); }
-    int (*noetig_)(const QWidget *);
+    static void anpassen(QPushButton *k)
+    {
+        k->setMinimumWidth(k->fontMetrics().horizontalAdvance(k->text()) + 2 * k->fontMetrics().averageCharWidth());
+    }
 };
-
-int knopf_breite(const QWidget *w)
-{
-    const QFontMetrics fm = w->fontMetrics();
-    return fm.horizontalAdvance(static_cast<const QPushButton *>(w)->text()) + 2 * fm.averageCharWidth();
-}
 
 // The rows of a table with wrapped text follow the width its columns get:
 // after the table's width changes (window, splitter, scroll bar) and after
@@ -222,8 +218,8 @@ MainWindow::MainWindow()
     feldgrenzen_einrichten();
     plaene_einpassen_einrichten();
     setWindowTitle(titel_text(fname));
-    new TextBreite(pb_matfrei_o, knopf_breite);
-    new TextBreite(pb_matfrei_u, knopf_breite);
+    new TextBreite(pb_matfrei_o);
+    new TextBreite(pb_matfrei_u);
     GruppenTitel *titel = new GruppenTitel;
     titel->setParent(this);
     gb_Nachweis_bpl_biegung->setStyle(titel);

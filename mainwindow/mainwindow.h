@@ -214,6 +214,9 @@ private:
     QString lastT_name(const H_LAST &last) const;
     // The row still shows the load as it was filled in.
     bool lastT_zeigt(int row, const H_LAST &last) const;
+    // The load case a row holds as typed: name, value, eccentricity,
+    // direction, both edges and duration class.
+    H_LAST lastT_zeile(int row) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;
 
@@ -243,6 +246,9 @@ private:
     };
     FeldGrenzen *grenzen(QAbstractSpinBox *feld) const;
     void feldgrenzen_einrichten();
+    // Each plate side's least value under the free-edge option: a quarter
+    // of the other side.
+    void tafel_minima_na9();
     // Refusals of an entry v that would put another field beyond the limit
     // it sets for it: the plate's aspect ratio, the rib width of a rib
     // height, the boards of a rib spacing.

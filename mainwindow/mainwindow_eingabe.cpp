@@ -477,9 +477,7 @@ void MainWindow::check_freie_plattenraender()
     const double a = ed_Rippen_ar->value();
     if (cb_frei_plattenraender->isChecked()) {
         cb_plattenraender_schubsteif->setChecked(false);
-        // The longer plate side at most four times the shorter.
-        grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
-        grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+        tafel_minima_na9();
         for (const Mindestwert &m : mindestwerte_na9(a))
             grenzen(m.feld)->setze_minimum(m.wert, m.grund);
         // Values already entered stay as they are, loads included: the

@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "base/ifile.h"
 #include "dialogs/qimsg.h"

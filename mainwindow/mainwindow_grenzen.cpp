@@ -63,6 +63,13 @@ void MainWindow::feldgrenzen_einrichten()
     grenzen(ed_Rippen_ar)->setze_pruefung([this](double v) { return rippenabstand_ablehnung(v); });
 }
 
+void MainWindow::tafel_minima_na9()
+{
+    // The longer plate side at most four times the shorter.
+    grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
+    grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+}
+
 QString MainWindow::seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const
 {
     VELKSpinBox *andere = feld == ed_Tafel_b ? ed_Tafel_h : ed_Tafel_b;
@@ -173,18 +180,13 @@ QStringList MainWindow::lasten_ausserhalb_na9() const
 
 double MainWindow::lastT_rand_max(int row) const
 {
-    const QTableWidget *t = tabelleLastT;
-    const double w = tabellen_wert(t, row, 1).toDouble();
-    const double e = tabellen_wert(t, row, 2).toDouble();
-    const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
-    // A load on both edges puts half on each, as the check takes it.
-    const QCheckBox *beidseitig = lastT_checkbox(row);
-    const double je_rand = beidseitig && beidseitig->isChecked() ? w / 2 : w;
-    // The edge length as the plate fields hold it: the model may not have it yet.
-    const double L = richtung == 0 ? ed_Tafel_h->value() : ed_Tafel_b->value();
-    if (L == 0.0)
-        return std::fabs(je_rand);
-    return std::max(std::fabs(je_rand * (1 - 6 * e / L)), std::fabs(je_rand * (1 + 6 * e / L)));
+    // The check's own edge load of the row as typed, over the plate as its
+    // fields hold it: the model may have neither yet.
+    TARV31_DATA probe;
+    probe.Tafel_b = ed_Tafel_b->value();
+    probe.Tafel_h = ed_Tafel_h->value();
+    probe.lasten.append(lastT_zeile(row));
+    return probe.rand_linienlast(0);
 }
 
 bool MainWindow::durchbiegung_zulassen()
@@ -202,13 +204,7 @@ bool MainWindow::durchbiegung_zulassen()
             l << QString("%1 %2: mindestens 1.000 m").arg(grenzen(f)->feldname(), grenzen(f)->text(f->value()));
     if (l.isEmpty())
         return true;
-    QMessageBox *box = new QMessageBox(
-        QMessageBox::Warning, "Eingabe nicht übernommen",
-        "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; diese Werte erfüllen "
-        "seine Bedingungen nicht:\n- " + l.join("\n- "),
-        QMessageBox::Ok, this);
-    box->setObjectName("eingabe_abgelehnt");
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    FeldGrenzen::melde_ablehnung(this, "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; "
+                                       "diese Werte erfüllen seine Bedingungen nicht:\n- " + l.join("\n- "));
     return false;
 }

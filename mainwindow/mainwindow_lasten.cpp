@@ -89,6 +89,20 @@ bool MainWindow::lastT_zeigt(int row, const H_LAST &last) const
            tabellen_text(t, row, 5) == TARV31_DATA::kled2string(last.kled, nad_nation_flag());
 }
 
+H_LAST MainWindow::lastT_zeile(int row) const
+{
+    const QTableWidget *t = tabelleLastT;
+    H_LAST last;
+    last.name = tabellen_text(t, row, 0);
+    last.w = zahl(t, row, 1);
+    last.e = zahl(t, row, 2);
+    last.richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
+    const QCheckBox *box = lastT_checkbox(row);
+    last.beidseitig = box && box->isChecked() ? 1 : 0;
+    last.kled = TARV31_DATA::string2kled(tabellen_text(t, row, 5));
+    return last;
+}
+
 void MainWindow::init_input_tab5()
 {
     QTableWidget *t = tabelleLastT;
@@ -142,13 +156,7 @@ void MainWindow::read_input_tab5()
         if (unveraendert[row] >= 0) {
             last = alt[unveraendert[row]];
         } else {
-            last.name = tabellen_text(t, row, 0);
-            last.w = zahl(t, row, 1);
-            last.e = zahl(t, row, 2);
-            last.richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
-            const QCheckBox *box = lastT_checkbox(row);
-            last.beidseitig = box && box->isChecked() ? 1 : 0;
-            last.kled = TARV31_DATA::string2kled(tabellen_text(t, row, 5));
+            last = lastT_zeile(row);
         }
         m.lasten.append(last);
         const double L = last.richtung == 0 ? m.Tafel_h : m.Tafel_b;

@@ -157,8 +157,7 @@ void MainWindow::drawWaende()
     grenzen(ed_Tafel_b)->setze_maximum(6 * ed_Tafel_h->value(), "6 × Tafelhöhe");
     grenzen(ed_Tafel_h)->setze_maximum(6 * ed_Tafel_b->value(), "6 × Tafelbreite");
     if (cb_frei_plattenraender->isChecked()) {
-        grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
-        grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
+        tafel_minima_na9();
         // The larger end of an eccentric load depends on the plate's sides.
         markiere_lasten_na9();
     }

@@ -1,20 +1,22 @@
-// A number entered as a user enters it (everything selected, the keys, then
+// A value entered as a user enters it (everything selected, the keys, then
 // Enter), and the refusal a field or a cell shows for it.
 #pragma once
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 namespace dialogtest {
 
-inline void eintippen(QAbstractSpinBox *feld, const QString &text)
+// Without `bestaetigen` the entry is typed and left unfinished.
+inline void eintippen(QWidget *feld, const QString &text, bool bestaetigen = true)
 {
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(feld, text);
-    QTest::keyClick(feld, Qt::Key_Return);
+    if (bestaetigen)
+        QTest::keyClick(feld, Qt::Key_Return);
 }
 
 // The text of the refusal shown within `fenster`, the message closed; empty

@@ -22,20 +22,13 @@
 
 #include "dialogs/feldgrenzen.h"
 #include "mainwindow/tabellenzeilen.h"
+#include "tests/dialogs/eintippen.h"
 
 using namespace fenstertest;
 
 namespace {
 
-// Types the text into a field as a user does: all selected, the keys, Enter.
-void eingeben(QAbstractSpinBox *feld, const QString &text, bool bestaetigen = true)
-{
-    feld->setFocus();
-    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(feld, text);
-    if (bestaetigen)
-        QTest::keyClick(feld, Qt::Key_Return);
-}
+using dialogtest::eintippen;
 
 // The cell editor open in a table, or null.
 VELKSpinBox *offener_editor(QTableWidget *t)
@@ -54,9 +47,7 @@ void zelle_eingeben(QTableWidget *t, int row, int col, const QString &text)
                        t->visualRect(t->model()->index(row, col)).center());
     VELKSpinBox *editor = offener_editor(t);
     ASSERT_NE(editor, nullptr) << row << "/" << col;
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    eintippen(editor, text);
     QApplication::processEvents();
 }
 
@@ -64,16 +55,10 @@ void zelle_eingeben(QTableWidget *t, int row, int col, const QString &text)
 // picture saved under `bild` first when a name is given).
 QString ablehnung(QWidget *w, const char *bild = nullptr)
 {
-    QMessageBox *m = w->findChild<QMessageBox *>("eingabe_abgelehnt");
-    if (!m)
-        return QString();
-    if (bild) {
+    if (QMessageBox *m = bild ? w->findChild<QMessageBox *>("eingabe_abgelehnt") : nullptr) {
         EXPECT_TRUE(testutil::saveScreenshot(m, bild));
     }
-    const QString text = m->text();
-    m->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return text;
+    return dialogtest::ablehnung(w);
 }
 
 bool rot(const QTableWidgetItem *it)
@@ -116,7 +101,7 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
 
     // Key strokes alone change nothing: the value is taken when it is finished.
     QSignalSpy geaendert(w.ed_Tafel_b, QOverload<double>::of(&QDoubleSpinBox::valueChanged));
-    eingeben(w.ed_Tafel_b, "-5", false);
+    eintippen(w.ed_Tafel_b, "-5", false);
     EXPECT_EQ(geaendert.count(), 0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 12.0);
     QTest::keyClick(w.ed_Tafel_b, Qt::Key_Return);
@@ -127,7 +112,7 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     // 0.5 m against 8 m is an aspect ratio of 16: refused, with the range
     // the height allows, 8 / 6 = 1.334 m (1.3333 up to the field's
     // millimetre) to 6 x 8 = 48 m; the height is not touched.
-    eingeben(w.ed_Tafel_b, "0.5");
+    eintippen(w.ed_Tafel_b, "0.5");
     EXPECT_EQ(ablehnung(&w, "eingaben_tafel_seitenverhaeltnis_meldung"),
               QString::fromUtf8("Tafelbreite 0.500 m wird nicht übernommen: das Seitenverhältnis der Tafel ist auf 6 "
                                 "begrenzt; bei einer Tafelhöhe von 8.000 m ist sie mindestens 1.334 m und höchstens "
@@ -140,7 +125,7 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     EXPECT_DOUBLE_EQ(QDATA.Tafel_h, 8.0);
 
     // Within the limits it is taken; the plan and the other side's limit follow.
-    eingeben(w.ed_Tafel_b, "10");
+    eintippen(w.ed_Tafel_b, "10");
     EXPECT_TRUE(ablehnung(&w).isEmpty());
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
     EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 10.0);
@@ -165,10 +150,10 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     EXPECT_TRUE(testutil::saveScreenshot(hinweis, "eingaben_na9_hinweis"));
     hinweis->close();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_na9_tafel_markiert"));
-    eingeben(w.ed_Tafel_b, "10");
+    eintippen(w.ed_Tafel_b, "10");
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
     EXPECT_FALSE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
-    eingeben(w.ed_Tafel_h, "2");
+    eintippen(w.ed_Tafel_h, "2");
     const QString text = ablehnung(&w);
     EXPECT_TRUE(text.contains(QString::fromUtf8("Tafelhöhe 2.000 m wird nicht übernommen: mindestens 2.500 m "
                                                 "(ein Viertel der Tafelbreite, NA.9)")))
@@ -236,7 +221,7 @@ TEST(EingabenBleiben, GelesenerWertJenseitsDesFeldesBleibt)
 
     // A new entry must keep the field's limits.
     w.tabWidget->setCurrentWidget(w.tab1);
-    eingeben(w.ed_Tafel_b, "120");
+    eintippen(w.ed_Tafel_b, "120");
     EXPECT_TRUE(ablehnung(&w).contains(QString::fromUtf8("höchstens 48.000 m")));
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
 }
@@ -250,7 +235,7 @@ TEST(EingabenBleiben, RippenUndRippenabstandBewegenKeinAnderesFeld)
     // 400 / 4 = 100 mm; the most for 80 mm is 4 x 80 + 3 = 323 mm (323 / 4
     // cut to 80).
     ASSERT_EQ(w.ed_InnenRippen_b->value(), 80);
-    eingeben(w.ed_InnenRippen_h, "400");
+    eintippen(w.ed_InnenRippen_h, "400");
     QString text = ablehnung(&w);
     EXPECT_TRUE(text.contains(QString::fromUtf8("Innenrippenhöhe 400 mm wird nicht übernommen: die "
                                                 "Innenrippenbreite von 80 mm wäre kleiner als ein Viertel der "
@@ -258,19 +243,19 @@ TEST(EingabenBleiben, RippenUndRippenabstandBewegenKeinAnderesFeld)
         << text.toStdString();
     EXPECT_EQ(w.ed_InnenRippen_h->value(), 240);
     EXPECT_EQ(w.ed_InnenRippen_b->value(), 80);
-    eingeben(w.ed_InnenRippen_h, "320");
+    eintippen(w.ed_InnenRippen_h, "320");
     EXPECT_TRUE(ablehnung(&w).isEmpty());
     EXPECT_EQ(w.ed_InnenRippen_h->value(), 320);
     EXPECT_EQ(w.ed_InnenRippen_b->minimum(), 80);
     // A width below a quarter of the height is refused in turn.
-    eingeben(w.ed_InnenRippen_b, "70");
+    eintippen(w.ed_InnenRippen_b, "70");
     text = ablehnung(&w);
     EXPECT_TRUE(text.contains("mindestens 80 mm (ein Viertel der Innenrippenhöhe)")) << text.toStdString();
     EXPECT_EQ(w.ed_InnenRippen_b->value(), 80);
 
     // Upper OSB 22 mm: under the German annex a spacing a asks at least
     // (a - 25 mm) / 50, so a = 1.2 m asks 23.5 mm: refused, the board stays.
-    eingeben(w.ed_Rippen_ar, "1.2");
+    eintippen(w.ed_Rippen_ar, "1.2");
     text = ablehnung(&w);
     EXPECT_TRUE(text.contains(QString::fromUtf8("Rippenabstand a_r 1.200 m wird nicht übernommen: Plattendicke "
                                                 "oben 22.00 mm wäre kleiner als verlangt: mindestens 23.50 mm")))
@@ -481,7 +466,7 @@ TEST(EingabenBleiben, EinpassenFolgtPlatteUndTeiler)
     w.splitter->setSizes({teile[0] + teile[1] / 2, teile[1] - teile[1] / 2});
     passt(w.gv_waende, "nach dem Teiler");
     // A plate of another shape is fitted anew.
-    eingeben(w.ed_Tafel_b, "30");
+    eintippen(w.ed_Tafel_b, "30");
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 30.0);
     passt(w.gv_waende, "nach der Tafelbreite");
     EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_einpassen_wand"));

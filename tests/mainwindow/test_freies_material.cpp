@@ -63,6 +63,11 @@ TEST(FreiesMaterial, AbbrechenGibtDasMaterialDavorZurueck)
     w.tabWidget->setCurrentWidget(w.tab8);
     emit w.tabWidget->tabBarClicked(w.tabWidget->indexOf(w.tab8));
     EXPECT_EQ(w.lbl_error->text().trimmed(), "OK");
+    // The example with its OSB 3 boards, as the hand calculation of
+    // tests/examples/test_beispiel_decke.cpp has it (EN 1995-1-1 with the
+    // German annex, the sheathing's fastener line under the wind): s_v0,d =
+    // 16.984 kN / 8.0 m = 2.123 N/mm against f_v0,d = F_v,Rd k_v1 / a_v =
+    // 602.76 * 0.66 / 75 = 5.304 N/mm, U = 2.123 / 5.304 = 0.4002.
     EXPECT_NEAR(QDATA.ausnutzung_max, 0.400246, 1e-6);
 
     // Plywood F25/10 chosen, then "Freies Material" typed in whole and

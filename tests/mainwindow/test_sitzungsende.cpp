@@ -14,6 +14,7 @@
 #include "dialogs/qimsg.h"
 #include "mainwindow/exitdialog.h"
 #include "platform/velkwin.h"
+#include "tests/dialogs/eintippen.h"
 
 using namespace fenstertest;
 
@@ -41,14 +42,7 @@ struct Fenster {
     }
 };
 
-// A value typed into a field as a user does: all selected, typed, Enter.
-void tippen(QWidget *feld, const QString &text)
-{
-    feld->setFocus();
-    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(feld, text);
-    QTest::keyClick(feld, Qt::Key_Return);
-}
+using dialogtest::eintippen;
 
 // A table cell edited from the keyboard: F2 opens its editor.
 void zelle_tippen(QTableWidget *t, int row, int col, const QString &text)
@@ -64,7 +58,7 @@ void zelle_tippen(QTableWidget *t, int row, int col, const QString &text)
         QTest::keyClick(liste, Qt::Key_Return);
         return;
     }
-    tippen(editor, text);
+    eintippen(editor, text);
 }
 
 // Closes the window as the window system would, answering "ja".
@@ -123,7 +117,7 @@ TEST(Sitzungsende, OhneDokumentVorherBleibtDasDerGespeichertenEingabe)
     const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
     {
         Fenster f;
-        tippen(f.w.ed_Tafel_b, "11");
+        eintippen(f.w.ed_Tafel_b, "11");
         ASSERT_TRUE(f.w.actionDaten_sichern->isEnabled());
         schliessen_ohne_speichern(f.w);
     }
@@ -222,7 +216,7 @@ TEST(Sitzungsende, GescheitertesSichernBehaeltDasDokumentDerEingabe)
     const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
     ASSERT_FALSE(dokument.empty());
     const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
-    tippen(w.ed_Tafel_b, "11");
+    eintippen(w.ed_Tafel_b, "11");
     {
         testutil::FullDisk voll;
         w.actionDaten_sichern->trigger();
@@ -250,7 +244,7 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     const std::string nad = b.datei("DECKE_01.nad");
     std::filesystem::remove(nad);
     std::filesystem::create_directory(nad);
-    tippen(w.ed_Tafel_b, "11");
+    eintippen(w.ed_Tafel_b, "11");
     int vorher = KVXMessageCount();
     w.actionDaten_sichern->trigger();
     EXPECT_EQ(KVXMessageCount(), vorher + 1);
@@ -268,7 +262,7 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     const std::string ini = b.datei("DECKE_01.ini");
     std::filesystem::remove(ini);
     std::filesystem::create_directory(ini);
-    tippen(w.ed_Tafel_b, "12");
+    eintippen(w.ed_Tafel_b, "12");
     vorher = KVXMessageCount();
     w.actionDaten_sichern->trigger();
     EXPECT_EQ(KVXMessageCount(), vorher + 1);
