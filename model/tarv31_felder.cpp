@@ -333,6 +333,13 @@ void TARV31_DATA::cal_felder()
             if (i == 0)
                 w.kraefte.clear();
             w.cal_Wandkraefte_wandlaengen(F, last.moment, last.richtung);
+            // In the single-span model the lines of walls carry the whole
+            // load: their shares follow with the strips, and a wall on no
+            // line, such as an oblique one, takes no design force.
+            if (last_verteilung == VERTEILUNG_EINFELD) {
+                WANDKRAEFTE &k = w.kraefte.last();
+                k.F_vxd = k.F_vyd = 0;
+            }
         }
 
         // The strips carry the load where they lie on the plate: the first
@@ -367,6 +374,11 @@ void TARV31_DATA::cal_felder()
                 }
             }
         }
+        // The strips across the load share their lines' support forces too;
+        // none of that is this load's, or the walls would carry more than it.
+        if (last_verteilung == VERTEILUNG_EINFELD)
+            for (Wand &w : waende)
+                (in_x ? w.kraefte.last().F_vyd : w.kraefte.last().F_vxd) = 0;
     }
 }
 

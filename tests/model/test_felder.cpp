@@ -265,8 +265,7 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
     // its support forces A + B = its load and B s = the load's moment about
     // the first line, whichever way the trapezoid w (1 -+ 6e/L) leans, and
     // the walls of a line share its force. It loads no wall across the load
-    // (what those keep in the other direction is none of this load's), and
-    // an oblique wall lies on no line, so the layout with one is left out.
+    // and no oblique wall, which lies on no line.
     const QVector<QVector<Wand>> layouts = {
         // centre left of the middle (e_xs < 0), walls on three lines in y
         {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(5, 0, 5, 5), wand(12, 2, 12, 8)},
@@ -277,10 +276,7 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
         {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(12, 0, 12, 7.99)},
     };
     for (int mode : {int(VERTEILUNG_EINFELD), 2, 3}) {
-        const bool einfeld = mode == VERTEILUNG_EINFELD;
         for (int l = 0; l < layouts.size(); ++l) {
-            if (einfeld && l == 1)
-                continue;
             for (int richtung : {0, 1}) {
                 for (double e : {-1.0, -0.4, 0.0, 0.4, 1.0}) {
                     TARV31_DATA m;
@@ -296,12 +292,10 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
                     double Fx = 0, Fy = 0, Mz = 0;
                     for (const Wand &w : m.waende) {
                         const WANDKRAEFTE &k = w.kraefte[0];
-                        const double F_vxd = einfeld && richtung == 1 ? 0.0 : k.F_vxd;
-                        const double F_vyd = einfeld && richtung == 0 ? 0.0 : k.F_vyd;
-                        Fx += F_vxd;
-                        Fy += F_vyd;
+                        Fx += k.F_vxd;
+                        Fy += k.F_vyd;
                         // moment about (0, 0) of forces at the wall's mid point
-                        Mz += w.get_xi(1.0) * F_vyd - w.get_yi(1.0) * F_vxd;
+                        Mz += w.get_xi(1.0) * k.F_vyd - w.get_yi(1.0) * k.F_vxd;
                     }
                     const double M_last = richtung == 0 ? -F * (4.0 + e) : F * (6.0 + e);
                     const auto info = [&] {
