@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "annex/nad_set.h"
+#include "model/nw_hilfen.h"
 #include "model/tarv31_data.h"
 
 namespace {
@@ -129,7 +130,7 @@ void MainWindow::display_nachweise(int index)
 
     if (nachweis_fehler == 0) {
         // A largest utilisation that is no number is no proof either.
-        if (!(m.ausnutzung_max <= 1.001)) {
+        if (!(m.ausnutzung_max <= NW_URTEIL_GRENZE)) {
             lbl_error->setStyleSheet(STIL_NICHT_ERBRACHT);
             lbl_error->setText("\nNachweis nicht erbracht\n");
         } else {

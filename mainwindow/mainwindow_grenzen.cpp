@@ -11,15 +11,8 @@
 
 #include "dialogs/feldgrenzen.h"
 #include "mainwindow/tabellenzeilen.h"
+#include "model/nw_hilfen.h"
 #include "model/tarv31_data.h"
-
-namespace {
-
-// The verdict takes a utilisation up to this as met (the results page and
-// the document alike).
-const double NA9_TOLERANZ = 1.001;
-
-} // namespace
 
 FeldGrenzen *MainWindow::grenzen(QAbstractSpinBox *feld) const
 {
@@ -159,7 +152,7 @@ bool MainWindow::lastT_na9_ueberschritten(int row) const
     // The free-edge check compares the larger end of each trapezoidal load
     // with the bound and fails beyond the verdict's tolerance: the table
     // marks exactly those rows.
-    return lastT_rand_max(row) / NA9_LAST_MAX > NA9_TOLERANZ;
+    return lastT_rand_max(row) / NA9_LAST_MAX > NW_URTEIL_GRENZE;
 }
 
 QStringList MainWindow::lasten_ausserhalb_na9() const

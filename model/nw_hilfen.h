@@ -12,6 +12,9 @@ double nw_quotient(double z, double n, int *fehler, int bit);
 // A utilisation as counted in the summaries: one that is no finite number
 // counts as far beyond 1, never as satisfied.
 double nw_ausnutzung(double u);
+// The verdict lines of the document and the results page let a utilisation
+// this much above 1 pass; whatever marks a value as failing uses the same.
+const double NW_URTEIL_GRENZE = 1.001;
 // k_mod of the record for service class 1..3 and load-duration class 0..7:
 // 5 is the mean of short and very short, the accidental and seismic classes
 // take the very short value; 0 outside these classes.

@@ -18,7 +18,6 @@
 #include "oli/oliueber.h"
 
 // Thresholds of the single verdict lines and of the summary.
-static const double GRENZE_SCHEIBE = 1.001;
 static const double GRENZE_BIEGUNG = 1.0001;
 static const double GRENZE_SUMME = 1.005;
 
@@ -189,7 +188,7 @@ static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urte
         OliTxtZeile(file, "ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm",
                     R.f_v0_d_ges, R.f_v90_d_ges);
 
-    const bool ok = R.U <= GRENZE_SCHEIBE;
+    const bool ok = R.U <= NW_URTEIL_GRENZE;
     if (R.U_0 > 0.001 && quer && m.scheibe_kombiniert)
         OliTxtZeile(file,
                     ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = %.2lf ê ╬bU = %.2lf Nachweis "

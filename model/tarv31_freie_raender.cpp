@@ -10,10 +10,6 @@
 
 #include "model/nw_hilfen.h"
 
-// The verdict lines of the document and the results page let a utilisation
-// this much above 1 pass.
-static const double NA9_TOLERANZ = 1.001;
-
 static const char *const SEITE[2] = {"oben", "unten"};
 
 static QString zahl(double v, int dezimalen)
@@ -33,7 +29,7 @@ static NA9_BEDINGUNG bedingung(int art, int seite, double wert, double grenze, b
     b.ausnutzung = obergrenze ? wert / grenze : grenze / wert;
     if (std::isnan(b.ausnutzung))
         b.ausnutzung = INFINITY;
-    b.eingehalten = nw_ausnutzung(b.ausnutzung) <= NA9_TOLERANZ;
+    b.eingehalten = nw_ausnutzung(b.ausnutzung) <= NW_URTEIL_GRENZE;
     return b;
 }
 
