@@ -2,6 +2,8 @@
 // comma alike and always shows a point, whatever language the program runs in.
 #include "velkspinbox.h"
 
+#include "feldgrenzen.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -40,4 +42,29 @@ QString VELKSpinBox::textFromValue(double value) const
     QString t = QDoubleSpinBox::textFromValue(value);
     t.replace(QLocale().decimalPoint(), QChar('.'));
     return t;
+}
+
+void VELKSpinBox::stepBy(int steps)
+{
+    if (FeldGrenzen *g = FeldGrenzen::von(this)) {
+        if (!g->abschliessen())
+            return;
+        const double alt = value();
+        const double v = FeldGrenzen::gerundet(alt + steps * singleStep(), decimals());
+        const QString grund = g->ablehnung(v);
+        if (!grund.isEmpty()) {
+            FeldGrenzen::melde_ablehnung(this, g->feldname() + " " + g->text(v), grund, g->text(alt));
+            return;
+        }
+    }
+    QDoubleSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled VELKSpinBox::stepEnabled() const
+{
+    // At a limit the arrows still step, so that the step beyond says why it
+    // is not taken instead of stopping without a word.
+    if (FeldGrenzen::von(this) && !isReadOnly())
+        return StepUpEnabled | StepDownEnabled;
+    return QDoubleSpinBox::stepEnabled();
 }

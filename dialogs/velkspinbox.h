@@ -19,6 +19,14 @@ public:
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
 
+    // A field with limits steps as it is typed: a step beyond a limit is
+    // refused with the message of the same value typed, also where the field
+    // stands at the limit, and a number still being typed is finished first.
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+
 private:
     QString altDecimalSeparator;
 };

@@ -385,6 +385,12 @@ MainWindow::MainWindow()
     connect(ed_Tafel_b, &QAbstractSpinBox::editingFinished, this, &MainWindow::update_nachweis_durchbiegung);
     connect(ed_Tafel_h, &QAbstractSpinBox::editingFinished, this, &MainWindow::drawWaende);
     connect(ed_Tafel_h, &QAbstractSpinBox::editingFinished, this, &MainWindow::update_nachweis_durchbiegung);
+    // The plate's sides bound each other, and effective heights ticked to
+    // follow the plate show its new sides at once, stepped or typed.
+    for (VELKSpinBox *f : {ed_Tafel_b, ed_Tafel_h})
+        connect(f, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::tafel_grenzen);
+    connect(ed_Tafel_b, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::set_h_eff);
+    connect(ed_Tafel_h, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::set_b_eff);
     connect(rb_RippenX, &QRadioButton::toggled, this, &MainWindow::drawRippen);
     connect(rb_RippenY, &QRadioButton::toggled, this, &MainWindow::drawRippen);
     connect(ed_Rippen_ar, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &MainWindow::drawRippen);
@@ -480,6 +486,15 @@ MainWindow::MainWindow()
     for (QRadioButton *b : material_o + QList<QRadioButton *>{rb_bplo_Frei} + material_u +
                                QList<QRadioButton *>{rb_bplu_Frei})
         connect(b, &QRadioButton::clicked, this, &MainWindow::set_min_b_bpl);
+    // The least board sizes follow the directions of ribs and boards, and a
+    // side switched on takes its part again.
+    for (QRadioButton *b : {rb_RippenX, rb_RippenY, rb_bplo_X, rb_bplo_Y, rb_bplu_X, rb_bplu_Y})
+        connect(b, &QRadioButton::toggled, this, [this](bool an) {
+            if (an)
+                set_min_b_bpl(0.0);
+        });
+    for (QGroupBox *g : {gb_bplo, gb_bplu})
+        connect(g, &QGroupBox::toggled, this, &MainWindow::set_min_b_bpl);
     // Refused before its ranges apply, the option stays off.
     connect(cb_Durchbiegung, &QCheckBox::toggled, this, [this](bool an) {
         if (an && !durchbiegung_zulassen()) {
@@ -511,6 +526,7 @@ MainWindow::MainWindow()
 
     tabelleLastT->horizontalHeader()->setFont(font());
     tabWidget->setCurrentIndex(0);
+    tafel_grenzen();
     set_min_b_bpl(0.0);
     // Loads stored beyond the bounds of the free-edge option show as such.
     if (cb_frei_plattenraender->isChecked())

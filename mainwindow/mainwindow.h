@@ -23,6 +23,7 @@ class QGraphicsView;
 class QShowEvent;
 class QTableWidget;
 class SpinBoxDelegate;
+class TARV31_DATA;
 struct H_LAST;
 
 // Colours of the plans: the background around the plate and the walls by
@@ -246,19 +247,30 @@ private:
     };
     FeldGrenzen *grenzen(QAbstractSpinBox *feld) const;
     void feldgrenzen_einrichten();
-    // Each plate side's least value under the free-edge option: a quarter
-    // of the other side.
-    void tafel_minima_na9();
+    // Each plate side's least and largest value: the other side divided and
+    // multiplied by the aspect ratio that applies (4 with free plate edges,
+    // else 6), within the form's own range.
+    void tafel_grenzen();
     // Refusals of an entry v that would put another field beyond the limit
-    // it sets for it: the plate's aspect ratio, the rib width of a rib
-    // height, the boards of a rib spacing.
-    QString seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const;
+    // it sets for it: the rib width of a rib height, the boards of a rib
+    // spacing.
     QString rippenhoehe_ablehnung(QSpinBox *hoehe, double v, QSpinBox *breite) const;
     QString rippenabstand_ablehnung(double a) const;
-    // The least board sizes and thicknesses a rib spacing a asks for: by
-    // ribs, material and annex, and by the free-edge option.
-    QVector<Mindestwert> mindestwerte_beplankung(double a, bool mit_na9) const;
-    QVector<Mindestwert> mindestwerte_na9(double a) const;
+    // The form's current values in a model of their own (plate, ribs,
+    // sheathing, loads as typed, the two condition options), so that the
+    // model's own conditions can be asked before anything is copied.
+    void formular_in(TARV31_DATA &m) const;
+    // The least value of each board field (width, height, thickness of the
+    // upper, then of the lower side) for a rib spacing a: by ribs, material
+    // and annex, and by the conditions of the ticked options (NA.9, NA.12)
+    // as the model states them; a side switched off keeps its own range.
+    QVector<Mindestwert> mindestwerte_beplankung(double a) const;
+    // Those least values and the material's largest thickness set on the fields.
+    void beplankung_grenzen();
+    // The conditions of free edges (NA.9), or of doing without the
+    // deflection check (na12), that the form's values do not keep, in the
+    // calculation's words.
+    QStringList bedingungen_nicht_eingehalten(bool na12) const;
     QList<VELKSpinBox *> beplankungsfelder() const;
     // "name value: limit" of each field beyond a limit.
     QStringList felder_ausserhalb(const QList<VELKSpinBox *> &felder) const;
@@ -297,6 +309,8 @@ private:
     // The active annex set when its dialog was opened: confirming the same
     // set again changes nothing that is saved.
     QByteArray na_vorher;
+    // The plate fields' own range as the form sets it: [width, height][min, max].
+    double tafel_bereich[2][2] = {{0, 0}, {0, 0}};
 };
 
 #endif

@@ -120,6 +120,23 @@ QString vm_text(int seite)
     return QString::fromLatin1(name) + " " + zahl(QDATA.vm_d[seite]) + "/" + zahl(QDATA.vm_l[seite]);
 }
 
+// Page 1 into a model: the window's own, or one that only asks.
+void rippen_in(const MainWindow &w, TARV31_DATA &m)
+{
+    m.set_ar(w.ed_Rippen_ar->value());
+    m.set_Ausrichtung_Rippen(lies_gruppe({w.rb_RippenX, w.rb_RippenY}, {AUSRICHTUNG_X, AUSRICHTUNG_Y},
+                                         m.get_Ausrichtung_Rippen()));
+    m.nkl_rippen = lies_gruppe({w.rb_Rippen_NKL1, w.rb_Rippen_NKL2, w.rb_Rippen_NKL3}, {1, 2, 3}, m.nkl_rippen);
+    m.holzart_rippen = lies_gruppe({w.rb_holzart_NH, w.rb_holzart_LH, w.rb_holzart_BSH_EC, w.rb_holzart_BSH_DIN},
+                                   {0, 1, 2, 3}, m.holzart_rippen);
+    if (w.cb_holzguete->currentIndex() >= 0)
+        m.holzguete_rippen = w.cb_holzguete->currentIndex();
+    m.set_RandRippe_b(w.ed_RandRippen_b->value());
+    m.set_RandRippe_h(w.ed_RandRippen_h->value());
+    m.set_InnenRippe_b(w.ed_InnenRippen_b->value());
+    m.set_InnenRippe_h(w.ed_InnenRippen_h->value());
+}
+
 } // namespace
 
 void MainWindow::data2maske()
@@ -156,19 +173,7 @@ void MainWindow::init_input_tab2()
 
 void MainWindow::read_input_tab2()
 {
-    TARV31_DATA &m = QDATA;
-    m.set_ar(ed_Rippen_ar->value());
-    m.set_Ausrichtung_Rippen(lies_gruppe({rb_RippenX, rb_RippenY}, {AUSRICHTUNG_X, AUSRICHTUNG_Y},
-                                         m.get_Ausrichtung_Rippen()));
-    m.nkl_rippen = lies_gruppe({rb_Rippen_NKL1, rb_Rippen_NKL2, rb_Rippen_NKL3}, {1, 2, 3}, m.nkl_rippen);
-    m.holzart_rippen = lies_gruppe({rb_holzart_NH, rb_holzart_LH, rb_holzart_BSH_EC, rb_holzart_BSH_DIN},
-                                   {0, 1, 2, 3}, m.holzart_rippen);
-    if (cb_holzguete->currentIndex() >= 0)
-        m.holzguete_rippen = cb_holzguete->currentIndex();
-    m.set_RandRippe_b(ed_RandRippen_b->value());
-    m.set_RandRippe_h(ed_RandRippen_h->value());
-    m.set_InnenRippe_b(ed_InnenRippen_b->value());
-    m.set_InnenRippe_h(ed_InnenRippen_h->value());
+    rippen_in(*this, QDATA);
 }
 
 namespace {
@@ -222,6 +227,24 @@ QList<int> material_codes()
     return QList<int>(std::begin(MATERIAL_CODES), std::end(MATERIAL_CODES));
 }
 
+// Page 2 into a model: the window's own, or one that only asks.
+void beplankung_in(const MainWindow &mw, TARV31_DATA &m)
+{
+    for (int s = 0; s < 2; ++s) {
+        const Seite w = seite(&mw, s);
+        m.bpl_aktiv[s] = w.aktiv->isChecked() ? 1 : 0;
+        m.bpl_richtung[s] = lies_gruppe({w.x, w.y}, {0, 1}, m.bpl_richtung[s]);
+        m.set_bpl_t(w.t->value(), s);
+        m.set_bpl_b(w.b->value(), s);
+        m.set_bpl_h(w.h->value(), s);
+        m.bpl_nkl[s] = lies_gruppe({w.nkl1, w.nkl2, w.nkl3}, {1, 2, 3}, m.bpl_nkl[s]);
+        m.bpl_typ[s] = lies_gruppe(w.material, material_codes(), m.bpl_typ[s]);
+        if (w.guete->currentIndex() >= 0)
+            m.bpl_guete[s] = w.guete->currentIndex();
+    }
+    m.randverbund = mw.cb_plattenraender_schubsteif->isChecked() ? 1 : 0;
+}
+
 } // namespace
 
 void MainWindow::init_input_tab3()
@@ -243,20 +266,7 @@ void MainWindow::init_input_tab3()
 
 void MainWindow::read_input_tab3()
 {
-    TARV31_DATA &m = QDATA;
-    for (int s = 0; s < 2; ++s) {
-        const Seite w = seite(this, s);
-        m.bpl_aktiv[s] = w.aktiv->isChecked() ? 1 : 0;
-        m.bpl_richtung[s] = lies_gruppe({w.x, w.y}, {0, 1}, m.bpl_richtung[s]);
-        m.set_bpl_t(w.t->value(), s);
-        m.set_bpl_b(w.b->value(), s);
-        m.set_bpl_h(w.h->value(), s);
-        m.bpl_nkl[s] = lies_gruppe({w.nkl1, w.nkl2, w.nkl3}, {1, 2, 3}, m.bpl_nkl[s]);
-        m.bpl_typ[s] = lies_gruppe(w.material, material_codes(), m.bpl_typ[s]);
-        if (w.guete->currentIndex() >= 0)
-            m.bpl_guete[s] = w.guete->currentIndex();
-    }
-    m.randverbund = cb_plattenraender_schubsteif->isChecked() ? 1 : 0;
+    beplankung_in(*this, QDATA);
 }
 
 void MainWindow::material_vorher_verfolgen()
@@ -328,6 +338,10 @@ void MainWindow::init_input_tab6()
     FeldGrenzen::zeigen(dsb_beplankung_b, m.druck_d[2]);
     FeldGrenzen::zeigen(dsb_beplankung_h, m.druck_d[3]);
     cb_print_ausfuehrlich->setChecked(m.druck_i[1] != 0);
+    // Ticked to follow the plate, they show the plate's sides as the
+    // calculation will take them, not what the model held before.
+    set_b_eff();
+    set_h_eff();
 }
 
 void MainWindow::read_input_tab6()
@@ -409,60 +423,135 @@ void MainWindow::set_lbl_vmu()
     pb_vmu->setText(vm_text(1));
 }
 
-QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a, bool mit_na9) const
+void MainWindow::formular_in(TARV31_DATA &m) const
 {
-    QVector<Mindestwert> m;
-    if (rb_RippenX->isChecked()) {
-        // The upper side's board direction decides for both sides.
-        const bool quer = rb_bplo_Y->isChecked();
-        const QString rippen("Rippenabstand a_r bei Rippen in x-Richtung");
-        const QString fest("Rippen in x-Richtung");
-        for (VELKSpinBox *f : {ed_bplo_b, ed_bplu_b})
-            m.append({f, quer ? a : 1.0, quer ? rippen : fest});
-        for (VELKSpinBox *f : {ed_bplo_h, ed_bplu_h})
-            m.append({f, quer ? 1.0 : a, quer ? fest : rippen});
+    // A group without a checked button leaves its member as the window's
+    // model holds it, as copying the pages would.
+    m.Ausrichtung_Rippen = QDATA.Ausrichtung_Rippen;
+    m.nkl_rippen = QDATA.nkl_rippen;
+    m.holzart_rippen = QDATA.holzart_rippen;
+    m.holzguete_rippen = QDATA.holzguete_rippen;
+    for (int s = 0; s < 2; ++s) {
+        m.bpl_richtung[s] = QDATA.bpl_richtung[s];
+        m.bpl_nkl[s] = QDATA.bpl_nkl[s];
+        m.bpl_typ[s] = QDATA.bpl_typ[s];
+        m.bpl_guete[s] = QDATA.bpl_guete[s];
     }
+    m.set_Tafel_b(ed_Tafel_b->value());
+    m.set_Tafel_h(ed_Tafel_h->value());
+    rippen_in(*this, m);
+    beplankung_in(*this, m);
+    m.lasten.clear();
+    for (int r = 0; r < tabelleLastT->rowCount(); ++r)
+        m.lasten.append(lastT_zeile(r));
+    m.na9_freie_raender = cb_frei_plattenraender->isChecked() ? 1 : 0;
+    m.na12_durchbiegung = cb_Durchbiegung->isChecked() ? 1 : 0;
+}
+
+namespace {
+
+// A board value that no form holds: a condition that takes it as its value
+// is one that the field enters.
+const double KEIN_BRETTMASS = -1.0;
+
+// What a condition's least value stems from, as a field's limit names it.
+QString bedingungsgrund(int art)
+{
+    switch (art) {
+    case NA9_DICKE:
+        return "a_r / 50, freie Plattenränder NA.9";
+    case NA9_PLATTENMASS:
+        return "1.3333 × a_r, freie Plattenränder NA.9";
+    case NA12_PLATTE_B:
+    case NA12_PLATTE_H:
+        return "ohne Durchbiegungsnachweis, NA.12";
+    default:
+        return art < NA12_SEITEN ? "freie Plattenränder NA.9" : "ohne Durchbiegungsnachweis, NA.12";
+    }
+}
+
+// The conditions of the options a model has ticked.
+QVector<NA9_BEDINGUNG> gewaehlte_bedingungen(const TARV31_DATA &m)
+{
+    QVector<NA9_BEDINGUNG> l;
+    if (m.na9_freie_raender)
+        l += m.na9_bedingungen();
+    if (m.na12_durchbiegung)
+        l += m.na12_bedingungen();
+    return l;
+}
+
+} // namespace
+
+QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a) const
+{
+    TARV31_DATA form;
+    formular_in(form);
+    form.set_ar(a);
     const int national = nad_nation_flag();
+    // A least value raised to `wert`, which then names its reason.
+    const auto mindestens = [](Mindestwert &x, double wert, const QString &grund) {
+        if (wert > x.wert)
+            x = {x.feld, wert, grund};
+    };
+    QVector<Mindestwert> m;
     for (int s = 0; s < 2; ++s) {
         const Seite w = seite(this, s);
-        const int code = lies_gruppe(w.material, material_codes(), 0);
-        Mindestwert t{w.t, Give_Beplankung_min_d(code), "kleinste Dicke des Materials"};
-        if (national != 0) {
-            const double rand = code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000;
-            if (rand > t.wert)
-                t = {w.t, rand,
-                     code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang"};
+        Mindestwert b{w.b, 0.2, QString()}, h{w.h, 0.2, QString()}, t{w.t, 1.0, QString()};
+        // A side that is switched off takes no part: its fields, which
+        // cannot be edited, keep their own range until it is switched on.
+        if (w.aktiv->isChecked()) {
+            if (rb_RippenX->isChecked()) {
+                // The upper side's board direction decides for both sides.
+                const bool quer = rb_bplo_Y->isChecked();
+                const QString rippen("Rippenabstand a_r bei Rippen in x-Richtung");
+                const QString fest("Rippen in x-Richtung");
+                mindestens(b, quer ? a : 1.0, quer ? rippen : fest);
+                mindestens(h, quer ? 1.0 : a, quer ? fest : rippen);
+            }
+            const int code = lies_gruppe(w.material, material_codes(), 0);
+            mindestens(t, Give_Beplankung_min_d(code), "kleinste Dicke des Materials");
+            if (national != 0)
+                mindestens(t, code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000,
+                           code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang");
+            // The ticked options' conditions are the calculation's: the
+            // model says which of them each field's value enters.
+            const struct {
+                Mindestwert *feld;
+                double (TARV31_DATA::*wert)[2];
+            } felder[] = {{&b, &TARV31_DATA::bpl_b}, {&h, &TARV31_DATA::bpl_h}, {&t, &TARV31_DATA::bpl_t}};
+            for (const auto &f : felder) {
+                const double wert = (form.*f.wert)[s];
+                (form.*f.wert)[s] = KEIN_BRETTMASS;
+                for (const NA9_BEDINGUNG &c : gewaehlte_bedingungen(form))
+                    if (c.seite == s && c.wert == KEIN_BRETTMASS)
+                        mindestens(*f.feld, c.grenze, bedingungsgrund(c.art));
+                (form.*f.wert)[s] = wert;
+            }
         }
-        m.append(t);
+        m << b << h << t;
     }
-    if (mit_na9)
-        m += mindestwerte_na9(a);
     return m;
 }
 
-QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_na9(double a) const
+void MainWindow::beplankung_grenzen()
 {
-    const QString dicke("a_r / 50, freie Plattenränder NA.9");
-    const QString groesse("1.3333 × a_r, freie Plattenränder NA.9");
-    return {{ed_bplo_t, a / 50 * 1000, dicke},
-            {ed_bplu_t, a / 50 * 1000, dicke},
-            {rb_bplo_X->isChecked() ? ed_bplo_h : ed_bplo_b, 1.3333 * a, groesse},
-            {rb_bplu_X->isChecked() ? ed_bplu_h : ed_bplu_b, 1.3333 * a, groesse}};
-}
-
-void MainWindow::set_min_b_bpl(double)
-{
-    const QStringList vorher = felder_ausserhalb(beplankungsfelder());
-    for (const Mindestwert &m : mindestwerte_beplankung(ed_Rippen_ar->value(), false))
+    for (const Mindestwert &m : mindestwerte_beplankung(ed_Rippen_ar->value()))
         grenzen(m.feld)->setze_minimum(m.wert, m.grund);
     for (int s = 0; s < 2; ++s) {
         const Seite w = seite(this, s);
         const int code = lies_gruppe(w.material, material_codes(), 0);
         grenzen(w.t)->setze_maximum(Give_Beplankung_max_d(code), "größte Dicke des Materials");
     }
-    // Another material or rib spacing leaves a board as it is: the note says
-    // which values no longer fit (a window still being built has no one to
-    // tell; its fields show it).
+}
+
+void MainWindow::set_min_b_bpl(double)
+{
+    const QStringList vorher = felder_ausserhalb(beplankungsfelder());
+    beplankung_grenzen();
+    // Another material, rib spacing, board direction or side leaves a board
+    // as it is: the note says which values no longer fit (a window still
+    // being built has no one to tell; its fields show it).
     if (!isVisible())
         return;
     QStringList neu;
@@ -474,30 +563,20 @@ void MainWindow::set_min_b_bpl(double)
 
 void MainWindow::check_freie_plattenraender()
 {
-    const double a = ed_Rippen_ar->value();
-    if (cb_frei_plattenraender->isChecked()) {
+    const bool an = cb_frei_plattenraender->isChecked();
+    if (an)
         cb_plattenraender_schubsteif->setChecked(false);
-        tafel_minima_na9();
-        for (const Mindestwert &m : mindestwerte_na9(a))
-            grenzen(m.feld)->setze_minimum(m.wert, m.grund);
-        // Values already entered stay as they are, loads included: the
-        // free-edge check fails while one is beyond, and the note and the
-        // marks show which.
-        markiere_lasten_na9();
+    tafel_grenzen();
+    beplankung_grenzen();
+    markiere_lasten_na9();
+    // Values already entered stay as they are, loads included: the free-edge
+    // check fails while one is beyond, and the note names the conditions
+    // not kept as the results page and the document will.
+    if (an)
         melde_ausserhalb("hinweis_na9",
                          "Diese Werte halten die Bedingungen für freie Plattenränder (NA.9) nicht ein; der "
                          "Nachweis der freien Plattenränder ist nicht erfüllt, solange sie bleiben:",
-                         felder_ausserhalb(QList<VELKSpinBox *>{ed_Tafel_b, ed_Tafel_h} + beplankungsfelder()) +
-                             lasten_ausserhalb_na9());
-    } else {
-        grenzen(ed_Tafel_h)->setze_minimum(0.2);
-        grenzen(ed_Tafel_b)->setze_minimum(0.2);
-        grenzen(ed_bplo_t)->setze_minimum(1.0);
-        grenzen(ed_bplu_t)->setze_minimum(1.0);
-        for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            grenzen(f)->setze_minimum(0.2);
-        markiere_lasten_na9();
-    }
+                         bedingungen_nicht_eingehalten(false));
 }
 
 void MainWindow::markiere_lasten_na9()
@@ -525,18 +604,12 @@ void MainWindow::markiere_lasten_na9()
 
 void MainWindow::update_nachweis_durchbiegung()
 {
-    if (cb_Durchbiegung->isChecked()) {
-        grenzen(ed_Tafel_b)->setze_maximum(6 * ed_Tafel_h->value(), "6 × Tafelhöhe, NA.12");
-        grenzen(ed_Tafel_h)->setze_maximum(6 * ed_Tafel_b->value(), "6 × Tafelbreite, NA.12");
-        for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            grenzen(f)->setze_minimum(1.0, "ohne Durchbiegungsnachweis, NA.12");
+    const bool an = cb_Durchbiegung->isChecked();
+    tafel_grenzen();
+    beplankung_grenzen();
+    if (an)
         cb_vm20_EC5_9_2_3_1->setChecked(false);
-        cb_vm20_EC5_9_2_3_1->setEnabled(false);
-    } else {
-        for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-            grenzen(f)->setze_minimum(0.2);
-        cb_vm20_EC5_9_2_3_1->setEnabled(true);
-    }
+    cb_vm20_EC5_9_2_3_1->setEnabled(!an);
 }
 
 void MainWindow::check_Knicklaengen()

@@ -1,13 +1,14 @@
 // The limits of the main window's input fields: what the messages call each
-// field, the relations between fields that refuse an entry rather than move
-// another field, the notes on values that a changed option leaves beyond a
-// limit, and the loads beyond the free-edge bound.
+// field, the plate's aspect ratio, the relations between fields that refuse an
+// entry rather than move another field, the conditions of free edges and of
+// doing without the deflection check as the model states them for the form,
+// the notes on values that a changed option leaves beyond a limit, and the
+// loads beyond the free-edge bound.
 #include "mainwindow.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTableWidget>
-#include <cmath>
 
 #include "dialogs/feldgrenzen.h"
 #include "mainwindow/tabellenzeilen.h"
@@ -47,8 +48,12 @@ void MainWindow::feldgrenzen_einrichten()
         {dsb_beplankung_h, "Druckhöhe der Beplankung", "cm"},
     });
 
-    grenzen(ed_Tafel_b)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_b, v); });
-    grenzen(ed_Tafel_h)->setze_pruefung([this](double v) { return seitenverhaeltnis_ablehnung(ed_Tafel_h, v); });
+    // The aspect ratio narrows the plate's sides within the form's own range.
+    for (int i = 0; i < 2; ++i) {
+        const FeldGrenzen *g = grenzen(i == 0 ? ed_Tafel_b : ed_Tafel_h);
+        tafel_bereich[i][0] = g->minimum();
+        tafel_bereich[i][1] = g->maximum();
+    }
     grenzen(ed_RandRippen_h)->setze_pruefung(
         [this](double v) { return rippenhoehe_ablehnung(ed_RandRippen_h, v, ed_RandRippen_b); });
     grenzen(ed_InnenRippen_h)->setze_pruefung(
@@ -56,35 +61,32 @@ void MainWindow::feldgrenzen_einrichten()
     grenzen(ed_Rippen_ar)->setze_pruefung([this](double v) { return rippenabstand_ablehnung(v); });
 }
 
-void MainWindow::tafel_minima_na9()
+void MainWindow::tafel_grenzen()
 {
-    // The longer plate side at most four times the shorter.
-    grenzen(ed_Tafel_h)->setze_minimum(0.25 * ed_Tafel_b->value(), "ein Viertel der Tafelbreite, NA.9");
-    grenzen(ed_Tafel_b)->setze_minimum(0.25 * ed_Tafel_h->value(), "ein Viertel der Tafelhöhe, NA.9");
-}
-
-QString MainWindow::seitenverhaeltnis_ablehnung(VELKSpinBox *feld, double v) const
-{
-    VELKSpinBox *andere = feld == ed_Tafel_b ? ed_Tafel_h : ed_Tafel_b;
-    const double o = andere->value(), alt = feld->value();
-    if (!(v > 0) || !(o > 0))
-        return QString();
+    // Every plate keeps the aspect ratio that doing without the deflection
+    // check asks; free plate edges ask less. The bound of each side follows
+    // the other side, typed, stepped or read alike.
     const bool na9 = cb_frei_plattenraender->isChecked();
-    const double r = na9 ? 4.0 : 6.0;
-    const int n = feld->decimals();
-    const double lo = FeldGrenzen::nach_oben(o / r, n), hi = FeldGrenzen::nach_unten(o * r, n);
-    // An entry that brings a plate beyond the bound nearer to it is taken.
-    const double verhaeltnis = std::max(v, o) / std::min(v, o);
-    const double bisher = alt > 0 ? std::max(alt, o) / std::min(alt, o) : HUGE_VAL;
-    if ((v >= lo && v <= hi) || verhaeltnis < bisher)
-        return QString();
-    const FeldGrenzen *g = grenzen(andere);
-    return QString("das Seitenverhältnis der Tafel ist auf %1 begrenzt%2; bei einer %3 von %4 ist sie "
-                   "mindestens %5 und höchstens %6 groß")
-        .arg(int(r))
-        .arg(na9 ? " (freie Plattenränder, NA.9)"
-                 : cb_Durchbiegung->isChecked() ? " (ohne Durchbiegungsnachweis, NA.12)" : "")
-        .arg(g->feldname(), g->text(o), grenzen(feld)->text(lo), grenzen(feld)->text(hi));
+    const double r = na9 ? NA9_SEITENVERHAELTNIS_MAX : NA12_SEITENVERHAELTNIS_MAX;
+    const QString regel = QString("Seitenverhältnis der Tafel höchstens %1%2")
+                              .arg(r)
+                              .arg(na9 ? " bei freien Plattenrändern, NA.9"
+                                       : cb_Durchbiegung->isChecked() ? " ohne Durchbiegungsnachweis, NA.12" : "");
+    VELKSpinBox *const seiten[2] = {ed_Tafel_b, ed_Tafel_h};
+    for (int i = 0; i < 2; ++i) {
+        FeldGrenzen *g = grenzen(seiten[i]);
+        const FeldGrenzen *andere = grenzen(seiten[1 - i]);
+        const double o = andere->wert();
+        const QString bei = andere->feldname() + " " + andere->text(o);
+        if (o / r > tafel_bereich[i][0])
+            g->setze_minimum(o / r, QString("%1 / %2; %3").arg(bei).arg(r).arg(regel));
+        else
+            g->setze_minimum(tafel_bereich[i][0]);
+        if (o * r < tafel_bereich[i][1])
+            g->setze_maximum(o * r, QString("%1 × %2; %3").arg(r).arg(bei, regel));
+        else
+            g->setze_maximum(tafel_bereich[i][1]);
+    }
 }
 
 QString MainWindow::rippenhoehe_ablehnung(QSpinBox *hoehe, double v, QSpinBox *breite) const
@@ -103,9 +105,8 @@ QString MainWindow::rippenhoehe_ablehnung(QSpinBox *hoehe, double v, QSpinBox *b
 
 QString MainWindow::rippenabstand_ablehnung(double a) const
 {
-    const bool na9 = cb_frei_plattenraender->isChecked();
-    const QVector<Mindestwert> neu = mindestwerte_beplankung(a, na9);
-    const QVector<Mindestwert> alt = mindestwerte_beplankung(ed_Rippen_ar->value(), na9);
+    const QVector<Mindestwert> neu = mindestwerte_beplankung(a);
+    const QVector<Mindestwert> alt = mindestwerte_beplankung(ed_Rippen_ar->value());
     for (int i = 0; i < neu.size() && i < alt.size(); ++i) {
         const FeldGrenzen *g = grenzen(neu[i].feld);
         const double verlangt = FeldGrenzen::nach_oben(neu[i].wert, neu[i].feld->decimals());
@@ -182,19 +183,28 @@ double MainWindow::lastT_rand_max(int row) const
     return probe.rand_linienlast(0);
 }
 
+QStringList MainWindow::bedingungen_nicht_eingehalten(bool na12) const
+{
+    TARV31_DATA form;
+    formular_in(form);
+    QStringList l;
+    for (const NA9_BEDINGUNG &b : na12 ? form.na12_bedingungen() : form.na9_bedingungen()) {
+        if (b.eingehalten)
+            continue;
+        l << b.text;
+        // The edge load names the rows that the load table marks.
+        if (b.art == NA9_LAST)
+            l += lasten_ausserhalb_na9();
+    }
+    return l;
+}
+
 bool MainWindow::durchbiegung_zulassen()
 {
-    // Doing without the deflection check asks a plate of aspect ratio 6 at
-    // most and boards of at least 1.0 m; the document states both as met,
-    // so the option is refused while a value does not meet them.
-    QStringList l;
-    const double b = ed_Tafel_b->value(), h = ed_Tafel_h->value();
-    if (std::max(b, h) > 6 * std::min(b, h) + 1e-9)
-        l << QString("Tafel %1 × %2: Seitenverhältnis höchstens 6")
-                 .arg(grenzen(ed_Tafel_b)->text(b), grenzen(ed_Tafel_h)->text(h));
-    for (VELKSpinBox *f : {ed_bplo_b, ed_bplo_h, ed_bplu_b, ed_bplu_h})
-        if (f->value() < 1.0)
-            l << QString("%1 %2: mindestens 1.000 m").arg(grenzen(f)->feldname(), grenzen(f)->text(f->value()));
+    // The document states the conditions of doing without the deflection
+    // check as met, so the option is refused while the calculation would
+    // find one not kept.
+    const QStringList l = bedingungen_nicht_eingehalten(true);
     if (l.isEmpty())
         return true;
     FeldGrenzen::melde_ablehnung(this, "Der Verzicht auf den Durchbiegungsnachweis (NA.12) wird nicht übernommen; "

@@ -152,15 +152,10 @@ void MainWindow::wandplan_leeren()
 
 void MainWindow::drawWaende()
 {
-    // The plate stays within an aspect ratio of 6, and of 4 under the
-    // free-edge option, whose bounds follow every change of the plate.
-    grenzen(ed_Tafel_b)->setze_maximum(6 * ed_Tafel_h->value(), "6 × Tafelhöhe");
-    grenzen(ed_Tafel_h)->setze_maximum(6 * ed_Tafel_b->value(), "6 × Tafelbreite");
-    if (cb_frei_plattenraender->isChecked()) {
-        tafel_minima_na9();
-        // The larger end of an eccentric load depends on the plate's sides.
+    tafel_grenzen();
+    // The larger end of an eccentric load depends on the plate's sides.
+    if (cb_frei_plattenraender->isChecked())
         markiere_lasten_na9();
-    }
 
     maske2data();
     const TARV31_DATA &m = QDATA;

@@ -16,11 +16,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "dialogs/feldgrenzen.h"
+#include "dialogs/verbindungsmitteldialog.h"
 #include "mainwindow/tabellenzeilen.h"
 #include "tests/dialogs/eintippen.h"
 
@@ -79,6 +81,27 @@ void passt(QGraphicsView *v, const char *wo)
     EXPECT_FALSE(v->verticalScrollBar()->isVisible()) << wo;
 }
 
+// A click on a page's tab, as the user opens it (the results tab calculates).
+void reiter(MainWindow &w, QWidget *seite)
+{
+    QTabBar *leiste = w.tabWidget->findChild<QTabBar *>();
+    QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier,
+                      leiste->tabRect(w.tabWidget->indexOf(seite)).center());
+    QApplication::processEvents();
+}
+
+// The lines of a note or a label, without the note's head and foot.
+QStringList zeilen(const QString &text)
+{
+    QStringList l;
+    for (QString z : text.split('\n')) {
+        if (z.startsWith("- "))
+            z.remove(0, 2);
+        l << z;
+    }
+    return l;
+}
+
 struct Fenster {
     Beispiel b;
     MainWindow w;
@@ -104,19 +127,19 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     eintippen(w.ed_Tafel_b, "-5", false);
     EXPECT_EQ(geaendert.count(), 0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 12.0);
+    // Against a height of 8 m the aspect ratio of 6 asks at least
+    // 8 / 6 = 1.334 m (1.3333 up to the field's millimetre) and at most
+    // 6 x 8 = 48 m; the height is not touched.
     QTest::keyClick(w.ed_Tafel_b, Qt::Key_Return);
-    EXPECT_EQ(ablehnung(&w), QString::fromUtf8("Tafelbreite -5.000 m wird nicht übernommen: mindestens 0.500 m.\n"
+    EXPECT_EQ(ablehnung(&w), QString::fromUtf8("Tafelbreite -5.000 m wird nicht übernommen: mindestens 1.334 m "
+                                               "(Tafelhöhe 8.000 m / 6; Seitenverhältnis der Tafel höchstens 6).\n"
                                                "Der bisherige Wert 12.000 m bleibt."));
     EXPECT_EQ(w.ed_Tafel_b->text(), "12.000");
-
-    // 0.5 m against 8 m is an aspect ratio of 16: refused, with the range
-    // the height allows, 8 / 6 = 1.334 m (1.3333 up to the field's
-    // millimetre) to 6 x 8 = 48 m; the height is not touched.
-    eintippen(w.ed_Tafel_b, "0.5");
+    eintippen(w.ed_Tafel_b, "99999");
     EXPECT_EQ(ablehnung(&w, "eingaben_tafel_seitenverhaeltnis_meldung"),
-              QString::fromUtf8("Tafelbreite 0.500 m wird nicht übernommen: das Seitenverhältnis der Tafel ist auf 6 "
-                                "begrenzt; bei einer Tafelhöhe von 8.000 m ist sie mindestens 1.334 m und höchstens "
-                                "48.000 m groß.\nDer bisherige Wert 12.000 m bleibt."));
+              QString::fromUtf8("Tafelbreite 99999.000 m wird nicht übernommen: höchstens 48.000 m (6 × Tafelhöhe "
+                                "8.000 m; Seitenverhältnis der Tafel höchstens 6).\nDer bisherige Wert 12.000 m "
+                                "bleibt."));
     EXPECT_EQ(geaendert.count(), 0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 12.0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 8.0);
@@ -143,9 +166,12 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 40.0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 8.0);
     EXPECT_TRUE(w.ed_Tafel_h->styleSheet().contains(FELD_WARNFARBE));
+    EXPECT_TRUE(w.ed_Tafel_h->toolTip().contains(QString::fromUtf8("mindestens 10.000 m (Tafelbreite 40.000 m / 4")))
+        << w.ed_Tafel_h->toolTip().toStdString();
     QMessageBox *hinweis = w.findChild<QMessageBox *>("hinweis_na9");
     ASSERT_NE(hinweis, nullptr);
-    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("Tafelhöhe 8.000 m: mindestens 10.000 m")))
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8(
+        "Freie Plattenränder (NA.9): Platte 40.000 m x 8.000 m, längere Seite mehr als 4-mal so lang wie die kürzere!")))
         << hinweis->text().toStdString();
     EXPECT_TRUE(testutil::saveScreenshot(hinweis, "eingaben_na9_hinweis"));
     hinweis->close();
@@ -156,7 +182,8 @@ TEST(EingabenBleiben, TafelbreiteAusserhalbWirdAbgelehnt)
     eintippen(w.ed_Tafel_h, "2");
     const QString text = ablehnung(&w);
     EXPECT_TRUE(text.contains(QString::fromUtf8("Tafelhöhe 2.000 m wird nicht übernommen: mindestens 2.500 m "
-                                                "(ein Viertel der Tafelbreite, NA.9)")))
+                                                "(Tafelbreite 10.000 m / 4; Seitenverhältnis der Tafel höchstens 4 "
+                                                "bei freien Plattenrändern, NA.9)")))
         << text.toStdString();
     EXPECT_DOUBLE_EQ(w.ed_Tafel_h->value(), 8.0);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 10.0);
@@ -219,10 +246,18 @@ TEST(EingabenBleiben, GelesenerWertJenseitsDesFeldesBleibt)
     EXPECT_DOUBLE_EQ(QDATA.RandRippe_b, 5.0);
     EXPECT_DOUBLE_EQ(QDATA.lasten[0].w, 150.0);
 
-    // A new entry must keep the field's limits.
+    // A new entry must keep the field's limits, typed or stepped: 149 m is
+    // refused alike both ways.
     w.tabWidget->setCurrentWidget(w.tab1);
     eintippen(w.ed_Tafel_b, "120");
     EXPECT_TRUE(ablehnung(&w).contains(QString::fromUtf8("höchstens 48.000 m")));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
+    eintippen(w.ed_Tafel_b, "149");
+    const QString getippt = ablehnung(&w);
+    EXPECT_TRUE(getippt.contains(QString::fromUtf8("höchstens 48.000 m (6 × Tafelhöhe 8.000 m;")))
+        << getippt.toStdString();
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Down);
+    EXPECT_EQ(ablehnung(&w), getippt);
     EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 150.0);
 }
 
@@ -491,4 +526,232 @@ TEST(EingabenBleiben, EinpassenFolgtPlatteUndTeiler)
         w.resize(1200, 800);
         passt(v, seite->objectName().toUtf8().constData());
     }
+}
+
+TEST(EingabenBleiben, AbgeschalteteSeiteNimmtAnKeinerBedingungTeil)
+{
+    Fenster f;
+    MainWindow &w = f.w;
+    // The example's lower side is switched off, its boards 0.625 m x 2 m,
+    // 12.5 mm thick: they would fall short of NA.12 (b >= 1.0 m), but a side
+    // that is off takes no part in either condition.
+    ASSERT_FALSE(w.gb_bplu->isChecked());
+    ASSERT_DOUBLE_EQ(w.ed_bplu_b->value(), 0.625);
+    // The upper boards of 0.625 m x 2.5 m become 1.25 m wide, so that the
+    // upper side keeps NA.12 (b, h >= 1.0 m).
+    reiter(w, w.tab3);
+    eintippen(w.ed_bplo_b, "1.25");
+    EXPECT_TRUE(ablehnung(&w).isEmpty());
+
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.cb_Durchbiegung, Qt::LeftButton);
+    EXPECT_TRUE(w.cb_Durchbiegung->isChecked());
+    EXPECT_TRUE(ablehnung(&w).isEmpty());
+    // NA.9 holds as well: plate 12 x 8 m (1.5 <= 4), upper boards
+    // 22 mm >= a_r / 50 = 625 / 50 = 12.5 mm and 1.25 m, 2.5 m >= 1.3333 x
+    // 0.625 = 0.833 m, edge loads 3.4 / 2 = 1.7 (both edges) and 1.2 kN/m
+    // <= 5 kN/m: no note.
+    QTest::mouseClick(w.cb_frei_plattenraender, Qt::LeftButton);
+    EXPECT_TRUE(w.cb_frei_plattenraender->isChecked());
+    EXPECT_EQ(w.findChild<QMessageBox *>("hinweis_na9"), nullptr);
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_seite_aus_optionen"));
+    reiter(w, w.tab3);
+    for (VELKSpinBox *feld : {w.ed_bplu_b, w.ed_bplu_h, w.ed_bplu_t})
+        EXPECT_FALSE(feld->styleSheet().contains(FELD_WARNFARBE)) << feld->objectName().toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_seite_aus_beplankung"));
+    // The results page passes them too.
+    reiter(w, w.tab8);
+    EXPECT_EQ(w.findChild<QLabel *>("lbl_na9_bedingungen"), nullptr);
+    EXPECT_EQ(w.findChild<QLabel *>("lbl_na12_bedingungen"), nullptr);
+
+    // 6 kN/m on one edge breaks NA.9 (6 / 5 = 1.2): ticked again, the note
+    // names what the results page names, and nothing of the lower side.
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.cb_frei_plattenraender, Qt::LeftButton);
+    ASSERT_FALSE(w.cb_frei_plattenraender->isChecked());
+    reiter(w, w.tab6);
+    zelle_eingeben(w.tabelleLastT, 1, 1, "6");
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.cb_frei_plattenraender, Qt::LeftButton);
+    QMessageBox *hinweis = w.findChild<QMessageBox *>("hinweis_na9");
+    ASSERT_NE(hinweis, nullptr);
+    const QStringList notiz = zeilen(hinweis->text());
+    EXPECT_TRUE(testutil::saveScreenshot(hinweis, "eingaben_seite_aus_na9_hinweis"));
+    hinweis->close();
+    EXPECT_FALSE(notiz.join('\n').contains("unten")) << notiz.join('\n').toStdString();
+    reiter(w, w.tab8);
+    const QLabel *ergebnis = w.findChild<QLabel *>("lbl_na9_bedingungen");
+    ASSERT_NE(ergebnis, nullptr);
+    ASSERT_FALSE(ergebnis->text().isEmpty());
+    for (const QString &z : zeilen(ergebnis->text()))
+        EXPECT_TRUE(notiz.contains(z)) << z.toStdString() << "\n" << notiz.join('\n').toStdString();
+    EXPECT_TRUE(ergebnis->text().contains("Linienlast am Plattenrand 6.00 kN/m")) << ergebnis->text().toStdString();
+
+    // Switched on, the lower side takes part: its boards of 0.625 m fall
+    // short of NA.12, are marked and named, and the results page agrees.
+    reiter(w, w.tab3);
+    w.gb_bplu->setFocus();
+    QTest::keyClick(w.gb_bplu, Qt::Key_Space);
+    ASSERT_TRUE(w.gb_bplu->isChecked());
+    EXPECT_TRUE(w.ed_bplu_b->styleSheet().contains(FELD_WARNFARBE));
+    hinweis = w.findChild<QMessageBox *>("hinweis_beplankung");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(hinweis->text().contains(
+        QString::fromUtf8("Plattenbreite unten 0.625 m: mindestens 1.000 m (ohne Durchbiegungsnachweis, NA.12)")))
+        << hinweis->text().toStdString();
+    hinweis->close();
+    // Its fasteners at 50 mm are closer than their a1 allows: 100 mm in
+    // its fastener dialog, so that the results page calculates.
+    QTest::mouseClick(w.pb_vmu, Qt::LeftButton);
+    VerbindungsmittelDialog *vm = nullptr;
+    for (QWidget *x : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<VerbindungsmittelDialog *>(x))
+            vm = d;
+    ASSERT_NE(vm, nullptr);
+    eintippen(vm->ed_verbindungsmittel_av, "100");
+    QTest::mouseClick(vm->pb_ok, Qt::LeftButton);
+    reiter(w, w.tab8);
+    ergebnis = w.findChild<QLabel *>("lbl_na12_bedingungen");
+    ASSERT_NE(ergebnis, nullptr) << w.lbl_error->text().toStdString();
+    EXPECT_TRUE(ergebnis->text().contains(QString::fromUtf8("Beplankung unten mit Plattenmaß b = 0.625 m")))
+        << ergebnis->text().toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_seite_an_ergebnis"));
+}
+
+TEST(EingabenBleiben, WirksameHoehenFolgenDerTafel)
+{
+    Fenster f;
+    MainWindow &w = f.w;
+    // The example's effective heights follow its 12 m x 8 m plate: in x
+    // "wie Tafelhöhe" 8 m, in y "wie Tafelbreite" 12 m.
+    ASSERT_TRUE(w.cb_beff_auto->isChecked());
+    ASSERT_TRUE(w.cb_heff_auto->isChecked());
+    ASSERT_DOUBLE_EQ(w.ed_beff->value(), 8.0);
+    ASSERT_DOUBLE_EQ(w.ed_heff->value(), 12.0);
+
+    // A new plate shows on the options page at once, before any calculation.
+    eintippen(w.ed_Tafel_b, "15");
+    eintippen(w.ed_Tafel_h, "10");
+    EXPECT_TRUE(ablehnung(&w).isEmpty());
+    reiter(w, w.tab7);
+    EXPECT_EQ(w.ed_beff->text(), "10.000");
+    EXPECT_EQ(w.ed_heff->text(), "15.000");
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "eingaben_wirksame_hoehen"));
+    // Stepped with the arrows, too.
+    reiter(w, w.tab1);
+    w.ed_Tafel_b->setFocus();
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(w.ed_heff->value(), 16.0);
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(w.ed_heff->value(), 15.0);
+
+    // The calculation takes what was shown. With the simplified shear check
+    // its lever arm is that height, at most a quarter of the span of the
+    // load's direction and at most the plate's depth across it (EN 1995-1-1
+    // 9.2.3.2, simplified analysis of diaphragms):
+    //   load 1, in y: span b = 15 m, depth h = 10 m: min(15, 15 / 4, 10) = 3.75 m
+    //   load 2, in x: span h = 10 m, depth b = 15 m: min(10, 10 / 4, 15) = 2.5 m
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.rb_scheibe_vereinfacht, Qt::LeftButton);
+    ASSERT_TRUE(w.rb_scheibe_vereinfacht->isChecked());
+    reiter(w, w.tab8);
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_b_eff, 10.0);
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_h_eff, 15.0);
+    ASSERT_EQ(QDATA.nw_scheibe.size(), 2);
+    EXPECT_DOUBLE_EQ(QDATA.nw_scheibe[0].h_eff, 3.75);
+    EXPECT_DOUBLE_EQ(QDATA.nw_scheibe[1].h_eff, 2.5);
+
+    // Unticked, a height typed stays whatever the plate does, and is the
+    // one calculated with: load 1 then min(6, 14 / 4, 10) = 3.5 m.
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.cb_heff_auto, Qt::LeftButton);
+    ASSERT_FALSE(w.cb_heff_auto->isChecked());
+    eintippen(w.ed_heff, "6");
+    reiter(w, w.tab1);
+    eintippen(w.ed_Tafel_b, "14");
+    EXPECT_DOUBLE_EQ(w.ed_heff->value(), 6.0);
+    reiter(w, w.tab8);
+    EXPECT_DOUBLE_EQ(QDATA.Tafel_h_eff, 6.0);
+    ASSERT_EQ(QDATA.nw_scheibe.size(), 2);
+    EXPECT_DOUBLE_EQ(QDATA.nw_scheibe[0].h_eff, 3.5);
+}
+
+TEST(EingabenBleiben, TafelgrenzeGetipptUndGeschrittenGleich)
+{
+    Fenster f;
+    MainWindow &w = f.w;
+    // The example's plate is 12 m x 8 m. Each side lies between the other
+    // divided and multiplied by the aspect ratio: 6, or 4 with free plate
+    // edges (NA.9). A step beyond is refused as the same value typed, with
+    // the same message; both sides stay as they are.
+    const QString sechs = QString::fromUtf8("Seitenverhältnis der Tafel höchstens 6)");
+    const QString vier = QString::fromUtf8("Seitenverhältnis der Tafel höchstens 4 bei freien Plattenrändern, NA.9)");
+    const struct {
+        bool na9;
+        bool breite;
+        const char *start;
+        Qt::Key taste;
+        const char *getippt;
+        QString grenze;
+    } faelle[] = {
+        {false, true, "48", Qt::Key_Up, "49", QString::fromUtf8("höchstens 48.000 m (6 × Tafelhöhe 8.000 m; ") + sechs},
+        {false, true, "40", Qt::Key_PageUp, "50", QString::fromUtf8("höchstens 48.000 m (6 × Tafelhöhe 8.000 m; ") + sechs},
+        {false, true, "1.334", Qt::Key_Down, "0.334", QString::fromUtf8("mindestens 1.334 m (Tafelhöhe 8.000 m / 6; ") + sechs},
+        {false, false, "72", Qt::Key_Up, "73", QString::fromUtf8("höchstens 72.000 m (6 × Tafelbreite 12.000 m; ") + sechs},
+        {false, false, "2", Qt::Key_Down, "1", QString::fromUtf8("mindestens 2.000 m (Tafelbreite 12.000 m / 6; ") + sechs},
+        {false, false, "5", Qt::Key_PageDown, "-5", QString::fromUtf8("mindestens 2.000 m (Tafelbreite 12.000 m / 6; ") + sechs},
+        {true, true, "32", Qt::Key_Up, "33", QString::fromUtf8("höchstens 32.000 m (4 × Tafelhöhe 8.000 m; ") + vier},
+        {true, true, "30", Qt::Key_PageUp, "40", QString::fromUtf8("höchstens 32.000 m (4 × Tafelhöhe 8.000 m; ") + vier},
+        {true, false, "3", Qt::Key_Down, "2", QString::fromUtf8("mindestens 3.000 m (Tafelbreite 12.000 m / 4; ") + vier},
+        {true, false, "40", Qt::Key_PageUp, "50", QString::fromUtf8("höchstens 48.000 m (4 × Tafelbreite 12.000 m; ") + vier},
+    };
+    for (const auto &c : faelle) {
+        if (w.cb_frei_plattenraender->isChecked() != c.na9) {
+            reiter(w, w.tab7);
+            QTest::mouseClick(w.cb_frei_plattenraender, Qt::LeftButton);
+            reiter(w, w.tab1);
+        }
+        VELKSpinBox *feld = c.breite ? w.ed_Tafel_b : w.ed_Tafel_h;
+        const QString wo = QString("%1 %2 %3").arg(c.na9 ? "NA.9" : "ohne").arg(feld->objectName(), c.getippt);
+        eintippen(feld, c.start);
+        ASSERT_TRUE(ablehnung(&w).isEmpty()) << wo.toStdString();
+        const double stand = feld->value();
+        eintippen(feld, c.getippt);
+        const QString getippt = ablehnung(&w, "eingaben_tafelgrenze_getippt");
+        EXPECT_TRUE(getippt.contains(c.grenze)) << wo.toStdString() << "\n" << getippt.toStdString();
+        EXPECT_DOUBLE_EQ(feld->value(), stand) << wo.toStdString();
+        QTest::keyClick(feld, c.taste);
+        EXPECT_EQ(ablehnung(&w, "eingaben_tafelgrenze_geschritten"), getippt) << wo.toStdString();
+        EXPECT_DOUBLE_EQ(feld->value(), stand) << wo.toStdString();
+        eintippen(feld, c.breite ? "12" : "8");
+        EXPECT_TRUE(ablehnung(&w).isEmpty()) << wo.toStdString();
+    }
+
+    // Far beyond, the same bound: 99999 m is refused as 40 m is.
+    eintippen(w.ed_Tafel_b, "99999");
+    EXPECT_TRUE(ablehnung(&w).contains(faelle[7].grenze));
+
+    // A number still being typed is finished by a step as by Enter.
+    eintippen(w.ed_Tafel_b, "99999", false);
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Up);
+    EXPECT_TRUE(ablehnung(&w).startsWith(QString::fromUtf8("Tafelbreite 99999.000 m wird nicht übernommen: höchstens "
+                                                           "32.000 m")));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 12.0);
+
+    // Without free edges and the deflection check waived, the bound is 6
+    // again and says why.
+    reiter(w, w.tab3);
+    eintippen(w.ed_bplo_b, "1.25");
+    reiter(w, w.tab7);
+    QTest::mouseClick(w.cb_frei_plattenraender, Qt::LeftButton);
+    QTest::mouseClick(w.cb_Durchbiegung, Qt::LeftButton);
+    ASSERT_TRUE(w.cb_Durchbiegung->isChecked());
+    reiter(w, w.tab1);
+    eintippen(w.ed_Tafel_b, "48");
+    w.ed_Tafel_b->setFocus();
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Up);
+    EXPECT_TRUE(ablehnung(&w).contains(QString::fromUtf8(
+        "höchstens 48.000 m (6 × Tafelhöhe 8.000 m; Seitenverhältnis der Tafel höchstens 6 ohne "
+        "Durchbiegungsnachweis, NA.12)")));
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->value(), 48.0);
 }

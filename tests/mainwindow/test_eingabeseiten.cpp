@@ -262,9 +262,16 @@ TEST(Eingabeseiten, MindestmasseDerPlatten)
     Beispiel b;
     MainWindow w;
     ASSERT_NE(NAD_EC5_PARAMS->nation_flag, 0);
+    // A side switched off takes no part: its fields keep their own range.
+    ASSERT_FALSE(w.gb_bplu->isChecked());
+    w.rb_RippenX->setChecked(true);
+    w.rb_bplu_Sperrholz->setChecked(true);
+    for (VELKSpinBox *f : {w.ed_bplu_b, w.ed_bplu_h})
+        EXPECT_DOUBLE_EQ(f->minimum(), 0.2) << f->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(w.ed_bplu_t->minimum(), 1.0);
     // Ribs in x at 0.625 m, upper boards in y: widths of both sides at least
     // one rib spacing, heights at least 1 m, whatever the lower direction.
-    w.rb_RippenX->setChecked(true);
+    w.gb_bplu->setChecked(true);
     w.ed_Rippen_ar->setValue(0.625);
     w.rb_bplo_Y->setChecked(true);
     w.rb_bplu_X->setChecked(true);
@@ -331,7 +338,8 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     EXPECT_FALSE(w.tabelleLastT->item(1, 1)->data(Qt::BackgroundRole).isValid());
     auto *hinweis = w.findChild<QMessageBox *>("hinweis_na9");
     ASSERT_NE(hinweis, nullptr);
-    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8("Tafelhöhe 2.000 m: mindestens 3.000 m")))
+    EXPECT_TRUE(hinweis->text().contains(QString::fromUtf8(
+        "Freie Plattenränder (NA.9): Platte 12.000 m x 2.000 m, längere Seite mehr als 4-mal so lang")))
         << hinweis->text().toStdString();
     EXPECT_TRUE(hinweis->text().contains("Last in Zeile 1")) << hinweis->text().toStdString();
     hinweis->close();
@@ -348,12 +356,14 @@ TEST(Eingabeseiten, FreiePlattenraenderBehaltenDieLasten)
     last->setData(Qt::EditRole, -6.0);
     EXPECT_TRUE(last->data(Qt::BackgroundRole).isValid());
 
-    // Unticked: the old bounds again, the value as it stands, no mark.
+    // Unticked: the bounds without the option again (the plate's own range,
+    // OSB under the annex (0.6 - 0.025) / 50 = 11.5 mm), the value as it
+    // stands, no mark.
     w.cb_frei_plattenraender->setChecked(false);
     EXPECT_EQ(last->data(Qt::EditRole).toDouble(), -6.0);
     EXPECT_FALSE(last->data(Qt::BackgroundRole).isValid());
-    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->minimum(), 0.2);
-    EXPECT_DOUBLE_EQ(w.ed_bplo_t->minimum(), 1.0);
+    EXPECT_DOUBLE_EQ(w.ed_Tafel_b->minimum(), 0.5);
+    EXPECT_DOUBLE_EQ(w.ed_bplo_t->minimum(), 11.5);
     EXPECT_DOUBLE_EQ(w.ed_bplo_h->minimum(), 0.2);
     e.reset(w.delegateWD->createEditor(w.tabelleLastT->viewport(), QStyleOptionViewItem(), QModelIndex()));
     EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(e.get())->maximum(), 99.0);
@@ -370,12 +380,14 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
 {
     Beispiel b;
     MainWindow w;
+    w.gb_bplu->setChecked(true);
     for (VELKSpinBox *f : {w.ed_bplo_b, w.ed_bplo_h, w.ed_bplu_b, w.ed_bplu_h})
         f->setValue(1.25);
-    // A plate of 10 m x 1.5 m (aspect ratio 6.67) does not meet the
-    // conditions: the option is refused and the plate stays as it is.
+    // A plate of 10 m x 1.5 m (aspect ratio 6.67, as a file may hold it)
+    // does not meet the conditions: the option is refused and the plate
+    // stays as it is.
     w.ed_Tafel_b->setValue(10);
-    w.ed_Tafel_h->setValue(1.5);
+    FeldGrenzen::zeigen(w.ed_Tafel_h, 1.5);
     w.cb_vm20_EC5_9_2_3_1->setChecked(true);
     // A refused tick changes nothing: nothing to save, the results stand.
     w.actionDaten_sichern->setEnabled(false);
@@ -388,7 +400,8 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
     EXPECT_TRUE(w.cb_vm20_EC5_9_2_3_1->isChecked());
     auto *meldung = w.findChild<QMessageBox *>("eingabe_abgelehnt");
     ASSERT_NE(meldung, nullptr);
-    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("Seitenverhältnis höchstens 6")))
+    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8(
+        "Verzicht auf den Durchbiegungsnachweis (NA.12): Platte 10.000 m x 1.500 m, längere Seite mehr als 6-mal")))
         << meldung->text().toStdString();
     meldung->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -417,8 +430,20 @@ TEST(Eingabeseiten, OhneDurchbiegungsnachweis)
     EXPECT_FALSE(w.cb_Durchbiegung->isChecked());
     meldung = w.findChild<QMessageBox *>("eingabe_abgelehnt");
     ASSERT_NE(meldung, nullptr);
-    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("Plattenhöhe unten 0.800 m: mindestens 1.000 m")))
+    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("Beplankung unten mit Plattenmaß h = 0.800 m kleiner als "
+                                                           "1.000 m")))
         << meldung->text().toStdString();
+    meldung->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Switched off, the lower side takes no part: the same boards are no
+    // reason to refuse, and its fields keep their own range.
+    w.gb_bplu->setChecked(false);
+    w.cb_Durchbiegung->setChecked(true);
+    EXPECT_TRUE(w.cb_Durchbiegung->isChecked());
+    EXPECT_EQ(w.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
+    EXPECT_DOUBLE_EQ(w.ed_bplu_h->minimum(), 0.2);
+    EXPECT_DOUBLE_EQ(w.ed_bplo_h->minimum(), 1.0);
 }
 
 TEST(Eingabeseiten, SeitenUndFelderSchaltenSichGegenseitig)
