@@ -1,13 +1,14 @@
 // The decimal input field of every form: takes a decimal point or a decimal
-// comma alike and always shows a point, whatever language the program runs in.
+// comma alike and always shows a point, whatever language the program runs in,
+// and steps within the limits of its field as a typed value keeps them.
 #include "velkspinbox.h"
-
-#include "feldgrenzen.h"
 
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+
+#include "feldgrenzen.h"
 
 VELKSpinBox::VELKSpinBox(QWidget *parent) : QDoubleSpinBox(parent), altDecimalSeparator(",")
 {
@@ -47,6 +48,7 @@ QString VELKSpinBox::textFromValue(double value) const
 void VELKSpinBox::stepBy(int steps)
 {
     if (FeldGrenzen *g = FeldGrenzen::von(this)) {
+        // What is still being typed counts first, as Enter would take it.
         if (!g->abschliessen())
             return;
         const double alt = value();

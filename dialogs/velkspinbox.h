@@ -1,5 +1,6 @@
 // The decimal input field of every form: takes a decimal point or a decimal
-// comma alike and always shows a point, whatever language the program runs in.
+// comma alike and always shows a point, whatever language the program runs in,
+// and steps within the limits of its field as a typed value keeps them.
 #ifndef VELKSPINBOX_H
 #define VELKSPINBOX_H
 
