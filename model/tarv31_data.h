@@ -145,6 +145,14 @@ struct Schnitt_Feld {
     double y0 = 0;
 };
 
+// Which moment of the strip results a chord check took as M_max,d.
+enum {
+    GURT_MOMENT_KEINES = 0,  // no moment (all 0)
+    GURT_MOMENT_ACHSE,       // M_a_korr at a line of walls
+    GURT_MOMENT_FELD_KORR,   // M_max_korr in a strip, after the closing correction
+    GURT_MOMENT_FELD         // M_max in a strip, without the correction
+};
+
 // Chord or edge-rib check of one load case.
 struct NW_Gurt {
     double sigma_c_d = 0;    // F_c,d / A [N/mm²]
@@ -172,6 +180,8 @@ struct NW_Gurt {
     double eta_c = 0;
     int gurte = 0;           // 1 chords, 0 edge ribs
     int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
+    int moment_art = GURT_MOMENT_KEINES;  // which moment of the strips M_max_d is
+    int moment_linie = -1;   // the index of its line in the strip vector (-1: none)
 };
 
 // What sets the lever arm of a chord check, and the effective height of a
@@ -506,9 +516,13 @@ public:
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
 
-    // One text per wall of the last calculation that has no length or lies
-    // beyond the plate (error bit 10), naming the wall and the reason.
+    // The texts of the walls of the last calculation that have no length or
+    // lie beyond the plate (error bit 10), one per wall and reason, each
+    // naming the wall.
     QStringList wand_fehler;
+    // Whether a point lies on the plate, within the tolerance by which a
+    // wall end may stand beyond its edge.
+    bool auf_platte(double x, double y) const;
     // Whether a wall is refused for its length: none from its end points, or
     // a negative stored length that takes it off the plate.
     bool wand_laenge_unzulaessig(const Wand &w) const;

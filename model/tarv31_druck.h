@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class TARV31_DATA;
+struct Schnitt_Feld;
 
 // Name texts in code page 850, each in a static buffer that its next call
 // overwrites.
@@ -41,9 +43,17 @@ std::string druck_cp850_ansi(const char *text);
 // Both: a Qt text for a document line.
 std::string druck_zeilentext(const QString &text);
 
-// The number a load case is titled by: its running number k + 1, or, for
-// loads taken over unchanged from the wall and load program, its own number.
-int druck_lastnummer(const TARV31_DATA &m, int k);
+// The names the load cases are titled by, one per load case, the same in
+// every section and table of the document: the running numbers 1, 2, ...,
+// or, for loads taken over unchanged from the wall and load program, their
+// own numbers, the parts in x and y of one load marked "a" and "b" (as "3a"
+// and "3b"); running numbers where those would not tell two apart. Results
+// beyond the load cases (at least mindestens names) take running numbers.
+std::vector<std::string> druck_lastnamen(const TARV31_DATA &m, int mindestens = 0);
+// Whether a line of walls (of felder_x when in_x, else of felder_y) lies on
+// the plate; a line beyond its edge is made of walls that are refused and is
+// neither listed nor drawn as a support.
+bool druck_achse_auf_platte(const TARV31_DATA &m, const Schnitt_Feld &f, bool in_x);
 // Whether the document says that data taken over from the wall and load
 // program were changed: outside interactive runs, with the part's lock open
 // and only where the position differs from what was handed over in one of

@@ -159,22 +159,28 @@ static const char *fasersaettigung_text(int fasersaettigung)
 }
 
 // The diameter with which a wood screw bears and bends under EN 1995-1-1
-// (8.7.1), as the design takes it: the smooth shank where it reaches 4 d
-// into the rib, else 1.1 times the core, never above d. The older rules
-// take d and the thread's yield moment at half instead.
+// (8.7.1), as the design takes it, with the depth of the smooth shank in the
+// member holding the point that decides it: d where that depth reaches 4 d,
+// else 1.1 times the core, never above d. The older rules take d and the
+// thread's yield moment at half instead.
 static void vm_wirkdurchmesser(FILE *file, const TARV31_DATA &m, int side)
 {
     Parameter_Verbindungsmittel p = m.vm_parameter(side, LASTEINWIRKUNGSDAUER_TAB_F1(0));
     init_Parameter_Verbindungsmittel_Holzschraube(&p);
     const double d_ef = cal_d_ef_Holzschraube(&p);
-    if (cal_t_Schaft_Holzschraube(&p) >= 4.0 * p.d)
-        OliTxtZeile(file, "d╬\\ef╬r = d = %.2lf mm (glatter Schaft mindestens 4 d im Bauteil mit der Spitze, "
-                          "DIN EN 1995-1-1, 8.7.1)",
-                    d_ef);
+    const double schaft = cal_t_Schaft_Holzschraube(&p);
+    char vergleich[160];
+    if (schaft > 0.0)
+        snprintf(vergleich, sizeof vergleich, "glatter Schaft %.1lf mm %s 4 d = %.1lf mm im Bauteil mit der Spitze",
+                 schaft, schaft >= 4.0 * p.d ? VELK_GEQ : "<", 4.0 * p.d);
+    else
+        snprintf(vergleich, sizeof vergleich, "kein glatter Schaft im Bauteil mit der Spitze");
+    if (schaft >= 4.0 * p.d)
+        OliTxtZeile(file, "d╬\\ef╬r = d = %.2lf mm (%s, DIN EN 1995-1-1, 8.7.1)", d_ef, vergleich);
     else if (d_ef > 0.0)
-        OliTxtZeile(file, "d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x %.2lf; %.2lf) = %.2lf mm (Gewinde im Bauteil "
-                          "mit der Spitze, DIN EN 1995-1-1, 8.7.1)",
-                    p.d1, p.d, d_ef);
+        OliTxtZeile(file, "d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x %.2lf; %.2lf) = %.2lf mm (%s, Gewinde trägt, "
+                          "DIN EN 1995-1-1, 8.7.1)",
+                    p.d1, p.d, d_ef, vergleich);
 }
 
 // The description line of the fastener; nothing for a type without one.
@@ -200,13 +206,13 @@ static void vm_beschreibung(FILE *file, const TARV31_DATA &m, int side)
         OliTxtZeile(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name, d, l, dk,
                     m.vm_geharzt[side] ? ", geharzt" : "", fasersaettigung_text(m.vm_fasersaettigung[side]));
     else if (is_Schraube(typ) && NAD_EC5_PARAMS) {
-        OliTxtZeile(file, "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s", name, d, l, dk, lef,
-                    vorgebohrt_text(m.vm_vorgebohrt[side]));
+        OliTxtZeile(file, "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, Gewindelänge l╬\\g╬r = %.1lf mm%s", name, d, l,
+                    dk, lef, vorgebohrt_text(m.vm_vorgebohrt[side]));
         vm_wirkdurchmesser(file, m, side);
     } else if (is_Schraube(typ))
         OliTxtZeile(file,
-                    "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf "
-                    "50%%%% abgem.",
+                    "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, Gewindelänge l╬\\g╬r = %.1lf mm%s, M╬\\yk╬r im "
+                    "Gewindeteil auf 50%%%% abgem.",
                     name, d, l, dk, lef, vorgebohrt_text(m.vm_vorgebohrt[side]));
 }
 
@@ -299,16 +305,17 @@ static void Print_Wandtabelle(FILE *file, const TARV31_DATA &m)
 }
 
 // The lines of walls of one direction: the line's coordinate across the
-// direction and the numbers of its walls joined by "+".
+// direction and the numbers of its walls joined by "+". A line beyond the
+// plate's edge is no axis of it (its walls are refused), and is left out as
+// the plan leaves out its support.
 static void Print_Felder(FILE *file, const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, int in_x)
 {
-    const int n = felder.size();
-    if (n == 0)
-        return;
     std::vector<double> koordinate;
     std::vector<std::string> waende;
     int breite = 0;
     for (const Schnitt_Feld &f : felder) {
+        if (!druck_achse_auf_platte(m, f, in_x))
+            continue;
         koordinate.push_back(in_x ? f.x0 : f.y0);
         QString text;
         for (int k = 0; k < f.waende.size(); ++k) {
@@ -319,6 +326,9 @@ static void Print_Felder(FILE *file, const TARV31_DATA &m, const QVector<Schnitt
         waende.push_back(text.toLatin1().toStdString());
         breite = std::max(breite, (int)waende.back().size());
     }
+    const int n = (int)koordinate.size();
+    if (n == 0)
+        return;
     DruckTabelle t(3, n);
     t.zaehler(0, "Achse", 3);
     t.zahl(1, "l", "m", 7, 3, koordinate.data());
@@ -347,18 +357,29 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
 
     const double b = get_Tafel_b(1.0), h = get_Tafel_h(1.0);
     OliUeberschrift(file, 2, "Deckenscheibe");
+    // The effective heights as the checks take them: a load in y spans b
+    // over the depth h, a load in x spans h over b, and no lever arm reaches
+    // beyond the depth. Where the value given (or the span it follows) is
+    // larger, the document says so.
+    const double h_eff_y = std::min(get_Tafel_h_eff(1.0), h), h_eff_x = std::min(get_Tafel_b_eff(1.0), b);
     OliTxtZeile(file,
-                "Tafelbreite b = %.3lf m mit ç h╬\\eff╬r = %.3lf m, Tafelhöhe h = %.3lf m mit ç h╬\\eff╬r = %.3lfm", b,
-                get_Tafel_h_eff(1.0), h, get_Tafel_b_eff(1.0));
+                "Tafelbreite b = %.3lf m mit ç h╬\\eff╬r = %.3lf m, Tafelhöhe h = %.3lf m mit ç h╬\\eff╬r = %.3lf m", b,
+                h_eff_y, h, h_eff_x);
+    if (get_Tafel_h_eff(1.0) > h)
+        OliTxtZeile(file, "h╬\\eff╬r ç b: angegeben %.3lf m%s, begrenzt auf die Scheibentiefe h = %.3lf m",
+                    get_Tafel_h_eff(1.0), Tafel_h_eff_auto ? " (wie Tafelbreite)" : "", h);
+    if (get_Tafel_b_eff(1.0) > b)
+        OliTxtZeile(file, "h╬\\eff╬r ç h: angegeben %.3lf m%s, begrenzt auf die Scheibentiefe b = %.3lf m",
+                    get_Tafel_b_eff(1.0), Tafel_b_eff_auto ? " (wie Tafelhöhe)" : "", b);
     // A load in y spans b over the depth h, a load in x spans h over b. The
     // hint stands where a span is short against its depth and the effective
     // height of that direction (as far as the depth lets it reach) is above
     // half the span, so following its advice makes it go away.
-    if (2.0 * h > b && std::min(get_Tafel_h_eff(1.0), h) > 0.5 * b + 0.01)
-        OliTxtZeile(file, "b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+    if (2.0 * h > b && h_eff_y > 0.5 * b + 0.01)
+        OliTxtZeile(file, "b < 2 h ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
-    if (2.0 * b > h && std::min(get_Tafel_b_eff(1.0), b) > 0.5 * h + 0.01)
-        OliTxtZeile(file, "h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+    if (2.0 * b > h && h_eff_x > 0.5 * h + 0.01)
+        OliTxtZeile(file, "h < 2 b ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = h/2 ansetzen)");
 
     OliUeberschrift(file, 2, "Rippen");

@@ -52,14 +52,14 @@ static double spannweite(const TARV31_DATA &m, const H_LAST &last)
 
 // Which lever arm the chord check of load case i used, and why: a checking
 // engineer cannot tell a user's effective height from a limit otherwise.
-static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
+static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i, const std::string &lk)
 {
     const NW_Gurt &g = m.nw_gurte[i];
     const char *glied = g.gurte ? "Gurte" : "Randrippen";
     const H_LAST *last = i < m.lasten.size() ? &m.lasten[i] : nullptr;
     const int grund = g.hebel_grund == GURT_HEBEL_SPANNWEITE && !last ? GURT_HEBEL_HEFF : g.hebel_grund;
     const bool beidseitig = last && last->beidseitig;
-    OliTxtZeile(file, "LK %d: %s, Hebelarm h╬\\eff╬r = %.3lf m = %s", i + 1, glied, g.h_eff,
+    OliTxtZeile(file, "LK %s: %s, Hebelarm h╬\\eff╬r = %.3lf m = %s", lk.c_str(), glied, g.h_eff,
                 hebel_grund(grund, beidseitig ? 0.5 : 0.25, last ? spannweite(m, *last) : 0.0,
                             beidseitig ? "Lastangriff beidseitig" : "Lastangriff von einer Seite")
                     .c_str());
@@ -67,7 +67,7 @@ static void Print_Hebelarm(FILE *file, const TARV31_DATA &m, int i)
 
 // The values behind k_c of the load cases whose chords or edge ribs are
 // checked for buckling, so a reader can follow the factor.
-static void Print_Knicken(FILE *file, const TARV31_DATA &m)
+static void Print_Knicken(FILE *file, const TARV31_DATA &m, const std::vector<std::string> &namen)
 {
     std::vector<std::string> lk;
     std::vector<double> z[7];
@@ -76,7 +76,7 @@ static void Print_Knicken(FILE *file, const TARV31_DATA &m)
         if (!(gurte ? m.knick_gurt : m.knick_randrippen))
             continue;
         const NW_Gurt &g = m.nw_gurte[i];
-        lk.push_back(std::to_string(druck_lastnummer(m, i)));
+        lk.push_back(namen[(size_t)i]);
         const double werte[7] = {g.l_knick, g.i, g.lambda, g.lambda_rel_c, g.beta_c, g.E, g.k_c};
         for (int c = 0; c < 7; ++c)
             z[c].push_back(werte[c]);
@@ -96,6 +96,19 @@ static void Print_Knicken(FILE *file, const TARV31_DATA &m)
     t.schreiben(file, 0);
 }
 
+// Where the chord check of load case i found its moment, as the strip table
+// of that load case shows it: the primed moment at a line ("M' 2x"), the
+// largest moment of a strip with or without the closing correction ("Mmax'
+// 1x", "Mmax 1x").
+static std::string gurt_moment(const TARV31_DATA &m, const NW_Gurt &g, int i)
+{
+    static const char *const ART[4] = {"-", "M'", "Mmax'", "Mmax"};
+    if (g.moment_art <= GURT_MOMENT_KEINES || g.moment_art > GURT_MOMENT_FELD || g.moment_linie < 0)
+        return ART[0];
+    const char *richtung = i < m.lasten.size() ? (m.lasten[i].richtung == 0 ? "x" : "y") : "";
+    return std::string(ART[g.moment_art]) + " " + std::to_string(g.moment_linie + 1) + richtung;
+}
+
 static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 {
     OliUeberschrift(file, 2, "Nachweis der Gurte");
@@ -108,21 +121,25 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     else
         OliTxtZeile(file, "Kein Knicknachweis der Randrippen");
 
+    // The chord table names its load cases as their headings do, and says
+    // which moment of the strip tables its M_max,d is.
     const int n = m.nw_gurte.size();
-    DruckTabelle t(10, n);
-    t.zaehler(0, "LK", 3);
+    const std::vector<std::string> lk = druck_lastnamen(m, n);
+    std::vector<std::string> quelle;
+    DruckTabelle t(11, n);
     double *M = t.zahl(1, "M╬\\max,d╬r", "kNm", 8, 3);
-    double *h = t.zahl(2, "h╬\\eff╬r", "m", 7, 3);
-    double *F = t.zahl(3, "F╬\\c,d╬r", "kN", 8, 3);
-    double *sigma = t.zahl(4, "╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 3);
-    double *k_c = t.zahl(5, "k╬\\c╬r", "-", 7, 3);
-    double *k_mod = t.zahl(6, "k╬\\mod╬r", "-", 7, 3);
-    double *f_c = t.zahl(7, "f╬\\c0,d╬r", "N/mm╬/2╬r", 8, 3);
-    double *f_t = t.zahl(8, "f╬\\t0,d╬r", "N/mm╬/2╬r", 8, 3);
-    double *u = t.zahl(9, "u", "-", 7, 3);
+    double *h = t.zahl(3, "h╬\\eff╬r", "m", 7, 3);
+    double *F = t.zahl(4, "F╬\\c,d╬r", "kN", 8, 3);
+    double *sigma = t.zahl(5, "╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 3);
+    double *k_c = t.zahl(6, "k╬\\c╬r", "-", 7, 3);
+    double *k_mod = t.zahl(7, "k╬\\mod╬r", "-", 7, 3);
+    double *f_c = t.zahl(8, "f╬\\c0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *f_t = t.zahl(9, "f╬\\t0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *u = t.zahl(10, "u", "-", 7, 3);
     for (int i = 0; i < n; ++i) {
         const NW_Gurt &g = m.nw_gurte[i];
         M[i] = g.M_max_d;
+        quelle.push_back(gurt_moment(m, g, i));
         h[i] = g.h_eff;
         F[i] = g.F_c_d / 1000.0;
         sigma[i] = g.sigma_c_d;
@@ -133,10 +150,17 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         u[i] = g.eta;
         urteil.zaehlen(g.eta);
     }
+    t.text(0, "LK", 4, 0, lk);
+    t.text(2, "aus", 4, 0, quelle);
     t.schreiben(file, 0);
+    if (n > 0)
+        OliTxtZeile(file, m.last_verteilung == VERTEILUNG_EINFELD
+                              ? "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse, Mmax' im Feld"
+                              : "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse nach der Korrektur, "
+                                "Mmax im Feld ohne, Mmax' mit der Korrektur");
     for (int i = 0; i < n; ++i)
-        Print_Hebelarm(file, m, i);
-    Print_Knicken(file, m);
+        Print_Hebelarm(file, m, i, lk[(size_t)i]);
+    Print_Knicken(file, m, lk);
 }
 
 // The three capacities of one direction, the governing one in bold.
@@ -150,11 +174,11 @@ static void Print_Kapazitaeten(FILE *file, const char *richtung, const double *w
     }
 }
 
-static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urteil &urteil)
+static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, const std::string &lk, Urteil &urteil)
 {
     const NW_Scheibenbeanspruchung &R = m.nw_scheibe[i];
     const QString name = i < m.lasten.size() ? m.lasten[i].name : QString();
-    OliUeberschrift(file, 3, "Lastkombination %d: %s", druck_lastnummer(m, i), druck_cp850(name).c_str());
+    OliUeberschrift(file, 3, "Lastkombination %s: %s", lk.c_str(), druck_cp850(name).c_str());
     const bool quer = R.U_90 > 0.001;
     if (quer)
         OliTxtZeile(file,
@@ -191,10 +215,10 @@ static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, Urte
     const bool ok = R.U <= NW_URTEIL_GRENZE;
     if (R.U_0 > 0.001 && quer && m.scheibe_kombiniert)
         OliTxtZeile(file,
-                    ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = %.2lf ê ╬bU = %.2lf Nachweis "
-                         "erfüllt╬r"
-                       : "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = %.2lf ê ╬bU = %.2lf Nachweis "
-                         "nicht erfüllt!!!╬r",
+                    ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = sqrt(U╬\\0╬r² + U╬\\90╬r²) = "
+                         "%.2lf ê ╬bU = %.2lf Nachweis erfüllt╬r"
+                       : "ê Ausnutzung: U╬\\0╬r = %.2lf, U╬\\90╬r = %.2lf, U╬\\komb╬r = sqrt(U╬\\0╬r² + U╬\\90╬r²) = "
+                         "%.2lf ê ╬bU = %.2lf Nachweis nicht erfüllt!!!╬r",
                     R.U_0, R.U_90, R.U_komb, R.U);
     else if (R.U_0 > 0.001 && quer)
         OliTxtZeile(file,
@@ -239,8 +263,9 @@ static void Print_Scheibe(FILE *file, const TARV31_DATA &m, Urteil &urteil)
                     "die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))",
                     m.k_v1, m.Tafel_b, 0.5 * m.Tafel_h, m.k_v1_vm);
     const int n = std::min(m.nw_gurte.size(), m.nw_scheibe.size());
+    const std::vector<std::string> lk = druck_lastnamen(m, n);
     for (int i = 0; i < n; ++i)
-        Print_Scheibe_Lastfall(file, m, i, urteil);
+        Print_Scheibe_Lastfall(file, m, i, lk[(size_t)i], urteil);
 }
 
 static const char *biegung_urteil(double eta, Urteil &urteil)

@@ -77,6 +77,8 @@ static void linienbreite(double cm)
     CFprintf(OFP, " 6 %lf\n", cm);
 }
 
+// The supports that the lines of walls form, numbered as the tables of the
+// lines number them: a line beyond the plate's edge is none.
 static void Plot_Stuetzen(const TARV31_DATA &m, double b, double h, double s)
 {
     const int gelenk = m.last_verteilung == VERTEILUNG_EINFELD ? 1 : 0;
@@ -84,20 +86,26 @@ static void Plot_Stuetzen(const TARV31_DATA &m, double b, double h, double s)
     linienbreite(0.06);
     const double x_R = b + 1.2 / s;
     OliLine(x_R, 0.0, x_R, h);
-    for (int i = 0; i < m.felder_y.size(); ++i) {
-        const Wand *w = m.feld_wand(m.felder_y[i], 0);
-        const double y = plan_y(h, w ? w->get_ya(1.0) : m.felder_y[i].y0);
+    int n = 0;
+    for (const Schnitt_Feld &f : m.felder_y) {
+        if (!druck_achse_auf_platte(m, f, false))
+            continue;
+        const Wand *w = m.feld_wand(f, 0);
+        const double y = plan_y(h, w ? w->get_ya(1.0) : f.y0);
         OliLagerX(x_R, y, -90.0, 0, gelenk, 1, 2.0);
-        snprintf(nr, sizeof nr, "%d", i + 1);
+        snprintf(nr, sizeof nr, "%d", ++n);
         OliTextZentriert(x_R + 0.6 / s, y, nr);
     }
     const double y_B = -1.2 / s;
     OliLine(0.0, y_B, b, y_B);
-    for (int i = 0; i < m.felder_x.size(); ++i) {
-        const Wand *w = m.feld_wand(m.felder_x[i], 0);
-        const double x = w ? w->get_xa(1.0) : m.felder_x[i].x0;
+    n = 0;
+    for (const Schnitt_Feld &f : m.felder_x) {
+        if (!druck_achse_auf_platte(m, f, true))
+            continue;
+        const Wand *w = m.feld_wand(f, 0);
+        const double x = w ? w->get_xa(1.0) : f.x0;
         OliLagerX(x, y_B, 0.0, 0, gelenk, 1, 2.0);
-        snprintf(nr, sizeof nr, "%d", i + 1);
+        snprintf(nr, sizeof nr, "%d", ++n);
         OliTextZentriert(x, y_B - 0.6 / s, nr);
     }
 }
@@ -194,12 +202,16 @@ void Plot_Waende(FILE *file, const TARV31_DATA &m)
     DestroyPtrArray(wand_x);
     DestroyPtrArray(wand_y);
 
-    const double xs = m.x_s, ys = plan_y(h, m.y_s);
+    // The centre of the wall weights is the pivot of the torsion; the
+    // single-span model shares out none and has no use for it.
     OliSetFgcRGB(200, 0, 0);
     OliSetBgcRGB(255, 255, 255);
-    OliLine(xs - 0.32, ys, xs + 0.32, ys);
-    OliLine(xs, ys - 0.32, xs, ys + 0.32);
-    OliTextZentriert(xs + 0.25, ys + 0.25, "S");
+    if (m.last_verteilung != VERTEILUNG_EINFELD) {
+        const double xs = m.x_s, ys = plan_y(h, m.y_s);
+        OliLine(xs - 0.32, ys, xs + 0.32, ys);
+        OliLine(xs, ys - 0.32, xs, ys + 0.32);
+        OliTextZentriert(xs + 0.25, ys + 0.25, "S");
+    }
 
     OliSetFgcRGB(0, 100, 20);
     OliXYKos(0.0, h, "y", "x", 1.1, -M_PI / 2.0);

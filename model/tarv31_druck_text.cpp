@@ -1,10 +1,12 @@
 // Texts of the calculation document: the names of service classes, panel
 // kinds, load categories, load-duration classes, governing modes and
 // load-distribution models, and the forms in which users' texts and load-case
-// numbers enter document lines.
+// names enter document lines.
 #include "model/tarv31_druck.h"
 
 #include <QTextCodec>
+#include <map>
+#include <set>
 
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
@@ -101,11 +103,41 @@ std::string druck_zeilentext(const QString &text)
     return druck_zeilentext(druck_cp850(text).c_str());
 }
 
-int druck_lastnummer(const TARV31_DATA &m, int k)
+std::vector<std::string> druck_lastnamen(const TARV31_DATA &m, int mindestens)
 {
-    if (ProgramModus.modus == MODUS_INTERAKTIV || m.lock_lasten == 0 || k < 0 || k >= m.lasten.size())
-        return k + 1;
-    return m.lasten[k].nr;
+    const int n = m.lasten.size();
+    std::vector<std::string> namen;
+    const bool mive = ProgramModus.modus != MODUS_INTERAKTIV && m.lock_lasten != 0;
+    // The two parts of one load handed over in x and y share its number:
+    // "a" marks the part in x, "b" the part in y.
+    for (int k = 0; k < n && mive; ++k) {
+        const H_LAST &l = m.lasten[k];
+        namen.push_back(std::to_string(l.nr) + (l.teil_a ? "a" : l.teil_b ? "b" : ""));
+    }
+    // One name, one load case, and one number, one load of that program:
+    // numbers that do not tell them apart give way to the running numbers.
+    std::set<std::string> verschieden(namen.begin(), namen.end());
+    std::map<int, int> je_nummer;
+    bool eindeutig = (int)verschieden.size() == n;
+    for (int k = 0; k < n && mive; ++k)
+        ++je_nummer[m.lasten[k].nr];
+    for (int k = 0; k < n && mive; ++k) {
+        const H_LAST &l = m.lasten[k];
+        eindeutig = eindeutig && je_nummer[l.nr] <= (l.teil_a || l.teil_b ? 2 : 1);
+    }
+    if (!mive || !eindeutig) {
+        namen.clear();
+        for (int k = 0; k < n; ++k)
+            namen.push_back(std::to_string(k + 1));
+    }
+    for (int k = n; k < mindestens; ++k)
+        namen.push_back(std::to_string(k + 1));
+    return namen;
+}
+
+bool druck_achse_auf_platte(const TARV31_DATA &m, const Schnitt_Feld &f, bool in_x)
+{
+    return in_x ? m.auf_platte(f.x0, 0.0) : m.auf_platte(0.0, f.y0);
 }
 
 bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile)

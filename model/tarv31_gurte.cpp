@@ -18,21 +18,35 @@
 // moments at the lines and, within the strips (not the last line), the larger
 // of the uncorrected maximum and the maximum after the closing correction.
 // The chord force is the corrected moment over the lever arm; the uncorrected
-// maximum stays as a floor where it is the larger.
-static double groesstes_moment(const QVector<Schnitt_Feld> &felder, int k)
+// maximum stays as a floor where it is the larger. The check keeps which of
+// them it was and where, for the document; of values equal but for rounding
+// the one met first is named: the line's, else the corrected one, which is
+// the one a single span prints.
+static void groesstes_moment(const QVector<Schnitt_Feld> &felder, int k, NW_Gurt &g)
 {
-    double M = 0;
+    g.M_max_d = 0;
+    g.moment_art = GURT_MOMENT_KEINES;
+    g.moment_linie = -1;
+    auto nehmen = [&](double M, int art, int j) {
+        const double betrag = std::fabs(M);
+        if (!(betrag > g.M_max_d))
+            return;
+        if (betrag > g.M_max_d * (1.0 + 1e-9) + 1e-12) {
+            g.moment_art = art;
+            g.moment_linie = j;
+        }
+        g.M_max_d = betrag;
+    };
     for (int j = 0; j < felder.size(); ++j) {
         if (k >= felder[j].erg.size())
             continue;
         const Schnitt_Feld_erg &r = felder[j].erg[k];
-        M = std::max(M, std::fabs(r.M_a_korr));
-        if (j < felder.size() - 1 && r.x_max >= 0)
-            M = std::max(M, std::fabs(r.M_max));
+        nehmen(r.M_a_korr, GURT_MOMENT_ACHSE, j);
         if (j < felder.size() - 1 && r.x_max_korr >= 0)
-            M = std::max(M, std::fabs(r.M_max_korr));
+            nehmen(r.M_max_korr, GURT_MOMENT_FELD_KORR, j);
+        if (j < felder.size() - 1 && r.x_max >= 0)
+            nehmen(r.M_max, GURT_MOMENT_FELD, j);
     }
-    return M;
 }
 
 int TARV31_DATA::cal_Gurte_Rippen()
@@ -65,7 +79,7 @@ int TARV31_DATA::cal_Gurte_Rippen()
             g.h_eff = tiefe;
             g.hebel_grund = GURT_HEBEL_TIEFE;
         }
-        g.M_max_d = groesstes_moment(in_x ? felder_y : felder_x, k);
+        groesstes_moment(in_x ? felder_y : felder_x, k, g);
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
         else

@@ -27,16 +27,16 @@ static QString meter(double v)
     return QString::number(v, 'f', 3);
 }
 
-static bool in_platte(double x, double y, double b, double h)
+bool TARV31_DATA::auf_platte(double x, double y) const
 {
     // Written so that a coordinate that is no number is outside too.
-    return x >= -WAND_TOLERANZ && x <= b + WAND_TOLERANZ && y >= -WAND_TOLERANZ && y <= h + WAND_TOLERANZ;
+    return x >= -WAND_TOLERANZ && x <= Tafel_b + WAND_TOLERANZ && y >= -WAND_TOLERANZ &&
+           y <= Tafel_h + WAND_TOLERANZ;
 }
 
 static bool wand_in_platte(const TARV31_DATA &m, const Wand &w)
 {
-    return in_platte(w.get_xa(1.0), w.get_ya(1.0), m.Tafel_b, m.Tafel_h) &&
-           in_platte(w.get_xe(1.0), w.get_ye(1.0), m.Tafel_b, m.Tafel_h);
+    return m.auf_platte(w.get_xa(1.0), w.get_ya(1.0)) && m.auf_platte(w.get_xe(1.0), w.get_ye(1.0));
 }
 
 // A negative stored length is a wall drawn backwards and fine as long as it
@@ -48,6 +48,8 @@ bool TARV31_DATA::wand_laenge_unzulaessig(const Wand &w) const
 
 // A wall without length or reaching beyond the plate cannot carry anything:
 // calculated, it would pass with a share of a load that never reaches it.
+// Every reason that applies is named, so that mending one does not leave the
+// user to find the next.
 static void pruefe_waende(TARV31_DATA &m)
 {
     m.wand_fehler.clear();
@@ -56,7 +58,7 @@ static void pruefe_waende(TARV31_DATA &m)
         const QString nr = QString::number(w.get_num());
         if (m.wand_laenge_unzulaessig(w))
             m.wand_fehler << QStringLiteral("Wand %1: Länge %2 m nicht größer als 0!").arg(nr, meter(w.get_l(1.0)));
-        else if (!drin)
+        if (!drin)
             m.wand_fehler << QStringLiteral("Wand %1 reicht über die Platte %2 m x %3 m hinaus: von (%4; %5) bis "
                                             "(%6; %7) m!")
                                  .arg(nr, meter(m.Tafel_b), meter(m.Tafel_h), meter(w.get_xa(1.0)),

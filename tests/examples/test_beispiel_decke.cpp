@@ -217,7 +217,8 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
         "(Lastangriff von einer Seite)\n",
         // load case 2: s_v0d = 6.774 / 8 = 0.85 N/mm, U_0 = 0.85 / 4.41 = 0.19
         "s╬\\v0d╬r = 0.85 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
-        "U╬\\0╬r = 0.19, U╬\\90╬r = 0.18, U╬\\komb╬r = 0.26",
+        // U_komb = sqrt(0.19² + 0.18²) = 0.26, printed with its formula
+        "U╬\\0╬r = 0.19, U╬\\90╬r = 0.18, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.26",
     };
     for (const char *z : zeilen)
         EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;

@@ -168,8 +168,11 @@ TEST(Auffrischen, UnmoeglicheWaendeSindKeinOK)
         double laenge;
         QString text;
     } faelle[] = {
-        // A new wall at the origin in x: -3 m runs to x = -3, off the plate.
-        {"negative", -3.0, QString::fromUtf8("Wand 7: Länge -3.000 m nicht größer als 0!")},
+        // A new wall at the origin in x: -3 m runs to x = -3, off the plate;
+        // both reasons are named.
+        {"negative", -3.0,
+         QString::fromUtf8("Wand 7: Länge -3.000 m nicht größer als 0!\nWand 7 reicht über die Platte 12.000 m x "
+                           "8.000 m hinaus: von (0.000; 0.000) bis (-3.000; 0.000) m!")},
         {"too long", 9999.0,
          QString::fromUtf8("Wand 7 reicht über die Platte 12.000 m x 8.000 m hinaus: von (0.000; 0.000) bis "
                            "(9999.000; 0.000) m!")},

@@ -122,9 +122,11 @@ TEST(MiveAntwort, CalculationErrorsAreAnsweredInCodePage850)
         {"no load", [](TARV31_DATA &m) { m.lasten.clear(); }, "Keine Lasten definiert!"},
         {"walls along x only", [](TARV31_DATA &m) { m.waende.remove(3); m.waende.remove(1); },
          "System instabil, zu wenig W\x84nde in y-Richtung!"},
-        // Impossible walls: the answer names the wall instead of a utilisation.
+        // Impossible walls: the answer names the wall instead of a utilisation,
+        // with every reason it is refused for.
         {"wall of negative length", [](TARV31_DATA &m) { m.waende.append(wand(0, 0, -3, 0, 7)); },
-         "Wand 7: L\x84nge -3.000 m nicht gr\x94\xE1" "er als 0!"},
+         "Wand 7: L\x84nge -3.000 m nicht gr\x94\xE1" "er als 0!\r\nWand 7 reicht \x81" "ber die Platte 10.000 m x "
+         "6.000 m hinaus: von (0.000; 0.000) bis (-3.000; 0.000) m!"},
         {"wall far too long", [](TARV31_DATA &m) { m.waende.append(wand(0, 3, 99999999, 3, 8)); },
          "Wand 8 reicht \x81" "ber die Platte 10.000 m x 6.000 m hinaus: von (0.000; 3.000) bis "
          "(99999999.000; 3.000) m!"},

@@ -67,7 +67,9 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     // force is 18.75 / 2.5 = 7.5 kN and the shear flow 7.5 kN / 2.5 m = 3 N/mm.
     EXPECT_TRUE(enthaelt(t, "  1y    -      7.500"));
     EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---     ---   7.500  -7.500  18.750   5.000  18.750   5.000"));
-    EXPECT_TRUE(enthaelt(t, "   1   18.750   2.500    7.500"));
+    // The chords took the largest moment of the strip (the same with and
+    // without the correction: the strip table's primed one is named).
+    EXPECT_TRUE(enthaelt(t, "  1     18.750  Mmax' 1y   2.500    7.500"));
     EXPECT_TRUE(enthaelt(t, "╬\\max╬rV╬\\d╬r = 7.500 kN ê s╬\\v0d╬r = 3.00 N/mm"));
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));
 }

@@ -115,9 +115,9 @@ TEST_F(DruckEingabe, FastenerLinesByType)
          },
          // Under EN the smooth shank, 80 - 50 - 15 = 15 mm >= 4 d = 12.4 mm in
          // the rib, is what bears (EN 1995-1-1 8.7.1(3)).
-         " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0, nicht vorgebohrt\n"
-         "@ d╬\\ef╬r = d = 3.10 mm (glatter Schaft mindestens 4 d im Bauteil mit der Spitze, DIN EN 1995-1-1, "
-         "8.7.1)\n@ Unterlegscheibe d = 30 mm\n"},
+         " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, Gewindelänge l╬\\g╬r = 50.0 mm, nicht vorgebohrt\n"
+         "@ d╬\\ef╬r = d = 3.10 mm (glatter Schaft 15.0 mm ‗ 4 d = 12.4 mm im Bauteil mit der Spitze, DIN EN "
+         "1995-1-1, 8.7.1)\n@ Unterlegscheibe d = 30 mm\n"},
         {[](TARV31_DATA &m) {
              m.vm_typ[0] = 13;
              m.vm_stahl[0] = 1;
@@ -167,31 +167,55 @@ TEST_F(DruckEingabe, FastenerLinesByType)
 
 TEST_F(DruckEingabe, AWoodScrewShowsTheDiameterItIsDesignedWith)
 {
-    // Wood screw 8 x 100, thread l_ef = 60 mm, core d1 = 5.6 mm through a
-    // 15 mm board: the smooth shank ends 100 - 60 - 15 = 25 mm into the rib,
-    // less than 4 d = 32 mm, so the thread bears: d_ef = 1.1 x 5.6 = 6.16 mm
-    // (EN 1995-1-1 8.7.1(4)). The thread's yield moment at half is the older
-    // rule's and is not said under EN.
+    // The thread length is named for what it is; the d_ef line gives the
+    // depth of the smooth shank in the rib against 4 d (EN 1995-1-1
+    // 8.7.1(3), (4)): shank = l - l_g - t (the screw at 90 degrees).
+    const struct {
+        double d, d1, l, l_g;
+        const char *beschreibung, *d_ef;
+    } faelle[] = {
+        // 5 x 120, thread 57 mm, 15 mm board: 120 - 57 - 15 = 48 mm >= 20 mm,
+        // the smooth shank bears, d_ef = d = 5 mm.
+        {5, 3.2, 120, 57, " Schraube 1A, 5.0 x 120 mm, d╬\\k╬r = 12.0 mm, Gewindelänge l╬\\g╬r = 57.0 mm, nicht "
+                          "vorgebohrt\n",
+         " d╬\\ef╬r = d = 5.00 mm (glatter Schaft 48.0 mm ‗ 4 d = 20.0 mm im Bauteil mit der Spitze, DIN EN "
+         "1995-1-1, 8.7.1)\n"},
+        // 8 x 100, thread 60 mm, core 5.6 mm: 100 - 60 - 15 = 25 mm < 32 mm,
+        // the thread bears, d_ef = 1.1 x 5.6 = 6.16 mm.
+        {8, 5.6, 100, 60, " Schraube 1A, 8.0 x 100 mm, d╬\\k╬r = 12.0 mm, Gewindelänge l╬\\g╬r = 60.0 mm, nicht "
+                          "vorgebohrt\n",
+         " d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x 5.60; 8.00) = 6.16 mm (glatter Schaft 25.0 mm < 4 d = 32.0 mm "
+         "im Bauteil mit der Spitze, Gewinde trägt, DIN EN 1995-1-1, 8.7.1)\n"},
+        // 8 x 70, thread 60 mm: 70 - 60 = 10 mm of shank end inside the
+        // board, the rib holds thread alone.
+        {8, 5.6, 70, 60, nullptr,
+         " d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x 5.60; 8.00) = 6.16 mm (kein glatter Schaft im Bauteil mit der "
+         "Spitze, Gewinde trägt, DIN EN 1995-1-1, 8.7.1)\n"},
+    };
     genagelt(m, 0);
     m.vm_typ[0] = 2;
-    m.vm_d[0] = 8;
-    m.vm_d1[0] = 5.6;
-    m.vm_l[0] = 100;
-    m.vm_lef[0] = 60;
     m.RandRippe_h = 200;
-    std::string t = kapitel();
-    EXPECT_TRUE(enthaelt(t, " Schraube 1A, 8.0 x 100 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 60.0, nicht vorgebohrt\n"));
-    EXPECT_TRUE(enthaelt(t, " d╬\\ef╬r = min(1.1 d╬\\1╬r; d) = min(1.1 x 5.60; 8.00) = 6.16 mm (Gewinde im Bauteil mit "
-                            "der Spitze, DIN EN 1995-1-1, 8.7.1)\n"));
-    EXPECT_FALSE(enthaelt(t, "Gewindeteil"));
+    for (const auto &f : faelle) {
+        m.vm_d[0] = f.d;
+        m.vm_d1[0] = f.d1;
+        m.vm_l[0] = f.l;
+        m.vm_lef[0] = f.l_g;
+        const std::string t = kapitel();
+        if (f.beschreibung) {
+            EXPECT_TRUE(enthaelt(t, f.beschreibung)) << f.l;
+        }
+        EXPECT_TRUE(enthaelt(t, f.d_ef)) << f.l;
+        EXPECT_FALSE(enthaelt(t, "Gewindeteil"));
+        EXPECT_FALSE(enthaelt(t, "l╬\\ef╬r"));
+    }
     // Without an EC5 block (DIN 1052) the nominal d with the thread's yield
     // moment at half, as designed there.
     EC5_PARAMS *ec5 = NAD_EC5_PARAMS;
     NAD_EC5_PARAMS = nullptr;
-    t = kapitel();
+    const std::string t = kapitel();
     NAD_EC5_PARAMS = ec5;
-    EXPECT_TRUE(enthaelt(t, " Schraube 1A, 8.0 x 100 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 60.0, nicht vorgebohrt, "
-                            "M╬\\yk╬r im Gewindeteil auf 50% abgem.\n"));
+    EXPECT_TRUE(enthaelt(t, " Schraube 1A, 8.0 x 70 mm, d╬\\k╬r = 12.0 mm, Gewindelänge l╬\\g╬r = 60.0 mm, nicht "
+                            "vorgebohrt, M╬\\yk╬r im Gewindeteil auf 50% abgem.\n"));
     EXPECT_FALSE(enthaelt(t, "d╬\\ef╬r"));
 }
 
@@ -249,9 +273,9 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     // its hint asks for half of that span, h_eff = h/2.
     m.Tafel_b = 10;
     m.Tafel_h = 6;
-    const std::string b_hinweis = " b < 2 h ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+    const std::string b_hinweis = " b < 2 h ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                                   "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = b/2 ansetzen)\n";
-    const std::string h_hinweis = " h < 2 b ê gemäß NCI Zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
+    const std::string h_hinweis = " h < 2 b ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                                   "Verteilerrippen erfolgen\n (oder h╬\\eff╬r = h/2 ansetzen)\n";
     const struct {
         double h_eff, b_eff;
@@ -389,6 +413,50 @@ TEST_F(DruckEingabe, WallsAndLinesOfWalls)
     t = kapitel();
     EXPECT_TRUE(enthaelt(t, "     1   0.000  3+5+7\n"));
     EXPECT_TRUE(enthaelt(t, "     2  10.000  12   \n"));
+    // A line of a wall beyond the 10 m plate's edge (x = 15, the wall is
+    // refused) is no axis of the plate and is not listed; one 5 mm beyond
+    // the edge lies within the tolerance of alignment and is.
+    m.waende.append(wand(15, 0, 15, 6, 13));
+    m.felder_x.resize(3);
+    m.felder_x[2].waende = {4};
+    m.felder_x[2].x0 = 15;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "     2  10.000  12   \n"));
+    EXPECT_FALSE(enthaelt(t, "  15.000  13"));
+    EXPECT_FALSE(enthaelt(t, "     3  "));
+    m.felder_x[2].x0 = 10.005;
+    EXPECT_TRUE(enthaelt(kapitel(), "     3  10.005  13   \n"));
+}
+
+TEST_F(DruckEingabe, EffectiveHeightsAsTheChecksTakeThem)
+{
+    // A 12 m x 8 m plate with the effective heights following the plate: a
+    // load in y spans b = 12 m over the depth h = 8 m, and no lever arm
+    // reaches beyond the depth, so the checks take 8 m, not the 12 m that
+    // "wie Tafelbreite" gives; a load in x takes its span h = 8 m, within
+    // the depth b = 12 m.
+    Deutschland nad;
+    randwaende(m, 12, 8);
+    m.wirksame_hoehen_wie_tafel();
+    ASSERT_DOUBLE_EQ(m.Tafel_h_eff, 12.0);
+    std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " Tafelbreite b = 12.000 m mit ç h╬\\eff╬r = 8.000 m, Tafelhöhe h = 8.000 m mit ç "
+                            "h╬\\eff╬r = 8.000 m\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r ç b: angegeben 12.000 m (wie Tafelbreite), begrenzt auf die Scheibentiefe h = "
+                            "8.000 m\n"));
+    EXPECT_FALSE(enthaelt(t, "h╬\\eff╬r ç h:"));
+    // The chords of a load in y (ribs in y) are designed with that lever arm.
+    genagelt(m, 0);
+    m.Ausrichtung_Rippen = AUSRICHTUNG_Y;
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_DOUBLE_EQ(m.nw_gurte[0].h_eff, 8.0);
+    // An effective height given beyond the other depth is limited alike.
+    m.Tafel_b_eff_auto = 0;
+    m.Tafel_b_eff = 20;
+    t = kapitel();
+    EXPECT_TRUE(enthaelt(t, "Tafelhöhe h = 8.000 m mit ç h╬\\eff╬r = 12.000 m\n"));
+    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r ç h: angegeben 20.000 m, begrenzt auf die Scheibentiefe b = 12.000 m\n"));
 }
 
 TEST_F(DruckEingabe, NameOfTheActiveSetAsItStands)

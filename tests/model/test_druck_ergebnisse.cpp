@@ -363,8 +363,9 @@ TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
     m.bpl_aktiv[1] = 1;
     m.scheibe_kombiniert = 1;
     NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
+    // U_komb = sqrt(0.9² + 0.4²) = sqrt(0.97) = 0.985, the largest.
     R.U_90 = 0.4;
-    R.U_komb = 0.8;
+    R.U_komb = R.U = 0.98489;
     R.h_eff_komb = 3.0;
     R.f_v_k[0] = 6800;
     R.f_v_k[1] = 6800;
@@ -382,7 +383,9 @@ TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)
     EXPECT_TRUE(enthaelt(t, " ╬bf╬\\v90d╬r╬b =  0.00 N/mm (Schubfestigkeit der Platte) ê maßgebend\n"));
     // The combined resistance is a shear flow.
     EXPECT_TRUE(enthaelt(t, " ê Gesamtbeanspruchbarkeit: f╬\\v0d╬r = 7.20 N/mm, f╬\\v90d╬r = 0.00 N/mm\n"));
-    EXPECT_TRUE(enthaelt(t, "U╬\\0╬r = 0.90, U╬\\90╬r = 0.40, U╬\\komb╬r = 0.80 ê ╬bU = 0.90 Nachweis erfüllt╬r"));
+    // The combined utilisation with its formula, sqrt(U_0² + U_90²).
+    EXPECT_TRUE(enthaelt(t, "U╬\\0╬r = 0.90, U╬\\90╬r = 0.40, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.98 "
+                            "ê ╬bU = 0.98 Nachweis erfüllt╬r"));
     // Without an active annex block the fastener resistance is R_d.
     nadtest::RestorePointers zeiger;
     NAD_EC5_PARAMS = nullptr;
@@ -634,4 +637,222 @@ TEST(DruckTexte, NamesOfTheDocument)
     EXPECT_EQ(u(Give_kled_NameString(5)), "kurz/sehr kurz");
     EXPECT_EQ(u(Give_kled_NameString(6)), "nicht definiert");
     EXPECT_EQ(u(Give_kled_NameString(-1)), "nicht definiert");
+}
+
+TEST(DruckWandkraefte, SingleSpanShowsItsOwnModelAndAddsUpToTheLoad)
+{
+    // The simplified method (EN 1995-1-1 9.2.3.2): a 12 m x 8 m plate
+    // spanning as single spans between the lines of walls along y at x = 0,
+    // 6 and 12 m; the line at x = 6 holds walls 5 (4 m) and 7 (3 m), wall 6
+    // is oblique. Load in y w = 3.4 kN/m, uniform:
+    //   F_y = w b = 3.4 * 12 = 40.8 kN;
+    //   strips 6 m: support forces 3.4 * 6 / 2 = 10.2 kN each side, so
+    //   A_1 = 10.2, A_2 = 20.4, A_3 = 10.2 kN (sum 40.8);
+    //   A_2 shared by length: wall 5 20.4 * 4 / 7 = 11.657, wall 7
+    //   20.4 * 3 / 7 = 8.743 kN; walls 4 and 2 10.2 kN each (sum 40.8);
+    //   M_max = w s² / 8 = 3.4 * 36 / 8 = 15.3 kNm at 3 m.
+    // Load in x w = 1.2 kN/m over h = 8 m: F_x = 9.6 kN, the lines y = 0 and
+    // 8 take 4.8 kN each.
+    dokumenttest::Position pos;
+    TARV31_DATA m;
+    m.Tafel_b = 12;
+    m.Tafel_h = 8;
+    m.waende = {wand(0, 0, 12, 0, 1), wand(12, 0, 12, 8, 2), wand(0, 8, 12, 8, 3), wand(0, 0, 0, 8, 4),
+                wand(6, 0, 6, 4, 5), wand(8, 0, 12, 3, 6), wand(6, 5, 6, 8, 7)};
+    m.last_verteilung = VERTEILUNG_EINFELD;
+    m.lasten = {last(3.4, 1), last(1.2, 0)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    m.cal_feld_korrektur(m.felder_y, m.Tafel_h);
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    const char *const zeilen[] = {
+        // The model in place of the centre of the weights, which it has no use for.
+        " Einfeldträger zwischen den Wandachsen: die Auflagerkraft A einer Achse teilen ihre Wände im Verhältnis "
+        "ihrer Längen\n",
+        " Wand 6 ist schräg und liegt auf keiner Wandachse: im Einfeldträgermodell trägt sie keine Last\n",
+        // The resultant in place of a torsion moment.
+        " w╬\\y╬r = 3.40 kN/m, e╬\\x,w╬r = 0.000 m ê w╬\\l,y╬r = 3.40 kN/m, w╬\\r,y╬r = 3.40 kN/m, F╬\\y╬r = "
+        "w╬\\y╬r b = 40.800 kN\n",
+        // The walls line by line with their parts of A, adding up to F_y.
+        "  ╬rNr   ╬rAchse    ╬rl╬\\y╬r      ╬rx╬\\i╬r    ╬rF╬\\v,y,d╬r \n",
+        "  4    1y      8.000   0.000  10.200\n"
+        "  5    2y      4.000   6.000  11.657\n"
+        "  7    2y      3.000   6.000   8.743\n"
+        "  2    3y      8.000  12.000  10.200\n"
+        "  ▓                           40.800",
+        // The line rows' A add up to F_y too.
+        "  2y    -     20.400   0.000     ---     ---     ---     ---\n",
+        "  -     2y       ---     ---  10.200 -10.200  15.300   3.000\n",
+        "  ▓           40.800 ",
+        " w╬\\x╬r = 1.20 kN/m, e╬\\y,w╬r = 0.000 m ê w╬\\l,x╬r = 1.20 kN/m, w╬\\r,x╬r = 1.20 kN/m, F╬\\x╬r = "
+        "w╬\\x╬r h = 9.600 kN\n",
+        "  1    1x     12.000   0.000   4.800\n"
+        "  3    2x     12.000   8.000   4.800\n"
+        "  ▓                            9.600",
+        "  ▓            9.600 ",
+    };
+    for (const char *z : zeilen)
+        EXPECT_TRUE(enthaelt(t, z)) << z;
+    // Nothing of the rigid plate: no centre, polar moment, torsion moment,
+    // shares or torsion columns.
+    for (const char *z : {"x╬\\s╬r", "I╬\\p╬r", "úM", "F╬\\y,wy╬r", "F╬\\x,wx╬r", "x╬\\i╬r-x╬\\s╬r"})
+        EXPECT_FALSE(enthaelt(t, z)) << z;
+    // Nor the plan's centre of the weights.
+    EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { Plot_Waende(f, m); }), "«S»"));
+}
+
+TEST(DruckWandkraefte, ObliqueWallShowsItsDesignForcesInBothDirections)
+{
+    // An oblique wall (8, 0) - (12, 3) under a load in y, torsion shared out
+    // and the detailed report on: beside its share of the load in y it takes
+    // the force M * anteil_tx in x, which stands as its design force in x in
+    // its own row and as its torsion share in the row after it (forces set
+    // by hand: F_y,wy 6.12 + F_y,dMy 0.193 = F_v,y,d 6.313; F_v,x,d 0.188).
+    TARV31_DATA m;
+    m.lasten = {last(3.4, 1)};
+    m.waende = {wand(8, 0, 12, 3, 6)};
+    ASSERT_EQ(m.waende[0].richtung, WAND_SCHRAEG);
+    m.x_s = 5.7;
+    WANDKRAEFTE F;
+    F.F_y_wy = 6.12;
+    F.F_y_dMy = 0.193;
+    F.F_vyd = 6.313;
+    F.F_vxd = F.F_x_dMy = 0.188;
+    m.waende[0].kraefte = {F};
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+    m.druck_i[1] = 1;
+    std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  6     3.000  10.000   4.300   6.120   0.193     ---   6.313   0.188\n"
+                            "  6       ---     ---     ---     ---     ---   0.188     ---     ---\n"));
+    // Without the detailed report there is no column of design forces across
+    // the load: the share alone, as for every wall across it.
+    m.druck_i[1] = 0;
+    t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  6     3.000  10.000   4.300   6.120   0.193     ---   6.313\n"
+                            "  6       ---     ---     ---     ---     ---   0.188     ---\n"));
+}
+
+TEST(DruckErgebnisse, LoadHandedOverInBothDirectionsIsNumberedOnceAndShowsItsResultant)
+{
+    // The wall and load program hands over a 10 m x 12 m plate of its 10 m x
+    // 14 m system and two loads: no. 3 with 30 kN in x at y = 7 m and 20 kN
+    // in y at x = 5 m, no. 5 with 6 kN in x at y = 7 m. Each resultant sits
+    // in the middle of the system's extent across it, so it is spread
+    // uniformly: 30 / 14 = 2.1429 kN/m, of which the plate (y = 0 .. 12 m)
+    // carries 2.1429 * 12 = 25.714 kN; 20 / 10 = 2.0 kN/m over the whole
+    // 10 m, 20 kN.
+    dokumenttest::Position pos;
+    ProgramModus.modus = MODUS_MIVE;
+    MiveUebergabe uebergabe(10, 14);
+    HDATA.ye = 12;
+    TARV31_DATA rand;
+    randwaende(rand, 10, 12);
+    HDATA.waende = QList<Wand>(rand.waende.begin(), rand.waende.end());
+    MIVE_LAST l3, l5;
+    l3.nr = 3;
+    l3.w_x = 30;
+    l3.w_y = 20;
+    l3.x_last = 5;
+    l3.y_last = 7;
+    l3.kled = 3;
+    snprintf(l3.name, sizeof l3.name, "Wind");
+    l5 = l3;
+    l5.nr = 5;
+    l5.w_x = 6;
+    l5.w_y = 0;
+    HDATA.lasten = {l3, l5};
+    TARV31_DATA m;
+    genagelt(m, 0);
+    m.convert_MIVE_DATA(-1);
+    ASSERT_EQ(m.lasten.size(), 3);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+
+    // One numbering: the parts of load 3 are 3a (x) and 3b (y) in the wall
+    // forces, the chord table with its lever arm lines and the shear check.
+    // The loads are uniform: the corrected and uncorrected strip maxima are
+    // the same, and the primed one of the strip table is named.
+    EXPECT_TRUE(enthaelt(t, "\n  3a    38.571  Mmax' 1x  10.000"));
+    EXPECT_TRUE(enthaelt(t, "\n  5      7.714  Mmax' 1x  10.000"));
+    for (const char *lk : {"3a", "3b", "5"}) {
+        const std::string kopf = std::string("Lastkombination ") + lk + ": Wind╬r\n";
+        const size_t erste = t.find(kopf);
+        ASSERT_NE(erste, std::string::npos) << lk;
+        EXPECT_NE(t.find(kopf, erste + 1), std::string::npos) << lk;
+        EXPECT_TRUE(enthaelt(t, std::string("\n  ") + lk + (lk[1] ? "    " : "     "))) << lk;
+        EXPECT_TRUE(enthaelt(t, std::string(" LK ") + lk + ": ")) << lk;
+    }
+    EXPECT_FALSE(enthaelt(t, "Lastkombination 3:"));
+    // The resultant as handed over and its part on the plate, where the load
+    // is listed.
+    EXPECT_TRUE(enthaelt(t, " aus MIVE: W╬\\x╬r = 30.000 kN bei y = 7.000 m, als Trapezlast über die "
+                            "Systemausdehnung y = 0.000 bis 14.000 m\n"
+                            "#END_OF_TEXT"));
+    EXPECT_TRUE(enthaelt(t, " davon auf der Platte (y = 0.000 bis 12.000 m): w╬\\x╬r h = 2.1429 kN/m x 12.000 m = "
+                            "25.714 kN\n"));
+    EXPECT_TRUE(enthaelt(t, " aus MIVE: W╬\\y╬r = 20.000 kN bei x = 5.000 m, als Trapezlast über die "
+                            "Systemausdehnung x = 0.000 bis 10.000 m\n"));
+    EXPECT_TRUE(enthaelt(t, " davon auf der Platte (x = 0.000 bis 10.000 m): w╬\\y╬r b = 2.0000 kN/m x 10.000 m = "
+                            "20.000 kN\n"));
+
+    // Numbers that would not tell the load cases apart, loads changed by the
+    // user, or an interactive run: running numbers, and the loads are the
+    // position's own.
+    const struct {
+        int modus, lock, nr_5;
+        std::vector<std::string> namen;
+    } faelle[] = {
+        {MODUS_MIVE, 1, 5, {"3a", "3b", "5"}},
+        {MODUS_MIVE, 1, 3, {"1", "2", "3"}},
+        {MODUS_MIVE, 0, 5, {"1", "2", "3"}},
+        {MODUS_INTERAKTIV, 1, 5, {"1", "2", "3"}},
+    };
+    for (const auto &f : faelle) {
+        ProgramModus.modus = f.modus;
+        m.lock_lasten = f.lock;
+        m.lasten[2].nr = f.nr_5;
+        EXPECT_EQ(druck_lastnamen(m), f.namen) << f.modus << f.lock << f.nr_5;
+        EXPECT_EQ(druck_lastnamen(m, 4).back(), "4");
+    }
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, "Lastkombination 2: Wind╬r\n"));
+    EXPECT_FALSE(enthaelt(t, "aus MIVE"));
+}
+
+TEST(DruckErgebnisse, ChordTableNamesTheMomentItTook)
+{
+    // 10 x 6 m plate, walls along x on both long edges, walls along y (6 m)
+    // at x = 1.5 and 7; load in y w = 2 kN/m (F = 20 kN).
+    //   Single span (EN 1995-1-1 9.2.3.2): cantilevers 1.5 m and 3 m give
+    //   -2 * 1.5² / 2 = -2.25 and -2 * 3² / 2 = -9.0 kNm at the lines, the
+    //   strip of 5.5 m 2 * 5.5² / 8 = 7.5625 kNm: M_max,d = 9.000 kNm, the
+    //   primed moment at line 2y.
+    //   Wall lengths with eccentricity: F_vyd = 10 - 15 * 6 * 2.75 / 270.75
+    //   = 9.08587 kN at x = 1.5 (see the strip rows above), V_l = 9.08587 -
+    //   2 * 1.5 = 6.08587 kN, zero of the shear at V_l / w, M_max = -2.25 +
+    //   V_l² / (2 w) = -2.25 + 9.25946 = 7.0095 kNm without the correction;
+    //   after it the lines carry -3.746 and -6.008 kNm and the strip 2.728
+    //   kNm: M_max,d = 7.009 kNm, the uncorrected maximum of strip 1y.
+    Deutschland nad;
+    const struct {
+        int modus;
+        const char *zeile;
+    } faelle[] = {
+        {VERTEILUNG_EINFELD, "\n  1      9.000  M' 2y "},
+        {VERTEILUNG_LAENGEN_EXZ, "\n  1      7.009  Mmax 1y "},
+    };
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        m.Tafel_b = 10;
+        m.Tafel_h = 6;
+        m.Tafel_b_eff = m.Tafel_h_eff = 6;
+        m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(1.5, 0, 1.5, 6, 3), wand(7, 0, 7, 6, 4)};
+        genagelt(m, 0);
+        m.last_verteilung = f.modus;
+        m.lasten = {last(2.0, 1)};
+        ASSERT_EQ(m.cal_nachweise(), 0) << f.modus;
+        const std::string t = geschrieben([&](FILE *d) { m.Print_Ergebnisse(d); });
+        EXPECT_TRUE(enthaelt(t, f.zeile)) << f.modus;
+        EXPECT_TRUE(enthaelt(t, " M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse")) << f.modus;
+    }
 }

@@ -83,12 +83,17 @@ TEST_F(DruckPlan, PlateWithoutExtentIsDrawnAtOneCentimetrePerMetre)
 TEST_F(DruckPlan, WallsWithTheirNumbersChainsAndSupports)
 {
     // Without walls and lines: the plate with its chains, the centre, the
-    // axes and the support lines, but no numbers.
+    // axes and the support lines, but no numbers. The centre of the wall
+    // weights is drawn where the torsion turns about it, not for the single
+    // span.
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
     std::string t = plan();
     EXPECT_FALSE(enthaelt(t, "«1»"));
     EXPECT_TRUE(enthaelt(t, "«10.00»"));
     EXPECT_TRUE(enthaelt(t, "«6.00»"));
     EXPECT_TRUE(enthaelt(t, "«S»"));
+    m.last_verteilung = VERTEILUNG_EINFELD;
+    EXPECT_FALSE(enthaelt(plan(), "«S»"));
 
     // Walls numbered 11 to 14 and the lines of walls the calculation found.
     randwaende(m, 10, 6);
@@ -105,6 +110,16 @@ TEST_F(DruckPlan, WallsWithTheirNumbersChainsAndSupports)
     EXPECT_TRUE(enthaelt(t, "«2»"));
     EXPECT_FALSE(enthaelt(t, "«3»"));
     EXPECT_TRUE(ohne_inf_nan(t));
+
+    // A wall along x at y = 9 above the 6 m plate makes a third line, which
+    // is no support of the plate: the wall is drawn, the support is not.
+    m.waende.append(wand(0, 9, 10, 9, 15));
+    m.cal_para_waende(m.last_verteilung);
+    m.cal_felder();
+    ASSERT_EQ(m.felder_y.size(), 3);
+    t = plan();
+    EXPECT_TRUE(enthaelt(t, "«15»"));
+    EXPECT_FALSE(enthaelt(t, "«3»"));
 }
 
 TEST_F(DruckPlan, PlanFileBesideTheDocument)

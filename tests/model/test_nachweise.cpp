@@ -109,8 +109,11 @@ TEST(Nachweise, ImpossibleWallsAreInputErrorsNamingTheWall)
         double b;       // plate width after adding it
         QStringList texte;
     } faelle[] = {
+        // Drawn backwards from the origin it has both faults: each is named.
         {"negative length from the origin", wand(0, 0, -3, 0, 7), 12,
-         {QString::fromUtf8("Wand 7: Länge -3.000 m nicht größer als 0!")}},
+         {QString::fromUtf8("Wand 7: Länge -3.000 m nicht größer als 0!"),
+          QString::fromUtf8("Wand 7 reicht über die Platte 12.000 m x 8.000 m hinaus: von (0.000; 0.000) bis "
+                            "(-3.000; 0.000) m!")}},
         {"no length", wand(5, 4, 5, 4, 7), 12, {QString::fromUtf8("Wand 7: Länge 0.000 m nicht größer als 0!")}},
         {"far too long", wand(0, 4, 99999999, 4, 7), 12,
          {QString::fromUtf8("Wand 7 reicht über die Platte 12.000 m x 8.000 m hinaus: von (0.000; 4.000) bis "
@@ -155,7 +158,7 @@ TEST(Nachweise, ImpossibleWallsAreInputErrorsNamingTheWall)
     randwaende(m, 12, 8);
     m.waende.append(wand(0, 0, -3, 0, 7));
     m.cal_nachweise();
-    ASSERT_EQ(m.wand_fehler.size(), 1);
+    ASSERT_EQ(m.wand_fehler.size(), 2);
     m.waende.removeLast();
     EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_WAND_GEOMETRIE));
     EXPECT_TRUE(m.wand_fehler.isEmpty());
