@@ -438,17 +438,18 @@ MainWindow::MainWindow()
     // A save that fails says so and leaves the input unsaved (speichern).
     connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::speichern);
     connect(actionHilfe, &QAction::triggered, this, &MainWindow::show_helpview);
+    // What a preview or print writes from unsaved input is known, so that
+    // ending without saving can take it away again.
     for (QAction *a : {actionDruckvorschau, actionDrucken})
-        connect(a, &QAction::triggered, this, [this] {
-            if (actionDaten_sichern->isEnabled())
-                dokument_ungesichert = true;
-        });
+        connect(a, &QAction::triggered, this, &MainWindow::dateien_vor_ausgabe);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDruckvorschau, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliView);
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
+    for (QAction *a : {actionDruckvorschau, actionDrucken})
+        connect(a, &QAction::triggered, this, &MainWindow::dateien_nach_ausgabe);
     connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
     exitDialog = new ExitDialog;
     exitDialog->setWindowFlags(Qt::Window);

@@ -68,6 +68,20 @@ public:
     QGraphicsScene *sceneLastT;
     double scaleFactorLastT;
 
+    // A file of the position as an action left it: which file it is and
+    // when and how long it was last written, so that one written since by
+    // anybody else is told from it.
+    struct Dateistand {
+        QByteArray pfad;
+        quint64 geraet = 0, knoten = 0;
+        qint64 zeit_ns = 0, groesse = 0;
+        bool operator==(const Dateistand &o) const
+        {
+            return pfad == o.pfad && geraet == o.geraet && knoten == o.knoten && zeit_ns == o.zeit_ns &&
+                   groesse == o.groesse;
+        }
+    };
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -228,6 +242,14 @@ private:
     // from the saved input (gesichert: the model holds it); one that still
     // fits stays untouched.
     void dokument_der_gesicherten_eingabe(bool gesichert);
+    // Around a preview or print: the files it may write, as they stand
+    // before; afterwards, those it wrote while the input is not saved join
+    // ungesicherte_dateien.
+    void dateien_vor_ausgabe();
+    void dateien_nach_ausgabe();
+    // Removes the files of ungesicherte_dateien that are still as written
+    // then (one written since by anybody else stays) and forgets them all.
+    void ungesicherte_dateien_entfernen();
 
     // Follows each sheathing side's material while it is not the
     // user-defined one, so that cancelling that one's dialog can go back.
@@ -286,9 +308,12 @@ private:
     bool einstellungen_geladen = false;
     // The sheathing page has been opened in this run.
     bool beplankung_geoeffnet = false;
-    // A document was written from input that is not saved: it belongs to
-    // no input file.
-    bool dokument_ungesichert = false;
+    // The files a preview or print writes (the document, the project's plan
+    // file, the two sheathing pictures) as they stood before it.
+    QVector<Dateistand> dateien_vorher;
+    // Those of them written from input that is not saved: they belong to no
+    // input file, and ending without saving removes them.
+    QVector<Dateistand> ungesicherte_dateien;
     // Each side's last material before the user-defined one: button and grade.
     struct MaterialVorher {
         QRadioButton *knopf = nullptr;

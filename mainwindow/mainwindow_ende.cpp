@@ -1,39 +1,67 @@
 // The end of the program from the main window: closing the window, and the
 // end operations with and without saving, each leaving the document of the
 // input that is on disk. Ending without saving leaves the input file as it
-// was, and its document too where one fits it.
+// was, and its document too where one fits it; what previews and prints
+// wrote from the discarded input (document, plan file, pictures) goes.
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/ifile.h"
 #include "dialogs/qimsg.h"
 #include "mainwindow/start.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
+#include "model/tarv31_druck.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxstdio.h"
 
 namespace {
 
-// Removing a document that is not there is no error.
-void dokument_entfernen()
+QByteArray dateipfad(const char *name)
 {
-    char oli[sizeof OLIFILENAME];
-    snprintf(oli, sizeof oli, "%s", OLIFILENAME);
-    kvx_path_slashes(oli);
-    if (oli[0])
-        remove(oli);
+    QByteArray p(name);
+    kvx_path_slashes(p.data());
+    return p;
 }
 
+// A document is a regular file in the document's place. Its existence is
+// asked, never read: a FIFO there would block the end for ever, and a
+// folder, FIFO or device is no document.
 bool dokument_da()
 {
-    FILE *f = OLIFILENAME[0] ? kvx_fopen(OLIFILENAME, "r") : nullptr;
-    if (f)
-        fclose(f);
-    return f != nullptr;
+    struct stat st;
+    return OLIFILENAME[0] && stat(dateipfad(OLIFILENAME).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file as it stands; false when no regular file stands there.
+bool dateistand(const QByteArray &pfad, MainWindow::Dateistand *s)
+{
+    struct stat st;
+    *s = MainWindow::Dateistand();
+    s->pfad = pfad;
+    if (pfad.isEmpty() || lstat(pfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    s->geraet = st.st_dev;
+    s->knoten = st.st_ino;
+    s->zeit_ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s->groesse = st.st_size;
+    return true;
+}
+
+// The files that a preview or print writes: the document, the project's
+// plan file beside it and the pictures of both sheathing sides.
+QVector<QByteArray> ausgabedateien()
+{
+    QVector<QByteArray> namen{dateipfad(OLIFILENAME), dateipfad(PLOT1FILENAMEO), dateipfad(PLOT1FILENAMEU)};
+    char plan[sizeof OLIFILENAME + 64];
+    if (Plan_Dateiname(plan, sizeof plan))
+        namen.append(dateipfad(plan));
+    return namen;
 }
 
 // What the last calculation left in the model besides the input: strips,
@@ -115,7 +143,7 @@ int MainWindow::speichern()
     if (!einstellungen.isEmpty())
         Start_Abbruch(speicherfehler(QDATA, einstellungen));
     actionDaten_sichern->setEnabled(false);
-    dokument_ungesichert = false;
+    ungesicherte_dateien.clear();
     return 0;
 }
 
@@ -131,12 +159,54 @@ bool MainWindow::eingabe_verwerfen()
     return true;
 }
 
+void MainWindow::dateien_vor_ausgabe()
+{
+    dateien_vorher.clear();
+    for (const QByteArray &name : ausgabedateien()) {
+        Dateistand s;
+        dateistand(name, &s);
+        dateien_vorher.append(s);
+    }
+}
+
+void MainWindow::dateien_nach_ausgabe()
+{
+    // Written from saved input, the files belong to it.
+    if (!actionDaten_sichern->isEnabled())
+        return;
+    for (const Dateistand &vorher : dateien_vorher) {
+        // A file this action did not write (a picture that could not be
+        // saved, say) is still the saved input's.
+        Dateistand jetzt;
+        if (!dateistand(vorher.pfad, &jetzt) || jetzt == vorher)
+            continue;
+        int i = 0;
+        while (i < ungesicherte_dateien.size() && ungesicherte_dateien[i].pfad != jetzt.pfad)
+            ++i;
+        if (i < ungesicherte_dateien.size())
+            ungesicherte_dateien[i] = jetzt;
+        else
+            ungesicherte_dateien.append(jetzt);
+    }
+    dateien_vorher.clear();
+}
+
+void MainWindow::ungesicherte_dateien_entfernen()
+{
+    for (const Dateistand &s : ungesicherte_dateien) {
+        Dateistand jetzt;
+        // Only the file as written then, never a folder: removing one that
+        // is not there is no error.
+        if (dateistand(s.pfad, &jetzt) && jetzt == s)
+            unlink(s.pfad.constData());
+    }
+    ungesicherte_dateien.clear();
+}
+
 void MainWindow::dokument_der_gesicherten_eingabe(bool gesichert)
 {
-    // A document made from discarded input belongs to no input file.
-    if (dokument_ungesichert)
-        dokument_entfernen();
-    dokument_ungesichert = false;
+    // What was made from discarded input belongs to no input file.
+    ungesicherte_dateien_entfernen();
     // Without a saved input there is no position to document; an earlier
     // document still fits the saved input, as none was written since.
     if (!gesichert || !IFILE_Existiert(INPUTFILENAME) || dokument_da())
