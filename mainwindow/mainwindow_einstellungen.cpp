@@ -57,8 +57,11 @@ bool ini_zeilenenden(const QString &name)
     }
     if (neu == alt)
         return true;
+    // Unbuffered: a write the disk refuses fails here, not unnoticed in
+    // commit, which would put an empty file in the settings' place.
     QSaveFile datei(name);
-    return datei.open(QIODevice::WriteOnly) && datei.write(neu) == neu.size() && datei.commit();
+    return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(neu) == neu.size() &&
+           datei.commit();
 }
 
 // A stored font, a value that converts to one, or the default font.

@@ -1,6 +1,6 @@
 // Answers the message boxes that a dialog opens while a test drives it: each
 // box that shows takes the next answer of the queue (Ok when the queue is
-// empty), and its text is kept.
+// empty), and its text and title are kept.
 #pragma once
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +19,7 @@ public:
     }
 
     QStringList texte;
+    QStringList titel;
 
 private:
     void pruefe()
@@ -28,6 +29,7 @@ private:
             return;
         box->setProperty("beantwortet", true);
         texte << box->text();
+        titel << box->windowTitle();
         QMessageBox::StandardButton b = QMessageBox::Ok;
         if (!antworten_.empty()) {
             b = antworten_.front();
