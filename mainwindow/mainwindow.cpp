@@ -450,14 +450,15 @@ MainWindow::MainWindow()
     connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
     for (QAction *a : {actionDruckvorschau, actionDrucken})
         connect(a, &QAction::triggered, this, &MainWindow::dateien_nach_ausgabe);
-    connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
     exitDialog = new ExitDialog;
     exitDialog->setWindowFlags(Qt::Window);
     // Both ways end through the window: a save that fails keeps the program
     // open, and ending without saving leaves the saved files as they were.
+    // Each choice tells what failed in one message.
     connect(exitDialog->butExitSave, &QPushButton::clicked, this, &MainWindow::Progammende_mit_Speichern);
     connect(exitDialog->butExitNoSave, &QPushButton::clicked, this, [this] { Progammende(false); });
-    connect(actionEnde, &QAction::triggered, exitDialog, &QWidget::show);
+    connect(exitDialog, &QDialog::rejected, this, &MainWindow::einstellungen_fehler_melden);
+    connect(actionEnde, &QAction::triggered, this, &MainWindow::ende_waehlen);
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);

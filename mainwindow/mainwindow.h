@@ -237,6 +237,16 @@ private:
     // The settings file written: empty, or the line naming the file and why
     // it could not be written.
     QString einstellungen_schreiben();
+    // The end action: the settings written (what the exit dialog's end
+    // without saving and its cancel keep) and the exit dialog shown. A
+    // settings file that cannot be written is told once, with the choice
+    // made in the dialog: by speichern's one message, or by
+    // einstellungen_fehler_melden.
+    void ende_waehlen();
+    void einstellungen_fehler_melden();
+    // A save that failed, told over the window under a title that says what
+    // was not saved.
+    void speicherfehler_zeigen(const QString &titel, const QString &text);
     // After ending without saving: the document on disk is that of the saved
     // input. One made from discarded input goes; a missing one is written
     // from the saved input (gesichert: the model holds it); one that still
@@ -314,6 +324,8 @@ private:
     // Those of them written from input that is not saved: they belong to no
     // input file, and ending without saving removes them.
     QVector<Dateistand> ungesicherte_dateien;
+    // Why the end action could not write the settings file, until told.
+    QString einstellungen_fehler;
     // Each side's last material before the user-defined one: button and grade.
     struct MaterialVorher {
         QRadioButton *knopf = nullptr;

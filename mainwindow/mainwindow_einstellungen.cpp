@@ -15,7 +15,6 @@
 #include <QTableWidget>
 
 #include "dialogs/comboboxdelegate.h"
-#include "mainwindow/start.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
 
@@ -200,9 +199,8 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     // The look of the window is no input, yet a save that fails says so.
-    const QString fehler = einstellungen_schreiben();
-    if (!fehler.isEmpty())
-        Start_Abbruch(QStringLiteral("Die Einstellungen des Fensters können nicht gespeichert werden.\n%1").arg(fehler));
+    einstellungen_fehler = einstellungen_schreiben();
+    einstellungen_fehler_melden();
 }
 
 QString MainWindow::einstellungen_schreiben()

@@ -7,13 +7,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/ifile.h"
 #include "dialogs/qimsg.h"
-#include "mainwindow/start.h"
+#include "mainwindow/exitdialog.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
 #include "model/tarv31_druck.h"
@@ -21,6 +22,8 @@
 #include "platform/kvxstdio.h"
 
 namespace {
+
+const QString EINSTELLUNGEN_NICHT_GESPEICHERT = QStringLiteral("Einstellungen nicht gespeichert");
 
 QByteArray dateipfad(const char *name)
 {
@@ -86,22 +89,27 @@ QString datei(const char *name)
 }
 
 // The one message of a save that failed: each file that was not written and
-// why. einstellungen is the settings file's line, or empty when it was written.
-QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen)
+// why, under a title naming what was not saved. einstellungen is the settings
+// file's line, or empty when it was written.
+QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QString *titel)
 {
     const QString grund = Schreibfehler_Grund(m.schreib_errno);
     QString text;
-    if (m.schreib_fehler == SCHREIB_EINGABE)
+    if (m.schreib_fehler == SCHREIB_EINGABE) {
+        *titel = QStringLiteral("Eingabedaten nicht gespeichert");
         text = QStringLiteral("Die Eingabedaten können nicht gespeichert werden; die Eingabedatei und ihr "
                               "Dokument bleiben, wie sie waren.\nEingabedatei %1: %2.")
                    .arg(datei(INPUTFILENAME), grund);
-    else if (m.schreib_fehler == SCHREIB_NAD)
+    } else if (m.schreib_fehler == SCHREIB_NAD) {
+        *titel = QStringLiteral("Nationaler Anhang nicht gespeichert");
         text = QStringLiteral("Die Eingabedatei %1 wurde gespeichert, die Wahl des Nationalen Anhangs aber "
                               "nicht; diese Datei bleibt, wie sie war. Bitte speichern Sie erneut.\n"
                               "Datei des Nationalen Anhangs %2: %3.")
                    .arg(datei(INPUTFILENAME), datei(NADFILENAME), grund);
-    else
+    } else {
+        *titel = EINSTELLUNGEN_NICHT_GESPEICHERT;
         text = QStringLiteral("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.");
+    }
     if (!einstellungen.isEmpty())
         text += QStringLiteral("\n") + einstellungen;
     return text;
@@ -130,18 +138,47 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::speicherfehler_zeigen(const QString &titel, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("speicherfehler"));
+    box.exec();
+}
+
+void MainWindow::ende_waehlen()
+{
+    einstellungen_fehler = einstellungen_schreiben();
+    exitDialog->show();
+}
+
+void MainWindow::einstellungen_fehler_melden()
+{
+    if (einstellungen_fehler.isEmpty())
+        return;
+    const QString fehler = einstellungen_fehler;
+    einstellungen_fehler.clear();
+    speicherfehler_zeigen(EINSTELLUNGEN_NICHT_GESPEICHERT,
+                          QStringLiteral("Die Einstellungen des Fensters können nicht gespeichert werden.\n%1")
+                              .arg(fehler));
+}
+
 int MainWindow::speichern()
 {
     maske2data();
+    // The settings are written anew and told here, with the input.
+    einstellungen_fehler.clear();
     const QString einstellungen = einstellungen_schreiben();
-    if (QDATA.write_data() != 0) {
+    const bool gesichert = QDATA.write_data() == 0;
+    if (!gesichert || !einstellungen.isEmpty()) {
+        QString titel;
+        const QString text = speicherfehler(QDATA, einstellungen, &titel);
+        speicherfehler_zeigen(titel, text);
+    }
+    if (!gesichert) {
         // The input stays unsaved: saving stays possible, and ending asks.
-        Start_Abbruch(speicherfehler(QDATA, einstellungen));
         actionDaten_sichern->setEnabled(true);
         return 1;
     }
-    if (!einstellungen.isEmpty())
-        Start_Abbruch(speicherfehler(QDATA, einstellungen));
     actionDaten_sichern->setEnabled(false);
     ungesicherte_dateien.clear();
     return 0;
@@ -226,6 +263,7 @@ void MainWindow::Progammende(bool mit_speichern)
         QDATA.Print_Programmende();
     } else {
         dokument_der_gesicherten_eingabe(eingabe_verwerfen());
+        einstellungen_fehler_melden();
     }
     QApplication::quit();
 }

@@ -23,6 +23,7 @@
 #include "model/tarv31_druck.h"
 #include "platform/velkwin.h"
 #include "tests/dialogs/eintippen.h"
+#include "tests/dialogs/meldungen.h"
 
 using namespace fenstertest;
 
@@ -299,7 +300,9 @@ TEST(Sitzungsende, GescheitertesSichernBehaeltDasDokumentDerEingabe)
     eintippen(w.ed_Tafel_b, "11");
     {
         testutil::FullDisk voll;
+        dialogtest::Meldungen m;
         w.actionDaten_sichern->trigger();
+        EXPECT_EQ(m.texte.size(), 1);
     }
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
@@ -325,14 +328,17 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     std::filesystem::remove(nad);
     std::filesystem::create_directory(nad);
     eintippen(w.ed_Tafel_b, "11");
-    int vorher = KVXMessageCount();
-    w.actionDaten_sichern->trigger();
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    EXPECT_EQ(std::string(KVXMessageLast()),
-              "Die Eingabedatei " + b.datei("DECKE_01.inp") +
-                  " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
-                  "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
-                  nad + ": an ihrer Stelle steht ein Ordner.");
+    {
+        dialogtest::Meldungen m;
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Nationaler Anhang nicht gespeichert");
+        EXPECT_EQ(m.texte[0].toStdString(),
+                  "Die Eingabedatei " + b.datei("DECKE_01.inp") +
+                      " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
+                      "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
+                      nad + ": an ihrer Stelle steht ein Ordner.");
+    }
     EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     std::filesystem::remove(nad);
@@ -343,10 +349,14 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     std::filesystem::remove(ini);
     std::filesystem::create_directory(ini);
     eintippen(w.ed_Tafel_b, "12");
-    vorher = KVXMessageCount();
-    w.actionDaten_sichern->trigger();
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    const std::string meldung = KVXMessageLast();
+    std::string meldung;
+    {
+        dialogtest::Meldungen m;
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        meldung = m.texte[0].toStdString();
+    }
     EXPECT_EQ(meldung.rfind("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.\n"
                             "Einstellungsdatei " +
                                 ini + ": ",
@@ -442,4 +452,84 @@ TEST(Sitzungsende, EinFifoAnStelleDesDokumentsHaeltDasEndeNichtAuf)
     }
     EXPECT_FALSE(wache.ende()) << "the end waited on the FIFO";
     EXPECT_TRUE(testutil::readBytes(oli) == dokument_der_datei(b));
+}
+
+TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)
+{
+    // The settings file cannot be written (a folder stands in its place).
+    // The end action writes the settings and says nothing yet; each choice
+    // in the exit dialog then says what failed in exactly one message,
+    // titled by what was not saved, and nothing goes to the console.
+    Beispiel b;
+    const std::string ini = b.datei("DECKE_01.ini");
+    std::filesystem::create_directory(ini);
+    const QString ini_zeile = QString::fromStdString("\nEinstellungsdatei " + ini + ": ");
+    const int konsole = KVXMessageCount();
+    {
+        Fenster f;
+        MainWindow &w = f.w;
+        ExitDialog *d = exit_dialog();
+        ASSERT_NE(d, nullptr);
+        {
+            // Ended, then cancelled.
+            dialogtest::Meldungen m;
+            m.bild = "speicherfehler_einstellungen";
+            w.actionEnde->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(m.texte.isEmpty()) << "said before the choice";
+            EXPECT_TRUE(d->isVisible());
+            d->butAbbruch->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+            EXPECT_TRUE(m.texte[0].startsWith("Die Einstellungen des Fensters können nicht gespeichert werden." +
+                                              ini_zeile))
+                << m.texte[0].toStdString();
+        }
+        eintippen(w.ed_Tafel_b, "11");
+        {
+            // Ended with saving on a full disk: input and settings in one
+            // message; the dialog stays, and cancelling it says no more.
+            dialogtest::Meldungen m;
+            w.actionEnde->trigger();
+            {
+                testutil::FullDisk voll;
+                d->butExitSave->click();
+            }
+            EXPECT_TRUE(d->isVisible());
+            d->butAbbruch->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
+            EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten können nicht gespeichert werden"));
+            EXPECT_TRUE(m.texte[0].contains(ini_zeile)) << m.texte[0].toStdString();
+        }
+        {
+            // Ended without saving.
+            dialogtest::Meldungen m;
+            w.actionEnde->trigger();
+            d->butExitNoSave->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        }
+    }
+    {
+        // Ended with saving where only the settings fail: the input is
+        // saved, and the one message says which file was not.
+        Fenster f;
+        eintippen(f.w.ed_Tafel_b, "11.5");
+        ExitDialog *d = exit_dialog();
+        ASSERT_NE(d, nullptr);
+        dialogtest::Meldungen m;
+        m.bild = "speicherfehler_nur_einstellungen";
+        f.w.actionEnde->trigger();
+        d->butExitSave->click();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters "
+                                          "aber nicht." +
+                                          ini_zeile))
+            << m.texte[0].toStdString();
+        EXPECT_FALSE(f.w.actionDaten_sichern->isEnabled());
+    }
+    EXPECT_EQ(KVXMessageCount(), konsole);
+    std::filesystem::remove(ini);
 }
