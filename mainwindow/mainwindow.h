@@ -24,6 +24,7 @@ class QShowEvent;
 class QTableWidget;
 class SpinBoxDelegate;
 struct H_LAST;
+class Wand;
 
 // Colours of the plans: the background around the plate and the walls by
 // their material code (0 timber, 1 masonry, 2 reinforced concrete, 3 steel,
@@ -67,6 +68,11 @@ public:
     double scaleFactorBeplankung;
     QGraphicsScene *sceneLastT;
     double scaleFactorLastT;
+
+    // What taking over the walls of MIVE does to the position's walls: how
+    // many MIVE hands over, and which of the position's walls go and why
+    // (the lock question and the import question say it alike).
+    static QString mive_waende_uebergabe(const QVector<Wand> &position);
 
     // A file of the position as an action left it: which file it is and
     // when and how long it was last written, so that one written since by
