@@ -16,7 +16,9 @@ public:
     ~MiveDialog() override;
 
 protected:
-    // Every showing starts with "neue Daten übernehmen" in all three groups.
+    // Every showing starts with "neue Daten übernehmen" in all three groups;
+    // the note on the walls (lblWandUebergabe, set by the caller) is shown
+    // whole.
     void showEvent(QShowEvent *event) override;
 };
 

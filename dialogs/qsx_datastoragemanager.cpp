@@ -88,9 +88,14 @@ void strip_name(char *name, size_t size)
     snprintf(name, size, "%s", Stripname(name));
 }
 
-void meldung(const QString &text)
+// A store that was not written or read: the title says which, the text why.
+const char *const NICHT_GESPEICHERT = "Datensatz nicht gespeichert";
+const char *const NICHT_GEAENDERT = "Änderungen nicht gespeichert";
+const char *const NICHT_GELADEN = "Datensatz nicht geladen";
+
+void meldung(const char *titel, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("ABBRUCH"), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(titel), text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -129,19 +134,21 @@ bool beschaedigt(const QByteArray &bytes)
 }
 
 // The store can be rewritten: readable, whole, and still what the index was
-// read from. Otherwise the user is told, and a changed file is read anew.
-bool datei_pruefen(const char *key)
+// read from. Otherwise the user is told under titel, and a changed file is
+// read anew.
+bool datei_pruefen(const char *key, const char *titel)
 {
     QByteArray jetzt;
     if (qsx_unlesbar || !lies_datei(jetzt) || beschaedigt(jetzt)) {
-        meldung(QStringLiteral("Die Datei\n%1\nist nicht lesbar oder beschädigt. Sie wird nicht überschrieben.")
-                    .arg(dateiname()));
+        meldung(titel, QStringLiteral("Die Datei\n%1\nist nicht lesbar oder beschädigt. Sie wird nicht "
+                                      "überschrieben.")
+                           .arg(dateiname()));
         return false;
     }
     if (jetzt != qsx_bytes) {
-        meldung(QStringLiteral("Die Datei\n%1\nwurde inzwischen geändert. Die Liste wird neu eingelesen; bitte "
-                               "wiederholen Sie den Vorgang.")
-                    .arg(dateiname()));
+        meldung(titel, QStringLiteral("Die Datei\n%1\nwurde inzwischen geändert. Die Liste wird neu eingelesen; "
+                                      "bitte wiederholen Sie den Vorgang.")
+                           .arg(dateiname()));
         Initialize_StorObs(key);
         return false;
     }
@@ -332,7 +339,8 @@ void Initialize_StorObs(const char *key)
 
 int Save_Storob_File(const char *key, const char *name)
 {
-    if (!QSX_FILENAME[0] || !datei_pruefen(key))
+    const char *titel = name ? NICHT_GESPEICHERT : NICHT_GEAENDERT;
+    if (!QSX_FILENAME[0] || !datei_pruefen(key, titel))
         return 0;
     const QByteArray &b = qsx_bytes;
     QByteArray out;
@@ -359,15 +367,17 @@ int Save_Storob_File(const char *key, const char *name)
         kopiere48(neu, name, strlen(name));
         strip_name(neu, sizeof neu);
         if (!neuer_satz(out, key, neu)) {
-            meldung(QStringLiteral("Der Datensatz kann nicht geschrieben werden."));
+            meldung(titel, QStringLiteral("Der Datensatz kann nicht geschrieben werden."));
             return 0;
         }
     }
     // Written beside the store and renamed over it: the old file stands until
-    // the new one is complete.
+    // the new one is complete. Unbuffered, so that a write the disk refuses
+    // fails here: a buffer flushed only by commit fails unnoticed there, and
+    // the empty new file would take the store's place.
     QSaveFile f(pfad());
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit()) {
-        meldung(QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(dateiname()));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(out) != out.size() || !f.commit()) {
+        meldung(titel, QStringLiteral("Die Datei\n%1\nkann nicht geschrieben werden.").arg(dateiname()));
         return 0;
     }
     // The offsets of the index belong to the old bytes.
@@ -382,7 +392,7 @@ int Store_Storob(const char *key, const char *name)
     kopiere48(n, name ? name : "", strlen(name ? name : ""));
     strip_name(n, sizeof n);
     if (!n[0]) {
-        QMessageBox box(QMessageBox::NoIcon, QString(),
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(NICHT_GESPEICHERT),
                         QStringLiteral("Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein."),
                         QMessageBox::Ok);
         box.exec();
@@ -422,9 +432,9 @@ int Load_Storob()
         return 0;
     if (jetzt != qsx_bytes) {
         // The offsets no longer fit: read anew, the user chooses again.
-        meldung(QStringLiteral("Die Datei\n%1\nwurde inzwischen geändert. Die Liste wird neu eingelesen; bitte "
-                               "wiederholen Sie den Vorgang.")
-                    .arg(dateiname()));
+        meldung(NICHT_GELADEN, QStringLiteral("Die Datei\n%1\nwurde inzwischen geändert. Die Liste wird neu "
+                                              "eingelesen; bitte wiederholen Sie den Vorgang.")
+                                   .arg(dateiname()));
         Initialize_StorObs(data_type);
         return 0;
     }

@@ -444,25 +444,27 @@ MainWindow::MainWindow()
     // A save that fails says so and leaves the input unsaved (speichern).
     connect(actionDaten_sichern, &QAction::triggered, this, &MainWindow::speichern);
     connect(actionHilfe, &QAction::triggered, this, &MainWindow::show_helpview);
+    // What a preview or print writes from unsaved input is known, so that
+    // ending without saving can take it away again.
     for (QAction *a : {actionDruckvorschau, actionDrucken})
-        connect(a, &QAction::triggered, this, [this] {
-            if (actionDaten_sichern->isEnabled())
-                dokument_ungesichert = true;
-        });
+        connect(a, &QAction::triggered, this, &MainWindow::dateien_vor_ausgabe);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
     connect(actionDruckvorschau, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDruckvorschau, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliView);
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::save_beplankung_bmp);
     connect(actionDrucken, &QAction::triggered, this, &MainWindow::read_input_all);
     connect(actionDrucken, &QAction::triggered, &QDATA, &TARV31_DATA::Print_OliPrint);
-    connect(actionEnde, &QAction::triggered, this, &MainWindow::saveSettings);
+    for (QAction *a : {actionDruckvorschau, actionDrucken})
+        connect(a, &QAction::triggered, this, &MainWindow::dateien_nach_ausgabe);
     exitDialog = new ExitDialog;
     exitDialog->setWindowFlags(Qt::Window);
     // Both ways end through the window: a save that fails keeps the program
     // open, and ending without saving leaves the saved files as they were.
+    // Each choice tells what failed in one message.
     connect(exitDialog->butExitSave, &QPushButton::clicked, this, &MainWindow::Progammende_mit_Speichern);
     connect(exitDialog->butExitNoSave, &QPushButton::clicked, this, [this] { Progammende(false); });
-    connect(actionEnde, &QAction::triggered, exitDialog, &QWidget::show);
+    connect(exitDialog, &QDialog::rejected, this, &MainWindow::einstellungen_fehler_melden);
+    connect(actionEnde, &QAction::triggered, this, &MainWindow::ende_waehlen);
     NA_SelectDialog *annex = new NA_SelectDialog;
     annex->setWindowFlags(Qt::Window);
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);

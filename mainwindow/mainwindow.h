@@ -25,6 +25,7 @@ class QTableWidget;
 class SpinBoxDelegate;
 class TARV31_DATA;
 struct H_LAST;
+class Wand;
 
 // Colours of the plans: the background around the plate and the walls by
 // their material code (0 timber, 1 masonry, 2 reinforced concrete, 3 steel,
@@ -68,6 +69,25 @@ public:
     double scaleFactorBeplankung;
     QGraphicsScene *sceneLastT;
     double scaleFactorLastT;
+
+    // What taking over the walls of MIVE does to the position's walls: how
+    // many MIVE hands over, and which of the position's walls go and why
+    // (the lock question and the import question say it alike).
+    static QString mive_waende_uebergabe(const QVector<Wand> &position);
+
+    // A file of the position as an action left it: which file it is and
+    // when and how long it was last written, so that one written since by
+    // anybody else is told from it.
+    struct Dateistand {
+        QByteArray pfad;
+        quint64 geraet = 0, knoten = 0;
+        qint64 zeit_ns = 0, groesse = 0;
+        bool operator==(const Dateistand &o) const
+        {
+            return pfad == o.pfad && geraet == o.geraet && knoten == o.knoten && zeit_ns == o.zeit_ns &&
+                   groesse == o.groesse;
+        }
+    };
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -224,11 +244,29 @@ private:
     // The settings file written: empty, or the line naming the file and why
     // it could not be written.
     QString einstellungen_schreiben();
+    // The end action: the settings written (what the exit dialog's end
+    // without saving and its cancel keep) and the exit dialog shown. A
+    // settings file that cannot be written is told once, with the choice
+    // made in the dialog: by speichern's one message, or by
+    // einstellungen_fehler_melden.
+    void ende_waehlen();
+    void einstellungen_fehler_melden();
+    // A save that failed, told over the window under a title that says what
+    // was not saved.
+    void speicherfehler_zeigen(const QString &titel, const QString &text);
     // After ending without saving: the document on disk is that of the saved
     // input. One made from discarded input goes; a missing one is written
     // from the saved input (gesichert: the model holds it); one that still
     // fits stays untouched.
     void dokument_der_gesicherten_eingabe(bool gesichert);
+    // Around a preview or print: the files it may write, as they stand
+    // before; afterwards, those it wrote while the input is not saved join
+    // ungesicherte_dateien.
+    void dateien_vor_ausgabe();
+    void dateien_nach_ausgabe();
+    // Removes the files of ungesicherte_dateien that are still as written
+    // then (one written since by anybody else stays) and forgets them all.
+    void ungesicherte_dateien_entfernen();
 
     // Follows each sheathing side's material while it is not the
     // user-defined one, so that cancelling that one's dialog can go back.
@@ -298,9 +336,14 @@ private:
     bool einstellungen_geladen = false;
     // The sheathing page has been opened in this run.
     bool beplankung_geoeffnet = false;
-    // A document was written from input that is not saved: it belongs to
-    // no input file.
-    bool dokument_ungesichert = false;
+    // The files a preview or print writes (the document, the project's plan
+    // file, the two sheathing pictures) as they stood before it.
+    QVector<Dateistand> dateien_vorher;
+    // Those of them written from input that is not saved: they belong to no
+    // input file, and ending without saving removes them.
+    QVector<Dateistand> ungesicherte_dateien;
+    // Why the end action could not write the settings file, until told.
+    QString einstellungen_fehler;
     // Each side's last material before the user-defined one: button and grade.
     struct MaterialVorher {
         QRadioButton *knopf = nullptr;

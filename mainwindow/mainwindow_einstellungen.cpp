@@ -15,7 +15,6 @@
 #include <QTableWidget>
 
 #include "dialogs/comboboxdelegate.h"
-#include "mainwindow/start.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
 
@@ -57,8 +56,11 @@ bool ini_zeilenenden(const QString &name)
     }
     if (neu == alt)
         return true;
+    // Unbuffered: a write the disk refuses fails here, not unnoticed in
+    // commit, which would put an empty file in the settings' place.
     QSaveFile datei(name);
-    return datei.open(QIODevice::WriteOnly) && datei.write(neu) == neu.size() && datei.commit();
+    return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(neu) == neu.size() &&
+           datei.commit();
 }
 
 // A stored font, a value that converts to one, or the default font.
@@ -197,9 +199,8 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     // The look of the window is no input, yet a save that fails says so.
-    const QString fehler = einstellungen_schreiben();
-    if (!fehler.isEmpty())
-        Start_Abbruch(QStringLiteral("Die Einstellungen des Fensters können nicht gespeichert werden.\n%1").arg(fehler));
+    einstellungen_fehler = einstellungen_schreiben();
+    einstellungen_fehler_melden();
 }
 
 QString MainWindow::einstellungen_schreiben()

@@ -1,39 +1,70 @@
 // The end of the program from the main window: closing the window, and the
 // end operations with and without saving, each leaving the document of the
 // input that is on disk. Ending without saving leaves the input file as it
-// was, and its document too where one fits it.
+// was, and its document too where one fits it; what previews and prints
+// wrote from the discarded input (document, plan file, pictures) goes.
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/ifile.h"
 #include "dialogs/qimsg.h"
-#include "mainwindow/start.h"
+#include "mainwindow/exitdialog.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
+#include "model/tarv31_druck.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxstdio.h"
 
 namespace {
 
-// Removing a document that is not there is no error.
-void dokument_entfernen()
+const QString EINSTELLUNGEN_NICHT_GESPEICHERT = QStringLiteral("Einstellungen nicht gespeichert");
+
+QByteArray dateipfad(const char *name)
 {
-    char oli[sizeof OLIFILENAME];
-    snprintf(oli, sizeof oli, "%s", OLIFILENAME);
-    kvx_path_slashes(oli);
-    if (oli[0])
-        remove(oli);
+    QByteArray p(name);
+    kvx_path_slashes(p.data());
+    return p;
 }
 
+// A document is a regular file in the document's place. Its existence is
+// asked, never read: a FIFO there would block the end for ever, and a
+// folder, FIFO or device is no document.
 bool dokument_da()
 {
-    FILE *f = OLIFILENAME[0] ? kvx_fopen(OLIFILENAME, "r") : nullptr;
-    if (f)
-        fclose(f);
-    return f != nullptr;
+    struct stat st;
+    return OLIFILENAME[0] && stat(dateipfad(OLIFILENAME).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file as it stands; false when no regular file stands there.
+bool dateistand(const QByteArray &pfad, MainWindow::Dateistand *s)
+{
+    struct stat st;
+    *s = MainWindow::Dateistand();
+    s->pfad = pfad;
+    if (pfad.isEmpty() || lstat(pfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    s->geraet = st.st_dev;
+    s->knoten = st.st_ino;
+    s->zeit_ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s->groesse = st.st_size;
+    return true;
+}
+
+// The files that a preview or print writes: the document, the project's
+// plan file beside it and the pictures of both sheathing sides.
+QVector<QByteArray> ausgabedateien()
+{
+    QVector<QByteArray> namen{dateipfad(OLIFILENAME), dateipfad(PLOT1FILENAMEO), dateipfad(PLOT1FILENAMEU)};
+    char plan[sizeof OLIFILENAME + 64];
+    if (Plan_Dateiname(plan, sizeof plan))
+        namen.append(dateipfad(plan));
+    return namen;
 }
 
 // What the last calculation left in the model besides the input: strips,
@@ -58,22 +89,27 @@ QString datei(const char *name)
 }
 
 // The one message of a save that failed: each file that was not written and
-// why. einstellungen is the settings file's line, or empty when it was written.
-QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen)
+// why, under a title naming what was not saved. einstellungen is the settings
+// file's line, or empty when it was written.
+QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QString *titel)
 {
     const QString grund = Schreibfehler_Grund(m.schreib_errno);
     QString text;
-    if (m.schreib_fehler == SCHREIB_EINGABE)
+    if (m.schreib_fehler == SCHREIB_EINGABE) {
+        *titel = QStringLiteral("Eingabedaten nicht gespeichert");
         text = QStringLiteral("Die Eingabedaten können nicht gespeichert werden; die Eingabedatei und ihr "
                               "Dokument bleiben, wie sie waren.\nEingabedatei %1: %2.")
                    .arg(datei(INPUTFILENAME), grund);
-    else if (m.schreib_fehler == SCHREIB_NAD)
+    } else if (m.schreib_fehler == SCHREIB_NAD) {
+        *titel = QStringLiteral("Nationaler Anhang nicht gespeichert");
         text = QStringLiteral("Die Eingabedatei %1 wurde gespeichert, die Wahl des Nationalen Anhangs aber "
                               "nicht; diese Datei bleibt, wie sie war. Bitte speichern Sie erneut.\n"
                               "Datei des Nationalen Anhangs %2: %3.")
                    .arg(datei(INPUTFILENAME), datei(NADFILENAME), grund);
-    else
+    } else {
+        *titel = EINSTELLUNGEN_NICHT_GESPEICHERT;
         text = QStringLiteral("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.");
+    }
     if (!einstellungen.isEmpty())
         text += QStringLiteral("\n") + einstellungen;
     return text;
@@ -102,20 +138,49 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::speicherfehler_zeigen(const QString &titel, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("speicherfehler"));
+    box.exec();
+}
+
+void MainWindow::ende_waehlen()
+{
+    einstellungen_fehler = einstellungen_schreiben();
+    exitDialog->show();
+}
+
+void MainWindow::einstellungen_fehler_melden()
+{
+    if (einstellungen_fehler.isEmpty())
+        return;
+    const QString fehler = einstellungen_fehler;
+    einstellungen_fehler.clear();
+    speicherfehler_zeigen(EINSTELLUNGEN_NICHT_GESPEICHERT,
+                          QStringLiteral("Die Einstellungen des Fensters können nicht gespeichert werden.\n%1")
+                              .arg(fehler));
+}
+
 int MainWindow::speichern()
 {
     maske2data();
+    // The settings are written anew and told here, with the input.
+    einstellungen_fehler.clear();
     const QString einstellungen = einstellungen_schreiben();
-    if (QDATA.write_data() != 0) {
+    const bool gesichert = QDATA.write_data() == 0;
+    if (!gesichert || !einstellungen.isEmpty()) {
+        QString titel;
+        const QString text = speicherfehler(QDATA, einstellungen, &titel);
+        speicherfehler_zeigen(titel, text);
+    }
+    if (!gesichert) {
         // The input stays unsaved: saving stays possible, and ending asks.
-        Start_Abbruch(speicherfehler(QDATA, einstellungen));
         actionDaten_sichern->setEnabled(true);
         return 1;
     }
-    if (!einstellungen.isEmpty())
-        Start_Abbruch(speicherfehler(QDATA, einstellungen));
     actionDaten_sichern->setEnabled(false);
-    dokument_ungesichert = false;
+    ungesicherte_dateien.clear();
     return 0;
 }
 
@@ -131,12 +196,54 @@ bool MainWindow::eingabe_verwerfen()
     return true;
 }
 
+void MainWindow::dateien_vor_ausgabe()
+{
+    dateien_vorher.clear();
+    for (const QByteArray &name : ausgabedateien()) {
+        Dateistand s;
+        dateistand(name, &s);
+        dateien_vorher.append(s);
+    }
+}
+
+void MainWindow::dateien_nach_ausgabe()
+{
+    // Written from saved input, the files belong to it.
+    if (!actionDaten_sichern->isEnabled())
+        return;
+    for (const Dateistand &vorher : dateien_vorher) {
+        // A file this action did not write (a picture that could not be
+        // saved, say) is still the saved input's.
+        Dateistand jetzt;
+        if (!dateistand(vorher.pfad, &jetzt) || jetzt == vorher)
+            continue;
+        int i = 0;
+        while (i < ungesicherte_dateien.size() && ungesicherte_dateien[i].pfad != jetzt.pfad)
+            ++i;
+        if (i < ungesicherte_dateien.size())
+            ungesicherte_dateien[i] = jetzt;
+        else
+            ungesicherte_dateien.append(jetzt);
+    }
+    dateien_vorher.clear();
+}
+
+void MainWindow::ungesicherte_dateien_entfernen()
+{
+    for (const Dateistand &s : ungesicherte_dateien) {
+        Dateistand jetzt;
+        // Only the file as written then, never a folder: removing one that
+        // is not there is no error.
+        if (dateistand(s.pfad, &jetzt) && jetzt == s)
+            unlink(s.pfad.constData());
+    }
+    ungesicherte_dateien.clear();
+}
+
 void MainWindow::dokument_der_gesicherten_eingabe(bool gesichert)
 {
-    // A document made from discarded input belongs to no input file.
-    if (dokument_ungesichert)
-        dokument_entfernen();
-    dokument_ungesichert = false;
+    // What was made from discarded input belongs to no input file.
+    ungesicherte_dateien_entfernen();
     // Without a saved input there is no position to document; an earlier
     // document still fits the saved input, as none was written since.
     if (!gesichert || !IFILE_Existiert(INPUTFILENAME) || dokument_da())
@@ -156,6 +263,7 @@ void MainWindow::Progammende(bool mit_speichern)
         QDATA.Print_Programmende();
     } else {
         dokument_der_gesicherten_eingabe(eingabe_verwerfen());
+        einstellungen_fehler_melden();
     }
     QApplication::quit();
 }

@@ -191,6 +191,19 @@ QString entfallende_waende(const QVector<Wand> &position)
 
 } // namespace
 
+QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
+{
+    // How many walls there are, above all when there are none, and which
+    // walls of the position go (an oblique one never comes from MIVE).
+    const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
+    QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
+                               : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
+    const QString entfallen = entfallende_waende(position);
+    if (!entfallen.isEmpty())
+        text += " " + entfallen;
+    return text;
+}
+
 bool MainWindow::wand_gesperrt() const
 {
     return ProgramModus.modus != MODUS_INTERAKTIV && cb_mive_wand_lock->isChecked();
@@ -438,13 +451,9 @@ void MainWindow::unlock_table_wand(bool checked)
     // Without MIVE there is nothing to lock (the box is hidden then).
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
-    // Locking replaces the table by the walls of MIVE: the question says how
-    // many there are, above all when there are none, and which walls of the
-    // position go (an oblique one never comes from MIVE).
-    const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
-    QString uebergabe =
-        anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
-                    : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
+    // Locking replaces the table by the walls of MIVE: the question says
+    // what comes and what goes.
+    QString uebergabe;
     if (checked) {
         // The walls as the table shows them, edits included: the box is
         // already closed, which the table's transfer would take as locked.
@@ -454,9 +463,7 @@ void MainWindow::unlock_table_wand(bool checked)
             tabelle2waende();
             cb_mive_wand_lock->setChecked(true);
         }
-        const QString entfallen = entfallende_waende(QDATA.waende);
-        if (!entfallen.isEmpty())
-            uebergabe += " " + entfallen;
+        uebergabe = mive_waende_uebergabe(QDATA.waende);
     }
     if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
                       "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "

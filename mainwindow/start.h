@@ -91,6 +91,8 @@ QString Start_Annex_Fehlt();
 void Start_Abbruch(const QString &text);
 
 // The import question as a modal dialog ("Datenimport") without parent.
+// When the walls differ, their group says what taking them anew does to the
+// walls of QDATA (MainWindow::mive_waende_uebergabe).
 int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu);
 
 // The object's data folder of the window library handed back to it as the

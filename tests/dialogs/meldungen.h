@@ -1,12 +1,15 @@
 // Answers the message boxes that a dialog opens while a test drives it: each
 // box that shows takes the next answer of the queue (Ok when the queue is
-// empty), and its text is kept.
+// empty), and its text and title are kept; with `bild` set, the first box is
+// also saved as a screenshot of that name.
 #pragma once
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 #include <deque>
+
+#include "screenshot.h"
 
 namespace dialogtest {
 
@@ -19,6 +22,8 @@ public:
     }
 
     QStringList texte;
+    QStringList titel;
+    QString bild;
 
 private:
     void pruefe()
@@ -27,7 +32,10 @@ private:
         if (!box || !box->isVisible() || box->property("beantwortet").toBool())
             return;
         box->setProperty("beantwortet", true);
+        if (texte.isEmpty() && !bild.isEmpty())
+            testutil::saveScreenshot(box, bild);
         texte << box->text();
+        titel << box->windowTitle();
         QMessageBox::StandardButton b = QMessageBox::Ok;
         if (!antworten_.empty()) {
             b = antworten_.front();

@@ -283,6 +283,7 @@ TEST_F(Speicher, BeschaedigteOderGeaenderteDateiWirdNichtUeberschrieben)
         EXPECT_TRUE(d->isVisible()) << f.was;
         ASSERT_EQ(m.texte.size(), 1) << f.was;
         EXPECT_TRUE(m.texte[0].contains("beschädigt")) << f.was;
+        EXPECT_EQ(m.titel[0], "Datensatz nicht gespeichert") << f.was;
         EXPECT_EQ(readBytes(datei()), f.bytes) << f.was;
     }
 
@@ -299,6 +300,7 @@ TEST_F(Speicher, BeschaedigteOderGeaenderteDateiWirdNichtUeberschrieben)
         d->pb_ok->click();
         ASSERT_EQ(m.texte.size(), 1);
         EXPECT_TRUE(m.texte[0].contains("inzwischen geändert"));
+        EXPECT_EQ(m.titel[0], "Änderungen nicht gespeichert");
     }
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(readBytes(datei()), geaendert);
@@ -308,6 +310,39 @@ TEST_F(Speicher, BeschaedigteOderGeaenderteDateiWirdNichtUeberschrieben)
     d->pb_delete->click();
     d->pb_ok->click();
     EXPECT_EQ(readBytes(datei()), EIGEN_2 + FREMD_1);
+}
+
+TEST_F(Speicher, GescheitertesSchreibenOderLadenSagtWasGeschah)
+{
+    // The store cannot grow (a full disk): said under a title that names
+    // what was not done, never "ABBRUCH"; the file stays as it was, not
+    // replaced by an empty one.
+    writeBytes(datei(), EIGEN_1 + EIGEN_2);
+    auto d = oeffne();
+    {
+        testutil::FullDisk voll;
+        Meldungen m;
+        d->le_bezeichnung->setText("Neu");
+        d->pb_save->click();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_TRUE(m.texte[0].contains("kann nicht geschrieben werden")) << m.texte[0].toStdString();
+        EXPECT_EQ(m.titel[0], "Datensatz nicht gespeichert");
+    }
+    // Not emptied either: the store keeps its records, and the dialog stays
+    // open.
+    EXPECT_EQ(readBytes(datei()), EIGEN_1 + EIGEN_2);
+    EXPECT_TRUE(d->isVisible());
+
+    // Changed by another program before a record is loaded: not loaded.
+    d->tabWidget->setCurrentIndex(1);
+    d->lw_laden->setCurrentRow(1);
+    writeBytes(datei(), EIGEN_1 + EIGEN_2 + FREMD_1);
+    Meldungen m;
+    d->pb_laden->click();
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].contains("inzwischen geändert"));
+    EXPECT_EQ(m.titel[0], "Datensatz nicht geladen");
+    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(Speicher, LeererNameOhneDateiOhneBenutzerordner)
@@ -320,6 +355,7 @@ TEST_F(Speicher, LeererNameOhneDateiOhneBenutzerordner)
         d->pb_save->click();
         ASSERT_EQ(m.texte.size(), 1);
         EXPECT_EQ(m.texte[0], "Bitte geben Sie einen lesbaren Namen für das zu speichernde Lastschema ein.");
+        EXPECT_EQ(m.titel[0], "Datensatz nicht gespeichert");
     }
     EXPECT_TRUE(d->isVisible());
     EXPECT_FALSE(std::filesystem::exists(datei()));

@@ -48,6 +48,14 @@ TEST(MiveDialog, Formular)
         EXPECT_EQ(g.neu->parentWidget(), g.gruppe);
         EXPECT_EQ(g.alt->parentWidget(), g.gruppe);
     }
+    // The walls' group holds a note above its choice, which the caller
+    // fills and shows (what taking the walls anew drops).
+    EXPECT_EQ(d.lblWandUebergabe->parentWidget(), d.gb_wand);
+    EXPECT_TRUE(d.lblWandUebergabe->isHidden());
+    EXPECT_TRUE(d.lblWandUebergabe->wordWrap());
+    EXPECT_EQ(d.lblWandUebergabe->textFormat(), Qt::PlainText);
+    EXPECT_EQ(d.verticalLayout_3->indexOf(d.lblWandUebergabe), 0);
+    EXPECT_EQ(d.verticalLayout_3->itemAt(1)->layout(), d.horizontalLayout_2);
     EXPECT_EQ(d.gb_last->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(d.lblError21->parentWidget(), d.gb_last);
     EXPECT_EQ(d.lblError21->text(),

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -286,4 +287,69 @@ TEST(Fensterlauf, OhneDokumentKeineAusnutzung)
         << x;
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.oli/notiz")), "Ordner des Benutzers");
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
+}
+
+TEST(Fensterlauf, ImportNenntDieEntfallendeSchraegeWand)
+{
+    // The example's own exchange file, called with the window, its first two
+    // walls handed over in the other order: the walls count as changed,
+    // though MIVE hands over every wall of the position but the oblique one,
+    // which the program never takes from MIVE. The question says so before
+    // "neue Daten übernehmen" drops it.
+    testutil::StandardSchrift schrift;
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    const std::string w1 = " 1 0 0.0 0.0 6.0 0.0 0.175 9000.0\r\n", w2 = " 2 0 0.0 8.0 12.0 8.0 0.175 18000.0\r\n";
+    ASSERT_NE(x.find(w1 + w2), std::string::npos);
+    x.replace(x.find(w1 + w2), w1.size() + w2.size(), w2 + w1);
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
+    QString text;
+    bool sichtbar = false;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        EXPECT_FALSE(d->gb_tafel->isEnabled());
+        EXPECT_TRUE(d->gb_wand->isEnabled());
+        EXPECT_FALSE(d->gb_last->isEnabled());
+        text = d->lblWandUebergabe->text();
+        sichtbar = d->lblWandUebergabe->isVisible();
+        // Shown whole: no line of the note cut off or covered by the
+        // choice below it, and the buttons within the dialog.
+        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
+        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
+        EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
+        testutil::saveScreenshot(d, "datenimport_schraege_wand");
+        QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+    });
+    lauf([](MainWindow &w) {
+        // Taken anew: the five walls of MIVE, locked; the oblique wall gone.
+        EXPECT_EQ(QDATA.waende.size(), 5);
+        for (const Wand &wand : QDATA.waende)
+            EXPECT_NE(wand.get_richtung(), WAND_SCHRAEG);
+        EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+        w.actionDaten_sichern->trigger();
+    });
+    EXPECT_TRUE(sichtbar);
+    EXPECT_EQ(text.toStdString(),
+              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: die schräge Wand 6 "
+              "(schräge Wände übernimmt das Programm nicht aus MIVE).");
+}
+
+TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
+{
+    // Only the load differs (a smaller wind): the walls' group is disabled
+    // and holds no note.
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    x.replace(x.find(" 1 0.0 40.8 "), 12, " 1 0.0 30.0 ");
+    Aufruf a(x.c_str());
+    bool gefragt = false;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        gefragt = true;
+        EXPECT_FALSE(d->gb_wand->isEnabled());
+        EXPECT_TRUE(d->gb_last->isEnabled());
+        EXPECT_FALSE(d->lblWandUebergabe->isVisible());
+        QTest::mouseClick(d->pb_abbruch, Qt::LeftButton);
+    });
+    lauf([](MainWindow &) {});
+    EXPECT_TRUE(gefragt);
 }

@@ -17,6 +17,7 @@
 #include "dialogs/qimsg.h"
 #include "platform/velkwin.h"
 #include "mainwindow/exitdialog.h"
+#include "tests/dialogs/meldungen.h"
 
 using namespace fenstertest;
 
@@ -364,19 +365,26 @@ TEST(Programmende, GescheitertesSichernBleibtUngesichert)
     MainWindow w;
     w.show();
     QApplication::processEvents();
+    // The message box runs a modal loop, which the quit request of an
+    // earlier test's end would end at once: that request is spent first.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
     const std::string eingabe = testutil::readBytes(p.inp());
     w.ed_Tafel_b->setValue(11.5);
     ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
-    const int vorher = KVXMessageCount();
+    std::string meldung;
     {
         testutil::FullDisk voll;
+        dialogtest::Meldungen m;
         w.actionDaten_sichern->trigger();
+        // Said once, naming both files and why, under a title that says
+        // what was not saved.
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
+        meldung = m.texte[0].toStdString();
     }
-    // Said once, naming both files and why; still unsaved, the input file
-    // as it was.
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    const std::string meldung = KVXMessageLast();
-    EXPECT_EQ(meldung.rfind("Die Eingabedaten k\x94nnen nicht gespeichert werden; die Eingabedatei und ihr "
+    // Still unsaved, the input file as it was.
+    EXPECT_EQ(meldung.rfind("Die Eingabedaten können nicht gespeichert werden; die Eingabedatei und ihr "
                             "Dokument bleiben, wie sie waren.\nEingabedatei ",
                             0),
               0u)
@@ -393,7 +401,9 @@ TEST(Programmende, GescheitertesSichernBleibtUngesichert)
     w.actionEnde->trigger();
     {
         testutil::FullDisk voll;
+        dialogtest::Meldungen m;
         d->butExitSave->click();
+        EXPECT_EQ(m.texte.size(), 1);
     }
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());

@@ -1,20 +1,29 @@
 // What a session leaves on disk: ending without saving leaves the document of
 // the saved input (calculated from it alone, whatever the session calculated
-// or previewed), and a save that fails keeps the input's document and says in
-// one message which files failed and why.
+// or previewed) and takes away the plan file and pictures previewed from the
+// discarded input, and a save that fails keeps the input's document and says
+// in one message which files failed and why.
 #include "beispielfenster.h"
 #include "screenshot.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QtTest/QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 #include "dialogs/qimsg.h"
 #include "mainwindow/exitdialog.h"
+#include "model/tarv31_druck.h"
 #include "platform/velkwin.h"
 #include "tests/dialogs/eintippen.h"
+#include "tests/dialogs/meldungen.h"
 
 using namespace fenstertest;
 
@@ -105,6 +114,78 @@ bool da(const std::string &datei)
 {
     return std::filesystem::exists(datei);
 }
+
+// What a preview writes: the document, the project's plan file beside it and
+// the pictures of the upper and the lower sheathing.
+struct Ausgabe {
+    std::string datei[4];
+    Ausgabe(const Beispiel &b)
+    {
+        char plan[sizeof OLIFILENAME + 64];
+        EXPECT_EQ(Plan_Dateiname(plan, sizeof plan), 1);
+        datei[0] = b.datei("DECKE_01.oli");
+        datei[1] = plan;
+        datei[2] = b.datei("DECKE_01o.bmp");
+        datei[3] = b.datei("DECKE_01u.bmp");
+    }
+    std::vector<std::string> inhalt() const
+    {
+        std::vector<std::string> i;
+        for (const std::string &d : datei)
+            i.push_back(da(d) ? testutil::readBytes(d) : "(fehlt)");
+        return i;
+    }
+};
+
+void ende_ohne_speichern(MainWindow &w)
+{
+    ExitDialog *d = exit_dialog();
+    ASSERT_NE(d, nullptr);
+    w.actionEnde->trigger();
+    d->butExitNoSave->click();
+}
+
+// A FIFO in a file's place, and a watch that gives a reader blocked on it,
+// after the time limit, the writer it waits for: the test then fails
+// instead of hanging.
+class FifoWache {
+public:
+    FifoWache(const std::string &fifo, std::chrono::seconds grenze)
+        : fifo_(fifo), wache_([this, grenze] { wachen(grenze); })
+    {
+    }
+    ~FifoWache() { ende(); }
+    // True when a reader blocked on the FIFO past the limit.
+    bool ende()
+    {
+        fertig_ = true;
+        if (wache_.joinable())
+            wache_.join();
+        return blockiert_;
+    }
+
+private:
+    void wachen(std::chrono::seconds grenze)
+    {
+        const auto bis = std::chrono::steady_clock::now() + grenze;
+        while (!fertig_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (std::chrono::steady_clock::now() < bis)
+                continue;
+            // Opening for writing without waiting succeeds only while
+            // somebody waits to read.
+            const int fd = open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                blockiert_ = true;
+                close(fd);
+            }
+        }
+    }
+    std::string fifo_;
+    std::atomic<bool> fertig_{false};
+    std::atomic<bool> blockiert_{false};
+    std::thread wache_;
+};
 
 } // namespace
 
@@ -219,7 +300,9 @@ TEST(Sitzungsende, GescheitertesSichernBehaeltDasDokumentDerEingabe)
     eintippen(w.ed_Tafel_b, "11");
     {
         testutil::FullDisk voll;
+        dialogtest::Meldungen m;
         w.actionDaten_sichern->trigger();
+        EXPECT_EQ(m.texte.size(), 1);
     }
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
@@ -245,14 +328,17 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     std::filesystem::remove(nad);
     std::filesystem::create_directory(nad);
     eintippen(w.ed_Tafel_b, "11");
-    int vorher = KVXMessageCount();
-    w.actionDaten_sichern->trigger();
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    EXPECT_EQ(std::string(KVXMessageLast()),
-              "Die Eingabedatei " + b.datei("DECKE_01.inp") +
-                  " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
-                  "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
-                  nad + ": an ihrer Stelle steht ein Ordner.");
+    {
+        dialogtest::Meldungen m;
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Nationaler Anhang nicht gespeichert");
+        EXPECT_EQ(m.texte[0].toStdString(),
+                  "Die Eingabedatei " + b.datei("DECKE_01.inp") +
+                      " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
+                      "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
+                      nad + ": an ihrer Stelle steht ein Ordner.");
+    }
     EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     std::filesystem::remove(nad);
@@ -263,10 +349,14 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     std::filesystem::remove(ini);
     std::filesystem::create_directory(ini);
     eintippen(w.ed_Tafel_b, "12");
-    vorher = KVXMessageCount();
-    w.actionDaten_sichern->trigger();
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    const std::string meldung = KVXMessageLast();
+    std::string meldung;
+    {
+        dialogtest::Meldungen m;
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        meldung = m.texte[0].toStdString();
+    }
     EXPECT_EQ(meldung.rfind("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.\n"
                             "Einstellungsdatei " +
                                 ini + ": ",
@@ -275,5 +365,171 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
         << meldung;
     EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
     EXPECT_TRUE(da(nad));
+    std::filesystem::remove(ini);
+}
+
+TEST(Sitzungsende, PlanUndBilderDerVerworfenenEingabeGehenMitIhr)
+{
+    // Previewed from the saved example, stored with pictures of 12 cm in its
+    // document: document, plan file and pictures belong to the saved input.
+    Beispiel b;
+    ASSERT_EQ(QDATA.read_data(), 0);
+    QDATA.druck_i[2] = 1;
+    QDATA.druck_d[2] = QDATA.druck_d[3] = 12.0;
+    ASSERT_EQ(QDATA.write_data(), 0);
+    const Ausgabe a(b);
+    std::vector<std::string> gesichert;
+    {
+        Fenster f;
+        MainWindow &w = f.w;
+        w.actionDruckvorschau->trigger();
+        gesichert = a.inhalt();
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NE(gesichert[i], "(fehlt)") << a.datei[i];
+        // The plate typed anew and not previewed: ending without saving
+        // leaves every file of the saved input as it is.
+        eintippen(w.ed_Tafel_b, "11");
+        ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+        ende_ohne_speichern(w);
+        EXPECT_EQ(a.inhalt(), gesichert);
+    }
+    {
+        // Previewed with the plate of 11 m: the plan and the pictures show
+        // the discarded plate. Ended without saving, its pictures go; the
+        // document and the plan file are the saved input's, as a fresh model
+        // writes them. A picture written since by another program stays.
+        Fenster f;
+        MainWindow &w = f.w;
+        eintippen(w.ed_Tafel_b, "11");
+        w.actionDruckvorschau->trigger();
+        const std::vector<std::string> verworfen = a.inhalt();
+        ASSERT_NE(verworfen[1], gesichert[1]) << "the plan shows the discarded plate";
+        testutil::writeBytes(a.datei[3], "fremdes Bild");
+        ende_ohne_speichern(w);
+        EXPECT_FALSE(da(a.datei[2]));
+        EXPECT_EQ(testutil::readBytes(a.datei[3]), "fremdes Bild");
+        EXPECT_TRUE(testutil::readBytes(a.datei[0]) == dokument_der_datei(b));
+        EXPECT_TRUE(testutil::readBytes(a.datei[1]) == gesichert[1]);
+    }
+}
+
+TEST(Sitzungsende, OhneGespeicherteEingabeBleibtNichtsDerVorschau)
+{
+    // A new position, previewed and ended without saving: no input file, so
+    // nothing of it is documented, and nothing the preview wrote stays.
+    Beispiel b(MODUS_INTERAKTIV, false);
+    const Ausgabe a(b);
+    {
+        Fenster f;
+        eintippen(f.w.ed_Tafel_b, "9.5");
+        eintippen(f.w.dsb_beplankung_b, "11");
+        eintippen(f.w.dsb_beplankung_h, "11");
+        ASSERT_TRUE(f.w.actionDaten_sichern->isEnabled());
+        f.w.actionDruckvorschau->trigger();
+        // Without walls there is no plan to draw.
+        for (int i : {0, 2, 3})
+            ASSERT_TRUE(da(a.datei[i])) << a.datei[i];
+        ende_ohne_speichern(f.w);
+    }
+    for (const std::string &d : a.datei)
+        EXPECT_FALSE(da(d)) << d;
+    EXPECT_FALSE(da(b.datei("DECKE_01.inp")));
+}
+
+TEST(Sitzungsende, EinFifoAnStelleDesDokumentsHaeltDasEndeNichtAuf)
+{
+    // Whether the saved input has its document is asked, not read: a FIFO
+    // in the document's place is no document, and the end does not wait on
+    // it. The saved input's document takes its place.
+    Beispiel b;
+    const std::string oli = b.datei("DECKE_01.oli");
+    ASSERT_EQ(mkfifo(oli.c_str(), 0644), 0);
+    FifoWache wache(oli, std::chrono::seconds(10));
+    {
+        Fenster f;
+        eintippen(f.w.ed_Tafel_b, "11");
+        schliessen_ohne_speichern(f.w);
+    }
+    EXPECT_FALSE(wache.ende()) << "the end waited on the FIFO";
+    EXPECT_TRUE(testutil::readBytes(oli) == dokument_der_datei(b));
+}
+
+TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)
+{
+    // The settings file cannot be written (a folder stands in its place).
+    // The end action writes the settings and says nothing yet; each choice
+    // in the exit dialog then says what failed in exactly one message,
+    // titled by what was not saved, and nothing goes to the console.
+    Beispiel b;
+    const std::string ini = b.datei("DECKE_01.ini");
+    std::filesystem::create_directory(ini);
+    const QString ini_zeile = QString::fromStdString("\nEinstellungsdatei " + ini + ": ");
+    const int konsole = KVXMessageCount();
+    {
+        Fenster f;
+        MainWindow &w = f.w;
+        ExitDialog *d = exit_dialog();
+        ASSERT_NE(d, nullptr);
+        {
+            // Ended, then cancelled.
+            dialogtest::Meldungen m;
+            m.bild = "speicherfehler_einstellungen";
+            w.actionEnde->trigger();
+            QApplication::processEvents();
+            EXPECT_TRUE(m.texte.isEmpty()) << "said before the choice";
+            EXPECT_TRUE(d->isVisible());
+            d->butAbbruch->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+            EXPECT_TRUE(m.texte[0].startsWith("Die Einstellungen des Fensters können nicht gespeichert werden." +
+                                              ini_zeile))
+                << m.texte[0].toStdString();
+        }
+        eintippen(w.ed_Tafel_b, "11");
+        {
+            // Ended with saving on a full disk: input and settings in one
+            // message; the dialog stays, and cancelling it says no more.
+            dialogtest::Meldungen m;
+            w.actionEnde->trigger();
+            {
+                testutil::FullDisk voll;
+                d->butExitSave->click();
+            }
+            EXPECT_TRUE(d->isVisible());
+            d->butAbbruch->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
+            EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten können nicht gespeichert werden"));
+            EXPECT_TRUE(m.texte[0].contains(ini_zeile)) << m.texte[0].toStdString();
+        }
+        {
+            // Ended without saving.
+            dialogtest::Meldungen m;
+            w.actionEnde->trigger();
+            d->butExitNoSave->click();
+            ASSERT_EQ(m.texte.size(), 1);
+            EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        }
+    }
+    {
+        // Ended with saving where only the settings fail: the input is
+        // saved, and the one message says which file was not.
+        Fenster f;
+        eintippen(f.w.ed_Tafel_b, "11.5");
+        ExitDialog *d = exit_dialog();
+        ASSERT_NE(d, nullptr);
+        dialogtest::Meldungen m;
+        m.bild = "speicherfehler_nur_einstellungen";
+        f.w.actionEnde->trigger();
+        d->butExitSave->click();
+        ASSERT_EQ(m.texte.size(), 1);
+        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
+        EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters "
+                                          "aber nicht." +
+                                          ini_zeile))
+            << m.texte[0].toStdString();
+        EXPECT_FALSE(f.w.actionDaten_sichern->isEnabled());
+    }
+    EXPECT_EQ(KVXMessageCount(), konsole);
     std::filesystem::remove(ini);
 }
