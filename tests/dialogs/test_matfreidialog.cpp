@@ -314,10 +314,7 @@ TEST_F(Material, SatztextSchreibenUndLesen)
     EXPECT_TRUE(gleich(r, m));
     // Line ends of the store file, read as the bytes they are.
     Matfrei_Init(&r);
-    std::string crlf;
-    for (char c : BEISPIEL_TEXT)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    importiere(crlf, r);
+    importiere(mit_crlf(BEISPIEL_TEXT), r);
     EXPECT_TRUE(gleich(r, m));
 
     // Names that must come back as they went: empty (it would take the next
@@ -385,9 +382,7 @@ TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
     gespeichert.kdef[2] = 2.0;
     const std::string datei = readBytes(dram.file("WQLS.QSX"));
     ASSERT_EQ(datei.compare(0, fremd.size(), fremd), 0);
-    std::string text;
-    for (char c : exportiere(gespeichert))
-        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string text = mit_crlf(exportiere(gespeichert));
     EXPECT_NE(datei.find("##### HOLZWERKSTOFF\r\n~~~~~ Meine Platte\r\n~~~~~ "), std::string::npos);
     EXPECT_EQ(datei.substr(datei.size() - text.size() - 2), text + "\r\n");
 
