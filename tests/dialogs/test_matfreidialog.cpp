@@ -2,7 +2,8 @@
 // each side, the record text of the record store (version 2, fill bytes in
 // the name, an empty name, version 1), and a material saved to the store,
 // renamed, loaded into another side and deleted beside a record of another
-// program.
+// program; typed values refused beyond their limits (k_mod above 1.10), the
+// Tab order of the blocks, and what OK and the store refuse.
 #include "dialogs/matfreidialog.h"
 
 #include <QListWidget>
