@@ -204,6 +204,22 @@ const Feld FELDER[] = {
 
 #undef FELD
 
+// The field is one of the fifteen k_mod fields.
+bool ist_kmod(const Feld &f)
+{
+    MATFREI_DATA probe;
+    const double *w = f.wert(probe);
+    return w >= &probe.kmod[0][0] && w < &probe.kmod[0][0] + 15;
+}
+
+// A k_mod of Table 3.1, or 0 for a class the material is not made for.
+bool kmod_zulaessig(double k)
+{
+    return k >= 0 && k <= MATFREI_KMOD_MAX;
+}
+
+const char KMOD_QUELLE[] = "EN 1995-1-1 Tabelle 3.1";
+
 // Panel kinds of the kind buttons.
 struct Art {
     QRadioButton *Ui::MatfreiDialog::*knopf;
@@ -230,8 +246,11 @@ MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
 
     // A number typed beyond its field's range is refused with a message,
     // never cut to the range.
-    for (const Feld &f : FELDER)
-        FeldGrenzen::an(f.feld(*this), QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+    for (const Feld &f : FELDER) {
+        FeldGrenzen *g = FeldGrenzen::an(f.feld(*this), QString::fromUtf8(f.name), QString::fromUtf8(f.einheit));
+        if (ist_kmod(f))
+            g->setze_maximum(MATFREI_KMOD_MAX, QString::fromUtf8(KMOD_QUELLE));
+    }
 
     connect(pb_bibliothek, &QPushButton::clicked, this, &MatfreiDialog::storedata);
     connect(pb_bibliothek, &QPushButton::clicked, store, &QWidget::show);
@@ -321,45 +340,50 @@ const Feld &feld_von(Wert wert)
 }
 
 // The first thing that keeps a record from being a material the design can
-// use: MANGEL_NAME, MANGEL_ART, an index into POSITIV, or MANGEL_FORMEL for
-// the factor of the own embedment formula (it counts only while that
-// formula is used); MANGEL_KEINER for a usable material.
-enum { MANGEL_KEINER = -1, MANGEL_NAME = -2, MANGEL_ART = -3, MANGEL_FORMEL = -4 };
+// use, with the field of the value it concerns (none for the name and the
+// kind).
+struct Mangel {
+    enum Was { KEINER, NAME, ART, KMOD, NICHT_POSITIV } art = KEINER;
+    const Feld *feld = nullptr;
+    double wert = 0;
+};
 
-int mangel(MATFREI_DATA m)
+Mangel mangel(MATFREI_DATA m)
 {
     if (QString::fromLatin1(m.name, (int)strnlen(m.name, MATFREI_NAME_SIZE - 1)).trimmed().isEmpty())
-        return MANGEL_NAME;
+        return {Mangel::NAME};
     if (!std::any_of(std::begin(ARTEN), std::end(ARTEN), [&m](const Art &a) { return a.typ == m.typ; }))
-        return MANGEL_ART;
-    for (int i = 0; i < (int)(sizeof POSITIV / sizeof POSITIV[0]); ++i)
-        if (!(*POSITIV[i](m) > 0))
-            return i;
+        return {Mangel::ART};
+    for (const Feld &f : FELDER)
+        if (ist_kmod(f) && !kmod_zulaessig(*f.wert(m)))
+            return {Mangel::KMOD, &f, *f.wert(m)};
+    for (Wert w : POSITIV)
+        if (!(*w(m) > 0))
+            return {Mangel::NICHT_POSITIV, &feld_von(w)};
+    // The factor of the own embedment formula counts only while it is used.
     if (m.fhak_frei && !(*FORMEL_FAKTOR(m) > 0))
-        return MANGEL_FORMEL;
-    return MANGEL_KEINER;
+        return {Mangel::NICHT_POSITIV, &feld_von(FORMEL_FAKTOR)};
+    return {};
 }
 
-// The field of the value that fault i names; null for the name and the kind.
-const Feld *mangel_feld(int i)
+QString mangel_text(const Mangel &f)
 {
-    if (i >= 0)
-        return &feld_von(POSITIV[i]);
-    return i == MANGEL_FORMEL ? &feld_von(FORMEL_FAKTOR) : nullptr;
-}
-
-QString mangel_text(int i)
-{
-    switch (i) {
-    case MANGEL_KEINER:
+    switch (f.art) {
+    case Mangel::KEINER:
         return QString();
-    case MANGEL_NAME:
+    case Mangel::NAME:
         return QStringLiteral("Bitte geben Sie einen Namen für das Material ein.");
-    case MANGEL_ART:
+    case Mangel::ART:
         return QStringLiteral("Bitte wählen Sie einen Materialtyp.");
-    default:
-        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(mangel_feld(i)->name));
+    case Mangel::KMOD:
+        return QStringLiteral("%1 = %2 liegt nicht zwischen 0 und %3 (%4; 0 für eine Klasse, für die das Material "
+                              "nicht zugelassen ist).")
+            .arg(QString::fromUtf8(f.feld->name), QString::number(f.wert, 'g', 6),
+                 QString::number(MATFREI_KMOD_MAX, 'f', 2), QString::fromUtf8(KMOD_QUELLE));
+    case Mangel::NICHT_POSITIV:
+        return QStringLiteral("%1 muss größer als 0 sein.").arg(QString::fromUtf8(f.feld->name));
     }
+    return QString();
 }
 
 } // namespace
@@ -373,13 +397,12 @@ bool MatfreiDialog::eingabe_pruefen()
 {
     MATFREI_DATA m = QDATA.matfrei[seite];
     maske2record(m);
-    const int i = mangel(m);
-    if (i == MANGEL_KEINER)
+    const Mangel f = mangel(m);
+    if (f.art == Mangel::KEINER)
         return true;
     // The field the message names takes the focus.
-    const Feld *wert = mangel_feld(i);
-    QWidget *feld = wert ? wert->feld(*this) : i == MANGEL_NAME ? static_cast<QWidget *>(name) : rb_OSB;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(i), QMessageBox::Ok, this);
+    QWidget *feld = f.feld ? f.feld->feld(*this) : f.art == Mangel::NAME ? static_cast<QWidget *>(name) : rb_OSB;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(f), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
     return false;

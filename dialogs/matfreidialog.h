@@ -35,8 +35,10 @@ public:
     QSX_DataStorageManager *bibliothek() const { return store; }
 
     // Why the design cannot use material m (the message OK gives for it),
-    // or empty when it can: a name, a kind, and partial factor, density,
-    // strengths and stiffnesses above 0 (the design divides by them).
+    // or empty when it can: a name, a kind, every k_mod between 0 (a class
+    // the material is not made for) and MATFREI_KMOD_MAX, and partial
+    // factor, density, strengths and stiffnesses above 0 (the design divides
+    // by them).
     static QString material_fehler(const MATFREI_DATA &m);
 
 public slots:

@@ -519,13 +519,15 @@ void VerbindungsmittelDialog::set_minmax_av()
     const double minimum = 20.0 * rec.d;
     const double maximum = std::max({150.0, minimum, av_eingabe});
     const double av = std::max(av_eingabe, minimum);
-    av_setzen = true;
-    ed_verbindungsmittel_av->setRange(minimum, maximum);
-    ed_verbindungsmittel_av->setValue(av);
-    av_setzen = false;
+    // The limits first, then the value: the field's range always holds the
+    // value it shows, so a range of the fastener before (160 mm for 8 mm)
+    // cannot catch the value on its way back to the entry.
     FeldGrenzen *g = FeldGrenzen::von(ed_verbindungsmittel_av);
+    av_setzen = true;
     g->setze_minimum(minimum, QStringLiteral("20 · d mit d = %1 mm").arg(rec.d, 0, 'g', 6));
     g->setze_maximum(maximum);
+    ed_verbindungsmittel_av->setValue(av);
+    av_setzen = false;
     if (av > av_eingabe) {
         lb_av_hinweis->setText(
             QStringLiteral("Abstand a_v von %1 auf %2 angehoben: Mindestabstand 20 · d = 20 · %3 mm.")
@@ -542,8 +544,7 @@ void VerbindungsmittelDialog::setze_av(double av)
 {
     av_eingabe = av;
     av_setzen = true;
-    ed_verbindungsmittel_av->setRange(1.0, std::max(150.0, av));
-    ed_verbindungsmittel_av->setValue(av);
+    FeldGrenzen::zeigen(ed_verbindungsmittel_av, av);
     av_setzen = false;
 }
 

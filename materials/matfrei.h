@@ -18,6 +18,15 @@ enum {
 /* Size of name including its terminating zero. */
 #define MATFREI_NAME_SIZE 100
 
+/* Largest k_mod of a user-defined material: EN 1995-1-1 Table 3.1 gives none
+   above 1.10 (instantaneous action, service classes 1 and 2). The dialog and
+   the position file's reader refuse more; a material of the record store with
+   more shows marked and is not taken. 0 is no k_mod but stays allowed: like an
+   empty cell of Table 3.1 (OSB/2 in service class 2) it marks a class the
+   material is not made for, which the checks report, and a position without a
+   user-defined material stores all its k_mod as 0. */
+#define MATFREI_KMOD_MAX 1.10
+
 /* Moduli and strengths in N/mm², rho_k in kg/m³. The order of the fields is the
    order in which the position file and the record text carry them: 25 strength and
    stiffness values (rho_k the 9th), 15 k_mod values, k_def, gamma_m, then the

@@ -104,9 +104,9 @@ TEST_F(Speicher, Formular)
     EXPECT_EQ(d->lbl_speichern->text(), "aktuell gespeicherte ");
     EXPECT_EQ(d->lbl_laden->text(), "aktuell gescheicherte ");
     EXPECT_EQ(d->pb_rename->text(), "&umbenennen");
-    EXPECT_EQ(d->pb_abbruch->text(), "a&bbrechen");
+    EXPECT_EQ(d->pb_abbruch->text(), "A&bbrechen");
     EXPECT_EQ(d->pb_delete->text(), "l&öschen");
-    EXPECT_EQ(d->pb_ok->text(), "&Ok");
+    EXPECT_EQ(d->pb_ok->text(), "&OK");
     EXPECT_TRUE(d->lw_laden->styleSheet().contains(":/images/images/Load_QSX_Data.ico"));
 
     // Buttons by tab: save, load, rename, delete, cancel, OK.

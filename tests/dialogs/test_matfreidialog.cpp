@@ -2,10 +2,13 @@
 // each side, the record text of the record store (version 2, fill bytes in
 // the name, an empty name, version 1), and a material saved to the store,
 // renamed, loaded into another side and deleted beside a record of another
-// program.
+// program; typed values refused beyond their limits (k_mod above 1.10), the
+// Tab order of the blocks, and what OK and the store refuse.
 #include "dialogs/matfreidialog.h"
 
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,7 +50,7 @@ MATFREI_DATA beispiel()
     m.rho_k = 550;
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < 5; ++j)
-            m.kmod[k][j] = (k * 5 + j + 1) / 10.0; // each field its own value
+            m.kmod[k][j] = (k * 5 + j + 1) / 20.0; // each field its own value, 0.05 to 0.75
     m.kdef[0] = 1.5;
     m.kdef[1] = 2.25;
     m.kdef[2] = 0;
@@ -69,9 +72,9 @@ const std::string BEISPIEL_TEXT = " 2\n"
                                   " 1400.000000 50.000000 9.000000 0.250000 12.900000 1.000000\n"
                                   " 3800.000000 1080.000000 16.400000 9.900000 15.900000 6.800000\n"
                                   " 3000.000000 1080.000000 8.200000 7.200000 12.900000 6.800000\n"
-                                  " 0.100000 0.200000 0.300000 0.400000 0.500000\n"
-                                  " 0.600000 0.700000 0.800000 0.900000 1.000000\n"
-                                  " 1.100000 1.200000 1.300000 1.400000 1.500000\n"
+                                  " 0.050000 0.100000 0.150000 0.200000 0.250000\n"
+                                  " 0.300000 0.350000 0.400000 0.450000 0.500000\n"
+                                  " 0.550000 0.600000 0.650000 0.700000 0.750000\n"
                                   " 1.500000 2.250000 0.000000\n"
                                   " 1.300000 \n"
                                   " 1 65.000000 -0.700000 0.100000 1.000000\n";
@@ -114,6 +117,24 @@ void importiere(const std::string &text, MATFREI_DATA &m)
     testutil::BytesFile f(text);
     Import_Data(f.f, nullptr);
     MatFrei = alt;
+}
+
+// The text as the store file holds it: CR LF line ends.
+std::string mit_crlf(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+// Shown for a side and active, so that keys and the focus go where a user's
+// would.
+void oeffnen(MatfreiDialog &d, int seite)
+{
+    seite == 0 ? d.show_matfrei_o() : d.show_matfrei_u();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
 }
 
 // Both sides' records of the model are put back after each test.
@@ -160,7 +181,7 @@ TEST_F(Material, Formular)
         int dez;
         double min, max, schritt;
     } felder[] = {
-        {d.kmod_sehrkurz_3, true, 3, 0, 99.99, 1}, {d.kdef2, true, 2, 0, 99.99, 1},
+        {d.kmod_sehrkurz_3, true, 3, 0, 1.1, 0.05}, {d.kdef2, true, 2, 0, 99.99, 1},
         {d.ftk_s_r, true, 2, 0, 99.99, 1},          {d.Gmean_s_p, false, 0, 0, 99999, 1},
         {d.rho_k, false, 0, 0, 99999, 1},           {d.gamma_m, true, 2, 0, 99, 0.1},
         {d.fhak_f, true, 1, 0, 9999, 1},            {d.fhak_exp_rho, true, 2, -99, 99, 1},
@@ -209,9 +230,9 @@ TEST_F(Material, JedesFeldZeigtUndSpeichertSeinenWert)
     EXPECT_EQ(MatFrei, &QDATA.matfrei[1]);
     EXPECT_EQ(d.name->text(), "Spanplatte für Wände");
     EXPECT_TRUE(d.rb_Spanplatte->isChecked());
-    EXPECT_EQ(d.kmod_staendig_2->value(), 0.6);   // service class 2, permanent
-    EXPECT_EQ(d.kmod_sehrkurz_1->value(), 0.5);   // service class 1, very short
-    EXPECT_EQ(d.kmod_mittel_3->value(), 1.3);
+    EXPECT_EQ(d.kmod_staendig_2->value(), 0.3);   // service class 2, permanent
+    EXPECT_EQ(d.kmod_sehrkurz_1->value(), 0.25);  // service class 1, very short
+    EXPECT_EQ(d.kmod_mittel_3->value(), 0.65);
     EXPECT_EQ(d.ftk_s_p->value(), 9.9);
     EXPECT_EQ(d.ftk_s_r->value(), 7.2);
     // A stored value beyond its field's range is neither cut nor lost: it
@@ -294,10 +315,7 @@ TEST_F(Material, SatztextSchreibenUndLesen)
     EXPECT_TRUE(gleich(r, m));
     // Line ends of the store file, read as the bytes they are.
     Matfrei_Init(&r);
-    std::string crlf;
-    for (char c : BEISPIEL_TEXT)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    importiere(crlf, r);
+    importiere(mit_crlf(BEISPIEL_TEXT), r);
     EXPECT_TRUE(gleich(r, m));
 
     // Names that must come back as they went: empty (it would take the next
@@ -365,9 +383,7 @@ TEST_F(Material, GespeichertUmbenanntInAndereSeiteGeladenGeloescht)
     gespeichert.kdef[2] = 2.0;
     const std::string datei = readBytes(dram.file("WQLS.QSX"));
     ASSERT_EQ(datei.compare(0, fremd.size(), fremd), 0);
-    std::string text;
-    for (char c : exportiere(gespeichert))
-        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string text = mit_crlf(exportiere(gespeichert));
     EXPECT_NE(datei.find("##### HOLZWERKSTOFF\r\n~~~~~ Meine Platte\r\n~~~~~ "), std::string::npos);
     EXPECT_EQ(datei.substr(datei.size() - text.size() - 2), text + "\r\n");
 
@@ -425,8 +441,8 @@ TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
         {d.fmk_p_p, "120", 18,
          "Biegefestigkeit fm,k (Plattenbeanspruchung, parallel) 120.00 N/mm² wird nicht übernommen: höchstens "
          "99.99 N/mm².\nDer bisherige Wert 18.00 N/mm² bleibt."},
-        {d.kmod_kurz_2, "-5", 0.9,
-         "kmod (kurz, NKL 2) -5.000 wird nicht übernommen: mindestens 0.000.\nDer bisherige Wert 0.900 bleibt."},
+        {d.kmod_kurz_2, "-5", 0.45,
+         "kmod (kurz, NKL 2) -5.000 wird nicht übernommen: mindestens 0.000.\nDer bisherige Wert 0.450 bleibt."},
         {d.gamma_m, "150", 1.3,
          "Teilsicherheitsbeiwert γM 150.00 wird nicht übernommen: höchstens 99.00.\nDer bisherige Wert 1.30 "
          "bleibt."},
@@ -447,7 +463,7 @@ TEST_F(Material, GetippteWerteJenseitsDesFeldesWerdenAbgelehnt)
     d.pb_ok->click();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(QDATA.matfrei[0].fmk[0], 24.5);
-    EXPECT_EQ(QDATA.matfrei[0].kmod[1][3], 0.9);
+    EXPECT_EQ(QDATA.matfrei[0].kmod[1][3], 0.45);
     EXPECT_EQ(QDATA.matfrei[0].gamma_m, 1.3);
 }
 
@@ -585,6 +601,12 @@ TEST_F(Material, DieBibliothekNimmtNurEinBrauchbaresMaterial)
          QString::fromUtf8("Teilsicherheitsbeiwert γM muss größer als 0 sein.")},
         {"one strength zero", [](MATFREI_DATA &m) { m.fvk[3] = 0; },
          QString::fromUtf8("Schubfestigkeit fv,k (Scheibenbeanspruchung, rechtwinklig) muss größer als 0 sein.")},
+        {"k_mod above 1.10", [](MATFREI_DATA &m) { m.kmod[1][3] = 1.11; },
+         QString::fromUtf8("kmod (kurz, NKL 2) = 1.11 liegt nicht zwischen 0 und 1.10 (EN 1995-1-1 Tabelle 3.1; 0 "
+                           "für eine Klasse, für die das Material nicht zugelassen ist).")},
+        {"negative k_mod", [](MATFREI_DATA &m) { m.kmod[2][0] = -0.2; },
+         QString::fromUtf8("kmod (ständig, NKL 3) = -0.2 liegt nicht zwischen 0 und 1.10 (EN 1995-1-1 Tabelle 3.1; "
+                           "0 für eine Klasse, für die das Material nicht zugelassen ist).")},
     };
     for (const Fall &f : faelle) {
         MATFREI_DATA m = beispiel();
@@ -609,6 +631,10 @@ TEST_F(Material, DieBibliothekNimmtNurEinBrauchbaresMaterial)
     ohne_art.typ = 0;
     EXPECT_EQ(MatfreiDialog::material_fehler(ohne_art), QString::fromUtf8("Bitte wählen Sie einen Materialtyp."));
     EXPECT_TRUE(MatfreiDialog::material_fehler(beispiel()).isEmpty());
+    MATFREI_DATA grenzen = beispiel();
+    grenzen.kmod[0][4] = MATFREI_KMOD_MAX;
+    grenzen.kmod[2][0] = 0; // a class the material is not made for
+    EXPECT_TRUE(MatfreiDialog::material_fehler(grenzen).isEmpty());
 
     // A whole material is kept.
     QDATA.matfrei[0] = beispiel();
@@ -620,4 +646,170 @@ TEST_F(Material, DieBibliothekNimmtNurEinBrauchbaresMaterial)
     EXPECT_FALSE(s.isVisible());
     EXPECT_NE(readBytes(datei).find("~~~~~ Ganz\r\n"), std::string::npos);
     d.pb_abbruch->click();
+}
+
+TEST_F(Material, KmodNurBis110)
+{
+    // EN 1995-1-1 Table 3.1 gives no k_mod above 1.10 (instantaneous action,
+    // service classes 1 and 2). Typed as a user types, finished with Enter,
+    // Tab or a click elsewhere: 1.10 is taken, 1.11, 14.8 (a strength typed
+    // into the wrong block) and a negative value are refused with the limit
+    // named, and the field keeps its value. 0 is taken: it marks a class the
+    // material is not made for, as the empty cells of Table 3.1 do.
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    oeffnen(d, 0);
+    enum Ende { ENTER, TAB, KLICK };
+    const QString hoechstens = QString::fromUtf8("höchstens 1.100 (EN 1995-1-1 Tabelle 3.1)");
+    const struct {
+        QDoubleSpinBox *feld;
+        const char *text;
+        Ende ende;
+        double wert;
+        QString meldung;
+    } faelle[] = {
+        {d.kmod_kurz_1, "1.10", ENTER, 1.1, ""},
+        {d.kmod_kurz_2, "1.11", TAB, 0.45,
+         QString::fromUtf8("kmod (kurz, NKL 2) 1.110 wird nicht übernommen: ") + hoechstens +
+             QString::fromUtf8(".\nDer bisherige Wert 0.450 bleibt.")},
+        {d.kmod_mittel_1, "14.8", ENTER, 0.15,
+         QString::fromUtf8("kmod (mittel, NKL 1) 14.800 wird nicht übernommen: ") + hoechstens +
+             QString::fromUtf8(".\nDer bisherige Wert 0.150 bleibt.")},
+        {d.kmod_sehrkurz_3, "-0.5", KLICK, 0.75,
+         QString::fromUtf8("kmod (sehr kurz, NKL 3) -0.500 wird nicht übernommen: mindestens 0.000.\nDer "
+                           "bisherige Wert 0.750 bleibt.")},
+        {d.kmod_lang_3, "0", TAB, 0, ""},
+    };
+    for (const auto &f : faelle) {
+        dialogtest::eintippen(f.feld, f.text, false);
+        if (f.ende == ENTER)
+            QTest::keyClick(f.feld, Qt::Key_Return);
+        else if (f.ende == TAB)
+            QTest::keyClick(f.feld, Qt::Key_Tab);
+        else
+            QTest::mouseClick(d.name, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << f.text;
+        EXPECT_DOUBLE_EQ(f.feld->value(), f.wert) << f.text;
+        if (!strcmp(f.text, "14.8"))
+            if (auto *box = d.findChild<QMessageBox *>("eingabe_abgelehnt"))
+                testutil::saveScreenshot(box, "matfreidialog_kmod_abgelehnt");
+        EXPECT_EQ(dialogtest::ablehnung(&d), f.meldung) << f.text;
+        // The message closed, the dialog is the active window again.
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    }
+
+    // The arrows step by 0.05 and stop at 1.10.
+    d.kmod_staendig_1->setFocus();
+    QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 0.1);
+    dialogtest::eintippen(d.kmod_staendig_1, "1.08");
+    QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.1);
+    QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.1);
+    QTest::keyClick(d.kmod_staendig_1, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.05);
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
+    testutil::saveScreenshot(&d, "matfreidialog_kmod");
+
+    QTest::mouseClick(d.pb_ok, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    const MATFREI_DATA &m = QDATA.matfrei[0];
+    EXPECT_EQ(m.kmod[0][0], 1.05);
+    EXPECT_EQ(m.kmod[0][3], 1.1);
+    EXPECT_EQ(m.kmod[1][3], 0.45);
+    EXPECT_EQ(m.kmod[0][2], 0.15);
+    EXPECT_EQ(m.kmod[2][4], 0.75);
+    EXPECT_EQ(m.kmod[2][1], 0.0);
+}
+
+TEST_F(Material, TabFolgtDenBloeckenWieSieStehen)
+{
+    // Tab from the name through the whole dialog: the kind, then the left
+    // column (k_mod, k_def, partial factor and density, embedment formula),
+    // then the right one (stiffnesses, then strengths), each block row by
+    // row; the buttons last. Strengths typed in the order of the form stay
+    // in the strength block.
+    MatfreiDialog d;
+    QDATA.matfrei[0] = beispiel();
+    oeffnen(d, 0);
+    QStringList erwartet = {"name", "rb_OSB"};
+    for (const char *z : {"staendig", "lang", "mittel", "kurz", "sehrkurz"})
+        for (int k = 1; k <= 3; ++k)
+            erwartet << QStringLiteral("kmod_%1_%2").arg(z).arg(k);
+    erwartet << "kdef1" << "kdef2" << "kdef3" << "gamma_m" << "rho_k" << "gb_fhak_frei" << "fhak_f" << "fhak_exp_d"
+             << "fhak_exp_t" << "fhak_exp_rho";
+    erwartet << "Emean_p_p" << "Emean_p_r" << "Gmean_p_p" << "Gmean_p_r" << "Emean_s_p" << "Emean_s_r"
+             << "Gmean_s_p" << "Gmean_s_r";
+    erwartet << "fmk_p_p" << "fmk_p_r" << "fck_p_p" << "fck_p_r" << "fvk_p_p" << "fvk_p_r" << "fmk_s_p"
+             << "fmk_s_r" << "ftk_s_p" << "ftk_s_r" << "fck_s_p" << "fck_s_r" << "fvk_s_p" << "fvk_s_r";
+    erwartet << "pb_copy_e" << "pb_copy_f" << "pb_bibliothek" << "pb_abbruch" << "pb_hilfe" << "pb_ok" << "name";
+
+    d.name->setFocus();
+    QStringList gefunden = {QApplication::focusWidget()->objectName()};
+    while (gefunden.size() < erwartet.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        gefunden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty()) << "Tab alone changes no value";
+
+    // The stiffnesses typed in, then on with the strengths.
+    d.Gmean_s_r->setFocus();
+    QTest::keyClick(d.Gmean_s_r, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(d.Gmean_s_r, "1100");
+    QTest::keyClick(d.Gmean_s_r, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "14.8");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(d.Gmean_s_r->value(), 1100);
+    EXPECT_DOUBLE_EQ(d.fmk_p_p->value(), 14.8);
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
+    d.pb_abbruch->click();
+}
+
+TEST_F(Material, KmodJenseits110AusDerBibliothekWirdMarkiertUndNichtGenommen)
+{
+    // A store entry that another program (or a hand) wrote with k_mod 14.8:
+    // loaded, it shows as it is and marked with the limit, as other values
+    // beyond their fields do; OK refuses it with the limit named, and
+    // cancelling gives back the material the side had.
+    MATFREI_DATA falsch = beispiel();
+    falsch.kmod[0][3] = 14.8;
+    Matfrei_SetName(&falsch, "Falsch");
+    writeBytes(dram.file("WQLS.QSX"),
+               "##### HOLZWERKSTOFF\r\n~~~~~ Falsch\r\n~~~~~ 1600000000\r\n" + mit_crlf(exportiere(falsch)) +
+                   "\r\n");
+    testutil::StandardSchrift schrift;
+    MatfreiDialog d;
+    QSX_DataStorageManager &s = *d.bibliothek();
+    QDATA.matfrei[0] = beispiel();
+    d.show_matfrei_o();
+    d.pb_bibliothek->click();
+    s.tabWidget->setCurrentIndex(1);
+    s.lw_laden->setCurrentRow(0);
+    s.pb_laden->click();
+    ASSERT_FALSE(s.isVisible());
+    EXPECT_EQ(d.kmod_kurz_1->value(), 14.8);
+    EXPECT_TRUE(d.kmod_kurz_1->styleSheet().contains(FELD_WARNFARBE));
+    EXPECT_TRUE(d.kmod_kurz_1->toolTip().contains(QString::fromUtf8("höchstens 1.100 (EN 1995-1-1 Tabelle 3.1)")));
+    testutil::saveScreenshot(&d, "matfreidialog_kmod_geladen");
+
+    QString meldung;
+    QTimer::singleShot(0, [&meldung] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        meldung = box->text();
+        testutil::saveScreenshot(box, "matfreidialog_kmod_ok_abgelehnt");
+        box->button(QMessageBox::Ok)->click();
+    });
+    d.pb_ok->click();
+    EXPECT_EQ(meldung, QString::fromUtf8("kmod (kurz, NKL 1) = 14.8 liegt nicht zwischen 0 und 1.10 (EN 1995-1-1 "
+                                         "Tabelle 3.1; 0 für eine Klasse, für die das Material nicht zugelassen "
+                                         "ist)."));
+    EXPECT_TRUE(d.isVisible());
+    d.pb_abbruch->click();
+    EXPECT_TRUE(gleich(QDATA.matfrei[0], beispiel()));
 }

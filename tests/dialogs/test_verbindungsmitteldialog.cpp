@@ -705,3 +705,49 @@ TEST_F(Vm, EntwurfsfehlerRotOkSpeichertTrotzdem)
     EXPECT_EQ(QDATA.vm_frei[0], 1);
     EXPECT_EQ(QDATA.vm_d[0], 0.0);
 }
+
+TEST_F(Vm, FreieParameterBringenDenEingegebenenAbstandZurueck)
+{
+    // Free parameters, d = 3.4 mm at a_v = 75 mm (20 d = 68 mm). Typed as a
+    // user types: d = 8 mm asks 20 d = 160 mm, which the field shows with
+    // the reason beside it; back at 3.4 mm the 75 mm entered are there
+    // again, not the 150 mm of the field's old maximum.
+    QDATA.vm_typ[0] = 0;
+    QDATA.vm_d_index[0] = 5;
+    QDATA.vm_av[0] = 75;
+    QDATA.vm_frei[0] = 1;
+    QDATA.vm_d[0] = 3.4;
+    QDATA.vm_l[0] = 60;
+    QDATA.vm_lef[0] = 40;
+    VerbindungsmittelDialog d;
+    d.show_vmo();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QLabel *hinweis = d.findChild<QLabel *>("lb_av_hinweis");
+    ASSERT_NE(hinweis, nullptr);
+    ASSERT_TRUE(d.gb_vm_frei->isChecked());
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 75.0);
+
+    // Finished with Tab.
+    dialogtest::eintippen(d.ed_vm_d, "8", false);
+    QTest::keyClick(d.ed_vm_d, Qt::Key_Tab);
+    ASSERT_DOUBLE_EQ(d.ed_vm_d->value(), 8.0);
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 160.0);
+    ASSERT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(hinweis->text(),
+              QString::fromUtf8("Abstand a_v von 75.0 auf 160.0 mm angehoben: Mindestabstand 20 · d = 20 · 8 mm."));
+    testutil::saveScreenshot(&d, "verbindungsmittel_frei_abstand_angehoben");
+
+    // Finished by a click into another field.
+    dialogtest::eintippen(d.ed_vm_d, "3.4", false);
+    QTest::mouseClick(d.ed_vm_l, Qt::LeftButton);
+    ASSERT_DOUBLE_EQ(d.ed_vm_d->value(), 3.4);
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->value(), 75.0);
+    EXPECT_DOUBLE_EQ(d.ed_verbindungsmittel_av->minimum(), 68.0);
+    EXPECT_EQ(d.ed_verbindungsmittel_av->maximum(), 150.0);
+    EXPECT_FALSE(hinweis->isVisible());
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
+    d.pb_ok->click();
+    EXPECT_EQ(QDATA.vm_av[0], 75.0);
+    EXPECT_EQ(QDATA.vm_d[0], 3.4);
+}
