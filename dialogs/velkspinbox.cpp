@@ -2,6 +2,8 @@
 // comma alike and always shows a point, whatever language the program runs in.
 #include "velkspinbox.h"
 
+#include "mausradsperre.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -19,6 +21,8 @@ VELKSpinBox::VELKSpinBox(QWidget *parent) : QDoubleSpinBox(parent), altDecimalSe
     muster += QRegularExpression::escape(suffix());
     lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), this));
     setAlignment(Qt::AlignRight);
+    // Scrolling a page past the field leaves its value alone.
+    MausradSperre::an(this);
 }
 
 QValidator::State VELKSpinBox::validate(QString &, int &) const
