@@ -3,6 +3,7 @@
 #include "comboboxdelegate.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +65,16 @@ void ComboBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
 void ComboBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                             const QModelIndex &) const
 {
-    editor->setGeometry(option.rect);
+    // The list covers its cell and shows its longest item whole ("x-Richtu"
+    // tells nothing): where the column is narrower it reaches over the next
+    // one while it is open, and at the view's right edge it grows to the
+    // left. The columns keep the room the names need.
+    QRect r = option.rect;
+    r.setWidth(std::max(r.width(), editor->sizeHint().width()));
+    const QWidget *ansicht = editor->parentWidget();
+    if (ansicht && r.right() > ansicht->width() - 1)
+        r.moveRight(std::max(option.rect.right(), ansicht->width() - 1));
+    editor->setGeometry(r);
 }
 
 void ComboBoxDelegate::emitCommitData()

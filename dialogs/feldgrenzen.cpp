@@ -3,6 +3,9 @@
 // the warning colour of a value beyond a limit, and the message of a refusal.
 #include "feldgrenzen.h"
 
+#include "spinboxdelegate.h"
+
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -10,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpinBox>
 #include <cmath>
 
@@ -21,6 +25,13 @@ double zehner(int stellen)
 {
     return std::pow(10.0, stellen);
 }
+
+// Whether a view has a cell open for typing: only then is the widget of
+// its current cell an editor, not a cell widget or a persistent editor
+// (the view's own "persistent editor open" answers yes for every widget).
+struct Ansicht : QAbstractItemView {
+    static bool editiert(const QAbstractItemView *v) { return (v->*&Ansicht::state)() == EditingState; }
+};
 
 } // namespace
 
@@ -223,17 +234,45 @@ bool FeldGrenzen::abschliessen()
     return false;
 }
 
-void FeldGrenzen::abschliessen_in(QWidget *fenster)
+bool FeldGrenzen::abschliessen_in(QWidget *fenster)
 {
-    for (FeldGrenzen *g : fenster->findChildren<FeldGrenzen *>("feldgrenzen"))
-        if (g->getippt() != g->wert() && g->abschliessen())
+    bool genommen = true;
+    for (FeldGrenzen *g : fenster->findChildren<FeldGrenzen *>("feldgrenzen")) {
+        if (g->getippt() == g->wert())
+            continue;
+        if (g->abschliessen())
             emit g->feld->editingFinished();
+        else
+            genommen = false;
+    }
+    // A number typed into a table cell and not yet finished goes the way of
+    // a cell that is left: to the refusal or into the cell, and its editor
+    // closes. An editor that only shows the cell's value stays open.
+    for (QAbstractItemView *v : fenster->findChildren<QAbstractItemView *>()) {
+        if (!Ansicht::editiert(v))
+            continue;
+        const QModelIndex zelle = v->currentIndex();
+        QPointer<QWidget> editor = v->indexWidget(zelle);
+        auto *zahl = qobject_cast<SpinBoxDelegate *>(v->itemDelegate(zelle));
+        if (!editor || !zahl || !zahl->getippt(editor, zelle))
+            continue;
+        genommen = zahl->ablehnung(editor, zelle).isEmpty() && genommen;
+        emit zahl->commitData(editor);
+        // Taking the value may have closed the editor already.
+        if (editor && v->indexWidget(zelle) == editor)
+            emit zahl->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return genommen;
+}
+
+QString FeldGrenzen::ablehnungstext(const QString &was, const QString &grund, const QString &bleibt)
+{
+    return QString("%1 wird nicht übernommen: %2.\nDer bisherige Wert %3 bleibt.").arg(was, grund, bleibt);
 }
 
 void FeldGrenzen::melde_ablehnung(QWidget *bei, const QString &was, const QString &grund, const QString &bleibt)
 {
-    melde_ablehnung(bei,
-                    QString("%1 wird nicht übernommen: %2.\nDer bisherige Wert %3 bleibt.").arg(was, grund, bleibt));
+    melde_ablehnung(bei, ablehnungstext(was, grund, bleibt));
 }
 
 void FeldGrenzen::melde_ablehnung(QWidget *bei, const QString &text)

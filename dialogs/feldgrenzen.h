@@ -76,12 +76,16 @@ public:
     // Finishes a typed entry: takes it when allowed, else puts the field's
     // value back and says why. True unless the entry was refused.
     bool abschliessen();
-    // Finishes the typed entries of all fields with limits within `fenster`.
-    static void abschliessen_in(QWidget *fenster);
+    // Finishes the typed entries of all fields with limits within `fenster`,
+    // and the cell being edited in each of its tables, as leaving them would.
+    // False when one of them was refused.
+    static bool abschliessen_in(QWidget *fenster);
 
     // The message of a refused entry, window-modal over `bei`, not waiting:
     // "<was> wird nicht übernommen: <grund>. Der bisherige Wert <bleibt> bleibt."
     static void melde_ablehnung(QWidget *bei, const QString &was, const QString &grund, const QString &bleibt);
+    // The text of that message.
+    static QString ablehnungstext(const QString &was, const QString &grund, const QString &bleibt);
     // The same with a text of its own, for a refusal that is no number.
     static void melde_ablehnung(QWidget *bei, const QString &text);
 

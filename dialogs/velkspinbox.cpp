@@ -3,6 +3,8 @@
 // and steps within the limits of its field as a typed value keeps them.
 #include "velkspinbox.h"
 
+#include "mausradsperre.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -22,6 +24,8 @@ VELKSpinBox::VELKSpinBox(QWidget *parent) : QDoubleSpinBox(parent), altDecimalSe
     muster += QRegularExpression::escape(suffix());
     lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(muster), this));
     setAlignment(Qt::AlignRight);
+    // Scrolling a page past the field leaves its value alone.
+    MausradSperre::an(this);
 }
 
 QValidator::State VELKSpinBox::validate(QString &, int &) const

@@ -26,6 +26,7 @@
 #include "annex/nad_set.h"
 #include "dialogs/comboboxdelegate.h"
 #include "dialogs/matfreidialog.h"
+#include "dialogs/mausradsperre.h"
 #include "dialogs/na_selectdialog.h"
 #include "dialogs/spinboxdelegate.h"
 #include "dialogs/verbindungsmitteldialog.h"
@@ -215,6 +216,9 @@ MainWindow::MainWindow()
       sceneLastT(nullptr), scaleFactorLastT(1.0), exitDialog(nullptr)
 {
     setupUi(this);
+    // No number field or list of the pages changes under a wheel that only
+    // scrolls past it.
+    MausradSperre::an_alle(this);
     feldgrenzen_einrichten();
     plaene_einpassen_einrichten();
     setWindowTitle(titel_text(fname));
@@ -279,6 +283,8 @@ MainWindow::MainWindow()
     connect(pb_vmu, &QPushButton::clicked, vm, &VerbindungsmittelDialog::show_vmu);
     MatfreiDialog *matfrei = new MatfreiDialog;
     matfrei->setWindowFlags(Qt::Window);
+    MausradSperre::an_alle(vm);
+    MausradSperre::an_alle(matfrei);
     connect(pb_matfrei_o, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_o);
     connect(pb_matfrei_u, &QPushButton::clicked, matfrei, &MatfreiDialog::show_matfrei_u);
     connect(matfrei, &QDialog::accepted, this, &MainWindow::check_actionbuttons);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/ifile.h"
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/qimsg.h"
 #include "mainwindow/exitdialog.h"
 #include "model/posdateien.h"
@@ -119,6 +120,13 @@ QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QStri
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // An entry still open in a field or a table cell is finished first, as
+    // leaving it would: a refused one keeps the window open beside its
+    // message, a taken one is unsaved input like any other.
+    if (!FeldGrenzen::abschliessen_in(this)) {
+        event->ignore();
+        return;
+    }
     const bool ungesichert = actionDaten_sichern->isEnabled();
     if (ungesichert) {
         QIMsg *frage = new QIMsg;

@@ -466,9 +466,9 @@ void MainWindow::unlock_table_wand(bool checked)
         uebergabe = mive_waende_uebergabe(QDATA.waende);
     }
     if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",
-                      "Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht und die "
+                      "Wenn Sie das Schloss schließen, werden die aktuellen Wanddaten gelöscht und die "
                       "MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?",
-                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten verändert werden. "
+                      "Wenn Sie das Schloss öffnen, können die aus MIVE importierten Wanddaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
                       "Möchten Sie das wirklich?",
                       uebergabe)) {

@@ -1,6 +1,8 @@
 // Input widgets: the decimal field with point or comma, the numeric and the
 // list editors of table cells.
 #include "dialogs/comboboxdelegate.h"
+#include "dialogs/feldgrenzen.h"
+#include "dialogs/mausradsperre.h"
 #include "dialogs/spinboxdelegate.h"
 #include "dialogs/velkspinbox.h"
 
@@ -12,10 +14,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QValidator>
 #include <gtest/gtest.h>
+
+#include "tests/dialogs/eintippen.h"
 
 #include <memory>
 
@@ -126,13 +135,16 @@ TEST(VELKSpinBox, ZeigtImmerEinenPunkt)
 
 class SpinBoxDelegateTest : public ::testing::Test {
 protected:
-    QTableWidget tabelle{1, 1};
+    QTableWidget tabelle{2, 1};
     SpinBoxDelegate *delegate = new SpinBoxDelegate(&tabelle, 0, 1, 9999, 1);
 
     void SetUp() override
     {
         tabelle.setItemDelegateForColumn(0, delegate);
-        tabelle.setItem(0, 0, new QTableWidgetItem);
+        tabelle.setHorizontalHeaderLabels({"Nr"});
+        for (int row = 0; row < 2; ++row)
+            tabelle.setItem(row, 0, new QTableWidgetItem);
+        tabelle.item(1, 0)->setData(Qt::EditRole, 1.0);
     }
     void setzeZelle(const QVariant &v) { tabelle.item(0, 0)->setData(Qt::EditRole, v); }
     QVariant zelle() const { return tabelle.item(0, 0)->data(Qt::EditRole); }
@@ -140,6 +152,20 @@ protected:
     {
         QStyleOptionViewItem opt;
         return std::unique_ptr<QWidget>(delegate->createEditor(tabelle.viewport(), opt, tabelle.model()->index(0, 0)));
+    }
+    void zeigen()
+    {
+        tabelle.show();
+        QApplication::processEvents();
+    }
+    // Types into cell 0 as a user does; the refusal it got, closed.
+    QString tippen(const QString &text, dialogtest::Abschluss wie = dialogtest::Abschluss::Enter)
+    {
+        EXPECT_NE(dialogtest::zelle_eintippen(&tabelle, 0, 0, text, wie), nullptr) << text.toStdString();
+        const QString meldung = dialogtest::ablehnung(&tabelle);
+        if (QWidget *offen = dialogtest::zellen_editor(&tabelle))
+            QTest::keyClick(offen, Qt::Key_Escape);
+        return meldung;
     }
 };
 
@@ -165,38 +191,35 @@ TEST_F(SpinBoxDelegateTest, EditorUndAnzeige)
 TEST_F(SpinBoxDelegateTest, EditorLehntWerteAusserhalbAb)
 {
     // A typed value beyond the range is refused with a message naming the
-    // bound; the cell keeps its value instead of taking the bound. A column
-    // of whole numbers does not round a fraction to the next one.
+    // bound, however the entry is finished; the cell keeps its value instead
+    // of taking the bound. A column of whole numbers does not round a
+    // fraction to the next one.
     setzeZelle(12.0);
-    auto e = editor();
-    auto *feld = static_cast<VELKSpinBox *>(e.get());
-    delegate->setEditorData(feld, tabelle.model()->index(0, 0));
-    EXPECT_DOUBLE_EQ(feld->value(), 12.0);
-    EXPECT_EQ(feld->text(), "12");
+    zeigen();
+    using dialogtest::Abschluss;
     const struct {
         const char *text;
         const char *grenze;
-    } ausserhalb[] = {{"0", "mindestens 1"}, {"12000", "höchstens 9999"}, {"2.7", "nur ganze Zahlen"}};
-    for (const auto &f : ausserhalb) {
-        neuerText(*feld, f.text);
-        delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
-        EXPECT_DOUBLE_EQ(zelle().toDouble(), 12.0) << f.text;
-        auto *meldung = tabelle.findChild<QMessageBox *>("eingabe_abgelehnt");
-        ASSERT_NE(meldung, nullptr) << f.text;
-        EXPECT_TRUE(meldung->text().contains(QString::fromUtf8(f.grenze))) << meldung->text().toStdString();
-        EXPECT_TRUE(meldung->text().contains("bisherige Wert 12 bleibt")) << meldung->text().toStdString();
-        meldung->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    neuerText(*feld, "40");
-    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    } ausserhalb[] = {{"0", "mindestens 1"}, {"12000", "höchstens 9999"}, {"2,7", "nur ganze Zahlen"}};
+    for (Abschluss wie : {Abschluss::Enter, Abschluss::Tab, Abschluss::KlickDaneben})
+        for (const auto &f : ausserhalb) {
+            const std::string fall = std::string(f.text) + ", " + dialogtest::abschluss_name(wie);
+            const QString meldung = tippen(f.text, wie);
+            EXPECT_DOUBLE_EQ(zelle().toDouble(), 12.0) << fall;
+            EXPECT_TRUE(meldung.startsWith("Zeile 1, Spalte \"Nr\": ")) << meldung.toStdString();
+            EXPECT_TRUE(meldung.contains(QString::fromUtf8(f.grenze))) << fall << ": " << meldung.toStdString();
+            EXPECT_TRUE(meldung.endsWith("Der bisherige Wert 12 bleibt.")) << fall << ": " << meldung.toStdString();
+        }
+    EXPECT_EQ(tippen("2,0"), "");
+    EXPECT_DOUBLE_EQ(zelle().toDouble(), 2.0);
+    EXPECT_EQ(tippen("40"), "");
     EXPECT_DOUBLE_EQ(zelle().toDouble(), 40.0);
-    EXPECT_EQ(tabelle.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
 }
 
 TEST_F(SpinBoxDelegateTest, NeueGrenzenGeltenFuerNeueEditoren)
 {
     setzeZelle(7.5);
+    zeigen();
     auto alt = editor();
     delegate->set_minmax(-5, 5);
     auto neu = editor();
@@ -206,21 +229,52 @@ TEST_F(SpinBoxDelegateTest, NeueGrenzenGeltenFuerNeueEditoren)
     // A value beyond the new bounds shows as it is (7.5 with no decimals:
     // 8), and an editor closed untouched leaves it in the cell.
     EXPECT_DOUBLE_EQ(feld->value(), 8.0);
-    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    auto *offen = dialogtest::zelle_eintippen(&tabelle, 0, 0, QString(), dialogtest::Abschluss::Offen);
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(static_cast<VELKSpinBox *>(offen)->text(), "8");
+    QTest::keyClick(offen, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
-    EXPECT_EQ(tabelle.findChild<QMessageBox *>("eingabe_abgelehnt"), nullptr);
+    EXPECT_EQ(dialogtest::ablehnung(&tabelle), QString());
     // A typed value must keep the new bounds.
-    neuerText(*feld, "6");
-    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    EXPECT_TRUE(tippen("6").contains(QString::fromUtf8("höchstens 5")));
     EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
-    auto *meldung = tabelle.findChild<QMessageBox *>("eingabe_abgelehnt");
-    ASSERT_NE(meldung, nullptr);
-    EXPECT_TRUE(meldung->text().contains(QString::fromUtf8("höchstens 5"))) << meldung->text().toStdString();
-    meldung->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    neuerText(*feld, "-4");
-    delegate->setModelData(feld, tabelle.model(), tabelle.model()->index(0, 0));
+    EXPECT_EQ(tippen("-4"), "");
     EXPECT_DOUBLE_EQ(zelle().toDouble(), -4.0);
+}
+
+TEST_F(SpinBoxDelegateTest, WerteAusserhalbSindMarkiert)
+{
+    // A value that came into the cell beyond the bounds (read from a file)
+    // shows as it is, in the fields' warning colour, and its tip names the
+    // bound; within them, nothing of that.
+    tabelle.horizontalHeader()->hide();
+    tabelle.verticalHeader()->hide();
+    tabelle.setColumnWidth(0, 200);
+    tabelle.resize(220, 80);
+    zeigen();
+    // The current cell is drawn with a tint over its colour.
+    tabelle.setCurrentIndex(QModelIndex());
+    const QRect r = tabelle.visualRect(tabelle.model()->index(0, 0));
+    const auto grund = [&] { return tabelle.viewport()->grab().toImage().pixelColor(r.left() + 3, r.top() + 3); };
+    const auto tipp = [&] {
+        QHelpEvent hilfe(QEvent::ToolTip, r.center(), tabelle.viewport()->mapToGlobal(r.center()));
+        QApplication::sendEvent(tabelle.viewport(), &hilfe);
+        const QString t = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return t;
+    };
+    setzeZelle(12000.0);
+    EXPECT_EQ(tabelle.item(0, 0)->text(), "12000");
+    EXPECT_EQ(grund(), QColor(FELD_WARNFARBE));
+    EXPECT_EQ(tipp(), QString::fromUtf8("Nr außerhalb der Grenzen: höchstens 9999"));
+    setzeZelle(0.0);
+    EXPECT_EQ(tipp(), "Nr außerhalb der Grenzen: mindestens 1");
+    // A tip of the cell's own comes first.
+    tabelle.item(0, 0)->setToolTip("eigener Hinweis");
+    EXPECT_EQ(tipp(), "eigener Hinweis\nNr außerhalb der Grenzen: mindestens 1");
+    tabelle.item(0, 0)->setToolTip(QString());
+    setzeZelle(40.0);
+    EXPECT_NE(grund(), QColor(FELD_WARNFARBE));
 }
 
 TEST_F(SpinBoxDelegateTest, ZahlenStehenRechts)
@@ -310,10 +364,81 @@ TEST(ComboBoxDelegate, AuswahlLandetSofortInDerZelle)
     ASSERT_EQ(commit.count(), 1);
     EXPECT_EQ(commit.at(0), box);
     EXPECT_EQ(tabelle.item(0, 0)->text(), "y-Richtung");
-    EXPECT_EQ(tabelle.visualRect(tabelle.model()->index(0, 0)), box->geometry());
+    // It covers the cell, wider where the column is too narrow for its items.
+    EXPECT_TRUE(box->geometry().contains(tabelle.visualRect(tabelle.model()->index(0, 0))));
+    EXPECT_EQ(box->width(), std::max(tabelle.columnWidth(0), box->sizeHint().width()));
 
     d->emitCommitData(); // no sender: no widget, no crash
     ASSERT_EQ(commit.count(), 2);
     EXPECT_EQ(commit.at(1), nullptr);
     tabelle.closePersistentEditor(tabelle.item(0, 0));
+}
+
+TEST(MausradSperre, RadOhneFokusBlaettertDieSeite)
+{
+    // A page taller than its window with a decimal field, a whole-number
+    // field and a list on it; the focus is in a text field above them.
+    QScrollArea seite;
+    seite.resize(240, 150);
+    QWidget *inhalt = new QWidget;
+    QVBoxLayout *reihe = new QVBoxLayout(inhalt);
+    QLineEdit *text = new QLineEdit;
+    VELKSpinBox *breite = new VELKSpinBox(nullptr);
+    breite->setLocale(QLocale::c());
+    breite->setRange(0.5, 99);
+    breite->setValue(15);
+    QSpinBox *hoehe = new QSpinBox;
+    hoehe->setRange(10, 999);
+    hoehe->setValue(80);
+    QComboBox *liste = new QComboBox;
+    liste->addItems({"ständig", "lang", "mittel"});
+    liste->setCurrentIndex(1);
+    for (QWidget *w : std::initializer_list<QWidget *>{text, breite, hoehe, liste})
+        reihe->addWidget(w);
+    reihe->addSpacing(800);
+    seite.setWidget(inhalt);
+    // The decimal field brings its own.
+    MausradSperre::an(hoehe);
+    MausradSperre::an(liste);
+    seite.show();
+    QApplication::setActiveWindow(&seite);
+    text->setFocus();
+    QScrollBar *leiste = seite.verticalScrollBar();
+    const auto werte = [&] { return QStringList{breite->text(), hoehe->text(), liste->currentText()}; };
+    const QStringList vorher = werte();
+
+    // Over a field without the focus the wheel scrolls the page and leaves
+    // the field as it is, without giving it the focus.
+    for (QWidget *feld : std::initializer_list<QWidget *>{breite, hoehe, liste}) {
+        leiste->setValue(0);
+        dialogtest::rad_drehen(feld, -1);
+        EXPECT_GT(leiste->value(), 0) << feld->metaObject()->className();
+        EXPECT_EQ(werte(), vorher) << feld->metaObject()->className();
+        EXPECT_TRUE(text->hasFocus()) << feld->metaObject()->className();
+        EXPECT_EQ(feld->focusPolicy(), Qt::StrongFocus);
+    }
+
+    // With the focus the wheel steps the field, and the page stays.
+    leiste->setValue(0);
+    breite->setFocus();
+    dialogtest::rad_drehen(breite, 1);
+    EXPECT_DOUBLE_EQ(breite->value(), 16);
+    EXPECT_EQ(leiste->value(), 0);
+    liste->setFocus();
+    dialogtest::rad_drehen(liste, -1);
+    EXPECT_EQ(liste->currentIndex(), 2);
+
+    // Ctrl+PageDown, a change of page elsewhere, steps nothing; PageDown
+    // alone steps a number by ten.
+    breite->setFocus();
+    QTest::keyClick(breite, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(breite->value(), 16);
+    QTest::keyClick(breite, Qt::Key_PageDown);
+    EXPECT_DOUBLE_EQ(breite->value(), 6);
+    hoehe->setFocus();
+    QTest::keyClick(hoehe, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(hoehe->value(), 80);
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(liste->currentIndex(), 2);
 }

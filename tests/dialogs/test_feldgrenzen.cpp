@@ -122,15 +122,15 @@ TEST_F(Felder, OffeneEingabeWirdAbgeschlossen)
     QSignalSpy fertig(breite, &QAbstractSpinBox::editingFinished);
     tippe(breite, "14");
     EXPECT_DOUBLE_EQ(breite->value(), 12.0);
-    FeldGrenzen::abschliessen_in(&fenster);
+    EXPECT_TRUE(FeldGrenzen::abschliessen_in(&fenster));
     EXPECT_DOUBLE_EQ(breite->value(), 14.0);
     EXPECT_EQ(fertig.count(), 1);
     // Nothing typed: nothing happens.
-    FeldGrenzen::abschliessen_in(&fenster);
+    EXPECT_TRUE(FeldGrenzen::abschliessen_in(&fenster));
     EXPECT_EQ(fertig.count(), 1);
     // Beyond a limit: refused, as on Enter.
     tippe(breite, "0.1");
-    FeldGrenzen::abschliessen_in(&fenster);
+    EXPECT_FALSE(FeldGrenzen::abschliessen_in(&fenster));
     EXPECT_DOUBLE_EQ(breite->value(), 14.0);
     EXPECT_TRUE(meldung().contains("mindestens 0.500 m"));
 }

@@ -6,17 +6,32 @@
 #include "screenshot.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QMenu>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "dialogs/feldgrenzen.h"
 #include "dialogs/mivedialog.h"
+#include "dialogs/qimsg.h"
+#include "tests/dialogs/eintippen.h"
 
 using namespace fenstertest;
+using dialogtest::Abschluss;
+using dialogtest::abschluss_name;
+using dialogtest::zelle_eintippen;
+using dialogtest::zellen_editor;
 
 namespace {
 
@@ -117,6 +132,69 @@ struct Kontextmenue {
         timer.start(5);
     }
 };
+
+// An entry typed into a numeric cell and what must come of it: refused
+// with the bound named (the cell and the model keep their value), or taken.
+struct Zelleneingabe {
+    int spalte;
+    const char *text;
+    const char *grenze; // null: taken
+    double danach;      // the cell's value afterwards
+};
+
+// Types every entry into row 0 of the table with every way of finishing
+// it, and checks the cell, the model and the message; the row gets its
+// values back after each entry. modell reads the column of row 0 from QDATA.
+void zellen_pruefen(MainWindow &w, QTableWidget *t, std::initializer_list<Zelleneingabe> faelle,
+                    double (*modell)(int spalte))
+{
+    for (Abschluss wie : {Abschluss::Enter, Abschluss::ZiffernblockEnter, Abschluss::Tab, Abschluss::Backtab,
+                          Abschluss::KlickDaneben}) {
+        for (const Zelleneingabe &f : faelle) {
+            const std::string fall = std::string(f.text) + " in Spalte " + std::to_string(f.spalte) + ", " + abschluss_name(wie);
+            QTableWidgetItem *zelle = t->item(0, f.spalte);
+            const QVariant vorher = zelle->data(Qt::EditRole);
+            ASSERT_TRUE(zelle_eintippen(t, 0, f.spalte, QString::fromUtf8(f.text), wie)) << fall;
+            const QString meldung = dialogtest::ablehnung(&w);
+            // What the finish left open on another cell is closed unchanged.
+            if (QWidget *anderer = zellen_editor(t))
+                QTest::keyClick(anderer, Qt::Key_Escape);
+            EXPECT_EQ(zellen_editor(t), nullptr) << fall;
+            EXPECT_DOUBLE_EQ(zelle->data(Qt::EditRole).toDouble(), f.danach) << fall;
+            w.read_input_all();
+            EXPECT_DOUBLE_EQ(modell(f.spalte), f.danach) << fall;
+            if (f.grenze) {
+                const QString kopf = t->horizontalHeaderItem(f.spalte)->text().replace('\n', ' ');
+                EXPECT_TRUE(meldung.startsWith(QString("Zeile 1, Spalte \"%1\": ").arg(kopf))) << fall;
+                EXPECT_TRUE(meldung.contains(QString::fromUtf8(" wird nicht übernommen: ") +
+                                             QString::fromUtf8(f.grenze) + ".\n"))
+                    << fall << ": " << meldung.toStdString();
+                const auto *zahl = static_cast<QStyledItemDelegate *>(t->itemDelegateForColumn(f.spalte));
+                EXPECT_TRUE(meldung.endsWith("Der bisherige Wert " + zahl->displayText(vorher, QLocale()) + " bleibt."))
+                    << fall << ": " << meldung.toStdString();
+            } else {
+                EXPECT_TRUE(meldung.isEmpty()) << fall << ": " << meldung.toStdString();
+            }
+            zelle->setData(Qt::EditRole, vorher);
+        }
+    }
+}
+
+double wand_modell(int spalte)
+{
+    const Wand &wand = QDATA.waende[0];
+    switch (spalte) {
+    case 0: return wand.get_num();
+    case 1: return wand.get_xa(1.0);
+    case 2: return wand.get_ya(1.0);
+    default: return wand.get_l(1.0);
+    }
+}
+
+double last_modell(int spalte)
+{
+    return spalte == 1 ? QDATA.lasten[0].w : QDATA.lasten[0].e;
+}
 
 } // namespace
 
@@ -298,7 +376,7 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     QDATA.nachweis_aktuell = 1;
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(false);
-    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten "
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloss öffnen, können die aus MIVE importierten Wanddaten "
                        "verändert werden. In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch "
                        "aktualisiert. Möchten Sie das wirklich?");
     EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
@@ -332,7 +410,7 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     // question says how many walls that are, and which of the position's go.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht "
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloss schließen, werden die aktuellen Wanddaten gelöscht "
                        "und die MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 1 Wand." + EXAMPLE_ENTFAELLT);
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({9}));
@@ -575,7 +653,7 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     w.actionDaten_sichern->setEnabled(false);
     schloss_antwort("abbrechen");
     w.cb_mive_last_lock->setChecked(true);
-    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht "
+    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloss schließen, werden die aktuellen Lastdaten gelöscht "
                        "und die MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_FALSE(w.cb_mive_last_lock->isChecked());
     EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
@@ -637,4 +715,177 @@ TEST(Tabellen, KeinKontextmenueHinterDemSchloss)
     a.w->ctxMenuLastRow(QPoint());
     QApplication::processEvents();
     EXPECT_TRUE(k.eintraege.isEmpty());
+}
+
+TEST(Wandtabelle, GetippteWerteJedeSpalteJederAbschluss)
+{
+    // Wall 1 of the example: number 1, start (0, 0), length 6 m. Beyond a
+    // column's bounds, or a fraction as a wall number, the entry is refused
+    // however it is finished; Enter no longer puts it to the bound or to the
+    // next whole number first.
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    zellen_pruefen(w, w.tabelleWaende,
+                   {
+                       {0, "0", "mindestens 1", 1},
+                       {0, "12000", "höchstens 9999", 1},
+                       {0, "2.7", "nur ganze Zahlen", 1},
+                       {0, "7", nullptr, 7},
+                       {1, "-10000", "mindestens -9999.900", 0},
+                       {1, "10000", "höchstens 9999.000", 0},
+                       {1, "2,5", nullptr, 2.5},
+                       {2, "-10000", "mindestens -9999.900", 0},
+                       {2, "10000", "höchstens 9999.000", 0},
+                       {2, "1.25", nullptr, 1.25},
+                       {3, "-10000", "mindestens -9999.900", 6},
+                       {3, "10000", "höchstens 9999.000", 6},
+                       {3, "3.25", nullptr, 3.25},
+                   },
+                   wand_modell);
+}
+
+TEST(Lasttabelle, GetippteWerteJedeSpalteJederAbschluss)
+{
+    // Load 1 of the example: w = 3.4 kN/m, e = 0. A typed 150 kN/m used to
+    // become 99 kN/m on Enter: refused now, as with Tab.
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    zellen_pruefen(w, w.tabelleLastT,
+                   {
+                       {1, "150", "höchstens 99.000", 3.4},
+                       {1, "-150", "mindestens -99.000", 3.4},
+                       {1, "99.0004", nullptr, 99},
+                       {1, "2.5", nullptr, 2.5},
+                       {2, "11", "höchstens 10.000", 0},
+                       {2, "-10.5", "mindestens -10.000", 0},
+                       {2, "0,25", nullptr, 0.25},
+                   },
+                   last_modell);
+}
+
+TEST(Tabellen, SchliessenMitOffenemEditor)
+{
+    // Closing the window while a cell is being edited finishes the entry
+    // first: a refused one keeps the window open beside its message, a
+    // taken one is unsaved input that the question before ending protects.
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QApplication::processEvents();
+    QTableWidget *t = w.tabelleLastT;
+    ASSERT_FALSE(w.actionDaten_sichern->isEnabled());
+
+    ASSERT_TRUE(zelle_eintippen(t, 0, 1, "150", Abschluss::Offen));
+    QCloseEvent zu;
+    QApplication::sendEvent(&w, &zu);
+    EXPECT_FALSE(zu.isAccepted());
+    EXPECT_EQ(dialogtest::ablehnung(&w), QString::fromUtf8("Zeile 1, Spalte \"WD [kN/m]\": 150.000 wird nicht "
+                                                          "übernommen: höchstens 99.000.\nDer bisherige Wert "
+                                                          "3.400 bleibt."));
+    EXPECT_EQ(zellen_editor(t), nullptr);
+    EXPECT_DOUBLE_EQ(t->item(0, 1)->data(Qt::EditRole).toDouble(), 3.4);
+
+    ASSERT_TRUE(zelle_eintippen(t, 0, 1, "12.5", Abschluss::Offen));
+    QString gefragt_ende;
+    beantworte<QIMsg>([&gefragt_ende](QIMsg *m) {
+        gefragt_ende = m->text();
+        for (QAbstractButton *k : m->buttons())
+            if (k->text() == "nein")
+                k->click();
+    });
+    QCloseEvent nochmal;
+    QApplication::sendEvent(&w, &nochmal);
+    EXPECT_FALSE(nochmal.isAccepted());
+    EXPECT_EQ(gefragt_ende, "Programm beenden\nohne vorherige\nDatensicherung ?");
+    EXPECT_EQ(dialogtest::ablehnung(&w), QString());
+    EXPECT_DOUBLE_EQ(t->item(0, 1)->data(Qt::EditRole).toDouble(), 12.5);
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+}
+
+TEST(Lasttabelle, WerteAusDerDateiJenseitsDerGrenzenSindMarkiert)
+{
+    // Load 1 read from the file with w = 150 kN/m and e = -12 m, beyond the
+    // columns' ±99 kN/m and ±10 m: shown and kept as they are, and marked
+    // as the fields mark theirs; load 2 (1.2 kN/m, e = 0) is not.
+    Beispiel b;
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    const size_t zeile = inp.find("3.4 0 1 1 3 1");
+    ASSERT_NE(zeile, std::string::npos);
+    inp.replace(zeile, 13, "150 -12 1 1 3 1");
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    MainWindow w;
+    w.show();
+    w.tabWidget->setCurrentWidget(w.tab6);
+    QTableWidget *t = w.tabelleLastT;
+    // The current cell is drawn with a tint over its colour.
+    t->setCurrentIndex(QModelIndex());
+    QApplication::processEvents();
+    const QImage bild = t->viewport()->grab().toImage();
+    const auto farbe = [&](int row, int col) {
+        const QRect r = t->visualRect(t->model()->index(row, col));
+        return bild.pixelColor(r.left() + 3, r.top() + 3);
+    };
+    const auto tipp = [&](int row, int col) {
+        const QPoint p = t->visualRect(t->model()->index(row, col)).center();
+        QHelpEvent hilfe(QEvent::ToolTip, p, t->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(t->viewport(), &hilfe);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(t->item(0, 1)->data(Qt::EditRole).toDouble(), 150.0);
+    EXPECT_EQ(farbe(0, 1), QColor(FELD_WARNFARBE));
+    EXPECT_EQ(farbe(0, 2), QColor(FELD_WARNFARBE));
+    EXPECT_NE(farbe(1, 1), QColor(FELD_WARNFARBE));
+    EXPECT_NE(farbe(1, 2), QColor(FELD_WARNFARBE));
+    EXPECT_TRUE(tipp(0, 1).endsWith(QString::fromUtf8("WD [kN/m] außerhalb der Grenzen: höchstens 99.000")))
+        << tipp(0, 1).toStdString();
+    EXPECT_EQ(tipp(0, 2), QString::fromUtf8("Exzentrizität [m] außerhalb der Grenzen: mindestens -10.000"));
+    QToolTip::hideText();
+    testutil::saveScreenshot(&w, "lasttabelle_aus_datei_markiert");
+    w.read_input_all();
+    EXPECT_EQ(QDATA.lasten[0].w, 150.0);
+    EXPECT_EQ(QDATA.lasten[0].e, -12.0);
+}
+
+TEST(TabellenBild, AuswahlZeigtDenGanzenText)
+{
+    // A list open in a cell covers the cell and is as wide as it needs to
+    // show its longest item whole ("x-Richtung", "außergewöhnlich"), also at
+    // the table's right edge; the columns show the text whole.
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    MainWindow w;
+    w.resize(1100, 700);
+    w.show();
+    QApplication::processEvents();
+    const struct {
+        QTableWidget *t;
+        QWidget *seite;
+        int spalte;
+        const char *bild;
+    } tabellen[] = {{w.tabelleWaende, w.tab1, 4, "wandtabelle_richtung_offen"},
+                    {w.tabelleLastT, w.tab6, 3, "lasttabelle_richtung_offen"},
+                    {w.tabelleLastT, w.tab6, 5, "lasttabelle_dauer_offen"}};
+    for (const auto &f : tabellen) {
+        w.tabWidget->setCurrentWidget(f.seite);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        const QPoint p = f.t->visualRect(f.t->model()->index(0, f.spalte)).center();
+        QTest::mouseClick(f.t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(f.t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+        auto *liste = qobject_cast<QComboBox *>(zellen_editor(f.t));
+        ASSERT_NE(liste, nullptr) << f.bild;
+        EXPECT_GE(liste->width(), liste->sizeHint().width()) << f.bild;
+        EXPECT_TRUE(liste->geometry().contains(f.t->visualRect(f.t->model()->index(0, f.spalte)))) << f.bild;
+        EXPECT_TRUE(f.t->viewport()->rect().contains(liste->geometry())) << f.bild;
+        EXPECT_GE(f.t->columnWidth(f.spalte), f.t->fontMetrics().horizontalAdvance(f.t->item(0, f.spalte)->text()))
+            << f.bild;
+        EXPECT_TRUE(testutil::saveScreenshot(&w, f.bild));
+        QTest::keyClick(liste, Qt::Key_Escape);
+    }
 }
