@@ -700,15 +700,21 @@ TEST_F(Material, KmodNurBis110)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     }
 
-    // The arrows step by 0.05 and stop at 1.10.
+    // The arrows step by 0.05; a step beyond 1.10 is refused as the typed
+    // value would be, and the value stays.
     d.kmod_staendig_1->setFocus();
     QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 0.1);
-    dialogtest::eintippen(d.kmod_staendig_1, "1.08");
+    dialogtest::eintippen(d.kmod_staendig_1, "1.05");
     QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.1);
+    EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
     QTest::keyClick(d.kmod_staendig_1, Qt::Key_Up);
     EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.1);
+    EXPECT_TRUE(dialogtest::ablehnung(&d).contains(hoechstens));
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.kmod_staendig_1->setFocus();
     QTest::keyClick(d.kmod_staendig_1, Qt::Key_Down);
     EXPECT_DOUBLE_EQ(d.kmod_staendig_1->value(), 1.05);
     EXPECT_TRUE(dialogtest::ablehnung(&d).isEmpty());
