@@ -530,6 +530,11 @@ public:
     // choice file not); schreib_errno holds the system's reason.
     int schreib_fehler = 0;
     int schreib_errno = 0;
+    // Why the input file was not written when the reason is no system error
+    // but the model itself, which the reader would refuse at the next start
+    // (too many walls, a value beyond its field's range), without a closing
+    // full stop; empty otherwise.
+    QString schreib_grund;
 
 public slots:
     // 0 saved; 1 when the input file or the annex choice could not be

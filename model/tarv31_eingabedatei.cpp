@@ -790,6 +790,55 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     }
 }
 
+// Reads the text of an input file into m: 0, or -1 when it cannot be read
+// whole (then *warum says why and m may be half read).
+int text_lesen(TARV31_DATA &m, const QByteArray &daten, QString *warum)
+{
+    const auto fehler = [&](const QString &text) {
+        *warum = text;
+        return -1;
+    };
+    Zeilen z(daten);
+    const QByteArray version = Zeilen(daten).zeile().trimmed();
+    if (daten.trimmed().isEmpty())
+        return fehler(QStringLiteral("sie ist leer."));
+    if (version.isEmpty())
+        return fehler(QStringLiteral("Zeile 1 ist leer, erwartet wird die Dateiversion."));
+    gelesen = &z;
+    lies_eingabe(m, z);
+    gelesen = nullptr;
+    const int v = m.datei_version;
+    if (z.keine_version() || v < 1)
+        return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
+    if (v > DATEI_VERSION)
+        return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
+                          .arg(v)
+                          .arg(DATEI_VERSION));
+    if (z.fehler_zeile() > 0)
+        return fehler(z.fehler_text());
+    return 0;
+}
+
+// Why the model cannot be saved: a file that the reader refuses would lose
+// the position at its next start, so it is not written. Empty when it reads.
+QString nicht_lesbar(const TARV31_DATA &m, const QByteArray &text)
+{
+    const int waende = m.waende.size(), lasten = m.lasten.size();
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_WAENDE, waende))
+        return QStringLiteral("die Position hat %1 Wände, gespeichert und wieder gelesen werden können höchstens %2.")
+            .arg(waende)
+            .arg(GRENZE_ANZAHL_WAENDE.max);
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_LASTEN, lasten))
+        return QStringLiteral("die Position hat %1 Lastfälle, gespeichert und wieder gelesen werden können höchstens %2.")
+            .arg(lasten)
+            .arg(GRENZE_ANZAHL_LASTEN.max);
+    TARV31_DATA probe;
+    QString warum;
+    if (text_lesen(probe, text, &warum) != 0)
+        return QStringLiteral("sie könnte nicht wieder gelesen werden: %1").arg(warum);
+    return QString();
+}
+
 // Reads the input file into m: 1 when there is none, 0 when it was read,
 // -1 when it cannot be read whole (then *meldung says why and m may be half
 // read).
@@ -816,25 +865,8 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
     fclose(file);
     if (!ganz_gelesen)
         return fehler(QString::fromLocal8Bit(strerror(lesefehler)) + '.');
-    Zeilen z(daten);
-    const QByteArray version = Zeilen(daten).zeile().trimmed();
-    if (daten.trimmed().isEmpty())
-        return fehler(QStringLiteral("sie ist leer."));
-    if (version.isEmpty())
-        return fehler(QStringLiteral("Zeile 1 ist leer, erwartet wird die Dateiversion."));
-    gelesen = &z;
-    lies_eingabe(m, z);
-    gelesen = nullptr;
-    const int v = m.datei_version;
-    if (z.keine_version() || v < 1)
-        return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
-    if (v > DATEI_VERSION)
-        return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
-                          .arg(v)
-                          .arg(DATEI_VERSION));
-    if (z.fehler_zeile() > 0)
-        return fehler(z.fehler_text());
-    return 0;
+    QString warum;
+    return text_lesen(m, daten, &warum) == 0 ? 0 : fehler(warum);
 }
 
 } // namespace
@@ -843,7 +875,16 @@ int TARV31_DATA::write_data()
 {
     schreib_fehler = SCHREIB_OK;
     schreib_errno = 0;
+    schreib_grund.clear();
     QByteArray text = eingabe_text(*this);
+    // Refused before any file is touched: the old input and its document stay.
+    schreib_grund = nicht_lesbar(*this, text);
+    if (!schreib_grund.isEmpty()) {
+        if (schreib_grund.endsWith('.'))
+            schreib_grund.chop(1);
+        schreib_fehler = SCHREIB_EINGABE;
+        return 1;
+    }
     errno = 0;
     if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0) {
         // The input file stays as it was, and so does its document.

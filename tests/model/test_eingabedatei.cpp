@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -888,6 +889,65 @@ TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocumentOnly
     EXPECT_EQ(m.write_data(), 0);
     EXPECT_EQ(m.schreib_fehler, SCHREIB_OK);
     EXPECT_EQ(m.schreib_errno, 0);
+}
+
+// Whatever can be saved can be read: a position of the largest wall count
+// (and load count) saves and reads back whole; one wall or load case more,
+// or a value the reader would refuse, is refused by the save with its
+// reason before any file is touched (10,000 walls were saved and then
+// refused at the next start).
+TEST(Eingabedatei, TheSaveRefusesWhatTheReaderWouldRefuseBeforeAnyFileIsTouched)
+{
+    Position pos;
+    TARV31_DATA a;
+    for (int i = 0; i < 9999; ++i) {
+        Wand w(0, 0.001 * i, 5, 0.001 * i);
+        w.cal_richtung(0.01);
+        w.cal_l();
+        w.set_num(i + 1);
+        a.waende.append(w);
+        a.lasten.append(H_LAST());
+    }
+    ASSERT_EQ(a.write_data(), 0) << a.schreib_grund.toStdString();
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
+    EXPECT_EQ(b.waende.size(), 9999);
+    EXPECT_EQ(b.lasten.size(), 9999);
+    EXPECT_EQ(b.waende[9998].num, 9999);
+
+    writeBytes(pos.oli(), "Dokument");
+    const std::string inp = readBytes(pos.inp()), nad = readBytes(pos.nad());
+    struct Fall {
+        std::function<void(TARV31_DATA &)> aendern;
+        const char *grund;
+    } const faelle[] = {
+        {[](TARV31_DATA &m) { m.waende.append(m.waende.last()); },
+         "die Position hat 10000 Wände, gespeichert und wieder gelesen werden können höchstens 9999"},
+        {[](TARV31_DATA &m) { m.lasten.append(H_LAST()); },
+         "die Position hat 10000 Lastfälle, gespeichert und wieder gelesen werden können höchstens 9999"},
+        {[](TARV31_DATA &m) { m.waende[0].set_num(10000); },
+         "sie könnte nicht wieder gelesen werden: Zeile 6, Feld 1 (Wandnummer): 10000 liegt nicht zwischen 0 und "
+         "9999"},
+        {[](TARV31_DATA &m) { m.Tafel_b = std::nan(""); },
+         "sie könnte nicht wieder gelesen werden: Zeile 3 enthält keine endliche Zahl (\"nan\")"},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA m;
+        ASSERT_EQ(m.read_data(), 0);
+        f.aendern(m);
+        m.nachweis_aktuell = 0;
+        EXPECT_EQ(m.write_data(), 1);
+        EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
+        EXPECT_EQ(m.schreib_grund, QString::fromUtf8(f.grund));
+        EXPECT_EQ(readBytes(pos.inp()), inp);
+        EXPECT_EQ(readBytes(pos.nad()), nad);
+        EXPECT_EQ(readBytes(pos.oli()), "Dokument");
+    }
+    // A save that succeeds clears the reason.
+    TARV31_DATA m;
+    m.schreib_grund = "alt";
+    EXPECT_EQ(m.write_data(), 0);
+    EXPECT_TRUE(m.schreib_grund.isEmpty());
 }
 
 TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
