@@ -20,6 +20,7 @@
 #include "base/kvxstring.h"
 #include "model/eingabegrenzen.h"
 #include "model/posdateien.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 
 namespace {
@@ -939,6 +940,30 @@ int TARV31_DATA::read_data()
         fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, IFILE_Grund(grund));
     }
     return 0;
+}
+
+QString TARV31_DATA::Annex_Lesefehler()
+{
+    int grund = IFILE_FEHLT;
+    FILE *nad = NADFILENAME[0] ? IFILE_OeffneLesen(NADFILENAME, "r", &grund) : nullptr;
+    const QString datei = QString::fromLocal8Bit(NADFILENAME);
+    if (!nad) {
+        if (grund == IFILE_FEHLT)
+            return QString();
+        return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                              "nicht gelesen werden: %2.")
+            .arg(datei, kvx_from_cp850(IFILE_Grund(grund)));
+    }
+    char name[100];
+    const char *pfad = "", *warum = "";
+    const int ladbar = Check_Activ_NAD_ID(nad, name, &pfad, &warum);
+    fclose(nad);
+    if (ladbar)
+        return QString();
+    return QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden (die Position "
+                          "nennt ihn in %2); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. Grund: %3%4.")
+        .arg(QLatin1Char('"') + kvx_from_cp850(name) + QLatin1Char('"'), datei,
+             *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(), kvx_from_cp850(warum));
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

@@ -196,13 +196,16 @@ TEST(NadActiv, AListedSetWhoseFileCannotBeReadGivesDeutschlandWithTheWarning)
 {
     Folders dirs;
     Load_NADNames();
-    writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // listed, but no set file
+    writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // no head line: no set file
     std::string out = warned([] { Set_Activ_NADName("Ohne Kopf"); });
-    ASSERT_EQ(N_NADNAMES, 3);
+    ASSERT_EQ(N_NADNAMES, 2);
     EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
     EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
     EXPECT_EQ(Inquire_Activ_GermanFlag(), 1);
     EXPECT_NE(out.find("Ohne Kopf\nkann nicht gefunden werden."), std::string::npos) << out;
+    // The warning says why: the file that may hold the set cannot be read.
+    EXPECT_STREQ(Inquire_ActivNadErsetzt(), "kein Satz dieses Namens unter den Parameters\x84tzen; nicht lesbar: "
+                                            "1.NAD (der Kopf \"NAD/Version\" fehlt)");
 }
 
 TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)

@@ -758,9 +758,10 @@ TEST(Eingabedatei, ALineOfTheCurrentVersionInAnotherWidthFailsTheRead)
         // material's name is one field of fill-character text.
         char *ende = nullptr;
         if (felder.empty() || (strtod(felder[0].c_str(), &ende), *ende != '\0')) {
-            if (z[n - 1] == "\xFE")
+            if (z[n - 1] == "\xFE") {
                 EXPECT_EQ(fehler(n, ""), vorne + "Zeile " + std::to_string(n) +
                                              " ist leer, erwartet wird der Name des freien Materials.");
+            }
             continue;
         }
         ++zahlenzeilen;
@@ -948,6 +949,36 @@ TEST(Eingabedatei, TheSaveRefusesWhatTheReaderWouldRefuseBeforeAnyFileIsTouched)
     m.schreib_grund = "alt";
     EXPECT_EQ(m.write_data(), 0);
     EXPECT_TRUE(m.schreib_grund.isEmpty());
+}
+
+// The set the position names, checked before a caller's run designs
+// anything: named with the reason when it cannot be used as itself; nothing
+// when it can, or when the position names none. Checking activates nothing.
+TEST(Eingabedatei, TheAnnexSetThePositionNamesIsCheckedWithoutActivatingIt)
+{
+    Position pos;
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());  // no id file
+    writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+    writeBytes(pos.nad(), "nichts\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+
+    Set_Activ_NADName("Deutschland");
+    writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAEVerloren\xAF\r\n0\r\n");
+    EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(),
+              QStringLiteral("Der Parametersatz \"Verloren\" des Nationalen Anhangs kann nicht geladen werden (die "
+                             "Position nennt ihn in %1); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. "
+                             "Grund: %2/NADS: kein Satz dieses Namens unter den Parametersätzen.")
+                  .arg(QString::fromStdString(pos.nad()), QString::fromStdString(pos.dirs.dram)));
+    EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
+
+    // An id file that cannot be read names no set that could be trusted.
+    std::filesystem::remove(pos.nad());
+    std::filesystem::create_directory(pos.nad());
+    EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(),
+              QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                             "nicht gelesen werden: keine gewöhnliche Datei.")
+                  .arg(QString::fromStdString(pos.nad())));
 }
 
 TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
