@@ -265,6 +265,7 @@ TEST(NadActiv, TheWarningsButtonOpensTheSelectionWhereAnotherSetIsChosen)
     KVXScriptClear();
     Load_NADNames();
     writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
+    writeBytes(dirs.user(2), ""); // may have held the set: the reason says so
     // The warning at the screen's centre: its button "Anwendungsdokument
     // auswählen"; then on the selection sheet the third row and OK.
     KVXScriptClick(512 - 150 + 10 + 213 + 20, 384 - 112 + 40 + 124 + 20);
@@ -278,6 +279,11 @@ TEST(NadActiv, TheWarningsButtonOpensTheSelectionWhereAnotherSetIsChosen)
     EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
     EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 1);
     EXPECT_NE(out.find("Verloren\nkann nicht gefunden werden.\n"), std::string::npos) << out;
+    // Below the texts, why: in lines that fit the sheet.
+    EXPECT_NE(out.find("bitte ein anderes NAD aus.\nGrund:\nkein Satz dieses Namens unter den\nParameters\x84tzen; "
+                       "nicht lesbar: 2.NAD\n(die Datei ist leer)\n"),
+              std::string::npos)
+        << out;
     // Then the list of the selection sheet.
     EXPECT_NE(out.find("EC-Standardparameter\nDeutschland\nMein Satz\n"), std::string::npos) << out;
     ASSERT_FALSE(g_warning.isNull());
