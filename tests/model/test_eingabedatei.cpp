@@ -1,8 +1,10 @@
 // The position input file: a position round-trips through it unchanged, files
 // of every older version read with the defaults of what they lack, names with
-// blanks, empty names and Latin-1 letters survive, a file that ends early or
-// holds a number beyond its field's range is not read, and saving is atomic
-// and reports a failure.
+// blanks, empty names and Latin-1 letters survive, a file that ends early,
+// holds a number beyond its field's range, a fraction in a whole-number field
+// or a line of another width than its version writes is not read, saving is
+// atomic, refuses what would not read again and reports a failure, and the
+// annex set the position names is checked without activating it.
 #include <gtest/gtest.h>
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Take-over of the data handed over by the wall and load program: the load
 // resultants as trapezoidal line loads, the parts that differ, a new position
-// taking everything and a stored one only what differs, and the loads whose
-// formula has no value.
+// taking everything and a stored one only what differs, the loads whose
+// formula has no value, and values beyond the input file's ranges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
+#include "posdatei.h"
 
 namespace {
 
@@ -337,4 +338,29 @@ TEST(MiveUebernahme, ValuesBeyondTheInputFilesRangesAreNamed)
         f.aendern();
         EXPECT_EQ(TARV31_DATA::MIVE_Bereichsfehler().toStdString(), f.text) << f.was;
     }
+}
+
+// What a call takes over within the ranges is saved and read again at the
+// next start (a 1,000 m plate was saved and then refused).
+TEST(MiveUebernahme, WhatIsTakenOverAtTheBoundsSavesAndReadsAgain)
+{
+    posdatei::Position pos;
+    Uebergabe h;
+    Uebergabe::system(0, 0, 594, 99, 0, 0, 594, 99);
+    Uebergabe::wand(0, 0, 594, 0, 9999);
+    Uebergabe::wand(0, 0, 0, 99, 0);
+    // 9999 kN/m over the 594 m edge, in the middle.
+    Uebergabe::last(0, 9999.0 * 594, 297, 50, 9999);
+    ASSERT_TRUE(TARV31_DATA::MIVE_Bereichsfehler().isEmpty()) << TARV31_DATA::MIVE_Bereichsfehler().toStdString();
+    TARV31_DATA a;
+    a.convert_MIVE_DATA(-1);
+    ASSERT_EQ(a.write_data(), 0) << a.schreib_grund.toStdString();
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
+    EXPECT_EQ(b.Tafel_b, 594.0);
+    ASSERT_EQ(b.waende.size(), 2);
+    EXPECT_EQ(b.waende[0].num, 9999);
+    ASSERT_EQ(b.lasten.size(), 1);
+    EXPECT_EQ(b.lasten[0].w, 9999.0);
+    EXPECT_EQ(b.lasten[0].nr, 9999);
 }
