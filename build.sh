@@ -149,7 +149,8 @@ case "${1:-}" in
     run_example
     ;;
   bench)
-    # Speed of the calculation; not part of the test run.
+    # Speed of the calculation; not part of the test run. A benchmark that
+    # reports an error ends its program, and so this step, with a non-zero status.
     configure_and_build
     cmake --build "$BUILD" --target bench
     ;;

@@ -46,6 +46,19 @@ void Read_Activ_NAD_ID(FILE *file)
     Prepare_Activ_NAD_Named(NAD_NAME_DEUTSCHLAND);
 }
 
+int Check_Activ_NAD_ID(FILE *file, char *name, const char **pfad, const char **grund)
+{
+    name[0] = '\0';
+    *pfad = *grund = "";
+    // Without an entry the position names no set: "Deutschland" stands, as
+    // on reading.
+    if (!file || !Spool_to_Keyword("ACTIV_NADNAME", file, NULL) || Get_VELK_String(file, name) <= 0) {
+        name[0] = '\0';
+        return 1;
+    }
+    return NAD_Satz_Pruefen(name, pfad, grund);
+}
+
 void Set_Activ_NADName(const char *name)
 {
     Load_NADNames();

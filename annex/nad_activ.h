@@ -16,6 +16,12 @@ void Write_Activ_NAD_ID(FILE *file);
 /* Finds the "ACTIV_NADNAME" line anywhere in the file and activates the set
    named behind it; without one (or with an empty name) "Deutschland". */
 void Read_Activ_NAD_ID(FILE *file);
+/* What Read_Activ_NAD_ID would make of the id entry, without activating
+   anything: 1 when the file names no set or one that can be prepared as
+   itself; 0 when the set it names (copied into name, 100 bytes) is not in
+   the list or its file cannot be read whole, with *pfad and *grund as
+   NAD_Satz_Pruefen gives them. */
+int Check_Activ_NAD_ID(FILE *file, char *name, const char **pfad, const char **grund);
 /* Makes name the active set and prepares it ("Deutschland" for null and for
    a name beginning with the old id "lokale Definitionen"). When the set made
    active is another one, the missing-set warning is shown. name may be

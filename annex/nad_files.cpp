@@ -154,17 +154,31 @@ static int files_ends_with_line(FILE *file)
     return fgetc(file) == '\n';
 }
 
-// The set line and the blocks into set; 1 when all of them were read whole.
+// The head of a set file: the line "NAD/Version n" and the set line with
+// its flag, name and nation flag. Null when both are whole, else why not.
+static const char *files_head(FILE *file, int *symbol, char name[100], int *nation)
+{
+    name[0] = '\0';
+    int c = fgetc(file);
+    if (c == EOF)
+        return "die Datei ist leer";
+    ungetc(c, file);
+    int version;
+    if (fscanf(file, "NAD/Version %d", &version) != 1)
+        return "der Kopf \"NAD/Version\" fehlt";
+    if (fscanf(file, " %d", symbol) != 1)
+        return "die Zeile des Satzes ist unvollständig";
+    Get_VELK_String(file, name);
+    if (fscanf(file, " %d", nation) != 1)
+        return "die Zeile des Satzes ist unvollständig";
+    return NULL;
+}
+
+// The blocks into set, whose head has been read; 1 when all of them were
+// read whole.
 static int files_read_set(FILE *file, NAD_SET *set)
 {
-    char name[100];
     const long refused = NAD_Refused_Numbers();
-    if (fscanf(file, " %d", &set->nad_symbol) != 1)
-        return files_refuse("die Zeile des Satzes ist unvollständig");
-    Get_VELK_String(file, name);
-    files_set_name(set, name);
-    if (fscanf(file, " %d", &set->nad_nation) != 1)
-        return files_refuse("die Zeile des Satzes ist unvollständig");
     // Each block is found by its key line wherever it stands. Every block
     // that the format holds must be there and read whole as far as its
     // version goes: a file cut short loses its later blocks, and a set
@@ -216,9 +230,6 @@ int Read_NAD(FILE *file, NAD_SET *set)
     files_fault_reason = 0;
     if (!file || !set)
         return 0;
-    int version;
-    if (fscanf(file, "NAD/Version %d", &version) != 1)
-        return files_refuse("der Kopf \"NAD/Version\" fehlt");
     // A set is loaded whole or not at all: it is read into a copy, and the
     // set keeps what it held when the file was not whole, held a number
     // that is not finite or one beyond its range.
@@ -226,14 +237,19 @@ int Read_NAD(FILE *file, NAD_SET *set)
     if (!copy)
         return files_refuse("kein Speicher");
     memcpy(copy, set, sizeof *copy);
-    int ok = files_read_set(file, copy);
+    char name[100];
+    const char *head = files_head(file, &copy->nad_symbol, name, &copy->nad_nation);
+    files_set_name(copy, name);
+    int ok = head ? files_refuse(head) : files_read_set(file, copy);
     if (ok)
         memcpy(set, copy, sizeof *set);
     free(copy);
     return ok;
 }
 
-int Load_NAD(int n, char *builtin_name, NAD_SET *set)
+// Loads set n into set as Load_NAD does; with ec1 also its wind and snow
+// tables and the nation flags of the blocks.
+static int files_load(int n, const char *builtin_name, NAD_SET *set, int ec1)
 {
     files_fault[0] = '\0';
     files_fault_reason = 0;
@@ -274,7 +290,10 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
         fclose(file);
         return 0;
     }
+    fclose(file);
     set->user_flag = n > 0 ? 1 : 0;
+    if (!ec1)
+        return 1;
     Read_NAD_EC1_Params(n, set->name, &set->EC1);
     Set_NationFlag_EC1(&set->EC1, set->nad_nation);
     Set_NationFlag_EC2(&set->EC2, set->nad_nation);
@@ -282,8 +301,25 @@ int Load_NAD(int n, char *builtin_name, NAD_SET *set)
     Set_NationFlag_EC5(&set->EC5, set->nad_nation);
     Set_NationFlag_EC6(&set->EC6, set->nad_nation);
     Set_NationFlag_EC9(&set->EC9, set->nad_nation);
-    fclose(file);
     return 1;
+}
+
+int Load_NAD(int n, char *builtin_name, NAD_SET *set)
+{
+    return files_load(n, builtin_name, set, 1);
+}
+
+int NAD_Load_Check(int n, const char *builtin_name)
+{
+    // The blocks of a set file only: the wind and snow tables hold heap
+    // tables that a scratch record would have to own.
+    NAD_SET *probe = (NAD_SET *)calloc(1, sizeof *probe);
+    if (!probe)
+        return files_refuse("kein Speicher");
+    Set_Default_NAD_File_Blocks(probe);
+    const int ok = files_load(n, builtin_name, probe, 0);
+    free(probe);
+    return ok;
 }
 
 // A set file holds the user's data: it is written under a new name in the same
@@ -405,6 +441,21 @@ void Safeguard_Proper_Version(void)
     fclose(old);
 }
 
+// The user files the last scan met and could not list, with the reason:
+// "1.NAD (die Datei ist leer), 3.NAD (keine gewöhnliche Datei)".
+static char files_list_faults[600];
+
+const char *NAD_List_Faults(void)
+{
+    return files_list_faults;
+}
+
+static void files_list_fault(int n, const char *why)
+{
+    const size_t used = strlen(files_list_faults);
+    snprintf(files_list_faults + used, sizeof files_list_faults - used, "%s%d.NAD (%s)", used ? ", " : "", n, why);
+}
+
 void Load_NADNames(void)
 {
     Safeguard_Proper_Version();
@@ -422,11 +473,16 @@ void Load_NADNames(void)
         }
     }
     N_NADNAMES = 2;
+    files_list_faults[0] = '\0';
 
     const char *dram = getenv("DRAM");
     if (!dram)
         return;
-    // A gap in the numbering ends the list, and so does its capacity.
+    // A gap in the numbering ends the list, and so does its capacity. A file
+    // that is there but cannot be read, or whose head is not whole (an empty
+    // file, a FIFO, a folder), is no set: it is not listed, the reason is
+    // kept for the message of a set that is not found, and the sets behind
+    // it are listed still.
     for (int n = 1; N_NADNAMES < NAD_MAX_SETS; n++) {
         char path[NAD_PATH];
         if (!files_user_path(dram, n, path, sizeof path))
@@ -434,17 +490,21 @@ void Load_NADNames(void)
         int grund = IFILE_FEHLT;
         FILE *file = IFILE_OeffneLesen(path, "r", &grund);
         if (!file) {
-            if (grund != IFILE_FEHLT)
-                fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
-            break;
+            if (grund == IFILE_FEHLT)
+                break;
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+            files_list_fault(n, IFILE_Grund(grund));
+            continue;
         }
-        files_skip_line(file);
-        int flag = 0;
+        int flag = 0, nation = 0;
         char name[100];
-        if (fscanf(file, " %d", &flag) != 1)
-            flag = 0;
-        Get_VELK_String(file, name);
+        const char *why = files_head(file, &flag, name, &nation);
         fclose(file);
+        if (why) {
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, why);
+            files_list_fault(n, why);
+            continue;
+        }
         char *copy = strdup(name);
         if (!copy)
             break;

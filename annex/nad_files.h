@@ -14,9 +14,16 @@ extern "C" {
 
 /* Rebuilds the set list (NADNAME, NADNUMBER, NADSYMBOL, N_NADNAMES): the
    migration check, the two built-in entries, then DRAM/NADS/1.NAD, 2.NAD ...
-   up to the first missing number or the list's capacity. Sets ACTIV_NADNAME
-   to "Deutschland" when it is null (not without DRAM). */
+   up to the first missing number or the list's capacity. A file that is
+   there but cannot be read or whose head (the version line and the set
+   line) is not whole is left out, said on standard error and in
+   NAD_List_Faults, and the scan goes on. Sets ACTIV_NADNAME to
+   "Deutschland" when it is null (not without DRAM). */
 void Load_NADNames(void);
+/* The user files the last Load_NADNames left out, each with its reason in
+   code page 850 ("1.NAD (die Datei ist leer), 3.NAD (keine gewöhnliche
+   Datei)"); "" when it left out none. */
+const char *NAD_List_Faults(void);
 /* Writes the NAD file text of a set to an open file; the name on one line
    (control characters in it written as blanks). */
 void Write_NAD(FILE *file, NAD_SET *set);
@@ -38,6 +45,10 @@ const char *NAD_Load_Fault_Reason(void);
    beforehand. 1 loaded, 0 not; a built-in file that cannot be read, and any
    file that is not whole, is reported on standard error. */
 int Load_NAD(int n, char *builtin_name, NAD_SET *set);
+/* Whether Load_NAD would load set n, without loading it anywhere: 1, or 0
+   with the reason in NAD_Load_Fault (and on standard error as Load_NAD says
+   it). The wind and snow tables are not read. */
+int NAD_Load_Check(int n, const char *builtin_name);
 /* Writes set as the user file n (atomically: a new file in the same folder
    renamed over the old one); a null set deletes the file. Nothing without
    DRAM. */

@@ -72,6 +72,31 @@ const char *Inquire_ActivNadLadefehlerGrund(void)
     return nad_ladefehler + nad_ladefehler_grund;
 }
 
+// Why the set asked for by the last preparation was replaced, for the
+// warning: "" when it was not.
+static char nad_ersetzt[700];
+
+const char *Inquire_ActivNadErsetzt(void)
+{
+    return nad_ersetzt;
+}
+
+// The reason of a set name that is not in the list: the files the list
+// could not read may hold it.
+static void nad_nicht_in_der_liste(char *text, size_t size)
+{
+    const char *faults = NAD_List_Faults();
+    snprintf(text, size, "kein Satz dieses Namens unter den Parametersätzen%s%.600s",
+             *faults ? "; nicht lesbar: " : "", faults);
+}
+
+// The file's name without its folder, for a short reason.
+static const char *nad_dateiname(const char *path)
+{
+    const char *slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
 static void nad_report_standard(void)
 {
     nad_ersatz = 1;
@@ -106,8 +131,11 @@ int Prepare_Activ_NAD(void)
     int i = 0;
     while (i < N_NADNAMES && !(ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0))
         i++;
-    if (i >= N_NADNAMES)
+    nad_ersetzt[0] = '\0';
+    if (i >= N_NADNAMES) {
+        nad_nicht_in_der_liste(nad_ersetzt, sizeof nad_ersetzt);
         i = nad_take_deutschland();
+    }
     nad_ladefehler[0] = '\0';
     nad_ladefehler_grund = 0;
     int loaded = nad_load_entry(i);
@@ -116,6 +144,17 @@ int Prepare_Activ_NAD(void)
     if (!loaded) {
         snprintf(nad_ladefehler, sizeof nad_ladefehler, "%s", NAD_Load_Fault());
         nad_ladefehler_grund = (size_t)(NAD_Load_Fault_Reason() - NAD_Load_Fault());
+        if (!nad_ersetzt[0]) {
+            char path[sizeof nad_ladefehler];
+            snprintf(path, sizeof path, "%.*s", (int)nad_ladefehler_grund, nad_ladefehler);
+            // The path before the reason ends in ": ".
+            const size_t n = strlen(path);
+            if (n >= 2)
+                path[n - 2] = '\0';
+            const char *reason = NAD_Load_Fault_Reason();
+            snprintf(nad_ersetzt, sizeof nad_ersetzt, "%s%s%s", nad_dateiname(path), *path ? ": " : "",
+                     *reason ? reason : "die Datei fehlt");
+        }
     }
     // A listed user set whose file cannot be read is treated like a missing
     // one.
@@ -130,6 +169,37 @@ int Prepare_Activ_NAD(void)
     else
         nad_ersatz = 0;
     return loaded;
+}
+
+int NAD_Satz_Pruefen(const char *name, const char **pfad, const char **grund)
+{
+    static char ordner[1200], warum[700];
+    ordner[0] = warum[0] = '\0';
+    *pfad = ordner;
+    *grund = warum;
+    Load_NADNames();
+    if (!name || strncmp(name, "lokale Definitionen", 19) == 0)
+        name = NAD_NAME_DEUTSCHLAND;
+    int i = 0;
+    while (i < N_NADNAMES && !(NADNAME[i] && strcmp(NADNAME[i], name) == 0))
+        i++;
+    if (i >= N_NADNAMES) {
+        const char *dram = getenv("DRAM");
+        if (dram)
+            snprintf(ordner, sizeof ordner, "%s/NADS", dram);
+        nad_nicht_in_der_liste(warum, sizeof warum);
+        return 0;
+    }
+    char builtin[32];
+    snprintf(builtin, sizeof builtin, "%s", i == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND);
+    if (NAD_Load_Check(NADNUMBER[i], builtin))
+        return 1;
+    // A user set's file that went since the list was read is a missing file.
+    const char *fault = NAD_Load_Fault(), *reason = NAD_Load_Fault_Reason();
+    const size_t pfadlaenge = (size_t)(reason - fault);
+    snprintf(ordner, sizeof ordner, "%.*s", (int)(pfadlaenge >= 2 ? pfadlaenge - 2 : 0), fault);
+    snprintf(warum, sizeof warum, "%s", *reason ? reason : "die Datei fehlt");
+    return 0;
 }
 
 int Prepare_Activ_NAD_Named(const char *name)

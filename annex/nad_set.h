@@ -98,6 +98,17 @@ int Inquire_ActivNadErsatz(void);
 const char *Inquire_ActivNadLadefehler(void);
 /* The reason alone: Inquire_ActivNadLadefehler() past the path. */
 const char *Inquire_ActivNadLadefehlerGrund(void);
+/* Why the set asked for by the last preparation was replaced by another, in
+   code page 850, a file named without its folder ("1.NAD: der Block #EC0 ist
+   unvollständig", "kein Satz dieses Namens unter den Parametersätzen;
+   nicht lesbar: 1.NAD (die Datei ist leer)"); "" when it was not. */
+const char *Inquire_ActivNadErsetzt(void);
+/* Whether the set named name (null or the old id "lokale Definitionen":
+   "Deutschland") can be prepared as itself, without preparing it: 1, or 0
+   with *pfad the file or folder concerned (as its bytes stand; "" when
+   none) and *grund the reason in code page 850, both in static buffers
+   valid until the next call. Rebuilds the set list. */
+int NAD_Satz_Pruefen(const char *name, const char **pfad, const char **grund);
 
 #ifdef __cplusplus
 }

@@ -3,7 +3,9 @@
 #include "annex/nad_activ.h"
 
 #include <stdio.h>
+#include <string.h>
 
+#include "annex/nad_set.h"
 #include "platform/velkdraw.h"
 #include "platform/velksheet.h"
 #include "platform/velkwin.h"
@@ -23,9 +25,47 @@ static const char *const NAD_WARN_TEXT[] = {
     "bitte ein anderes NAD aus.",
 };
 
+// Below the texts the reason why the set was replaced, in lines of at most
+// this many characters (the sheet's width), and at most this many lines.
+enum { NAD_WARN_GRUND_BREITE = 38, NAD_WARN_GRUND_ZEILEN = 8, NAD_WARN_ZEILE = 16 };
+
+// The reason cut into lines at blanks (a word longer than a line is cut
+// itself); the number of lines. The last line that fits ends in "..." when
+// the reason goes on.
+static int nad_warn_zeilen(const char *grund, char zeilen[][NAD_WARN_GRUND_BREITE + 1])
+{
+    int n = 0;
+    const char *p = grund;
+    while (*p && n < NAD_WARN_GRUND_ZEILEN) {
+        while (*p == ' ')
+            p++;
+        size_t laenge = strlen(p);
+        if (laenge > NAD_WARN_GRUND_BREITE) {
+            laenge = NAD_WARN_GRUND_BREITE;
+            while (laenge > 0 && p[laenge] != ' ')
+                laenge--;
+            if (laenge == 0)
+                laenge = NAD_WARN_GRUND_BREITE;
+        }
+        if (laenge == 0)
+            break;
+        snprintf(zeilen[n], NAD_WARN_GRUND_BREITE + 1, "%.*s", (int)laenge, p);
+        p += laenge;
+        n++;
+    }
+    if (*p && n > 0) {
+        char *letzte = zeilen[n - 1];
+        size_t l = strlen(letzte);
+        if (l > NAD_WARN_GRUND_BREITE - 3)
+            l = NAD_WARN_GRUND_BREITE - 3;
+        snprintf(letzte + l, NAD_WARN_GRUND_BREITE + 1 - l, "...");
+    }
+    return n;
+}
+
 // A batch run shows no window: the warning goes to standard error instead,
 // so that the switch to another set is not passed over in silence.
-static void nad_warn_batch(const char *asked, const char *active)
+static void nad_warn_batch(const char *asked, const char *active, const char *grund)
 {
     int batch = KVXSetNoWindows(1);
     KVXSetNoWindows(batch);
@@ -33,6 +73,8 @@ static void nad_warn_batch(const char *asked, const char *active)
         return;
     fprintf(stderr, "%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n%s\n", NAD_WARN_TEXT[0], asked, NAD_WARN_TEXT[1],
             NAD_WARN_TEXT[2], NAD_WARN_TEXT[3], active, NAD_WARN_TEXT[4], NAD_WARN_TEXT[5], NAD_WARN_TEXT[6]);
+    if (*grund)
+        fprintf(stderr, "Grund: %s\n", grund);
 }
 
 int NAD_Missing_Warning(const char *asked, const char *active)
@@ -41,17 +83,24 @@ int NAD_Missing_Warning(const char *asked, const char *active)
         asked = "";
     if (!active)
         active = "";
-    nad_warn_batch(asked, active);
+    // Why the set was replaced: the user can mend the file or choose another.
+    const char *grund = Inquire_ActivNadErsetzt();
+    nad_warn_batch(asked, active, grund);
+    char zeilen[NAD_WARN_GRUND_ZEILEN][NAD_WARN_GRUND_BREITE + 1];
+    const int n_grund = *grund ? nad_warn_zeilen(grund, zeilen) : 0;
+    // The reason's lines below the texts make the sheet longer downwards;
+    // its top and button stay where they were.
+    const int mehr = n_grund ? NAD_WARN_ZEILE * (n_grund + 1) + 4 : 0;
 
     if (nad_warn_cx < 0) {
         nad_warn_cx = NPIXEL_X / 2;
         nad_warn_cy = NPIXEL_Y / 2;
     }
     int x1 = nad_warn_cx - NAD_WARN_HALF_WIDTH, y1 = nad_warn_cy - 112;
-    int x2 = nad_warn_cx + NAD_WARN_HALF_WIDTH, y2 = nad_warn_cy + 112;
+    int x2 = nad_warn_cx + NAD_WARN_HALF_WIDTH, y2 = nad_warn_cy + 112 + mehr;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     nad_warn_cx = (x1 + x2) / 2;
-    nad_warn_cy = (y1 + y2) / 2;
+    nad_warn_cy = (y1 + y2 - mehr) / 2;
     int buff = pxBuff(-1);
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
@@ -72,6 +121,12 @@ int NAD_Missing_Warning(const char *asked, const char *active)
     Add_Text_to_Scrollable_View_Area(view, 10, 131, NAD_WARN_TEXT[4], 0x41003, BLACK_CI, 0);
     Add_Text_to_Scrollable_View_Area(view, 10, 147, NAD_WARN_TEXT[5], 0x41003, BLACK_CI, 0);
     Add_Text_to_Scrollable_View_Area(view, 10, 163, NAD_WARN_TEXT[6], 0x41003, BLACK_CI, 0);
+    if (n_grund) {
+        Add_Text_to_Scrollable_View_Area(view, 10, 163 + NAD_WARN_ZEILE + 4, "Grund:", 0x11003, BLACK_CI, 0);
+        for (int i = 0; i < n_grund; i++)
+            Add_Text_to_Scrollable_View_Area(view, 10, 163 + NAD_WARN_ZEILE * (i + 2) + 4, zeilen[i], 0x41003,
+                                             BLACK_CI, 0);
+    }
     int pressed = 0, enabled = 1;
     Add_ActionButton_to_Scrollable_View_Area(view, NAD_WARN_BUTTON_X, 124, 40, 41, "NAD\\Buttons.bmp", 598,
                                              background, 0, "Anwendungs-\ndokument\nauswählen", 1, &pressed,

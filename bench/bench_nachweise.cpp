@@ -1,7 +1,8 @@
 // Speed of the whole calculation of a position (cal_nachweise) with 10, 100,
-// 400 and 10 000 walls under 50 load cases, and of saving, reading and
-// documenting its input, against a fixed yardstick measured in the same run,
-// so that the growth with walls x load cases shows on any machine.
+// 400 and 9 999 walls (the most a position can have) under 50 load cases,
+// and of saving, reading and documenting its input, against a fixed
+// yardstick measured in the same run, so that the growth with walls x load
+// cases shows on any machine.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include "annex/nad_set.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
+
+#include "benchfehler.h"
 
 namespace {
 
@@ -108,7 +111,7 @@ void BM_cal_nachweise(benchmark::State &state)
     int err_vm = 0;
     const int fehler = m.cal_nachweise(&err_vm);
     if (fehler != 0 || err_vm != 0) {
-        state.SkipWithError("the position does not calculate");
+        Bench_Fehler(state, "the position does not calculate");
         return;
     }
     double summe = 0;
@@ -124,11 +127,12 @@ void BM_cal_nachweise(benchmark::State &state)
     state.counters["U_max"] = m.ausnutzung_max;
 }
 
-BENCHMARK(BM_cal_nachweise)->Arg(10)->Arg(100)->Arg(400)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cal_nachweise)->Arg(10)->Arg(100)->Arg(400)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // Saving, reading and documenting the input of a position with n walls: the
 // files and the document's wall tables and plan grow with the walls alone,
-// so the time per wall (x_Basis_je_Wand) stays flat from 1000 to 10 000.
+// so the time per wall (x_Basis_je_Wand) stays flat from 1000 to 9 999, the
+// most walls a position can have.
 void BM_Eingabe_Datei_Dokument(benchmark::State &state)
 {
     const int n = (int)state.range(0);
@@ -143,7 +147,7 @@ void BM_Eingabe_Datei_Dokument(benchmark::State &state)
     for (auto _ : state) {
         const auto a = std::chrono::steady_clock::now();
         if (m.write_data() != 0 || m.read_data() != 0) {
-            state.SkipWithError("the position cannot be saved and read");
+            Bench_Fehler(state, "the position cannot be saved and read");
             return;
         }
         m.Print_EingabedatenAbbruch();
@@ -154,7 +158,7 @@ void BM_Eingabe_Datei_Dokument(benchmark::State &state)
     state.counters["x_Basis_je_Wand"] = summe / (double)state.iterations() / basis_sekunden() / n;
 }
 
-BENCHMARK(BM_Eingabe_Datei_Dokument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eingabe_Datei_Dokument)->Arg(1000)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -172,5 +176,5 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return Bench_Fehlgeschlagen() ? 1 : 0;
 }

@@ -16,6 +16,8 @@
 
 extern char **environ;
 
+#include "benchfehler.h"
+
 namespace {
 
 std::string g_ordner;
@@ -75,7 +77,7 @@ void BM_QApplication_Start(benchmark::State &state)
 {
     for (auto _ : state)
         if (starte(QAPP_EXE, {}) != 0) {
-            state.SkipWithError("the bare application did not start");
+            Bench_Fehler(state, "the bare application did not start");
             return;
         }
 }
@@ -90,7 +92,7 @@ void BM_wqls_Stapellauf(benchmark::State &state)
         const auto a = std::chrono::steady_clock::now();
         // A batch run that reaches its end returns 1.
         if (starte(WQLS_EXE, {"DECKE", "0", "1", "0"}) != 1) {
-            state.SkipWithError("the batch run did not reach its end");
+            Bench_Fehler(state, "the batch run did not reach its end");
             return;
         }
         summe += sekunden(a);
@@ -129,5 +131,5 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return Bench_Fehlgeschlagen() ? 1 : 0;
 }

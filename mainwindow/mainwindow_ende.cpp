@@ -94,7 +94,7 @@ QString datei(const char *name)
 // file's line, or empty when it was written.
 QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QString *titel)
 {
-    const QString grund = Schreibfehler_Grund(m.schreib_errno);
+    const QString grund = m.schreib_grund.isEmpty() ? Schreibfehler_Grund(m.schreib_errno) : m.schreib_grund;
     QString text;
     if (m.schreib_fehler == SCHREIB_EINGABE) {
         *titel = QStringLiteral("Eingabedaten nicht gespeichert");

@@ -154,6 +154,20 @@ int Start_Lauf()
         Start_Abbruch(lesefehler);
         return modus == MODUS_INTERAKTIV ? WQLS_ENDE_GELAUFEN : Start_Fehlerantwort(lesefehler);
     }
+    // A caller gets no result designed from values beyond the ranges of the
+    // input file (they could not be saved and read again), nor from another
+    // national-annex set standing in for the one the position names.
+    if (modus != MODUS_INTERAKTIV) {
+        const QString werte = TARV31_DATA::MIVE_Bereichsfehler();
+        const QString text = werte.isEmpty() ? TARV31_DATA::Annex_Lesefehler()
+                                             : QStringLiteral("Die Daten der Austauschdatei %1 werden nicht "
+                                                              "übernommen: %2")
+                                                   .arg(QString::fromLocal8Bit(MIVE_FILENAME), werte);
+        if (!text.isEmpty()) {
+            Start_Abbruch(text);
+            return Start_Fehlerantwort(text);
+        }
+    }
     std::unique_ptr<MainWindow> fenster;
     if (modus == MODUS_BATCH) {
         // The window would end its construction here: nothing of it is built.

@@ -72,8 +72,12 @@ int Start_Position(START_IMPORTFRAGE frage);
 // runs the event loop until the program ends. Every mode but the interactive
 // one (2) then answers the caller in the exchange file MIVE_FILENAME.
 // An input file that cannot be read whole is told (Start_Abbruch) and, in
-// modes 0 and 1, answered in its error form; no window opens. In batch mode
-// a national-annex set that cannot be loaded is answered the same way.
+// modes 0 and 1, answered in its error form; no window opens. So are, in
+// modes 0 and 1, data handed over with a value beyond the input file's
+// ranges (TARV31_DATA::MIVE_Bereichsfehler) and a national-annex set that
+// the position names but that cannot be used as itself
+// (TARV31_DATA::Annex_Lesefehler); in batch mode also a built-in set that
+// cannot be loaded.
 // Returns the exit code: WQLS_ENDE_GELAUFEN, or WQLS_ENDE_ANTWORT_FEHLT
 // (said on standard error) when the answer cannot be written.
 int Start_Lauf();

@@ -39,7 +39,8 @@ DURCHMESSER_LISTE lib_bolzen;
 
 namespace {
 
-// Lines are read in pieces of at most 499 characters, as the files always were.
+// Lines hold at most 499 characters, as the files always did; a longer one
+// makes the file damaged.
 const int ZEILE_MAX = 500;
 
 // How the lengths of a row of a nail, staple or screw family are laid out.
@@ -64,15 +65,47 @@ enum Leser {
 };
 int initialized[L_ANZAHL];
 
+// Results of naechste_datenzeile.
+enum { ZEILE_ENDE = 0, ZEILE_DA = 1, ZEILE_ZU_LANG = -1 };
+
+// Whether the line read last ended with its line end.
+int zeile_mit_ende = 0;
+
+// Reads one line of at most ZEILE_MAX - 1 characters into zeile. A line
+// that does not fit goes on past the piece read: ZEILE_ZU_LANG, and the
+// rest of it is passed over, so that it never counts as a line of its own.
+int lies_zeile(FILE *f, char *zeile)
+{
+    zeile_mit_ende = 0;
+    if (!fgets(zeile, ZEILE_MAX, f))
+        return ZEILE_ENDE;
+    const size_t n = strlen(zeile);
+    zeile_mit_ende = n > 0 && zeile[n - 1] == '\n';
+    if (n + 1 < (size_t)ZEILE_MAX || zeile_mit_ende)
+        return ZEILE_DA;
+    // The buffer is full: the line ends here only when its line end (or
+    // the end of the file) comes next.
+    int c = fgetc(f);
+    zeile_mit_ende = c == '\n';
+    if (c == '\n' || c == EOF)
+        return ZEILE_DA;
+    while (c != EOF && c != '\n')
+        c = fgetc(f);
+    return ZEILE_ZU_LANG;
+}
+
 // The next data line into zeile: comment lines (a '#' in the first column) are
-// passed over wherever they stand. 0 at the end of the file.
+// passed over wherever they stand, however long. ZEILE_ENDE at the end of the
+// file; ZEILE_ZU_LANG for a data line longer than the reader's line (its rest
+// would otherwise be read as a row of its own).
 int naechste_datenzeile(FILE *f, char *zeile)
 {
-    while (fgets(zeile, ZEILE_MAX, f)) {
+    int r;
+    while ((r = lies_zeile(f, zeile)) != ZEILE_ENDE) {
         if (zeile[0] != '#')
-            return 1;
+            return r;
     }
-    return 0;
+    return ZEILE_ENDE;
 }
 
 // A decimal number at the start of text (after white space); the end of it in
@@ -150,6 +183,8 @@ FILE *oeffne(const char *name)
     return f;
 }
 
+const char ZU_LANG[] = "die Zeile ist länger als 499 Zeichen";
+
 // A library file that is not whole is reported and not read in part: a
 // table cut after some rows would offer fewer fasteners as if that were all
 // the family has, a row cut in its lengths other lengths.
@@ -165,15 +200,24 @@ int beschaedigt(const char *name, const char *warum, int zeile)
     return 0;
 }
 
-// The table's last line, just read into zeile, is whole when its line end
-// is there or the file goes on (a line longer than a piece). A file cut in
-// its last row reads otherwise as a row with a length less ("230 260" cut to
-// "230") or another value ("1.25" cut to "1."); every file of the program
-// ends its lines.
-int letzte_zeile_ganz(FILE *f, const char *zeile)
+// The next row's data line, or the report why there is none: 1, or 0 after
+// beschaedigt. Row i counts from 0.
+int zeile_holen(FILE *f, char *zeile, const char *name, int i)
 {
-    const size_t n = strlen(zeile);
-    return (n > 0 && zeile[n - 1] == '\n') || fgetc(f) != EOF;
+    switch (naechste_datenzeile(f, zeile)) {
+    case ZEILE_DA: return 1;
+    case ZEILE_ZU_LANG: return beschaedigt(name, ZU_LANG, i + 1);
+    default: return beschaedigt(name, "die Datei endet vorzeitig", i + 1);
+    }
+}
+
+// The table's last line, the one read last, is whole when its line end was
+// read. A file cut in its last row reads otherwise as a row with a length
+// less ("230 260" cut to "230") or another value ("1.25" cut to "1."); every
+// file of the program ends its lines.
+int letzte_zeile_ganz()
+{
+    return zeile_mit_ende;
 }
 
 // Header: format version and number of rows. 1 read, 2 the file holds no
@@ -181,12 +225,18 @@ int letzte_zeile_ganz(FILE *f, const char *zeile)
 // whole or does not begin with an integer.
 int lies_kopf(FILE *f, char *zeile, const char *name, int *format_version, int *n_d)
 {
-    if (!naechste_datenzeile(f, zeile))
+    int r = naechste_datenzeile(f, zeile);
+    if (r == ZEILE_ENDE)
         return 2;
+    if (r == ZEILE_ZU_LANG)
+        return beschaedigt(name, ZU_LANG, 0);
     if (!ganzzahl(zeile, format_version, nullptr))
         return beschaedigt(name, "die Formatversion ist keine ganze Zahl", 0);
-    if (!naechste_datenzeile(f, zeile))
+    r = naechste_datenzeile(f, zeile);
+    if (r == ZEILE_ENDE)
         return beschaedigt(name, "die Zahl der Zeilen fehlt", 0);
+    if (r == ZEILE_ZU_LANG)
+        return beschaedigt(name, ZU_LANG, 0);
     int n = 0;
     if (!ganzzahl(zeile, &n, nullptr))
         return beschaedigt(name, "die Zahl der Zeilen ist keine ganze Zahl", 0);
@@ -231,7 +281,8 @@ int lies_laengen(VERBINDUNGSMITTEL_LIB_ZEILE *z, const Worte &w, int erstes, int
 }
 
 // One row of a nail, staple or screw family from its data line(s). 1 read,
-// 0 a value that does not parse or a missing second staple line.
+// 0 a value that does not parse or a missing second staple line, -1 a second
+// staple line longer than the reader's line.
 int lies_vm_zeile(FILE *f, char *zeile, const char *name, int i, Familie fam, int format_version,
                   VERBINDUNGSMITTEL_LIB_ZEILE *z)
 {
@@ -280,8 +331,9 @@ int lies_vm_zeile(FILE *f, char *zeile, const char *name, int i, Familie fam, in
         z->n_l = passende_laengen(name, i, rest);
         if (!lies_laengen(z, w, lead, z->n_l, 0))
             return 0;
-        if (!naechste_datenzeile(f, zeile))
-            return 0;
+        const int r = naechste_datenzeile(f, zeile);
+        if (r != ZEILE_DA)
+            return r;
         Worte w2;
         if (!string_split(zeile, &w2.n, &w2.w))
             return 0;
@@ -382,10 +434,11 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
     int ok = lies_kopf(f, zeile, name, &lib->format_version, &lib->n_d);
     if (ok == 1) {
         for (int i = 0; i < lib->n_d && ok; ++i) {
-            if (!naechste_datenzeile(f, zeile)) {
-                ok = beschaedigt(name, "die Datei endet vorzeitig", i + 1);
-            } else if (!lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) {
-                ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
+            int gelesen = 0;
+            if (!zeile_holen(f, zeile, name, i)) {
+                ok = 0;
+            } else if ((gelesen = lies_vm_zeile(f, zeile, name, i, fam, lib->format_version, &lib->zeilen[i])) <= 0) {
+                ok = beschaedigt(name, gelesen < 0 ? ZU_LANG : "ein Wert ist keine Zahl oder fehlt", i + 1);
             } else if (!zeile_endlich(&lib->zeilen[i])) {
                 fprintf(stderr, "%s: Zeile %d ergibt eine Länge, die keine endliche Zahl ist\n", name, i + 1);
                 ok = 0;
@@ -393,7 +446,7 @@ int lies_vm_lib(Leser leser, const char *name, VERBINDUNGSMITTEL_LIB *lib, Famil
                 ok = beschaedigt(name, warum, i + 1);
             }
         }
-        if (ok && lib->n_d > 0 && !letzte_zeile_ganz(f, zeile))
+        if (ok && lib->n_d > 0 && !letzte_zeile_ganz())
             ok = beschaedigt(name, "die letzte Zeile ist abgeschnitten", lib->n_d);
     }
     fclose(f);
@@ -443,14 +496,14 @@ int lies_sd_lib(Leser leser, const char *name, SCHEIBENDUEBEL_LIB *lib, Duebelar
     int ok = lies_kopf(f, zeile, name, &lib->format_version, &lib->n_d);
     if (ok == 1) {
         for (int i = 0; i < lib->n_d && ok; ++i) {
-            if (!naechste_datenzeile(f, zeile))
-                ok = beschaedigt(name, "die Datei endet vorzeitig", i + 1);
+            if (!zeile_holen(f, zeile, name, i))
+                ok = 0;
             else if (!lies_sd_zeile(zeile, art, lib->format_version, &lib->zeilen[i]))
                 ok = beschaedigt(name, "ein Wert ist keine Zahl oder fehlt", i + 1);
             else if (!(lib->zeilen[i].dc > 0.0))
                 ok = beschaedigt(name, "der Durchmesser ist nicht größer als 0", i + 1);
         }
-        if (ok && lib->n_d > 0 && !letzte_zeile_ganz(f, zeile))
+        if (ok && lib->n_d > 0 && !letzte_zeile_ganz())
             ok = beschaedigt(name, "die letzte Zeile ist abgeschnitten", lib->n_d);
     }
     fclose(f);

@@ -512,6 +512,14 @@ public:
     int convert_MIVE_DATA(int parts);
     // How many walls handed over by MIVE a take-over of the walls keeps.
     static int MIVE_Wandanzahl();
+    // The first value handed over by MIVE that lies beyond the range the
+    // position input file gives its field, as the take-over of every part
+    // would form it (the plate, the walls kept, every load's class and
+    // number and the line loads and eccentricities of its load cases, and
+    // their counts): what it is and its range, such as "Tafel (Tafelbreite
+    // [m]): 1000 liegt nicht zwischen 0.2 und 594."; empty when every value
+    // lies within, so that what is taken over and saved reads again.
+    static QString MIVE_Bereichsfehler();
 
     // Error bits 5 to 9 found by the check families of the running calculation.
     int rechen_fehler = 0;
@@ -533,6 +541,12 @@ public:
     // The same check of the input file without reading it into a model:
     // the message, or empty when the file is readable or not there.
     static QString Eingabe_Lesefehler();
+    // The same for the national-annex set that the position names in its
+    // annex choice file: why it cannot be used as itself (the file cannot
+    // be read, the set is not among the sets, its file cannot be read
+    // whole), naming the set and the reason; empty when it can, or when the
+    // position names none.
+    static QString Annex_Lesefehler();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).
@@ -544,6 +558,11 @@ public:
     // choice file not); schreib_errno holds the system's reason.
     int schreib_fehler = 0;
     int schreib_errno = 0;
+    // Why the input file was not written when the reason is no system error
+    // but the model itself, which the reader would refuse at the next start
+    // (too many walls, a value beyond its field's range), without a closing
+    // full stop; empty otherwise.
+    QString schreib_grund;
 
 public slots:
     // 0 saved; 1 when the input file or the annex choice could not be

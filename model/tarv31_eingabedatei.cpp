@@ -18,7 +18,9 @@
 #include "annex/nad_set.h"
 #include "base/ifile.h"
 #include "base/kvxstring.h"
+#include "model/eingabegrenzen.h"
 #include "model/posdateien.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 
 namespace {
@@ -212,6 +214,11 @@ public:
     bool ende() const { return pos_ >= daten_.size(); }
     // The number of the line read last (1 for the first).
     int nummer() const { return nr_; }
+    // A file of the version this program writes has every line in the
+    // width it writes: a field dropped, added or emptied (a blank typed
+    // into a wall name) fails the read. Older versions skip a line of
+    // another width as they always did.
+    void streng(bool s) { streng_ = s; }
     // The next line without its line end; a CR before that end counts as
     // white space of the line and is dropped too.
     QByteArray zeile()
@@ -248,8 +255,46 @@ public:
         }
         return f;
     }
+    // The next line when it has n fields; of another width it is skipped
+    // (an empty list), in a strict file with the line, the width found and
+    // the width expected.
+    QList<QByteArray> felder(int n)
+    {
+        QList<QByteArray> f = felder();
+        if (f.size() == n)
+            return f;
+        if (streng_ && !ende_erreicht_)
+            breite(f.size(), n);
+        return QList<QByteArray>();
+    }
+    // A line of one whole number, such as a count.
+    QByteArray einzeln()
+    {
+        if (!streng_)
+            return zeile();
+        const QList<QByteArray> f = felder(1);
+        return f.isEmpty() ? QByteArray() : f[0];
+    }
     // The line read last is promised but not there, or cut.
-    void vorzeitig() { fehler(QStringLiteral("sie endet vorzeitig in Zeile %1.").arg(nr_)); }
+    void vorzeitig()
+    {
+        fehler(QStringLiteral("sie endet vorzeitig in Zeile %1.").arg(nr_));
+        ende_erreicht_ = true;
+    }
+    void breite(int gefunden, int erwartet)
+    {
+        fehler(QStringLiteral("Zeile %1 hat %2, erwartet %3 %4.")
+                   .arg(nr_)
+                   .arg(gefunden == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Felder").arg(gefunden))
+                   .arg(erwartet == 1 ? QStringLiteral("wird") : QStringLiteral("werden"))
+                   .arg(erwartet));
+    }
+    // A whole line that the file's version promises is empty.
+    void leer(const char *was)
+    {
+        if (streng_ && !ende_erreicht_)
+            fehler(QStringLiteral("Zeile %1 ist leer, erwartet wird %2.").arg(nr_).arg(QString::fromUtf8(was)));
+    }
     // The first field that held no finite number: its line and text.
     void keine_zahl(const QByteArray &feld)
     {
@@ -260,14 +305,10 @@ public:
                    .arg(QString::fromLatin1(feld.left(40))));
     }
     // A number outside the range of its field: the line, the field's place
-    // on it and what it is.
-    void ausserhalb(int feld, const char *was, const QByteArray &text, double min, double max)
+    // on it, what it is and its range.
+    void ausserhalb(int feld, const QString &warum)
     {
-        fehler(QStringLiteral("Zeile %1, Feld %2 (%3): %4 liegt nicht zwischen %5 und %6.")
-                   .arg(nr_)
-                   .arg(feld)
-                   .arg(QString::fromUtf8(was), QString::fromLatin1(text.trimmed().left(40)),
-                        QString::number(min), QString::number(max)));
+        fehler(QStringLiteral("Zeile %1, Feld %2 %3").arg(nr_).arg(feld).arg(warum));
     }
     // The first fault of the file, in the order of its lines: where and why.
     int fehler_zeile() const { return fehler_zeile_; }
@@ -288,6 +329,8 @@ private:
     int fehler_zeile_ = 0;
     QString fehler_text_;
     bool keine_version_ = false;
+    bool streng_ = false;
+    bool ende_erreicht_ = false;
 };
 
 // The lines being read: where a field that is no number is noted. The
@@ -315,118 +358,33 @@ double zahl(const QByteArray &f)
     return 0.0;
 }
 
-// An integer stored through a floating-point conversion: cut towards zero;
-// beyond the range of int it is no integer and fails the read.
-int ganz_aus_zahl(const QByteArray &f)
-{
-    const double v = zahl(f);
-    if (v > (double)INT_MIN - 1.0 && v < (double)INT_MAX + 1.0)
-        return (int)v;
-    kein_wert(f);
-    return 0;
-}
-
-int ganz(const QByteArray &f)
-{
-    bool ok = false;
-    const int v = f.trimmed().toInt(&ok, 10);
-    return ok ? v : ganz_aus_zahl(f.trimmed());
-}
-
-// The range of a field: the limits that the form gives the value where a
-// person types it (an absurd number in the file, such as a spacing of
-// 1e308 or -5 rows of fasteners, would give a result that looks sound).
-struct Bereich {
-    double min, max;
-    const char *was;
-};
-
 // Field i of the line as a number within its range; outside it the read
 // fails with the line, the field and the range named.
 double zahl(const QList<QByteArray> &f, int i, const Bereich &b)
 {
     const double v = zahl(f[i]);
-    if (gelesen && (v < b.min || v > b.max))
-        gelesen->ausserhalb(i + 1, b.was, f[i], b.min, b.max);
+    if (gelesen && !f[i].trimmed().isEmpty() && std::isfinite(v)) {
+        const QString warum = Bereich_Verstoss(b, v, QString::fromLatin1(f[i].trimmed().left(40)));
+        if (!warum.isEmpty())
+            gelesen->ausserhalb(i + 1, warum);
+    }
     return v;
 }
 
+// A whole-number field: a fraction is no value of it ("0.5" was cut to 0
+// without a word), nor a number beyond its range. Such a field reads as 0
+// and fails the read.
 int ganz(const QList<QByteArray> &f, int i, const Bereich &b)
 {
-    const int v = ganz(f[i]);
-    if (gelesen && (v < b.min || v > b.max))
-        gelesen->ausserhalb(i + 1, b.was, f[i], b.min, b.max);
-    return v;
+    const double v = zahl(f, i, b);
+    return Bereich_Enthaelt(b, v) ? (int)v : 0;
 }
 
-// A line that holds one integer, such as a count.
+// A line that holds one whole number, such as a count.
 int ganz(const QByteArray &zeile, const Bereich &b)
 {
     return ganz(QList<QByteArray>{zeile.trimmed()}, 0, b);
 }
-
-// The ranges, by the form's fields (mainwindow.ui, the fastener and the
-// material dialog, the wall and load tables). Where the window widens a
-// limit while it runs, the widest one counts, so that every file the
-// program saves reads again.
-// The plate keeps an aspect ratio of at most 6, so either side may reach
-// 6 x 99 m; the effective sizes follow the plate.
-const Bereich TAFEL_B = {0.2, 594.0, "Tafelbreite [m]"};
-const Bereich TAFEL_H = {0.2, 594.0, "Tafelhöhe [m]"};
-const Bereich TAFEL_B_EFF = {0.0, 594.0, "wirksame Tafelhöhe in x-Richtung [m]"};
-const Bereich TAFEL_H_EFF = {0.0, 594.0, "wirksame Tafelhöhe in y-Richtung [m]"};
-// Walls: start point and length as the wall table takes them; the end
-// point is the start plus the length. Walls handed over by the wall and
-// load program carry their thickness and stiffness, which the form does not
-// show: these are bound only to what a wall can be.
-const Bereich WAND_ANFANG = {-9999.9, 9999.0, "Wandanfang [m]"};
-const Bereich WAND_ENDE = {-19999.8, 19998.0, "Wandende [m]"};
-const Bereich WAND_LAENGE = {-9999.9, 9999.0, "Wandlänge [m]"};
-const Bereich WAND_DICKE = {0.0, 10.0, "Wanddicke [m]"};
-const Bereich WAND_STEIFIGKEIT = {0.0, 1e12, "Wandsteifigkeit"};
-const Bereich WAND_RICHTUNG = {0, 2, "Wandrichtung"};
-const Bereich ANZAHL_WAENDE = {0, 9999, "Anzahl der Wände"};
-const Bereich ANZAHL_LASTEN = {0, 9999, "Anzahl der Lastfälle"};
-const Bereich NKL = {1, 3, "Nutzungsklasse"};
-// An edge rib is at least a quarter as wide as it is high.
-const Bereich RIPPE = {2.0, 999.0, "Rippenmaß [mm]"};
-const Bereich BPL_T = {1.0, 999.0, "Dicke der Beplankung [mm]"};
-const Bereich BPL_B = {0.1, 99.99, "Plattenbreite der Beplankung [m]"};
-const Bereich BPL_H = {0.1, 99.99, "Plattenlänge der Beplankung [m]"};
-// The arrangement list offers 1 to 9 rows; the file holds the index.
-const Bereich VM_REIHIG = {0, 8, "Reihen der Verbindungsmittel (0 = einreihig)"};
-const Bereich VM_TFK_1 = {0, 2, "Tragfähigkeitsklasse der Sondernägel"};
-const Bereich VM_TFK_A = {0, 5, "Ausziehklasse der Sondernägel"};
-const Bereich VM_SCHRAUBE_TFK_A = {0, 2, "Ausziehklasse der Schrauben"};
-const Bereich VM_AV = {1.0, 150.0, "Abstand der Verbindungsmittel a_v [mm]"};
-const Bereich VM_D = {0.0, 99.99, "Durchmesser des Verbindungsmittels [mm]"};
-const Bereich VM_L = {0.0, 1000.0, "Länge des Verbindungsmittels [mm]"};
-const Bereich VM_MASS = {0.0, 9999.0, "Maß des Verbindungsmittels"};
-// Loads handed over by the wall and load program are not bound by the load
-// table's editors (±99 kN/m, ±10 m): the bounds are those of the walls.
-const Bereich LAST_W = {-9999.0, 9999.0, "Linienlast [kN/m]"};
-const Bereich LAST_E = {-9999.9, 9999.0, "Exzentrizität [m]"};
-const Bereich LAST_RICHTUNG = {0, 1, "Lastrichtung"};
-const Bereich LAST_KLED = {0, 7, "Lasteinwirkungsdauer"};
-const Bereich MAT_RHO = {0.0, 99999.0, "Rohdichte [kg/m³]"};
-const Bereich MAT_STEIFIGKEIT = {0.0, 99999.0, "Steifigkeitskennwert [N/mm²]"};
-const Bereich MAT_FESTIGKEIT = {0.0, 99.99, "Festigkeitskennwert [N/mm²]"};
-const Bereich MAT_BEIWERT = {0.0, 99.99, "k_mod oder k_def"};
-const Bereich MAT_GAMMA = {0.0, 99.0, "Teilsicherheitsbeiwert"};
-const Bereich MAT_FHAK = {0.0, 9999.0, "Lochleibungsbeiwert"};
-const Bereich MAT_EXPONENT = {-99.0, 99.0, "Lochleibungsexponent"};
-const Bereich BB_LAST = {0.0, 99.99, "Flächenlast [kN/m²]"};
-const Bereich RIPPENABSTAND = {0.2, 99.99, "Rippenabstand [m]"};
-const Bereich KNICKLAENGE = {0.1, 99.99, "Knicklänge [m]"};
-// The switches of check boxes and the choices of button groups and lists
-// that the calculation or the answer reads: any other number would switch
-// an option on, pick a method the document does not name, or be handed to
-// the wall and load program as a lock.
-const Bereich SCHALTER = {0, 1, "Schalter"};
-const Bereich VERTEILUNG = {0, 3, "Berechnungsmodell der Wandlasten"};
-const Bereich RICHTUNG = {0, 1, "Richtung (0 x, 1 y)"};
-const Bereich VM_VERFAHREN = {0, 2, "Nachweisverfahren der Verbindungsmittel"};
-const Bereich BB_KATEGORIE = {0, 5, "Kategorie der Nutzlast"};
 
 // The whole file; false when it cannot be read to its end.
 bool alle_bytes(FILE *file, QByteArray *b)
@@ -450,9 +408,13 @@ QString wandname(const QByteArray &feld)
 
 // The material name line: at most 99 bytes, kept as the bytes they are
 // (Latin-1 in the model); only the fill byte of the blank is turned back, so
-// a letter such as 0xFC (ü) is not taken for a fill character.
-void materialname(MATFREI_DATA &m, const QByteArray &zeile)
+// a letter such as 0xFC (ü) is not taken for a fill character. The writer
+// gives an empty name its fill byte, so an empty line is none of its.
+void materialname(MATFREI_DATA &m, Zeilen &z)
 {
+    const QByteArray zeile = z.zeile();
+    if (zeile.isEmpty())
+        z.leer("der Name des freien Materials");
     QByteArray b = zeile.left(MATFREI_NAME_SIZE - 1);
     // The name is a C text: it ends at a zero byte.
     const int ende = b.indexOf('\0');
@@ -466,16 +428,16 @@ void materialname(MATFREI_DATA &m, const QByteArray &zeile)
 // order, so that the first field beyond its range is the one named.
 void koordinaten(Wand &w, const QList<QByteArray> &f, int i)
 {
-    const double xa = zahl(f, i, WAND_ANFANG);
-    const double ya = zahl(f, i + 1, WAND_ANFANG);
-    const double xe = zahl(f, i + 2, WAND_ENDE);
-    const double ye = zahl(f, i + 3, WAND_ENDE);
+    const double xa = zahl(f, i, GRENZE_WAND_ANFANG);
+    const double ya = zahl(f, i + 1, GRENZE_WAND_ANFANG);
+    const double xe = zahl(f, i + 2, GRENZE_WAND_ENDE);
+    const double ye = zahl(f, i + 3, GRENZE_WAND_ENDE);
     w.set_koor(xa, ya, xe, ye);
 }
 
 void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
 {
-    const QList<QByteArray> f = z.felder();
+    const QList<QByteArray> f = z.felder(v <= 7 ? 5 : v <= 12 ? 7 : 11);
     Wand w;
     w.set_num(nummer);
     w.set_mat(0);
@@ -489,17 +451,17 @@ void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
     } else if (v >= 8 && v <= 12 && f.size() == 7) {
         koordinaten(w, f, 0);
         w.set_name(wandname(f[4]));
-        w.set_l(zahl(f, 5, WAND_LAENGE));
-        w.set_richtung(ganz(f, 6, WAND_RICHTUNG));
+        w.set_l(zahl(f, 5, GRENZE_WAND_LAENGE));
+        w.set_richtung(ganz(f, 6, GRENZE_WAND_RICHTUNG));
     } else if (v >= 13 && f.size() == 11) {
-        w.set_num(ganz(f[0]));
-        w.set_mat(ganz(f[1]));
-        w.set_d(zahl(f, 2, WAND_DICKE));
-        w.set_c(zahl(f, 3, WAND_STEIFIGKEIT));
+        w.set_num(ganz(f, 0, GRENZE_WAND_NUMMER));
+        w.set_mat(ganz(f, 1, GRENZE_WAND_MATERIAL));
+        w.set_d(zahl(f, 2, GRENZE_WAND_DICKE));
+        w.set_c(zahl(f, 3, GRENZE_WAND_STEIFIGKEIT));
         koordinaten(w, f, 4);
         w.set_name(wandname(f[8]));
-        w.set_l(zahl(f, 9, WAND_LAENGE));
-        w.set_richtung(ganz(f, 10, WAND_RICHTUNG));
+        w.set_l(zahl(f, 9, GRENZE_WAND_LAENGE));
+        w.set_richtung(ganz(f, 10, GRENZE_WAND_RICHTUNG));
     } else {
         return;
     }
@@ -511,69 +473,68 @@ void lies_wand(TARV31_DATA &m, Zeilen &z, int v, int nummer)
 
 void lies_seite(TARV31_DATA &m, Zeilen &z, int s)
 {
-    QList<QByteArray> f = z.felder();
+    QList<QByteArray> f = z.felder(3);
     if (f.size() == 3) {
-        m.bpl_typ[s] = ganz(f[0]);
-        m.bpl_guete[s] = ganz(f[1]);
-        m.bpl_nkl[s] = ganz(f, 2, NKL);
+        m.bpl_typ[s] = ganz(f, 0, GRENZE_BPL_TYP);
+        m.bpl_guete[s] = ganz(f, 1, Grenze_Beplankung_Guete(m.bpl_typ[s]));
+        m.bpl_nkl[s] = ganz(f, 2, GRENZE_NKL);
     }
-    f = z.felder();
+    f = z.felder(3);
     if (f.size() == 3) {
-        m.bpl_t[s] = zahl(f, 0, BPL_T);
-        m.bpl_b[s] = zahl(f, 1, BPL_B);
-        m.bpl_h[s] = zahl(f, 2, BPL_H);
+        m.bpl_t[s] = zahl(f, 0, GRENZE_BPL_T);
+        m.bpl_b[s] = zahl(f, 1, GRENZE_BPL_B);
+        m.bpl_h[s] = zahl(f, 2, GRENZE_BPL_H);
     }
-    f = z.felder();
+    f = z.felder(5);
     if (f.size() == 5) {
-        m.vm_reihig[s] = ganz(f, 0, VM_REIHIG);
-        m.vm_Sondernagel_TFK_1[s] = ganz(f, 1, VM_TFK_1);
-        m.vm_Sondernagel_TFK_A[s] = ganz(f, 2, VM_TFK_A);
-        m.vm_Schraube_TFK_A[s] = ganz(f, 3, VM_SCHRAUBE_TFK_A);
-        m.vm_av[s] = zahl(f, 4, VM_AV);
+        m.vm_reihig[s] = ganz(f, 0, GRENZE_VM_REIHIG);
+        m.vm_Sondernagel_TFK_1[s] = ganz(f, 1, GRENZE_VM_TFK_1);
+        m.vm_Sondernagel_TFK_A[s] = ganz(f, 2, GRENZE_VM_TFK_A);
+        m.vm_Schraube_TFK_A[s] = ganz(f, 3, GRENZE_VM_SCHRAUBE_TFK_A);
+        m.vm_av[s] = zahl(f, 4, GRENZE_VM_AV);
     }
-    f = z.felder();
+    f = z.felder(6);
     if (f.size() == 6) {
-        m.vm_d_index[s] = ganz(f[0]);
-        m.vm_l_index[s] = ganz(f[1]);
-        m.vm_frei[s] = ganz(f, 2, SCHALTER);
-        m.vm_unterleg[s] = ganz(f, 3, SCHALTER);
-        // The dialog stores the check box's state: 2 when checked.
-        m.vm_unterleg_auto[s] = ganz(f[4]);
-        m.vm_unterleg_art[s] = ganz(f[5]);
+        m.vm_d_index[s] = ganz(f, 0, GRENZE_VM_D_INDEX);
+        m.vm_l_index[s] = ganz(f, 1, GRENZE_VM_L_INDEX);
+        m.vm_frei[s] = ganz(f, 2, GRENZE_SCHALTER);
+        m.vm_unterleg[s] = ganz(f, 3, GRENZE_SCHALTER);
+        m.vm_unterleg_auto[s] = ganz(f, 4, GRENZE_VM_UNTERLEG_AUTO);
+        m.vm_unterleg_art[s] = ganz(f, 5, GRENZE_VM_UNTERLEG_ART);
     }
-    f = z.felder();
+    f = z.felder(6);
     if (f.size() == 6) {
-        m.vm_verfahren[s] = ganz(f, 0, VM_VERFAHREN);
-        m.vm_fvrk_erhoehen[s] = ganz(f, 1, SCHALTER);
-        m.vm_reserve_a[s] = ganz(f[2]);
-        m.vm_mindestdicke[s] = ganz(f, 3, SCHALTER);
-        m.vm_fasersaettigung[s] = ganz(f, 4, SCHALTER);
-        m.vm_option_b[s] = ganz(f[5]);
+        m.vm_verfahren[s] = ganz(f, 0, GRENZE_VM_VERFAHREN);
+        m.vm_fvrk_erhoehen[s] = ganz(f, 1, GRENZE_SCHALTER);
+        m.vm_reserve_a[s] = ganz(f, 2, GRENZE_RESERVE);
+        m.vm_mindestdicke[s] = ganz(f, 3, GRENZE_SCHALTER);
+        m.vm_fasersaettigung[s] = ganz(f, 4, GRENZE_SCHALTER);
+        m.vm_option_b[s] = ganz(f, 5, GRENZE_SCHALTER);
     }
-    f = z.felder();
+    f = z.felder(8);
     if (f.size() == 8) {
-        m.vm_d[s] = zahl(f, 0, VM_D);
-        m.vm_d1[s] = zahl(f, 1, VM_D);
-        m.vm_dk[s] = zahl(f, 2, VM_D);
-        m.vm_l[s] = zahl(f, 3, VM_L);
-        m.vm_lef[s] = zahl(f, 4, VM_L);
-        m.vm_klammer_winkel[s] = zahl(f, 5, VM_MASS);
-        m.vm_d_unterleg[s] = zahl(f, 6, VM_MASS);
-        m.vm_fuk[s] = zahl(f, 7, VM_MASS);
+        m.vm_d[s] = zahl(f, 0, GRENZE_VM_D);
+        m.vm_d1[s] = zahl(f, 1, GRENZE_VM_D);
+        m.vm_dk[s] = zahl(f, 2, GRENZE_VM_D);
+        m.vm_l[s] = zahl(f, 3, GRENZE_VM_L);
+        m.vm_lef[s] = zahl(f, 4, GRENZE_VM_L);
+        m.vm_klammer_winkel[s] = zahl(f, 5, GRENZE_VM_MASS);
+        m.vm_d_unterleg[s] = zahl(f, 6, GRENZE_VM_MASS);
+        m.vm_fuk[s] = zahl(f, 7, GRENZE_VM_MASS);
     }
-    f = z.felder();
+    f = z.felder(5);
     if (f.size() == 5) {
-        m.vm_typ[s] = ganz(f[0]);
-        m.vm_reserve_b[s] = ganz(f[1]);
-        m.vm_vorgebohrt[s] = ganz(f, 2, SCHALTER);
-        m.vm_geharzt[s] = ganz(f, 3, SCHALTER);
-        m.vm_stahl[s] = ganz(f, 4, SCHALTER);
+        m.vm_typ[s] = ganz(f, 0, GRENZE_VM_TYP);
+        m.vm_reserve_b[s] = ganz(f, 1, GRENZE_RESERVE);
+        m.vm_vorgebohrt[s] = ganz(f, 2, GRENZE_SCHALTER);
+        m.vm_geharzt[s] = ganz(f, 3, GRENZE_SCHALTER);
+        m.vm_stahl[s] = ganz(f, 4, GRENZE_SCHALTER);
     }
 }
 
 void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
 {
-    const int anzahl = ganz(z.zeile(), ANZAHL_LASTEN);
+    const int anzahl = ganz(z.einzeln(), GRENZE_ANZAHL_LASTEN);
     m.lasten.clear();
     // The count cannot make the reader wait on lines that are not there:
     // the first missing one ends the file early.
@@ -582,16 +543,17 @@ void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
             z.zeile();
             break;
         }
-        const QList<QByteArray> f = z.felder();
+        // Older files also hold load lines without the number.
+        const QList<QByteArray> f = v == DATEI_VERSION ? z.felder(6) : z.felder();
         if (f.size() != 6 && f.size() != 5)
             continue;
         H_LAST l;
-        l.w = zahl(f, 0, LAST_W);
-        l.e = zahl(f, 1, LAST_E);
-        l.richtung = ganz(f, 2, LAST_RICHTUNG);
-        l.beidseitig = ganz(f, 3, SCHALTER);
-        l.kled = ganz(f, 4, LAST_KLED);
-        l.nr = f.size() == 6 ? ganz(f[5]) : 0;
+        l.w = zahl(f, 0, GRENZE_LAST_W);
+        l.e = zahl(f, 1, GRENZE_LAST_E);
+        l.richtung = ganz(f, 2, GRENZE_LAST_RICHTUNG);
+        l.beidseitig = ganz(f, 3, GRENZE_SCHALTER);
+        l.kled = ganz(f, 4, GRENZE_LAST_KLED);
+        l.nr = f.size() == 6 ? ganz(f, 5, GRENZE_LAST_NUMMER) : 0;
         if (v >= 15)
             l.name = from8bit(z.zeile());
         m.lasten.append(l);
@@ -601,93 +563,106 @@ void lies_lasten(TARV31_DATA &m, Zeilen &z, int v)
 void lies_material(TARV31_DATA &m, Zeilen &z, int s)
 {
     MATFREI_DATA &mf = m.matfrei[s];
-    m.bpl_aktiv[s] = ganz(z.zeile(), SCHALTER);
-    QList<QByteArray> f = z.felder();
+    m.bpl_aktiv[s] = ganz(z.einzeln(), GRENZE_SCHALTER);
+    QList<QByteArray> f = z.felder(2);
     if (f.size() == 2) {
-        mf.typ = ganz(f[0]);
-        mf.rho_k = zahl(f, 1, MAT_RHO);
+        mf.typ = ganz(f, 0, GRENZE_MAT_TYP);
+        mf.rho_k = zahl(f, 1, GRENZE_MAT_RHO);
     }
-    materialname(mf, z.zeile());
+    materialname(mf, z);
     for (int i = 0; i < 4; ++i) {
-        f = z.felder();
+        f = z.felder(6);
         if (f.size() == 6) {
-            mf.Emean[i] = zahl(f, 0, MAT_STEIFIGKEIT);
-            mf.Gmean[i] = zahl(f, 1, MAT_STEIFIGKEIT);
-            mf.fmk[i] = zahl(f, 2, MAT_FESTIGKEIT);
-            mf.ftk[i] = zahl(f, 3, MAT_FESTIGKEIT);
-            mf.fck[i] = zahl(f, 4, MAT_FESTIGKEIT);
-            mf.fvk[i] = zahl(f, 5, MAT_FESTIGKEIT);
+            mf.Emean[i] = zahl(f, 0, GRENZE_MAT_STEIFIGKEIT);
+            mf.Gmean[i] = zahl(f, 1, GRENZE_MAT_STEIFIGKEIT);
+            mf.fmk[i] = zahl(f, 2, GRENZE_MAT_FESTIGKEIT);
+            mf.ftk[i] = zahl(f, 3, GRENZE_MAT_FESTIGKEIT);
+            mf.fck[i] = zahl(f, 4, GRENZE_MAT_FESTIGKEIT);
+            mf.fvk[i] = zahl(f, 5, GRENZE_MAT_FESTIGKEIT);
         }
     }
     for (int k = 0; k < 3; ++k) {
-        f = z.felder();
+        f = z.felder(5);
         if (f.size() == 5)
             for (int i = 0; i < 5; ++i)
-                mf.kmod[k][i] = zahl(f, i, MAT_BEIWERT);
+                mf.kmod[k][i] = zahl(f, i, GRENZE_MAT_KMOD);
     }
-    f = z.felder();
+    f = z.felder(4);
     if (f.size() == 4) {
-        mf.kdef[0] = zahl(f, 0, MAT_BEIWERT);
-        mf.kdef[1] = zahl(f, 1, MAT_BEIWERT);
-        mf.kdef[2] = zahl(f, 2, MAT_BEIWERT);
-        mf.gamma_m = zahl(f, 3, MAT_GAMMA);
+        mf.kdef[0] = zahl(f, 0, GRENZE_MAT_KDEF);
+        mf.kdef[1] = zahl(f, 1, GRENZE_MAT_KDEF);
+        mf.kdef[2] = zahl(f, 2, GRENZE_MAT_KDEF);
+        mf.gamma_m = zahl(f, 3, GRENZE_MAT_GAMMA);
     }
-    f = z.felder();
+    f = z.felder(5);
     if (f.size() == 5) {
-        mf.fhak_f = zahl(f, 0, MAT_FHAK);
-        mf.fhak_exp_d = zahl(f, 1, MAT_EXPONENT);
-        mf.fhak_exp_t = zahl(f, 2, MAT_EXPONENT);
-        mf.fhak_exp_rho = zahl(f, 3, MAT_EXPONENT);
-        mf.fhak_frei = ganz_aus_zahl(f[4]);
+        mf.fhak_f = zahl(f, 0, GRENZE_MAT_FHAK);
+        mf.fhak_exp_d = zahl(f, 1, GRENZE_MAT_EXPONENT);
+        mf.fhak_exp_t = zahl(f, 2, GRENZE_MAT_EXPONENT);
+        mf.fhak_exp_rho = zahl(f, 3, GRENZE_MAT_EXPONENT);
+        mf.fhak_frei = ganz(f, 4, GRENZE_SCHALTER);
     }
+}
+
+// The version on line 1: a whole number and nothing else.
+int version(const QByteArray &zeile)
+{
+    bool ok = false;
+    const int v = zeile.trimmed().toInt(&ok, 10);
+    if (ok)
+        return v;
+    kein_wert(zeile.trimmed().isEmpty() ? QByteArray("?") : zeile);
+    return 0;
 }
 
 void lies_eingabe(TARV31_DATA &m, Zeilen &z)
 {
-    const int v = ganz(z.zeile());
+    const int v = version(z.zeile());
     m.datei_version = v;
     if (v < 1 || v > DATEI_VERSION)
         return;
+    z.streng(v == DATEI_VERSION);
 
     QList<QByteArray> f;
     if (v >= 11) {
-        f = z.felder();
+        f = z.felder(3);
         if (f.size() == 3) {
-            m.randverbund = ganz(f, 0, SCHALTER);
-            m.last_verteilung = ganz(f, 1, VERTEILUNG);
-            m.scheibe_kombiniert = ganz(f, 2, SCHALTER);
+            m.randverbund = ganz(f, 0, GRENZE_SCHALTER);
+            m.last_verteilung = ganz(f, 1, GRENZE_VERTEILUNG);
+            m.scheibe_kombiniert = ganz(f, 2, GRENZE_SCHALTER);
         }
     } else if (v == 10) {
-        f = z.felder();
+        f = z.felder(2);
         if (f.size() == 2) {
-            m.randverbund = ganz(f, 0, SCHALTER);
-            m.last_verteilung = ganz(f, 1, VERTEILUNG);
+            m.randverbund = ganz(f, 0, GRENZE_SCHALTER);
+            m.last_verteilung = ganz(f, 1, GRENZE_VERTEILUNG);
         }
     } else {
-        m.randverbund = ganz(z.zeile(), SCHALTER);
+        m.randverbund = ganz(z.zeile(), GRENZE_SCHALTER);
     }
 
-    f = z.felder();
+    // Older files may hold the width alone.
+    f = v == DATEI_VERSION ? z.felder(2) : z.felder();
     if (f.size() == 2) {
-        m.Tafel_b = zahl(f, 0, TAFEL_B);
-        m.Tafel_h = zahl(f, 1, TAFEL_H);
+        m.Tafel_b = zahl(f, 0, GRENZE_TAFEL_B);
+        m.Tafel_h = zahl(f, 1, GRENZE_TAFEL_H);
     } else if (f.size() == 1) {
-        m.Tafel_b = zahl(f, 0, TAFEL_B);
+        m.Tafel_b = zahl(f, 0, GRENZE_TAFEL_B);
     }
 
     if (v >= 9) {
-        f = z.felder();
+        f = z.felder(6);
         if (f.size() == 6) {
-            m.Tafel_b_eff = zahl(f, 0, TAFEL_B_EFF);
-            m.Tafel_h_eff = zahl(f, 1, TAFEL_H_EFF);
-            m.Tafel_b_eff_auto = ganz(f, 2, SCHALTER);
-            m.Tafel_h_eff_auto = ganz(f, 3, SCHALTER);
-            m.knick_gurt = ganz(f, 4, SCHALTER);
-            m.knick_randrippen = ganz(f, 5, SCHALTER);
+            m.Tafel_b_eff = zahl(f, 0, GRENZE_TAFEL_B_EFF);
+            m.Tafel_h_eff = zahl(f, 1, GRENZE_TAFEL_H_EFF);
+            m.Tafel_b_eff_auto = ganz(f, 2, GRENZE_SCHALTER);
+            m.Tafel_h_eff_auto = ganz(f, 3, GRENZE_SCHALTER);
+            m.knick_gurt = ganz(f, 4, GRENZE_SCHALTER);
+            m.knick_randrippen = ganz(f, 5, GRENZE_SCHALTER);
         }
     }
 
-    const int waende = ganz(z.zeile(), ANZAHL_WAENDE);
+    const int waende = ganz(z.einzeln(), GRENZE_ANZAHL_WAENDE);
     m.waende.clear();
     for (int i = 0; i < waende; ++i) {
         if (z.ende()) {
@@ -698,36 +673,37 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     }
 
     if (v >= 2) {
-        f = z.felder();
+        f = z.felder(8);
         if (f.size() == 8) {
-            m.nkl_rippen = ganz(f, 0, NKL);
-            m.Ausrichtung_Rippen = ganz(f, 1, RICHTUNG);
-            m.bpl_richtung[0] = ganz(f, 2, RICHTUNG);
-            m.bpl_richtung[1] = ganz(f, 3, RICHTUNG);
-            m.RandRippe_b = zahl(f, 4, RIPPE);
-            m.RandRippe_h = zahl(f, 5, RIPPE);
-            m.InnenRippe_b = zahl(f, 6, RIPPE);
-            m.InnenRippe_h = zahl(f, 7, RIPPE);
+            m.nkl_rippen = ganz(f, 0, GRENZE_NKL);
+            m.Ausrichtung_Rippen = ganz(f, 1, GRENZE_RICHTUNG);
+            m.bpl_richtung[0] = ganz(f, 2, GRENZE_RICHTUNG);
+            m.bpl_richtung[1] = ganz(f, 3, GRENZE_RICHTUNG);
+            m.RandRippe_b = zahl(f, 4, GRENZE_RIPPE);
+            m.RandRippe_h = zahl(f, 5, GRENZE_RIPPE);
+            m.InnenRippe_b = zahl(f, 6, GRENZE_RIPPE);
+            m.InnenRippe_h = zahl(f, 7, GRENZE_RIPPE);
         }
-        f = z.felder();
+        f = z.felder(2);
         if (f.size() == 2) {
-            m.holzart_rippen = ganz(f[0]);
-            m.holzguete_rippen = ganz(f[1]);
+            m.holzart_rippen = ganz(f, 0, GRENZE_RIPPEN_HOLZART);
             // Older files counted the hardwood grades without the two that
             // lead the list now.
-            if (v <= 19 && m.holzart_rippen == 1 && m.holzguete_rippen <= INT_MAX - 2)
-                m.holzguete_rippen += 2;
+            const int verschoben = v <= 19 && m.holzart_rippen == 1 ? 2 : 0;
+            Bereich guete = Grenze_Rippen_Guete(m.holzart_rippen);
+            guete.max -= verschoben;
+            m.holzguete_rippen = ganz(f, 1, guete) + verschoben;
         }
     }
 
     if (v >= 3) {
         lies_seite(m, z, 0);
         lies_seite(m, z, 1);
-        f = z.felder();
+        f = z.felder(3);
         if (f.size() == 3) {
-            m.vm_reserve = ganz(f[0]);
-            m.vm_fichte_tanne_kiefer = ganz(f, 1, SCHALTER);
-            m.vm_douglasie = ganz(f, 2, SCHALTER);
+            m.vm_reserve = ganz(f, 0, GRENZE_RESERVE);
+            m.vm_fichte_tanne_kiefer = ganz(f, 1, GRENZE_SCHALTER);
+            m.vm_douglasie = ganz(f, 2, GRENZE_SCHALTER);
         }
     }
 
@@ -740,55 +716,55 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
     }
 
     if (v >= 7) {
-        f = z.felder();
+        f = z.felder(12);
         if (f.size() == 12)
             for (int i = 0; i < 12; ++i)
-                m.druck_d[i] = zahl(f[i]);
-        f = z.felder();
+                m.druck_d[i] = zahl(f, i, GRENZE_DRUCK_MASS);
+        f = z.felder(6);
         if (f.size() == 6)
             for (int i = 0; i < 6; ++i)
-                m.druck_i[i] = ganz(f[i]);
-        f = z.felder();
+                m.druck_i[i] = ganz(f, i, GRENZE_DRUCK_SCHALTER);
+        f = z.felder(6);
         if (f.size() == 6)
             for (int i = 0; i < 6; ++i)
-                m.druck_i[6 + i] = ganz(f[i]);
+                m.druck_i[6 + i] = ganz(f, i, GRENZE_DRUCK_SCHALTER);
     }
 
     if (v >= 12) {
-        f = z.felder();
+        f = z.felder(5);
         if (f.size() == 5) {
-            m.bb_g = zahl(f, 0, BB_LAST);
-            m.bb_q = zahl(f, 1, BB_LAST);
-            m.bb_aktiv = ganz(f, 2, SCHALTER);
-            m.bb_kategorie = ganz(f, 3, BB_KATEGORIE);
-            m.bb_g_auto = ganz(f, 4, SCHALTER);
+            m.bb_g = zahl(f, 0, GRENZE_BB_LAST);
+            m.bb_q = zahl(f, 1, GRENZE_BB_LAST);
+            m.bb_aktiv = ganz(f, 2, GRENZE_SCHALTER);
+            m.bb_kategorie = ganz(f, 3, GRENZE_BB_KATEGORIE);
+            m.bb_g_auto = ganz(f, 4, GRENZE_SCHALTER);
         }
     }
 
     if (v >= 14) {
-        f = z.felder();
+        f = z.felder(2);
         if (f.size() == 2) {
-            m.lock_waende = ganz(f, 0, SCHALTER);
-            m.lock_lasten = ganz(f, 1, SCHALTER);
+            m.lock_waende = ganz(f, 0, GRENZE_SCHALTER);
+            m.lock_lasten = ganz(f, 1, GRENZE_SCHALTER);
         }
     }
 
     if (v == 17) {
-        f = z.felder();
+        f = z.felder(1);
         if (f.size() == 1)
-            m.na12_durchbiegung = ganz(f, 0, SCHALTER);
+            m.na12_durchbiegung = ganz(f, 0, GRENZE_SCHALTER);
     } else if (v >= 18) {
-        f = z.felder();
+        f = z.felder(2);
         if (f.size() == 2) {
-            m.na12_durchbiegung = ganz(f, 0, SCHALTER);
-            m.na9_freie_raender = ganz(f, 1, SCHALTER);
+            m.na12_durchbiegung = ganz(f, 0, GRENZE_SCHALTER);
+            m.na9_freie_raender = ganz(f, 1, GRENZE_SCHALTER);
         }
     }
 
     if (v >= 19) {
-        f = z.felder();
+        f = z.felder(1);
         if (f.size() == 1)
-            m.ar = zahl(f, 0, RIPPENABSTAND);
+            m.ar = zahl(f, 0, GRENZE_RIPPENABSTAND);
     }
 
     // Buckling lengths: from the plate, at most 3.75 m, unless the file
@@ -803,16 +779,65 @@ void lies_eingabe(TARV31_DATA &m, Zeilen &z)
         m.GurtKnicklaenge = kh;
     }
     if (v >= 23) {
-        f = z.felder();
+        f = z.felder(2);
         if (f.size() == 2) {
-            m.RandRippeKnicklaenge = zahl(f, 0, KNICKLAENGE);
-            m.GurtKnicklaenge = zahl(f, 1, KNICKLAENGE);
+            m.RandRippeKnicklaenge = zahl(f, 0, GRENZE_KNICKLAENGE);
+            m.GurtKnicklaenge = zahl(f, 1, GRENZE_KNICKLAENGE);
         }
     }
     if (v <= 20) {
         m.druck_d[2] = 5.0;
         m.druck_d[3] = 5.0;
     }
+}
+
+// Reads the text of an input file into m: 0, or -1 when it cannot be read
+// whole (then *warum says why and m may be half read).
+int text_lesen(TARV31_DATA &m, const QByteArray &daten, QString *warum)
+{
+    const auto fehler = [&](const QString &text) {
+        *warum = text;
+        return -1;
+    };
+    Zeilen z(daten);
+    const QByteArray version = Zeilen(daten).zeile().trimmed();
+    if (daten.trimmed().isEmpty())
+        return fehler(QStringLiteral("sie ist leer."));
+    if (version.isEmpty())
+        return fehler(QStringLiteral("Zeile 1 ist leer, erwartet wird die Dateiversion."));
+    gelesen = &z;
+    lies_eingabe(m, z);
+    gelesen = nullptr;
+    const int v = m.datei_version;
+    if (z.keine_version() || v < 1)
+        return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
+    if (v > DATEI_VERSION)
+        return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
+                          .arg(v)
+                          .arg(DATEI_VERSION));
+    if (z.fehler_zeile() > 0)
+        return fehler(z.fehler_text());
+    return 0;
+}
+
+// Why the model cannot be saved: a file that the reader refuses would lose
+// the position at its next start, so it is not written. Empty when it reads.
+QString nicht_lesbar(const TARV31_DATA &m, const QByteArray &text)
+{
+    const int waende = m.waende.size(), lasten = m.lasten.size();
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_WAENDE, waende))
+        return QStringLiteral("die Position hat %1 Wände, gespeichert und wieder gelesen werden können höchstens %2.")
+            .arg(waende)
+            .arg(GRENZE_ANZAHL_WAENDE.max);
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_LASTEN, lasten))
+        return QStringLiteral("die Position hat %1 Lastfälle, gespeichert und wieder gelesen werden können höchstens %2.")
+            .arg(lasten)
+            .arg(GRENZE_ANZAHL_LASTEN.max);
+    TARV31_DATA probe;
+    QString warum;
+    if (text_lesen(probe, text, &warum) != 0)
+        return QStringLiteral("sie könnte nicht wieder gelesen werden: %1").arg(warum);
+    return QString();
 }
 
 // Reads the input file into m: 1 when there is none, 0 when it was read,
@@ -841,23 +866,8 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
     fclose(file);
     if (!ganz_gelesen)
         return fehler(QString::fromLocal8Bit(strerror(lesefehler)) + '.');
-    Zeilen z(daten);
-    const QByteArray version = Zeilen(daten).zeile().trimmed();
-    if (version.isEmpty())
-        return fehler(QStringLiteral("sie ist leer."));
-    gelesen = &z;
-    lies_eingabe(m, z);
-    gelesen = nullptr;
-    const int v = m.datei_version;
-    if (z.keine_version() || v < 1)
-        return fehler(QStringLiteral("\"%1\" ist keine Dateiversion.").arg(QString::fromLatin1(version.left(40))));
-    if (v > DATEI_VERSION)
-        return fehler(QStringLiteral("ihre Version %1 ist neuer als die Version %2 dieses Programms.")
-                          .arg(v)
-                          .arg(DATEI_VERSION));
-    if (z.fehler_zeile() > 0)
-        return fehler(z.fehler_text());
-    return 0;
+    QString warum;
+    return text_lesen(m, daten, &warum) == 0 ? 0 : fehler(warum);
 }
 
 } // namespace
@@ -866,7 +876,16 @@ int TARV31_DATA::write_data()
 {
     schreib_fehler = SCHREIB_OK;
     schreib_errno = 0;
+    schreib_grund.clear();
     QByteArray text = eingabe_text(*this);
+    // Refused before any file is touched: the old input and its document stay.
+    schreib_grund = nicht_lesbar(*this, text);
+    if (!schreib_grund.isEmpty()) {
+        if (schreib_grund.endsWith('.'))
+            schreib_grund.chop(1);
+        schreib_fehler = SCHREIB_EINGABE;
+        return 1;
+    }
     errno = 0;
     if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0) {
         // The input file stays as it was, and so does its document.
@@ -921,6 +940,30 @@ int TARV31_DATA::read_data()
         fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, IFILE_Grund(grund));
     }
     return 0;
+}
+
+QString TARV31_DATA::Annex_Lesefehler()
+{
+    int grund = IFILE_FEHLT;
+    FILE *nad = NADFILENAME[0] ? IFILE_OeffneLesen(NADFILENAME, "r", &grund) : nullptr;
+    const QString datei = QString::fromLocal8Bit(NADFILENAME);
+    if (!nad) {
+        if (grund == IFILE_FEHLT)
+            return QString();
+        return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                              "nicht gelesen werden: %2.")
+            .arg(datei, kvx_from_cp850(IFILE_Grund(grund)));
+    }
+    char name[100];
+    const char *pfad = "", *warum = "";
+    const int ladbar = Check_Activ_NAD_ID(nad, name, &pfad, &warum);
+    fclose(nad);
+    if (ladbar)
+        return QString();
+    return QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden (die Position "
+                          "nennt ihn in %2); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. Grund: %3%4.")
+        .arg(QLatin1Char('"') + kvx_from_cp850(name) + QLatin1Char('"'), datei,
+             *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(), kvx_from_cp850(warum));
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/bitflag.h"
+#include "model/eingabegrenzen.h"
 #include "model/mive_data.h"
 
 namespace {
@@ -104,6 +105,71 @@ bool verschieden(double a, double b, double tol)
 }
 
 } // namespace
+
+QString TARV31_DATA::MIVE_Bereichsfehler()
+{
+    const MIVE_DATA &H = HDATA;
+    // The plate as the take-over sets it.
+    const double b = H.xe - H.xa, h = H.ye - H.ya;
+    for (const auto &[wert, bereich] : {std::pair<double, const Bereich &>{b, GRENZE_TAFEL_B}, {h, GRENZE_TAFEL_H}}) {
+        const QString warum = Bereich_Verstoss(bereich, wert);
+        if (!warum.isEmpty())
+            return QStringLiteral("Tafel ") + warum;
+    }
+
+    // The walls it keeps, moved into the position's coordinates.
+    int waende = 0;
+    for (const Wand &original : H.waende) {
+        if (!brauchbar(original))
+            continue;
+        ++waende;
+        const Wand w = verschoben(original);
+        const std::pair<double, const Bereich &> felder[] = {
+            {(double)w.get_num(), GRENZE_WAND_NUMMER}, {(double)w.get_mat(), GRENZE_WAND_MATERIAL},
+            {w.get_d(1.0), GRENZE_WAND_DICKE},         {w.get_c(), GRENZE_WAND_STEIFIGKEIT},
+            {w.get_xa(1.0), GRENZE_WAND_ANFANG},       {w.get_ya(1.0), GRENZE_WAND_ANFANG},
+            {w.get_xe(1.0), GRENZE_WAND_ENDE},         {w.get_ye(1.0), GRENZE_WAND_ENDE},
+            {w.get_l(1.0), GRENZE_WAND_LAENGE},
+        };
+        for (const auto &[wert, bereich] : felder) {
+            const QString warum = Bereich_Verstoss(bereich, wert);
+            if (!warum.isEmpty())
+                return QStringLiteral("Wand Nr. %1 ").arg(w.get_num()) + warum;
+        }
+    }
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_WAENDE, waende))
+        return QStringLiteral("%1 Wände, die Position fasst höchstens %2.").arg(waende).arg(GRENZE_ANZAHL_WAENDE.max);
+
+    // Every load's class and number, and the load cases formed from it.
+    int lastfaelle = 0;
+    for (const MIVE_LAST &l : H.lasten) {
+        const QString last = QStringLiteral("Last Nr. %1 \"%2\" ").arg(l.nr).arg(lastname(l));
+        for (const auto &[wert, bereich] : {std::pair<double, const Bereich &>{(double)l.nr, GRENZE_LAST_NUMMER},
+                                            {(double)l.kled, GRENZE_LAST_KLED}}) {
+            const QString warum = Bereich_Verstoss(bereich, wert);
+            if (!warum.isEmpty())
+                return last + warum;
+        }
+        const bool geladen[2] = {std::fabs(l.w_x) > 0.0001, std::fabs(l.w_y) > 0.0001};
+        for (int r = 0; r < 2; ++r) {
+            double w, e;
+            if (!geladen[r] || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
+                continue;
+            ++lastfaelle;
+            for (const auto &[wert, bereich] :
+                 {std::pair<double, const Bereich &>{w, GRENZE_LAST_W}, {e, GRENZE_LAST_E}}) {
+                const QString warum = Bereich_Verstoss(bereich, wert);
+                if (!warum.isEmpty())
+                    return last + QStringLiteral("in %1-Richtung ").arg(r == 0 ? 'x' : 'y') + warum;
+            }
+        }
+    }
+    if (!Bereich_Enthaelt(GRENZE_ANZAHL_LASTEN, lastfaelle))
+        return QStringLiteral("%1 Lastfälle, die Position fasst höchstens %2.")
+            .arg(lastfaelle)
+            .arg(GRENZE_ANZAHL_LASTEN.max);
+    return QString();
+}
 
 int TARV31_DATA::MIVE_Wandanzahl()
 {

@@ -196,13 +196,16 @@ TEST(NadActiv, AListedSetWhoseFileCannotBeReadGivesDeutschlandWithTheWarning)
 {
     Folders dirs;
     Load_NADNames();
-    writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // listed, but no set file
+    writeBytes(dirs.user(1), "\r\n" + userSetText(4, "Ohne Kopf", 0)); // no head line: no set file
     std::string out = warned([] { Set_Activ_NADName("Ohne Kopf"); });
-    ASSERT_EQ(N_NADNAMES, 3);
+    ASSERT_EQ(N_NADNAMES, 2);
     EXPECT_STREQ(Inquire_ActivNadName(), "Deutschland");
     EXPECT_EQ(Inquire_ActivNadSymbol(), 18);
     EXPECT_EQ(Inquire_Activ_GermanFlag(), 1);
     EXPECT_NE(out.find("Ohne Kopf\nkann nicht gefunden werden."), std::string::npos) << out;
+    // The warning says why: the file that may hold the set cannot be read.
+    EXPECT_STREQ(Inquire_ActivNadErsetzt(), "kein Satz dieses Namens unter den Parameters\x84tzen; nicht lesbar: "
+                                            "1.NAD (der Kopf \"NAD/Version\" fehlt)");
 }
 
 TEST(NadActiv, WithoutTheBuiltInFilesTheSetIsNotReportedUnderItsName)
@@ -262,6 +265,7 @@ TEST(NadActiv, TheWarningsButtonOpensTheSelectionWhereAnotherSetIsChosen)
     KVXScriptClear();
     Load_NADNames();
     writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
+    writeBytes(dirs.user(2), ""); // may have held the set: the reason says so
     // The warning at the screen's centre: its button "Anwendungsdokument
     // auswählen"; then on the selection sheet the third row and OK.
     KVXScriptClick(512 - 150 + 10 + 213 + 20, 384 - 112 + 40 + 124 + 20);
@@ -275,6 +279,11 @@ TEST(NadActiv, TheWarningsButtonOpensTheSelectionWhereAnotherSetIsChosen)
     EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
     EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 1);
     EXPECT_NE(out.find("Verloren\nkann nicht gefunden werden.\n"), std::string::npos) << out;
+    // Below the texts, why: in lines that fit the sheet.
+    EXPECT_NE(out.find("bitte ein anderes NAD aus.\nGrund:\nkein Satz dieses Namens unter den\nParameters\x84tzen; "
+                       "nicht lesbar: 2.NAD\n(die Datei ist leer)\n"),
+              std::string::npos)
+        << out;
     // Then the list of the selection sheet.
     EXPECT_NE(out.find("EC-Standardparameter\nDeutschland\nMein Satz\n"), std::string::npos) << out;
     ASSERT_FALSE(g_warning.isNull());

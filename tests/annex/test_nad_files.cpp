@@ -11,6 +11,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,69 @@ TEST(NadFiles, ListStopsAtItsCapacity)
     EXPECT_EQ(NADNUMBER[NAD_MAX_SETS - 1], 298);
     Load_NADNames(); // the user entries are freed and read again
     EXPECT_EQ(N_NADNAMES, NAD_MAX_SETS);
+}
+
+// A user file that is there but is no set (empty, cut in its head or set
+// line, a FIFO, a folder, a device) hid the set it should hold and, as the
+// list ended there, every set behind it: the position was designed with
+// Deutschland. It is left out with its reason, the list goes on, and the
+// check of a set name says why the set cannot be used.
+TEST(NadFiles, AUserFileThatIsNoSetIsLeftOutOfTheListWithItsReason)
+{
+    Folders dirs;
+    Load_NADNames();
+    const std::string satz = userSetText(5, "Mein Satz");
+    struct Fall {
+        std::function<void(const std::string &)> anlegen;
+        const char *grund;
+    } const faelle[] = {
+        {[](const std::string &p) { writeBytes(p, ""); }, "die Datei ist leer"},
+        {[](const std::string &p) { writeBytes(p, "NAD/Ver"); }, "der Kopf \"NAD/Version\" fehlt"},
+        {[&](const std::string &p) { writeBytes(p, satz.substr(0, satz.find("Satz"))); },
+         "die Zeile des Satzes ist unvollst\x84ndig"},
+        {[](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "keine gew\x94hnliche Datei"},
+        {[](const std::string &p) { fs::create_directory(p); }, "keine gew\x94hnliche Datei"},
+        {[](const std::string &p) { fs::create_symlink("/dev/zero", p); }, "keine gew\x94hnliche Datei"},
+    };
+    for (const Fall &f : faelle) {
+        fs::remove_all(dirs.user(1));
+        f.anlegen(dirs.user(1));
+        writeBytes(dirs.user(2), userSetText(7, "Dahinter"));
+        testing::internal::CaptureStderr();
+        Load_NADNames();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(listNames(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Dahinter"}))
+            << f.grund;
+        EXPECT_EQ(NADNUMBER[2], 2);
+        EXPECT_EQ(std::string(NAD_List_Faults()), std::string("1.NAD (") + f.grund + ")");
+        EXPECT_NE(err.find(dirs.user(1) + " kann nicht gelesen werden: " + f.grund), std::string::npos) << err;
+
+        const char *pfad = nullptr, *grund = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(NAD_Satz_Pruefen("Mein Satz", &pfad, &grund), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(pfad), dirs.dram + "/NADS");
+        EXPECT_EQ(std::string(grund), std::string("kein Satz dieses Namens unter den Parameters\x84tzen; nicht lesbar: "
+                                                  "1.NAD (") + f.grund + ")");
+        EXPECT_EQ(NAD_Satz_Pruefen("Dahinter", &pfad, &grund), 1);
+    }
+    fs::remove_all(dirs.user(1));
+
+    // A listed set whose blocks are cut: the file and the reason.
+    writeBytes(dirs.user(1), satz.substr(0, 2000));
+    const char *pfad = nullptr, *grund = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NAD_Satz_Pruefen("Mein Satz", &pfad, &grund), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::string(pfad), dirs.user(1));
+    EXPECT_STREQ(grund, "der Block #EC0 ist unvollst\x84ndig");
+    // Whole, it can be used; the old id and no name mean Deutschland.
+    writeBytes(dirs.user(1), satz);
+    EXPECT_EQ(NAD_Satz_Pruefen("Mein Satz", &pfad, &grund), 1);
+    EXPECT_EQ(NAD_Satz_Pruefen("lokale Definitionen", &pfad, &grund), 1);
+    EXPECT_EQ(NAD_Satz_Pruefen(nullptr, &pfad, &grund), 1);
+    // Checking loads nothing: the active set stays.
+    EXPECT_STRNE(Inquire_ActivNadName(), "Mein Satz");
 }
 
 TEST(NadFiles, SaveAndLoadRoundTripAUserSetAtomically)

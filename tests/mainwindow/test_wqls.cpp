@@ -7,7 +7,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 #include <cstring>
 #include <map>
@@ -166,14 +168,11 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
 TEST(Wqls, BatchRunReportsOnStandardErrorWhatWouldOpenAWindow)
 {
     Kopie k;
-    // The stored national-annex set is gone, and the document cannot be
-    // written: both are told on standard error and the run ends.
-    testutil::writeBytes(k.datei(".nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "Atlantis\xAF\r\n0\r\n");
+    // The document cannot be written: told on standard error, and the run
+    // ends.
     ASSERT_EQ(mkdir(k.datei(".oli").c_str(), 0755), 0);
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1);
-    EXPECT_NE(e.fehler.find("Das mit dem Programm verkn\x81pfte NAD"), std::string::npos) << e.fehler;
-    EXPECT_NE(e.fehler.find("Atlantis"), std::string::npos);
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
     // Without its document the utilisation is not given.
     EXPECT_TRUE(fehlerantwort(testutil::readBytes(k.datei(".x")), "Das Rechendokument DECKE_01.oli kann nicht"))
@@ -604,26 +603,37 @@ TEST(Wqls, ACutAnnexSetFileGivesNoResult)
 }
 
 // A damaged fastener library is reported and not read in part; the position
-// keeps the fastener it stores, so the design is the same.
+// keeps the fastener it stores, so the design is the same. A row longer than
+// the reader's line (499 characters) ran on into a phantom row without a
+// word: it damages the file as a cut row does.
 TEST(Wqls, ADamagedFastenerLibraryIsReported)
 {
-    Kopie k;
-    const Unberuehrt vorher(k);
-    testutil::TempDir dir;
-    const std::string data = datenordner(dir);
-    const std::string nagel = data + "/ec5_nagel.dat";
-    const std::string ganz = testutil::readBytes(nagel);
-    testutil::writeBytes(nagel, ganz.substr(0, ganz.find("3.8 7.6")));
-    Art art;
-    art.data = QString::fromStdString(data);
-    const Ergebnis e = k.lauf(art);
-    EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
-    EXPECT_NE(e.fehler.find("Verbindungsmittel-Bibliothek ec5_nagel.dat ist besch\x84" "digt (Zeile 7 der Tabelle: die "
-                            "Datei endet vorzeitig); sie wird nicht gelesen"),
-              std::string::npos)
-        << e.fehler;
-    EXPECT_TRUE(vorher.gleich());
+    for (const bool lang : {false, true}) {
+        Kopie k;
+        const Unberuehrt vorher(k);
+        testutil::TempDir dir;
+        const std::string data = datenordner(dir);
+        const std::string nagel = data + "/ec5_nagel.dat";
+        std::string text = testutil::readBytes(nagel);
+        const size_t zeile = text.find("3.8 7.6");
+        if (lang)
+            text.insert(text.find("\r\n", zeile), std::string(500, ' ') + "90");
+        else
+            text.resize(zeile);
+        testutil::writeBytes(nagel, text);
+        Art art;
+        art.data = QString::fromStdString(data);
+        const Ergebnis e = k.lauf(art);
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
+        EXPECT_NE(e.fehler.find(std::string("Verbindungsmittel-Bibliothek ec5_nagel.dat ist besch\x84" "digt (Zeile 7 "
+                                            "der Tabelle: ") +
+                                (lang ? "die Zeile ist l\x84nger als 499 Zeichen" : "die Datei endet vorzeitig") +
+                                "); sie wird nicht gelesen"),
+                  std::string::npos)
+            << e.fehler;
+        EXPECT_TRUE(vorher.gleich());
+    }
 }
 
 // The example cut after line 40 lost the lower side's material, the print
@@ -660,7 +670,8 @@ TEST(Wqls, AnInputFileCutShortIsAnsweredWithTheLineItEndsIn)
 
 // Finite but absurd numbers were designed with: -5 rows of fasteners gave
 // U 0.066 instead of 0.400, a spacing of 1e308 wrote a 309-digit
-// utilisation into the answer. Each is refused with its line and field.
+// utilisation into the answer. Each is refused with its line and field, and
+// so is a line of another width and a fraction in a whole-number field.
 TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
 {
     struct Fall {
@@ -679,6 +690,17 @@ TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
          "Zeile 62, Feld 1 (Schalter): -1e9 liegt nicht zwischen 0 und 1."},
         {"0 0 0 0 0 0\r\n3.1 3.1", "99 0 0 0 0 0\r\n3.1 3.1",
          "Zeile 18, Feld 1 (Nachweisverfahren der Verbindungsmittel): 99 liegt nicht zwischen 0 und 2."},
+        // A line in another width was skipped: the fastener line without
+        // its a_v gave U 0.133415, a wall whose name got a blank was lost.
+        {"0 1 1 1 75", "0 1 1 1", "Zeile 16 hat 4 Felder, erwartet werden 5."},
+        {"Aussenwand\xFESued", "Aussenwand Sued", "Zeile 6 hat 12 Felder, erwartet werden 11."},
+        // A fraction in a whole-number field was cut: "0 2.5 1" read as
+        // "0 2 1"; a field without a range took any value.
+        {"0 2 1\r\n12 8", "0 2.5 1\r\n12 8",
+         "Zeile 2, Feld 2 (Berechnungsmodell der Wandlasten): 2.5 ist keine ganze Zahl."},
+        {"5 1 0.175 24000", "5 7 0.175 24000", "Zeile 10, Feld 2 (Wandmaterial): 7 liegt nicht zwischen 0 und 4."},
+        {"4 1 1\r\n22", "14 1 1\r\n22",
+         "Zeile 14, Feld 1 (Material der Beplankung): 14 ist keiner der Werte 4 bis 11 und -999 (freies Material)."},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -696,10 +718,9 @@ TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
     }
 }
 
-// The position's own set, a user set, cut short: Deutschland would stand in
-// without the caller knowing. Whether another set or the recommended values
-// stand in, a batch caller gets -1.0 with the file and the reason. A user set
-// whose file is merely gone still gives Deutschland, with the warning.
+// The position's own set, a user set, cut short or gone: Deutschland would
+// stand in without the caller knowing. A batch caller gets -1.0 with the set,
+// the file and the reason, and nothing is designed.
 TEST(Wqls, ACutUserAnnexSetGivesNoResult)
 {
     for (const bool abgeschnitten : {true, false}) {
@@ -718,17 +739,116 @@ TEST(Wqls, ACutUserAnnexSetGivesNoResult)
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1);
         const std::string x = testutil::readBytes(k.datei(".x"));
-        if (abgeschnitten) {
-            EXPECT_TRUE(fehlerantwort(x, "Der Parametersatz des Nationalen Anhangs kann nicht geladen werden; mit dem "
-                                         "Satz Deutschland an seiner Stelle wird nicht gerechnet. Grund: " +
-                                             nads + "/1.NAD: der Block #EC0 ist unvollst\x84ndig."))
-                << x;
-        } else {
-            EXPECT_EQ(x, ANTWORT_BEISPIEL);
-        }
-        // Both times the warning of a set that cannot be found.
-        EXPECT_NE(e.fehler.find("Mein Satz"), std::string::npos) << e.fehler;
+        const std::string text = "Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht geladen "
+                                 "werden (die Position nennt ihn in DECKE_01.nad); mit einem anderen Satz an seiner "
+                                 "Stelle wird nicht gerechnet. Grund: " +
+                                 (abgeschnitten ? nads + "/1.NAD: der Block #EC0 ist unvollst\x84ndig."
+                                                : nads + ": kein Satz dieses Namens unter den Parameters\x84tzen.");
+        EXPECT_TRUE(fehlerantwort(x, text)) << x;
+        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty());
         EXPECT_TRUE(vorher.gleich());
+    }
+}
+
+// The caller's values were designed without the input file's ranges: a load
+// of 1e5 kN/m answered U 11,771.95, a load-duration class 99 and 10,006
+// walls were taken, a 1,000 m plate was saved and then refused at the next
+// start. The same ranges hold for what is handed over: the call is answered
+// with -1.0 and the reason, nothing is designed or saved.
+TEST(Wqls, ValuesHandedOverBeyondTheInputFilesRangesAreAnsweredWithTheReason)
+{
+    const std::string beispiel = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+    auto mit = [&](const std::string &alt, const std::string &neu) {
+        std::string x = beispiel;
+        x.replace(x.find(alt), alt.size(), neu);
+        return x;
+    };
+    std::string viele_waende;
+    for (int i = 0; i < 10006; ++i)
+        viele_waende += " " + std::to_string(i % 9999 + 1) + " 0 0.0 0.0 6.0 0.0 0.175 9000.0\r\n";
+    const struct {
+        std::string x, text;
+    } faelle[] = {
+        // The wind, 1.2e6 kN in the middle of the 12 m edge: 1e5 kN/m.
+        {mit(" 1 0.0 40.8 6.0", " 1 0.0 1200000 6.0"),
+         "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (Linienlast [kN/m]): 100000 liegt nicht zwischen -9999 "
+         "und 9999."},
+        {mit(" 9.6 0.0 6.0 4.0 2", " 9.6 0.0 6.0 4.0 99"),
+         "Last Nr. 2 \"Schiefstellung in x-Richtung\" (Lasteinwirkungsdauer): 99 liegt nicht zwischen 0 und 7."},
+        {mit("#WAENDE 6\r\n", "#WAENDE 10006\r\n" + viele_waende),
+         "10006 W\x84nde, die Position fasst h\x94" "chstens 9999."},
+        {mit(" 0.0 0.0 12.0 8.0\r\n 0.0 0.0 12.0 8.0", " 0.0 0.0 1000.0 8.0\r\n 0.0 0.0 1000.0 8.0"),
+         "Tafel (Tafelbreite [m]): 1000 liegt nicht zwischen 0.2 und 594."},
+        {mit(" 5 1 6.0 0.0", " 5 7 6.0 0.0"), "Wand Nr. 5 (Wandmaterial): 7 liegt nicht zwischen 0 und 4."},
+    };
+    for (const auto &f : faelle) {
+        Kopie k;
+        testutil::writeBytes(k.datei(".x"), f.x);
+        const Unberuehrt vorher(k);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << f.text;
+        const std::string text = "Die Daten der Austauschdatei DECKE_01.x werden nicht \x81" "bernommen: " + f.text;
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, text)) << x.substr(0, 400);
+        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler.substr(0, 400);
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.text;
+        EXPECT_TRUE(vorher.gleich()) << f.text;
+    }
+    // A new position takes the largest plate over, and what it takes over
+    // reads again.
+    testutil::TempDir dir;
+    testutil::writeBytes(dir.file("NEU_03.x"), "#CALL\r\n MIVE 0\r\n#SYSTEM\r\n 0 0 594 99\r\n 0 0 594 99\r\n"
+                                               "#WAENDE 2\r\n 1 0 0 0 594 0 0.175 1\r\n 2 0 0 0 0 99 0.175 1\r\n"
+                                               "#LOADS\r\n \xAEWind\xAF 1 0 24 5 3 3\r\n");
+    const Ergebnis e = starte({"NEU", "0", "3", "0"}, dir.path());
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    EXPECT_EQ(testutil::readBytes(dir.file("NEU_03.x")).rfind("#AUSNUTZUNG\r\n ", 0), 0u);
+}
+
+// The position's own set in a file that is no set (empty, cut in its head or
+// its set line, a FIFO, a folder, a device): the set list did not find it
+// and the run designed with Deutschland (U 0.369743 instead of the user's
+// 0.426626) with only a note on standard error. A batch caller gets -1.0
+// with the set and the reason, in time, and no file of the user changes.
+TEST(Wqls, ThePositionsOwnAnnexSetThatCannotBeReadGivesNoResult)
+{
+    const std::string deutschland = testutil::readBytes(WQLS_BUILD_DATA_DIR "/NAD/Deutschland.NAD");
+    std::string satz = deutschland;
+    satz.replace(satz.find("\xAE" "Deutschland\xAF"), 13, "\xAEMein Satz\xAF");
+    const struct {
+        std::function<void(const std::string &)> anlegen;
+        const char *grund;
+    } faelle[] = {
+        {[](const std::string &p) { testutil::writeBytes(p, ""); }, "die Datei ist leer"},
+        {[](const std::string &p) { testutil::writeBytes(p, "NAD/Vers"); }, "der Kopf \"NAD/Version\" fehlt"},
+        {[&](const std::string &p) { testutil::writeBytes(p, satz.substr(0, satz.find("Satz"))); },
+         "die Zeile des Satzes ist unvollst\x84ndig"},
+        {[](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "keine gew\x94hnliche Datei"},
+        {[](const std::string &p) { std::filesystem::create_directory(p); }, "keine gew\x94hnliche Datei"},
+        {[](const std::string &p) { std::filesystem::create_symlink("/dev/zero", p); }, "keine gew\x94hnliche Datei"},
+    };
+    for (const auto &f : faelle) {
+        Kopie k;
+        testutil::writeBytes(k.datei(".nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+        const std::string nads = k.dir.file("dram/NADS");
+        std::filesystem::create_directories(nads);
+        f.anlegen(nads + "/1.NAD");
+        const Unberuehrt vorher(k);
+        const auto anfang = std::chrono::steady_clock::now();
+        const Ergebnis e = k.lauf();
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30)) << f.grund;
+        EXPECT_EQ(e.code, 1) << f.grund;
+        const std::string text = "Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht geladen werden (die "
+                                 "Position nennt ihn in DECKE_01.nad); mit einem anderen Satz an seiner Stelle wird "
+                                 "nicht gerechnet. Grund: " +
+                                 nads + ": kein Satz dieses Namens unter den Parameters\x84tzen; nicht lesbar: 1.NAD (" +
+                                 f.grund + ").";
+        const std::string x = testutil::readBytes(k.datei(".x"));
+        EXPECT_TRUE(fehlerantwort(x, text)) << x;
+        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.grund;
+        EXPECT_TRUE(vorher.gleich()) << f.grund;
     }
 }
 

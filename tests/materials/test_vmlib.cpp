@@ -514,25 +514,65 @@ TEST_F(VmLib, DowelAndBoltDiameters)
         EXPECT_DOUBLE_EQ(lib_bolzen.d[i], bolzen[i]);
 }
 
-TEST_F(VmLib, LongLinesAreReadInPiecesOf499Characters)
+// A row longer than the reader's line of 499 characters ran on into a
+// phantom row of its rest. It makes the file damaged, as a cut row does,
+// wherever it stands; a row of exactly 499 characters and a long comment
+// line read as before.
+TEST_F(VmLib, ALineLongerThan499CharactersMakesTheFileDamaged)
 {
-    // A nail row that runs on without a line end after 499 characters: the
-    // piece after them counts as the next line, that is the next row.
     std::string zeile = "3.1 6.2";
     while (zeile.size() + 3 <= 499)
         zeile += " 50";
     zeile.resize(499, ' ');
+    const std::string lang = zeile + "4.2 8.4 100 110";
+    const std::string kommentar = "#" + std::string(700, 'x');
+    struct Fall {
+        const char *datei;
+        int (*lies)(void);
+        std::string text;
+        const char *meldung;  // empty: read
+    } const faelle[] = {
+        {"ec5_nagel.dat", Lies_lib_nagel, "1\n2\n" + lang + "\n4.2 8.4 100 110\n", "(Zeile 1 der Tabelle: "},
+        {"ec5_nagel.dat", Lies_lib_nagel, "1\n2\n4.2 8.4 100 110\n" + lang + "\n", "(Zeile 2 der Tabelle: "},
+        {"ec5_nagel.dat", Lies_lib_nagel, "1\n" + std::string(600, '2') + "\n3.1 6.2 50\n", "digt ("},
+        {"ec5_klammer.dat", Lies_lib_klammer, "1\n1\n1.5 11 40 50\n" + lang + "\n", "(Zeile 1 der Tabelle: "},
+        {"ec5_ringduebel_a1.dat", Lies_lib_ringduebel_a1, "1\n1\n65 30 15 4 2 12 24 1" + std::string(600, '0') + "\n",
+         "(Zeile 1 der Tabelle: "},
+        {"ec5_nagel.dat", Lies_lib_nagel, "1\n2\n" + zeile + "\n4.2 8.4 100 110\n", ""},
+        {"ec5_nagel.dat", Lies_lib_nagel, kommentar + "\n1\n1\n" + kommentar + "\n4.2 8.4 100 110\n", ""},
+    };
+    for (const Fall &f : faelle) {
+        Lies_lib_Reset();
+        testutil::TempDir dir;
+        datei(dir, f.datei, f.text);
+        ordner(dir.path());
+        testing::internal::CaptureStderr();
+        const int gelesen = f.lies();
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (!*f.meldung) {
+            EXPECT_EQ(gelesen, 1) << err;
+            continue;
+        }
+        EXPECT_EQ(gelesen, 0) << f.datei;
+        EXPECT_NE(err.find(std::string("Verbindungsmittel-Bibliothek ") + f.datei + " ist besch\x84" "digt ("),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(err.find(std::string(f.meldung) + "die Zeile ist l\x84nger als 499 Zeichen)"), std::string::npos)
+            << err;
+        EXPECT_EQ(lib_nagel.n_d, 0);
+    }
+    // The row of 499 characters keeps its thirty lengths, the next row its own.
+    Lies_lib_Reset();
     testutil::TempDir dir;
-    datei(dir, "ec5_nagel.dat", "1\n2\n" + zeile + "4.2 8.4 100 110\n");
+    datei(dir, "ec5_nagel.dat", "1\n2\n" + zeile + "\n4.2 8.4 100 110\n");
     ordner(dir.path());
     testing::internal::CaptureStderr(); // the first row has more than 30 lengths
     ASSERT_EQ(Lies_lib_nagel(), 1);
     testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lib_nagel.n_d, 2);
     EXPECT_EQ(lib_nagel.zeilen[0].n_l, 30);
-    EXPECT_DOUBLE_EQ(lib_nagel.zeilen[0].l[29], 50);
     EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].d, 4.2);
     EXPECT_EQ(lib_nagel.zeilen[1].n_l, 2);
-    EXPECT_DOUBLE_EQ(lib_nagel.zeilen[1].l[1], 110);
 }
 
 // Every shipped file cut after any of its lines before the last row: the

@@ -1,14 +1,17 @@
 // The position input file: a position round-trips through it unchanged, files
 // of every older version read with the defaults of what they lack, names with
-// blanks, empty names and Latin-1 letters survive, a file that ends early or
-// holds a number beyond its field's range is not read, and saving is atomic
-// and reports a failure.
+// blanks, empty names and Latin-1 letters survive, a file that ends early,
+// holds a number beyond its field's range, a fraction in a whole-number field
+// or a line of another width than its version writes is not read, saving is
+// atomic, refuses what would not read again and reports a failure, and the
+// annex set the position names is checked without activating it.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,7 +115,7 @@ void fuelle(TARV31_DATA &m)
     m.lasten = {l};
     for (int i = 0; i < 12; ++i) {
         m.druck_d[i] = 1.5 * i;
-        m.druck_i[i] = i % 3;
+        m.druck_i[i] = i % 2;
     }
     m.bb_g = 0.5;
     m.bb_q = 2;
@@ -178,7 +181,7 @@ TEST(Eingabedatei, APositionRoundTripsUnchanged)
     EXPECT_EQ(z[58], "2.5 3.125");
 
     TARV31_DATA b;
-    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     EXPECT_EQ(b.datei_version, 23);
     ASSERT_EQ(b.waende.size(), 2);
     EXPECT_EQ(b.waende[0].name, QStringLiteral("Wand Nord ü"));
@@ -210,7 +213,7 @@ TEST(Eingabedatei, TheAnnexChoiceIsStoredAndRestored)
 
     Set_Activ_NADName("Deutschland");
     TARV31_DATA b;
-    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
     EXPECT_EQ(NAD_EC5_PARAMS, Inquire_ActivNadEC5Params());
     // Steel and aluminium factors come from the position's own set too, not
@@ -223,7 +226,7 @@ TEST(Eingabedatei, TheAnnexChoiceIsStoredAndRestored)
     // Without an id file the active set stays; the pointer is set all the same.
     remove(pos.nad().c_str());
     NAD_EC5_PARAMS = nullptr;
-    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
     EXPECT_NE(NAD_EC5_PARAMS, nullptr);
     Set_Activ_NADName("Deutschland");
@@ -256,7 +259,7 @@ TEST(Eingabedatei, NamesWithBlanksEmptyNamesAndLatin1LettersSurvive)
         const std::vector<std::string> z = zeilen(readBytes(pos.inp()));
         EXPECT_EQ(felder(z[5]), 11) << f.wand;
         TARV31_DATA b;
-        ASSERT_EQ(b.read_data(), 0);
+        ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
         ASSERT_EQ(b.waende.size(), 1) << f.wand;
         EXPECT_EQ(b.waende[0].name, QString::fromUtf8(f.wand_zurueck));
         EXPECT_STREQ(b.matfrei[1].name, f.material_zurueck) << f.material;
@@ -270,7 +273,7 @@ TEST(Eingabedatei, NamesWithBlanksEmptyNamesAndLatin1LettersSurvive)
     a.ar = 0.5;
     ASSERT_EQ(a.write_data(), 0);
     TARV31_DATA b;
-    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     ASSERT_EQ(b.lasten.size(), 1);
     EXPECT_EQ(b.lasten[0].name, QStringLiteral("zwei  Zeilen"));
     EXPECT_EQ(b.ar, 0.5);
@@ -332,7 +335,7 @@ static std::string alteDatei(int v, int ausrichtung = 0, int holzart = 0, int gu
     if (v >= 7) {
         zeile("1 2 7 8 5 6 7 8 9 10 11 12");
         zeile("1 1 1 1 1 1");
-        zeile("2 2 2 2 2 2");
+        zeile("0 0 0 0 0 1");
     }
     if (v >= 12)
         zeile("0.5 2 1 2 1");
@@ -356,7 +359,7 @@ TEST(Eingabedatei, AMaterialNameEndsAtAZeroByte)
     t.replace(t.find("Mat\xFE" "A"), 5, std::string("\xFE\xFE\0A", 4));
     writeBytes(pos.inp(), t);
     TARV31_DATA m;
-    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.read_data(), 0) << m.lese_fehler.toStdString();
     // What stands before the zero is blanks only: no name, as written again.
     EXPECT_STREQ(m.matfrei[0].name, "");
     EXPECT_STREQ(m.matfrei[1].name, "Mat A");
@@ -370,7 +373,7 @@ TEST(Eingabedatei, EveryOlderVersionReadsWithTheDefaultsOfWhatItLacks)
         SCOPED_TRACE(v);
         writeBytes(pos.inp(), alteDatei(v));
         TARV31_DATA m;
-        ASSERT_EQ(m.read_data(), 0);
+        ASSERT_EQ(m.read_data(), 0) << m.lese_fehler.toStdString();
         EXPECT_EQ(m.datei_version, v);
         EXPECT_EQ(m.randverbund, 1);
         EXPECT_EQ(m.last_verteilung, v >= 10 ? 2 : neu.last_verteilung);
@@ -409,7 +412,7 @@ TEST(Eingabedatei, EveryOlderVersionReadsWithTheDefaultsOfWhatItLacks)
         EXPECT_EQ(m.matfrei[1].gamma_m, v >= 6 ? 1.3 : 0.0);
         EXPECT_EQ(m.matfrei[1].fhak_frei, v >= 6 ? 1 : 0);
         EXPECT_EQ(m.druck_d[0], v >= 7 ? 1.0 : neu.druck_d[0]);
-        EXPECT_EQ(m.druck_i[11], v >= 7 ? 2 : 0);
+        EXPECT_EQ(m.druck_i[11], v >= 7 ? 1 : 0);
         // The sketch size of the sheathing: 5 x 5 until version 20, stored after.
         EXPECT_EQ(m.druck_d[2], v >= 21 ? 7.0 : 5.0);
         EXPECT_EQ(m.druck_d[3], v >= 21 ? 8.0 : 5.0);
@@ -442,7 +445,7 @@ TEST(Eingabedatei, VersionGatesOfGradesAndBucklingLengths)
     for (const Fall &f : faelle) {
         writeBytes(pos.inp(), alteDatei(f.v, f.ausrichtung, f.holzart, f.guete));
         TARV31_DATA m;
-        ASSERT_EQ(m.read_data(), 0);
+        ASSERT_EQ(m.read_data(), 0) << m.lese_fehler.toStdString();
         EXPECT_EQ(m.holzguete_rippen, f.guete_gelesen) << f.v;
         EXPECT_EQ(m.RandRippeKnicklaenge, f.rand) << f.v << " " << f.ausrichtung;
         EXPECT_EQ(m.GurtKnicklaenge, f.gurt) << f.v << " " << f.ausrichtung;
@@ -463,7 +466,7 @@ TEST(Eingabedatei, LinesOfAnotherFieldCountAreSkippedAsAWhole)
     writeBytes(pos.inp(), t);
     TARV31_DATA m;
     m.Tafel_b = 4.0;
-    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.read_data(), 0) << m.lese_fehler.toStdString();
     EXPECT_EQ(m.Tafel_b, 4.0);
     EXPECT_EQ(m.Tafel_h, 6.0);
     EXPECT_EQ(m.InnenRippe_h, 200.0);
@@ -543,14 +546,41 @@ TEST(Eingabedatei, AFileThatEndsBeforeItsVersionSaysFailsTheRead)
 // Numbers that are finite but beyond what the form lets a person enter are
 // refused with their line and field: -5 rows of fasteners or a spacing of
 // 1e308 would give a result that looks sound. The bounds themselves pass.
+namespace {
+
+// The file ganz with the first alt replaced by neu: it reads when text is
+// empty, else the read fails with the message text and changes nothing.
+struct Fall {
+    const char *alt, *neu;
+    const char *text;
+};
+
+void erwarte_lesen(const Position &pos, const std::string &ganz, const Fall &f)
+{
+    std::string t = ganz;
+    ASSERT_NE(t.find(f.alt), std::string::npos) << f.alt;
+    t.replace(t.find(f.alt), strlen(f.alt), f.neu);
+    writeBytes(pos.inp(), t);
+    TARV31_DATA m;
+    m.Tafel_b = 7.5;
+    if (!*f.text) {
+        EXPECT_EQ(m.read_data(), 0) << f.neu << ": " << m.lese_fehler.toStdString();
+        return;
+    }
+    EXPECT_EQ(m.read_data(), -1) << f.neu;
+    EXPECT_TRUE(m.lese_fehler.startsWith(QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2")
+                                             .arg(QString::fromStdString(pos.inp()), QString::fromUtf8(f.text))))
+        << m.lese_fehler.toStdString();
+    EXPECT_EQ(m.Tafel_b, 7.5);
+}
+
+} // namespace
+
 TEST(Eingabedatei, ANumberBeyondItsFieldsRangeFailsTheRead)
 {
     Position pos;
     const std::string ganz = alteDatei(23);
-    struct Fall {
-        const char *alt, *neu;
-        const char *text;  // empty: the file reads
-    } const faelle[] = {
+    const Fall faelle[] = {
         // Line 11: rows index, classes, spacing a_v [mm] 1 .. 150.
         {"2 0 0 0 80", "-6 0 0 0 80", "Zeile 11, Feld 1 (Reihen der Verbindungsmittel (0 = einreihig)): -6 liegt "
                                       "nicht zwischen 0 und 8."},
@@ -608,29 +638,151 @@ TEST(Eingabedatei, ANumberBeyondItsFieldsRangeFailsTheRead)
         {"0 0\r\n1 1\r\n0.75", "-1000000000 0\r\n1 1\r\n0.75", "Zeile 55, Feld 1 (Schalter)"},
         {"0 0\r\n1 1\r\n0.75", "1 1\r\n1 99\r\n0.75", "Zeile 56, Feld 2 (Schalter)"},
     };
-    for (const Fall &f : faelle) {
-        std::string t = ganz;
-        ASSERT_NE(t.find(f.alt), std::string::npos) << f.alt;
-        t.replace(t.find(f.alt), strlen(f.alt), f.neu);
-        writeBytes(pos.inp(), t);
-        TARV31_DATA m;
-        m.Tafel_b = 7.5;
-        if (!*f.text) {
-            EXPECT_EQ(m.read_data(), 0) << f.neu << ": " << m.lese_fehler.toStdString();
-            continue;
-        }
-        EXPECT_EQ(m.read_data(), -1) << f.neu;
-        EXPECT_TRUE(m.lese_fehler.startsWith(QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2")
-                                                 .arg(QString::fromStdString(pos.inp()), QString::fromUtf8(f.text))))
-            << m.lese_fehler.toStdString();
-        EXPECT_EQ(m.Tafel_b, 7.5);
-    }
+    for (const Fall &f : faelle)
+        erwarte_lesen(pos, ganz, f);
 
     // An older file is bound alike: a wall whose end points lie far apart.
     writeBytes(pos.inp(), alteDatei(7).replace(alteDatei(7).find("0 0 10 0 W"), 10, "-1e308 0 1e308 0 W"));
     TARV31_DATA m;
     EXPECT_EQ(m.read_data(), -1);
     EXPECT_TRUE(m.lese_fehler.contains("Zeile 5, Feld 1 (Wandanfang [m])")) << m.lese_fehler.toStdString();
+}
+
+// The fields that took any number: whole numbers refuse a fraction ("0 0.5 1"
+// read as "0 0 1"), and every field refuses a value beyond its range, named
+// with its line and field; the bounds themselves read.
+TEST(Eingabedatei, WholeNumberFieldsRefuseFractionsAndEveryFieldHasItsRange)
+{
+    Position pos;
+    const std::string ganz = alteDatei(23);
+    const Fall faelle[] = {
+        {"1 2 1\r\n10 3", "0 0.5 1\r\n10 3",
+         "Zeile 2, Feld 2 (Berechnungsmodell der Wandlasten): 0.5 ist keine ganze Zahl."},
+        {"\r\n1\r\n7 2", "\r\n1.5\r\n7 2", "Zeile 5, Feld 1 (Anzahl der Wände): 1.5 ist keine ganze Zahl."},
+        // The wall: number and material.
+        {"7 2 0.2 1500", "7.5 2 0.2 1500", "Zeile 6, Feld 1 (Wandnummer): 7.5 ist keine ganze Zahl."},
+        {"7 2 0.2 1500", "10000 2 0.2 1500", "Zeile 6, Feld 1 (Wandnummer): 10000 liegt nicht zwischen 0 und 9999."},
+        {"7 2 0.2 1500", "9999 4 0.2 1500", ""},
+        {"7 2 0.2 1500", "7 5 0.2 1500", "Zeile 6, Feld 2 (Wandmaterial): 5 liegt nicht zwischen 0 und 4."},
+        // The ribs' timber kind and its grade list.
+        {"\r\n0 3\r\n", "\r\n4 3\r\n", "Zeile 8, Feld 1 (Holzart der Rippen): 4 liegt nicht zwischen 0 und 3."},
+        {"\r\n0 3\r\n", "\r\n0 12\r\n",
+         "Zeile 8, Feld 2 (Festigkeitsklasse der Rippen): 12 liegt nicht zwischen 0 und 11."},
+        {"\r\n0 3\r\n", "\r\n2 13\r\n", ""},
+        {"\r\n0 3\r\n", "\r\n1 7\r\n", ""},
+        {"\r\n0 3\r\n", "\r\n1 8\r\n", "Zeile 8, Feld 2 (Festigkeitsklasse der Rippen): 8 liegt"},
+        // The sheathing's material and grade.
+        {"6 2 2", "12 2 2",
+         "Zeile 9, Feld 1 (Material der Beplankung): 12 ist keiner der Werte 4 bis 11 und -999 (freies Material)."},
+        {"6 2 2", "3 0 2", "Zeile 9, Feld 1 (Material der Beplankung): 3 ist keiner"},
+        {"6 2 2", "-999 5 2", ""},
+        {"6 2 2", "4 3 2", "Zeile 9, Feld 2 (Sorte der Beplankung): 3 liegt nicht zwischen 0 und 2."},
+        // Catalogue indices and the washer.
+        {"1 2 0 0 0 0", "30 2 0 0 0 0", "Zeile 12, Feld 1 (Durchmesser aus der Bibliothek (Index)): 30 liegt"},
+        {"1 2 0 0 0 0", "1 10 0 0 0 0", "Zeile 12, Feld 2 (Länge aus der Bibliothek (Index)): 10 liegt"},
+        {"1 2 0 0 0 0", "29 9 0 1 2 2", ""},
+        {"1 2 0 0 0 0", "1 2 0 0 3 0", "Zeile 12, Feld 5 (Unterlegscheibe automatisch): 3 liegt"},
+        {"1 2 0 0 0 0", "1 2 0 0 0 -1", "Zeile 12, Feld 6 (Art der Unterlegscheibe (1 gepresst, 2 gedreht))"},
+        // Reserved fields and the option passed to the design.
+        {"0 0 0 0 0 0\r\n3.1", "0 0 2 0 0 0\r\n3.1", "Zeile 13, Feld 3 (Reservefeld): 2 liegt nicht zwischen 0 und 1."},
+        {"0 0 0 0 0 0\r\n3.1", "0 0 0 0 0 2\r\n3.1", "Zeile 13, Feld 6 (Schalter)"},
+        {"2 0 0 0 0\r\n6 2 2", "2 3 0 0 0\r\n6 2 2", "Zeile 15, Feld 2 (Reservefeld)"},
+        {"0 1 0\r\n", "5 1 0\r\n", "Zeile 23, Feld 1 (Reservefeld)"},
+        // The fastener's kind: nails, staples and screws.
+        {"2 0 0 0 0\r\n6 2 2", "29 0 0 0 0\r\n6 2 2",
+         "Zeile 15, Feld 1 (Art des Verbindungsmittels): 29 ist keiner der Werte der Nägel, Klammern und "
+         "Schrauben (0 bis 24, 34 bis 46)."},
+        {"2 0 0 0 0\r\n6 2 2", "42 0 0 0 0\r\n6 2 2", ""},
+        {"2 0 0 0 0\r\n6 2 2", "-1 0 0 0 0\r\n6 2 2", "Zeile 15, Feld 1 (Art des Verbindungsmittels)"},
+        // The load: its number and a fraction of its duration class.
+        {"2.5 0.1 1 1 3 4", "2.5 0.1 1 1 3 10000", "Zeile 25, Feld 6 (Nummer der Last): 10000 liegt nicht"},
+        {"2.5 0.1 1 1 3 4", "2.5 0.1 1 1 2.5 4", "Zeile 25, Feld 5 (Lasteinwirkungsdauer): 2.5 ist keine ganze Zahl."},
+        // The user-defined material: its kind, k_mod (EN 1995-1-1 Table 3.1
+        // gives none above 1.10; 0 is a class it was not given for) and the
+        // switch of its own embedment formula, stored as a number.
+        {"4 600", "3 600", "Zeile 28, Feld 1 (Art des freien Materials): 3 ist keiner der Werte 0 (keine) und 4 bis 8."},
+        {"0.1 0.2 0.3 0.4 0.5", "0.1 0.2 0.3 0.4 1.2", "Zeile 34, Feld 5 (k_mod): 1.2 liegt nicht zwischen 0 und 1.1."},
+        {"0.1 0.2 0.3 0.4 0.5", "-0.1 0.2 0.3 0.4 0.5", "Zeile 34, Feld 1 (k_mod): -0.1 liegt nicht"},
+        {"0.1 0.2 0.3 0.4 0.5", "0 0 0.3 0.4 1.1", ""},
+        {"0.1 0.2 0.3 0.4 1", "0.1 0.2 0.3 0.4 0.5", "Zeile 38, Feld 5 (Schalter): 0.5 ist keine ganze Zahl."},
+        {"0.1 0.2 0.3 0.4 1", "0.1 0.2 0.3 0.4 1.0", ""},
+        // The print settings, used and reserved.
+        {"1 2 7 8 5 6 7 8 9 10 11 12", "1 2 7 8 5 6 7 8 9 10 11 100", "Zeile 51, Feld 12 (Druckmaß [cm]): 100 liegt"},
+        {"1 2 7 8 5 6 7 8 9 10 11 12", "1 2 7 8 5 6 7 8 9 10 11 -1", "Zeile 51, Feld 12 (Druckmaß [cm])"},
+        {"1 1 1 1 1 1", "1 1 1 2 1 1", "Zeile 52, Feld 4 (Druckeinstellung): 2 liegt nicht zwischen 0 und 1."},
+        {"0 0 0 0 0 1", "0 0 0 0 0 0.5", "Zeile 53, Feld 6 (Druckeinstellung): 0.5 ist keine ganze Zahl."},
+        {"0.5 2 1 2 1", "0.5 2 1 2.5 1", "Zeile 54, Feld 4 (Kategorie der Nutzlast): 2.5 ist keine ganze Zahl."},
+    };
+    for (const Fall &f : faelle)
+        erwarte_lesen(pos, ganz, f);
+}
+
+// Every line of the example, a file of the current version, with its last
+// field dropped, a field added or emptied: the line was skipped and its
+// members kept their defaults (the fastener line without its a_v gave
+// U 0.133415 instead of 0.400246, a wall with a blank in its name was lost).
+// The read fails with the line, the width found and the width expected.
+TEST(Eingabedatei, ALineOfTheCurrentVersionInAnotherWidthFailsTheRead)
+{
+    Position pos;
+    const std::string beispiel = readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.inp");
+    const std::vector<std::string> z = zeilen(beispiel);
+    ASSERT_EQ(z.size(), 65u);
+    // The file with line n (from 1) replaced.
+    auto mit = [&](size_t n, const std::string &neu) {
+        std::string t;
+        for (size_t i = 0; i < z.size(); ++i)
+            t += (i + 1 == n ? neu : z[i]) + "\r\n";
+        return t;
+    };
+    auto fehler = [&](size_t n, const std::string &neu) {
+        writeBytes(pos.inp(), mit(n, neu));
+        TARV31_DATA m;
+        m.Tafel_b = 7.5;
+        if (m.read_data() != -1)
+            return std::string("gelesen");
+        EXPECT_EQ(m.Tafel_b, 7.5) << n;  // nothing half-read
+        return m.lese_fehler.toStdString();
+    };
+    const std::string vorne = "Die Eingabedatei " + pos.inp() + " kann nicht gelesen werden: ";
+    auto breite = [&](size_t n, int gefunden, int erwartet) {
+        return vorne + "Zeile " + std::to_string(n) + " hat " + std::to_string(gefunden) +
+               (gefunden == 1 ? " Feld" : " Felder") + ", erwartet " + (erwartet == 1 ? "wird " : "werden ") +
+               std::to_string(erwartet) + ".";
+    };
+    int zahlenzeilen = 0;
+    for (size_t n = 2; n <= z.size(); ++n) {
+        std::istringstream in(z[n - 1]);
+        std::vector<std::string> felder;
+        for (std::string w; in >> w;)
+            felder.push_back(w);
+        // The names of the loads stand on lines of their own, whole; the
+        // material's name is one field of fill-character text.
+        char *ende = nullptr;
+        if (felder.empty() || (strtod(felder[0].c_str(), &ende), *ende != '\0')) {
+            if (z[n - 1] == "\xFE") {
+                EXPECT_EQ(fehler(n, ""), vorne + "Zeile " + std::to_string(n) +
+                                             " ist leer, erwartet wird der Name des freien Materials.");
+            }
+            continue;
+        }
+        ++zahlenzeilen;
+        const int k = (int)felder.size();
+        std::string weniger;
+        for (int i = 0; i + 1 < k; ++i)
+            weniger += (i ? " " : "") + felder[i];
+        EXPECT_EQ(fehler(n, weniger), breite(n, k - 1, k));
+        EXPECT_EQ(fehler(n, z[n - 1] + " 0"), breite(n, k + 1, k));
+        EXPECT_EQ(fehler(n, ""), breite(n, 0, k));
+    }
+    EXPECT_EQ(zahlenzeilen, 60);
+    // The version line.
+    EXPECT_EQ(fehler(1, "23 0"), vorne + "\"23 0\" ist keine Dateiversion.");
+    EXPECT_EQ(fehler(1, ""), vorne + "Zeile 1 ist leer, erwartet wird die Dateiversion.");
+    // A wall name written by this program with its blanks reads back; a
+    // blank typed into the file splits it.
+    EXPECT_EQ(fehler(6, "1 0 0.175 9000 0 0 6 0 Aussenwand\xFE" "S\xFC" "d 6 0"), "gelesen");
+    EXPECT_EQ(fehler(6, "1 0 0.175 9000 0 0 6 0 Aussenwand S\xFC" "d 6 0"), breite(6, 12, 11));
 }
 
 TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
@@ -742,6 +894,95 @@ TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocumentOnly
     EXPECT_EQ(m.schreib_errno, 0);
 }
 
+// Whatever can be saved can be read: a position of the largest wall count
+// (and load count) saves and reads back whole; one wall or load case more,
+// or a value the reader would refuse, is refused by the save with its
+// reason before any file is touched (10,000 walls were saved and then
+// refused at the next start).
+TEST(Eingabedatei, TheSaveRefusesWhatTheReaderWouldRefuseBeforeAnyFileIsTouched)
+{
+    Position pos;
+    TARV31_DATA a;
+    for (int i = 0; i < 9999; ++i) {
+        Wand w(0, 0.001 * i, 5, 0.001 * i);
+        w.cal_richtung(0.01);
+        w.cal_l();
+        w.set_num(i + 1);
+        a.waende.append(w);
+        a.lasten.append(H_LAST());
+    }
+    ASSERT_EQ(a.write_data(), 0) << a.schreib_grund.toStdString();
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
+    EXPECT_EQ(b.waende.size(), 9999);
+    EXPECT_EQ(b.lasten.size(), 9999);
+    EXPECT_EQ(b.waende[9998].num, 9999);
+
+    writeBytes(pos.oli(), "Dokument");
+    const std::string inp = readBytes(pos.inp()), nad = readBytes(pos.nad());
+    struct Fall {
+        std::function<void(TARV31_DATA &)> aendern;
+        const char *grund;
+    } const faelle[] = {
+        {[](TARV31_DATA &m) { m.waende.append(m.waende.last()); },
+         "die Position hat 10000 Wände, gespeichert und wieder gelesen werden können höchstens 9999"},
+        {[](TARV31_DATA &m) { m.lasten.append(H_LAST()); },
+         "die Position hat 10000 Lastfälle, gespeichert und wieder gelesen werden können höchstens 9999"},
+        {[](TARV31_DATA &m) { m.waende[0].set_num(10000); },
+         "sie könnte nicht wieder gelesen werden: Zeile 6, Feld 1 (Wandnummer): 10000 liegt nicht zwischen 0 und "
+         "9999"},
+        {[](TARV31_DATA &m) { m.Tafel_b = std::nan(""); },
+         "sie könnte nicht wieder gelesen werden: Zeile 3 enthält keine endliche Zahl (\"nan\")"},
+    };
+    for (const Fall &f : faelle) {
+        TARV31_DATA m;
+        ASSERT_EQ(m.read_data(), 0);
+        f.aendern(m);
+        m.nachweis_aktuell = 0;
+        EXPECT_EQ(m.write_data(), 1);
+        EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
+        EXPECT_EQ(m.schreib_grund, QString::fromUtf8(f.grund));
+        EXPECT_EQ(readBytes(pos.inp()), inp);
+        EXPECT_EQ(readBytes(pos.nad()), nad);
+        EXPECT_EQ(readBytes(pos.oli()), "Dokument");
+    }
+    // A save that succeeds clears the reason.
+    TARV31_DATA m;
+    m.schreib_grund = "alt";
+    EXPECT_EQ(m.write_data(), 0);
+    EXPECT_TRUE(m.schreib_grund.isEmpty());
+}
+
+// The set the position names, checked before a caller's run designs
+// anything: named with the reason when it cannot be used as itself; nothing
+// when it can, or when the position names none. Checking activates nothing.
+TEST(Eingabedatei, TheAnnexSetThePositionNamesIsCheckedWithoutActivatingIt)
+{
+    Position pos;
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());  // no id file
+    writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+    writeBytes(pos.nad(), "nichts\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+
+    Set_Activ_NADName("Deutschland");
+    writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAEVerloren\xAF\r\n0\r\n");
+    EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(),
+              QStringLiteral("Der Parametersatz \"Verloren\" des Nationalen Anhangs kann nicht geladen werden (die "
+                             "Position nennt ihn in %1); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. "
+                             "Grund: %2/NADS: kein Satz dieses Namens unter den Parametersätzen.")
+                  .arg(QString::fromStdString(pos.nad()), QString::fromStdString(pos.dirs.dram)));
+    EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
+
+    // An id file that cannot be read names no set that could be trusted.
+    std::filesystem::remove(pos.nad());
+    std::filesystem::create_directory(pos.nad());
+    EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(),
+              QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                             "nicht gelesen werden: keine gewöhnliche Datei.")
+                  .arg(QString::fromStdString(pos.nad())));
+}
+
 TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
 {
     testutil::GermanNumericLocale deutsch;
@@ -753,6 +994,6 @@ TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
     ASSERT_EQ(a.write_data(), 0);
     EXPECT_EQ(zeilen(readBytes(pos.inp()))[2], "12.75 6");
     TARV31_DATA b;
-    ASSERT_EQ(b.read_data(), 0);
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     EXPECT_EQ(b.Tafel_b, 12.75);
 }

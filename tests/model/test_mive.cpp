@@ -1,7 +1,7 @@
 // Take-over of the data handed over by the wall and load program: the load
 // resultants as trapezoidal line loads, the parts that differ, a new position
-// taking everything and a stored one only what differs, and the loads whose
-// formula has no value.
+// taking everything and a stored one only what differs, the loads whose
+// formula has no value, and values beyond the input file's ranges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
+#include "posdatei.h"
 
 namespace {
 
@@ -282,4 +283,84 @@ TEST(MiveUebernahme, AnEmptyHandOverGivesAnEmptyPlate)
     EXPECT_TRUE(m.lasten.isEmpty());
     EXPECT_EQ(m.lock_waende, 1);
     EXPECT_EQ(m.lock_lasten, 1);
+}
+
+// The values handed over meet the ranges of the position input file, as the
+// take-over would form them: a plate, wall or load case beyond them would be
+// designed, and saved into a file that does not read again. The first such
+// value is named with its range; the bounds themselves pass.
+TEST(MiveUebernahme, ValuesBeyondTheInputFilesRangesAreNamed)
+{
+    struct Fall {
+        const char *was;
+        void (*aendern)();
+        const char *text;  // empty: every value lies within
+    } const faelle[] = {
+        {"sound", [] {}, ""},
+        {"plate 594 m", [] { Uebergabe::system(0, 0, 594, 6, 0, 0, 594, 6); }, ""},
+        {"plate 1000 m", [] { Uebergabe::system(0, 0, 1000, 6, 0, 0, 1000, 6); },
+         "Tafel (Tafelbreite [m]): 1000 liegt nicht zwischen 0.2 und 594."},
+        {"no plate", [] { Uebergabe::system(0, 0, 0, 0, 0, 0, 0, 0); },
+         "Tafel (Tafelbreite [m]): 0 liegt nicht zwischen 0.2 und 594."},
+        {"wall material", [] { HDATA.waende[0].set_mat(9); },
+         "Wand Nr. 1 (Wandmaterial): 9 liegt nicht zwischen 0 und 4."},
+        {"wall thickness", [] { HDATA.waende[0].set_d(12); },
+         "Wand Nr. 1 (Wanddicke [m]): 12 liegt nicht zwischen 0 und 10."},
+        // Far off the plate: its start moved into the position's coordinates.
+        {"wall far off", [] { Uebergabe::system(0, 0, 12, 6, 20000, 0, 20012, 6); },
+         "Wand Nr. 1 (Wandanfang [m]): -20000 liegt nicht zwischen -9999.9 und 9999."},
+        // An oblique wall is not taken over: its values are not asked.
+        {"oblique wall", [] { Uebergabe::wand(0, 0, 3, 4, 99999); }, ""},
+        {"load class", [] { HDATA.lasten[0].kled = 99; },
+         "Last Nr. 1 \"L\" (Lasteinwirkungsdauer): 99 liegt nicht zwischen 0 und 7."},
+        {"load number", [] { HDATA.lasten[0].nr = -1; },
+         "Last Nr. -1 \"L\" (Nummer der Last): -1 liegt nicht zwischen 0 und 9999."},
+        // 1.2e6 kN in the middle of the 12 m edge: w = W / L = 1e5 kN/m;
+        // 119 988 kN gives 9999 kN/m, the bound.
+        {"load 1e5 kN/m", [] { HDATA.lasten[0].w_y = 1.2e6; },
+         "Last Nr. 1 \"L\" in y-Richtung (Linienlast [kN/m]): 100000 liegt nicht zwischen -9999 und 9999."},
+        {"load 9999 kN/m", [] { HDATA.lasten[0].w_y = 119988; }, ""},
+        {"10,000 walls", [] { for (int i = 1; i < 10000; ++i) Uebergabe::wand(0, 0, 12, 0, i % 9999 + 1); },
+         "10000 Wände, die Position fasst höchstens 9999."},
+        // One case of the load in y, two of each load in both directions.
+        {"10,000 load cases",
+         [] {
+             for (int i = 1; i < 5000; ++i)
+                 Uebergabe::last(1, 1, 6, 3);
+             Uebergabe::last(1, 0, 6, 3);
+         },
+         "10000 Lastfälle, die Position fasst höchstens 9999."},
+    };
+    for (const Fall &f : faelle) {
+        Uebergabe h;
+        Uebergabe::wand(0, 0, 12, 0);
+        Uebergabe::last(0, 24, 6, 3);
+        f.aendern();
+        EXPECT_EQ(TARV31_DATA::MIVE_Bereichsfehler().toStdString(), f.text) << f.was;
+    }
+}
+
+// What a call takes over within the ranges is saved and read again at the
+// next start (a 1,000 m plate was saved and then refused).
+TEST(MiveUebernahme, WhatIsTakenOverAtTheBoundsSavesAndReadsAgain)
+{
+    posdatei::Position pos;
+    Uebergabe h;
+    Uebergabe::system(0, 0, 594, 99, 0, 0, 594, 99);
+    Uebergabe::wand(0, 0, 594, 0, 9999);
+    Uebergabe::wand(0, 0, 0, 99, 0);
+    // 9999 kN/m over the 594 m edge, in the middle.
+    Uebergabe::last(0, 9999.0 * 594, 297, 50, 9999);
+    ASSERT_TRUE(TARV31_DATA::MIVE_Bereichsfehler().isEmpty()) << TARV31_DATA::MIVE_Bereichsfehler().toStdString();
+    TARV31_DATA a;
+    a.convert_MIVE_DATA(-1);
+    ASSERT_EQ(a.write_data(), 0) << a.schreib_grund.toStdString();
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
+    EXPECT_EQ(b.Tafel_b, 594.0);
+    ASSERT_EQ(b.waende.size(), 2);
+    EXPECT_EQ(b.waende[0].num, 9999);
+    ASSERT_EQ(b.lasten.size(), 1);
+    EXPECT_EQ(b.lasten[0].w, 9999.0);
+    EXPECT_EQ(b.lasten[0].nr, 9999);
 }
