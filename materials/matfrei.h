@@ -15,9 +15,6 @@ enum {
     MATFREI_SCHEIBE_SENKRECHT = 3  /* diaphragm, perpendicular */
 };
 
-/* The largest k_mod of EN 1995-1-1 Table 3.1. */
-#define MATFREI_KMOD_MAX 1.10
-
 /* Size of name including its terminating zero. */
 #define MATFREI_NAME_SIZE 100
 
