@@ -87,8 +87,13 @@ struct NA9_BEDINGUNG {
     QString text;            // what is wrong, in German, when not kept (else empty)
     int lastfall = -1;       // the load case of the largest edge load (NA9_LAST), else -1
     char mass = 0;           // the board side of a board size: 'b' width or 'h' length
-    // A condition of the plate or its boards, as against the edge-load bound.
-    bool ist_bedingung() const { return art != NA9_LAST; }
+    // Whether the entry counts as a utilisation: the edge-load bound always,
+    // a free-edge condition only when it is not kept (the design relies on
+    // it), a condition of the deflection waiver never.
+    bool zaehlt() const
+    {
+        return art == NA9_LAST || (!eingehalten && (art == NA9_SEITEN || art == NA9_DICKE || art == NA9_PLATTENMASS));
+    }
 };
 
 // Fastener error of a spacing below the minimum spacing along the edge.

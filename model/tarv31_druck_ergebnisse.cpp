@@ -308,12 +308,12 @@ static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 // The conditions of an option of the German annex, each with its value, its
 // bound and whether it is kept: for free plate edges the edge load, the
 // plate's proportions and every active side's boards; for doing without the
-// deflection check the proportions and the board sizes. The edge load is a
-// utilisation and counts; a free-edge condition counts only when it is not
-// kept (with its ratio, and the summary fails); the deflection waiver never
-// counts: not kept, the deflection check is due and the block says so.
+// deflection check the proportions and the board sizes. What counts as a
+// utilisation prints its ratio (NA9_BEDINGUNG::zaehlt); the conditions of
+// the deflection waiver (verzicht) never count: not kept, the deflection
+// check is due and the block says so.
 static void Print_Bedingungen(FILE *file, const TARV31_DATA &m, const char *titel,
-                              const QVector<NA9_BEDINGUNG> &bedingungen, bool zaehlt, Urteil &urteil)
+                              const QVector<NA9_BEDINGUNG> &bedingungen, bool verzicht, Urteil &urteil)
 {
     static const char *const SEITE[2] = {"oben", "unten"};
     OliUeberschrift(file, 2, "%s", titel);
@@ -324,10 +324,10 @@ static void Print_Bedingungen(FILE *file, const TARV31_DATA &m, const char *tite
         alle = alle && ok;
         // The ratio stands where it is a utilisation: the edge load, and a
         // free-edge condition that is not kept.
-        const bool mit_u = zaehlt && (!b.ist_bedingung() || !ok);
-        const char *urteil_text = ok       ? "╬bBedingung eingehalten╬r"
-                                  : zaehlt ? "╬bBedingung nicht eingehalten!!!╬r"
-                                           : "╬bBedingung nicht eingehalten╬r";
+        const bool mit_u = b.zaehlt();
+        const char *urteil_text = ok         ? "╬bBedingung eingehalten╬r"
+                                  : verzicht ? "╬bBedingung nicht eingehalten╬r"
+                                             : "╬bBedingung nicht eingehalten!!!╬r";
         char u_text[40] = "";
         if (mit_u)
             snprintf(u_text, sizeof u_text, "u = %.3lf ê ", u);
@@ -363,7 +363,7 @@ static void Print_Bedingungen(FILE *file, const TARV31_DATA &m, const char *tite
             urteil.nicht_erfuellt |= !ok;
         }
     }
-    if (!zaehlt && !alle)
+    if (verzicht && !alle)
         OliTxtZeile(file, "ê ╬bein Durchbiegungsnachweis ist gesondert zu führen╬r");
 }
 
@@ -421,10 +421,10 @@ int TARV31_DATA::Print_Ergebnisse(FILE *file)
     if (bb_aktiv)
         Print_Biegung(file, *this, urteil);
     if (na9_freie_raender)
-        Print_Bedingungen(file, *this, "Bedingungen für freie Plattenränder (NA.9)", na9_bedingungen(), true, urteil);
+        Print_Bedingungen(file, *this, "Bedingungen für freie Plattenränder (NA.9)", na9_bedingungen(), false, urteil);
     if (na12_durchbiegung)
         Print_Bedingungen(file, *this, "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)",
-                          na12_bedingungen(), false, urteil);
+                          na12_bedingungen(), true, urteil);
     Print_Zusammenfassung(file, this, urteil.U_max, urteil.nicht_erfuellt);
     return 0;
 }

@@ -112,7 +112,7 @@ double TARV31_DATA::na9_ausnutzung() const
     // on it: kept, it is no measure of how much the structure is used.
     double u = 0;
     for (const NA9_BEDINGUNG &b : na9_bedingungen())
-        if (!b.ist_bedingung() || !b.eingehalten)
+        if (b.zaehlt())
             u = std::max(u, nw_ausnutzung(b.ausnutzung));
     return u;
 }
@@ -143,26 +143,34 @@ bool TARV31_DATA::na12_eingehalten() const
 
 QString TARV31_DATA::na_bedingung_zeile(const NA9_BEDINGUNG &b) const
 {
-    const QString urteil = b.eingehalten ? QStringLiteral("eingehalten") : QStringLiteral("nicht eingehalten");
     const QString kleiner = b.eingehalten ? QStringLiteral("≤") : QStringLiteral(">");
     const QString groesser = b.eingehalten ? QStringLiteral("≥") : QStringLiteral("<");
+    QString zeile;
     switch (b.art) {
     case NA9_LAST:
-        return QStringLiteral("Linienlast am Plattenrand max |w_d| = %1 kN/m %2 %3 kN/m, u = %4: %5")
-            .arg(zahl(b.wert, 2), kleiner, zahl(b.grenze, 0), zahl(nw_ausnutzung(b.ausnutzung), 3), urteil);
+        zeile = QStringLiteral("Linienlast am Plattenrand max |w_d| = %1 kN/m %2 %3 kN/m")
+                    .arg(zahl(b.wert, 2), kleiner, zahl(b.grenze, 0));
+        break;
     case NA9_SEITEN:
     case NA12_SEITEN:
-        return QStringLiteral("Seitenverhältnis %1 m / %2 m = %3 %4 %5: %6")
-            .arg(zahl(std::max(Tafel_b, Tafel_h), 3), zahl(std::min(Tafel_b, Tafel_h), 3), zahl(b.wert, 2), kleiner,
-                 zahl(b.grenze, 0), urteil);
+        zeile = QStringLiteral("Seitenverhältnis %1 m / %2 m = %3 %4 %5")
+                    .arg(zahl(std::max(Tafel_b, Tafel_h), 3), zahl(std::min(Tafel_b, Tafel_h), 3), zahl(b.wert, 2),
+                         kleiner, zahl(b.grenze, 0));
+        break;
     case NA9_DICKE:
-        return QStringLiteral("Beplankung %1: t = %2 mm %3 a_r / 50 = %4 mm: %5")
-            .arg(SEITE[b.seite], zahl(b.wert, 2), groesser, zahl(b.grenze, 2), urteil);
+        zeile = QStringLiteral("Beplankung %1: t = %2 mm %3 a_r / 50 = %4 mm")
+                    .arg(SEITE[b.seite], zahl(b.wert, 2), groesser, zahl(b.grenze, 2));
+        break;
     case NA9_PLATTENMASS:
-        return QStringLiteral("Beplankung %1: Plattenmaß quer zu den Rippen %2 = %3 m %4 1.3333 a_r = %5 m: %6")
-            .arg(SEITE[b.seite], QChar(b.mass), zahl(b.wert, 3), groesser, zahl(b.grenze, 3), urteil);
+        zeile = QStringLiteral("Beplankung %1: Plattenmaß quer zu den Rippen %2 = %3 m %4 1.3333 a_r = %5 m")
+                    .arg(SEITE[b.seite], QChar(b.mass), zahl(b.wert, 3), groesser, zahl(b.grenze, 3));
+        break;
     default:
-        return QStringLiteral("Beplankung %1: Plattenmaß %2 = %3 m %4 %5 m: %6")
-            .arg(SEITE[b.seite], QChar(b.mass), zahl(b.wert, 3), groesser, zahl(b.grenze, 3), urteil);
+        zeile = QStringLiteral("Beplankung %1: Plattenmaß %2 = %3 m %4 %5 m")
+                    .arg(SEITE[b.seite], QChar(b.mass), zahl(b.wert, 3), groesser, zahl(b.grenze, 3));
+        break;
     }
+    if (b.zaehlt())
+        zeile += QStringLiteral(", u = %1").arg(zahl(nw_ausnutzung(b.ausnutzung), 3));
+    return zeile + (b.eingehalten ? QStringLiteral(": eingehalten") : QStringLiteral(": nicht eingehalten"));
 }

@@ -180,7 +180,7 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         EINZEL_NACHWEIS na9;
         na9.name = QStringLiteral("Bedingungen für freie Plattenränder (NA.9)");
         for (const NA9_BEDINGUNG &b : na9_bedingungen())
-            if (!b.ist_bedingung() || !b.eingehalten)
+            if (b.zaehlt())
                 groesser(na9, b.ausnutzung, b.lastfall);
         fasse_zusammen(*this, na9);
     }

@@ -671,6 +671,28 @@ TEST(Scheibe, DeflectionWaiverConditionsNeverCountAsAUtilisation)
     }
 }
 
+TEST(Scheibe, ConditionLinesShowTheirRatioWhereItCounts)
+{
+    // The lines of the results page: a 30 m x 4 m plate is 7.5 times as long
+    // as deep. Free edges (NA.9, at most 4): not kept, its ratio 7.5 / 4 =
+    // 1.875 counts and is shown; the deflection waiver (NA.12, at most 6):
+    // not kept, shown without a ratio, since it never counts.
+    Deutschland nad;
+    TARV31_DATA m;
+    freie_raender(m, 30, 4);
+    m.lasten = {last(1.0, 1)};
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[1]),
+              QString::fromUtf8("Seitenverhältnis 30.000 m / 4.000 m = 7.50 > 4, u = 1.875: nicht eingehalten"));
+    EXPECT_EQ(m.na_bedingung_zeile(m.na12_bedingungen()[0]),
+              QString::fromUtf8("Seitenverhältnis 30.000 m / 4.000 m = 7.50 > 6: nicht eingehalten"));
+    // Kept, a condition of free edges shows no ratio either; the edge load
+    // always does: 1 / 5 = 0.2.
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[2]),
+              QString::fromUtf8("Beplankung oben: t = 22.00 mm ≥ a_r / 50 = 12.50 mm: eingehalten"));
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[0]),
+              QString::fromUtf8("Linienlast am Plattenrand max |w_d| = 1.00 kN/m ≤ 5 kN/m, u = 0.200: eingehalten"));
+}
+
 TEST(Scheibe, GoverningCheckAndLoadCase)
 {
     // One side under two loads in y on the 10 x 6 m plate: the diaphragm's
