@@ -139,7 +139,7 @@ void MainWindow::display_nachweise(int index)
             zeilen << QStringLiteral("<span style=\"color: %1;\">%2</span>")
                           .arg(b.eingehalten ? FARBE_EINGEHALTEN : FARBE_NICHT_EINGEHALTEN,
                                m.na_bedingung_zeile(b).toHtmlEscaped());
-        notiz(gl_ergebnisse, r++, name, zeilen.join("<br>"), "font: 11pt; padding-top: 4px;", eltern);
+        notiz(gl_ergebnisse, r++, name, zeilen.join("<br>"), "font: 11pt;", eltern);
     };
     bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "Bedingungen für freie Plattenränder (NA.9):",
                 "lbl_na9_bedingungen");
@@ -151,7 +151,7 @@ void MainWindow::display_nachweise(int index)
     if (nachweis_fehler == 0 && !bereich.isEmpty())
         notiz(gl_ergebnisse, r++, "lbl_anwendungsbereich",
               QStringLiteral("Hinweis: ") + bereich.join(QChar('\n')).toHtmlEscaped().replace(QChar('\n'), "<br>"),
-              "font: 11pt; padding-top: 4px; color : #7A4A00;", eltern);
+              "font: 11pt; color : #7A4A00;", eltern);
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {
