@@ -32,10 +32,6 @@ const char *const STIL_ERSATZWERTE = "QLabel { background-color: #FFE680; color 
 
 const int BALKEN_MAX = 120;
 
-// A condition kept and one not kept, as the bars show a utilisation.
-const char *const FARBE_EINGEHALTEN = "#006400";
-const char *const FARBE_NICHT_EINGEHALTEN = "#cc0000";
-
 // One row: name, bar and percentage of a utilisation.
 void zeile(QGridLayout *gitter, int row, const QString &name, double ausnutzung, QWidget *eltern)
 {
@@ -57,12 +53,13 @@ void zeile(QGridLayout *gitter, int row, const QString &name, double ausnutzung,
     gitter->addWidget(prozent, row, 2);
 }
 
-// A note across a whole row below the bars, in rich text.
-void notiz(QGridLayout *gitter, int row, const char *name, const QString &text, const char *stil, QWidget *eltern)
+// A note across a whole row below the bars.
+void notiz(QGridLayout *gitter, int row, const char *name, const QString &text, Qt::TextFormat format,
+           const char *stil, QWidget *eltern)
 {
     QLabel *label = new QLabel(text, eltern);
     label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
+    label->setTextFormat(format);
     label->setWordWrap(true);
     label->setStyleSheet(stil);
     gitter->addWidget(label, row, 0, 1, 3);
@@ -118,7 +115,7 @@ void MainWindow::display_nachweise(int index)
             text += QStringLiteral(", Lastkombination %1: %2")
                         .arg(druck_lastnummer(m, massgebend->lastfall))
                         .arg(m.lasten[massgebend->lastfall].name);
-        notiz(gl_ergebnisse, r++, "lbl_massgebend", text.toHtmlEscaped(), "font: 11pt; font-weight: bold;", eltern);
+        notiz(gl_ergebnisse, r++, "lbl_massgebend", text, Qt::PlainText, "font: 11pt; font-weight: bold;", eltern);
     }
     // A contradiction of the two edge options is calculated on the safe side
     // and said here, where the result is read.
@@ -127,31 +124,36 @@ void MainWindow::display_nachweise(int index)
               "Widerspruch: \"Bedingungen gemäß NCI zu 9.2.3.2, (NA.9) für freie Plattenränder einhalten\" und "
               "\"Alle Plattenränder allseitig schubsteif verbunden\" schließen sich aus; gerechnet wird mit freien "
               "Plattenrändern (k<sub>v1</sub> = 0.66).",
-              "font: 11pt; color : #cc0000;", eltern);
+              Qt::RichText, "font: 11pt; color : #cc0000;", eltern);
     // Every condition of free edges and of doing without the deflection
-    // check with its values, kept or not: a kept one is no utilisation, and
-    // the reader sees what the design relies on.
-    auto bedingungen = [&](bool gewaehlt, const QVector<NA9_BEDINGUNG> &liste, const char *titel, const char *name) {
+    // check with its values: those not kept in red, each saying what is
+    // wrong as the input pages' notes say it, then the kept ones in green; a
+    // kept one is no utilisation, but the reader sees what the design
+    // relies on.
+    auto bedingungen = [&](bool gewaehlt, const QVector<NA9_BEDINGUNG> &liste, const char *option, const char *name) {
         if (nachweis_fehler != 0 || !gewaehlt)
             return;
-        QStringList zeilen{QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(titel).toHtmlEscaped())};
+        QStringList verletzt, eingehalten;
         for (const NA9_BEDINGUNG &b : liste)
-            zeilen << QStringLiteral("<span style=\"color: %1;\">%2</span>")
-                          .arg(b.eingehalten ? FARBE_EINGEHALTEN : FARBE_NICHT_EINGEHALTEN,
-                               m.na_bedingung_zeile(b).toHtmlEscaped());
-        notiz(gl_ergebnisse, r++, name, zeilen.join("<br>"), "font: 11pt;", eltern);
+            if (!b.eingehalten)
+                verletzt << b.text;
+            else
+                eingehalten << QString::fromUtf8(option) + QStringLiteral(": ") + m.na_bedingung_zeile(b);
+        if (!verletzt.isEmpty())
+            notiz(gl_ergebnisse, r++, name, verletzt.join('\n'), Qt::PlainText, "font: 11pt; color : #cc0000;", eltern);
+        if (!eingehalten.isEmpty())
+            notiz(gl_ergebnisse, r++, (QByteArray(name) + "_eingehalten").constData(), eingehalten.join('\n'),
+                  Qt::PlainText, "font: 11pt; color : #006400;", eltern);
     };
-    bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "Bedingungen für freie Plattenränder (NA.9):",
-                "lbl_na9_bedingungen");
-    bedingungen(m.na12_durchbiegung, m.na12_bedingungen(),
-                "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12):", "lbl_na12_bedingungen");
+    bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "Freie Plattenränder (NA.9)", "lbl_na9_bedingungen");
+    bedingungen(m.na12_durchbiegung, m.na12_bedingungen(), "Verzicht auf den Durchbiegungsnachweis (NA.12)",
+                "lbl_na12_bedingungen");
     // A span beyond the scope of the simplified method is designed all the
     // same, and said.
     const QStringList bereich = m.anwendungsbereich_hinweise();
     if (nachweis_fehler == 0 && !bereich.isEmpty())
-        notiz(gl_ergebnisse, r++, "lbl_anwendungsbereich",
-              QStringLiteral("Hinweis: ") + bereich.join(QChar('\n')).toHtmlEscaped().replace(QChar('\n'), "<br>"),
-              "font: 11pt; color : #7A4A00;", eltern);
+        notiz(gl_ergebnisse, r++, "lbl_anwendungsbereich", QStringLiteral("Hinweis: ") + bereich.join('\n'),
+              Qt::PlainText, "font: 11pt; color : #7A4A00;", eltern);
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {

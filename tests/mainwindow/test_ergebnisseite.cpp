@@ -219,9 +219,10 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     // example's first load acts on both edges, so 12 kN/m puts 6 kN/m on
     // each: a check of 6 / 5 = 120 % that fails the verdict, not only a red
     // cell. Under the bars every condition with its values: the edge load
-    // not kept; kept, and no utilisation, the plate 12 / 8 = 1.50 <= 4, the
-    // boards 22 mm >= 625 / 50 = 12.5 mm and their length 2.5 m across the
-    // ribs (ribs in y, boards in x) >= 1.3333 * 0.625 = 0.833 m.
+    // not kept, in red as the input pages name it; kept, in green and no
+    // utilisation, the plate 12 / 8 = 1.50 <= 4, the boards 22 mm >= 625 /
+    // 50 = 12.5 mm and their length 2.5 m across the ribs (ribs in y, boards
+    // in x) >= 1.3333 * 0.625 = 0.833 m.
     Beispiel b;
     testutil::StandardSchrift schrift;
     MainWindow w;
@@ -241,17 +242,16 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     EXPECT_FALSE(w.findChild<QLabel *>("lbl_plattenraender_widerspruch"));
     const QLabel *bedingung = w.findChild<QLabel *>("lbl_na9_bedingungen");
     ASSERT_TRUE(bedingung);
-    const QString rot = "<span style=\"color: #cc0000;\">", gruen = "<span style=\"color: #006400;\">";
-    const QString kopf = QString::fromUtf8("<b>Bedingungen für freie Plattenränder (NA.9):</b><br>");
+    EXPECT_EQ(bedingung->text(),
+              QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand 6.00 kN/m größer als 5 kN/m!"));
     const QString geometrie = QString::fromUtf8(
-        "<br>%1Seitenverhältnis 12.000 m / 8.000 m = 1.50 ≤ 4: eingehalten</span>"
-        "<br>%1Beplankung oben: t = 22.00 mm ≥ a_r / 50 = 12.50 mm: eingehalten</span>"
-        "<br>%1Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ≥ 1.3333 a_r = 0.833 m: eingehalten</span>")
-                                  .arg(gruen);
-    EXPECT_EQ(bedingung->text(), kopf + rot +
-                                     QString::fromUtf8("Linienlast am Plattenrand max |w_d| = 6.00 kN/m &gt; 5 kN/m, "
-                                                       "u = 1.200: nicht eingehalten</span>") +
-                                     geometrie);
+        "Freie Plattenränder (NA.9): Seitenverhältnis 12.000 m / 8.000 m = 1.50 ≤ 4: eingehalten\n"
+        "Freie Plattenränder (NA.9): Beplankung oben: t = 22.00 mm ≥ a_r / 50 = 12.50 mm: eingehalten\n"
+        "Freie Plattenränder (NA.9): Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ≥ 1.3333 a_r = "
+        "0.833 m: eingehalten");
+    const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(), geometrie);
     // The nailing's shear grows with the load: 0.400246 * 12 / 3.4 = 1.4126.
     EXPECT_EQ(w.findChild<QLabel *>("lbl_massgebend")->text(),
               "Maximale Ausnutzung 141.26 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
@@ -272,12 +272,12 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     EXPECT_TRUE(hinweis->text().startsWith("Widerspruch:"));
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
     EXPECT_EQ(zeilen(w).last().prozent, "34.00 %");
-    bedingung = w.findChild<QLabel *>("lbl_na9_bedingungen");
-    ASSERT_TRUE(bedingung);
-    EXPECT_EQ(bedingung->text(), kopf + gruen +
-                                     QString::fromUtf8("Linienlast am Plattenrand max |w_d| = 1.70 kN/m ≤ 5 kN/m, u = "
-                                                       "0.340: eingehalten</span>") +
-                                     geometrie);
+    EXPECT_FALSE(w.findChild<QLabel *>("lbl_na9_bedingungen"));
+    eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(), QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand max |w_d| "
+                                                     "= 1.70 kN/m ≤ 5 kN/m, u = 0.340: eingehalten\n") +
+                                       geometrie);
     EXPECT_DOUBLE_EQ(QDATA.ausnutzung_max, QDATA.nachweise[1].ausnutzung);
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
@@ -347,14 +347,15 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     EXPECT_FALSE(w.lbl_error->styleSheet().contains("#66FF66"));
     const QLabel *bedingung = w.findChild<QLabel *>("lbl_na12_bedingungen");
     ASSERT_TRUE(bedingung);
-    EXPECT_EQ(bedingung->text(),
-              QString::fromUtf8("<b>Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12):</b>"
-                                "<br><span style=\"color: #006400;\">Seitenverhältnis 12.000 m / 8.000 m = 1.50 ≤ 6: "
-                                "eingehalten</span>"
-                                "<br><span style=\"color: #cc0000;\">Beplankung oben: Plattenmaß b = 0.625 m &lt; "
-                                "1.000 m: nicht eingehalten</span>"
-                                "<br><span style=\"color: #006400;\">Beplankung oben: Plattenmaß h = 2.500 m ≥ 1.000 m: "
-                                "eingehalten</span>"));
+    EXPECT_EQ(bedingung->text(), QString::fromUtf8("Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben "
+                                                   "mit Plattenmaß b = 0.625 m kleiner als 1.000 m!"));
+    const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na12_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(),
+              QString::fromUtf8("Verzicht auf den Durchbiegungsnachweis (NA.12): Seitenverhältnis 12.000 m / 8.000 m = "
+                                "1.50 ≤ 6: eingehalten\n"
+                                "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben: Plattenmaß h = 2.500 m ≥ "
+                                "1.000 m: eingehalten"));
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na12_bedingungen"));
 }

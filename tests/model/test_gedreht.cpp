@@ -5,6 +5,7 @@
 // the largest utilisation are the same, load case by load case.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,16 +96,28 @@ void gleiche_felder(const QVector<Schnitt_Feld> &a, const QVector<Schnitt_Feld> 
     }
 }
 
-// The result chapter from the chords on, which names no axis but the load's
-// direction: the turned one with x and y exchanged in those names.
+// The result chapter from the chords on, which names axes only in the
+// load's direction ("x-Richtung") and in the names of lines and strips
+// ("2x"): the turned one with x and y exchanged in those names.
 std::string nachweise_text(TARV31_DATA &m, bool gedreht)
 {
-    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
-    t = t.substr(t.find("Nachweis der Gurte"));
-    if (gedreht)
-        for (size_t i = 0; (i = t.find("-Richtung", i)) != std::string::npos; i += 9)
-            t[i - 1] = t[i - 1] == 'x' ? 'y' : 'x';
-    return t;
+    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    QString text = QString::fromStdString(t.substr(t.find("Nachweis der Gurte")));
+    if (gedreht) {
+        static const QRegularExpression achse("(\\d|\\b)([xy])(-Richtung|\\b)");
+        QString gedreht_text;
+        int bis = 0;
+        for (QRegularExpressionMatchIterator it = achse.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch treffer = it.next();
+            if (treffer.captured(1).isEmpty() && treffer.captured(3).isEmpty())
+                continue;
+            gedreht_text += text.mid(bis, treffer.capturedStart(2) - bis);
+            gedreht_text += treffer.captured(2) == "x" ? QChar('y') : QChar('x');
+            bis = treffer.capturedEnd(2);
+        }
+        text = gedreht_text + text.mid(bis);
+    }
+    return text.toStdString();
 }
 
 } // namespace
