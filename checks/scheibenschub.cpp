@@ -47,7 +47,7 @@ double cal_fv0d_123(double R_d, double f_b, double f_a, double t, double k1, dou
 {
     double k1r = k1;
 
-    /* EN 1995-1-1 9.2.4.2(5): narrow panels carry less through their fasteners */
+    /* EN 1995-1-1 9.2.4.2(3): narrow panels carry less through their fasteners */
     if (NAD_EC5_PARAMS && h_p > 0.0 && b_p < h_p * 0.5)
         k1r = k1 * b_p / (h_p * 0.5);
     return kleinster(je_abstand(R_d * k1r, a_v), t * fmin(f_a, f_b) * k1 * k2,

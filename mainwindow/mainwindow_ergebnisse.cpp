@@ -1,6 +1,7 @@
 // The results page of the main window: the calculation on a click of its tab,
-// one bar per check family with its utilisation, and the verdict or the
-// errors that prevented it.
+// one bar per check family with its utilisation, the check that governs, the
+// conditions of the annex's options kept or not, the scope of the method, and
+// the verdict or the errors that prevented it.
 #include "mainwindow.h"
 
 #include <QProgressBar>
@@ -52,6 +53,18 @@ void zeile(QGridLayout *gitter, int row, const QString &name, double ausnutzung,
     gitter->addWidget(prozent, row, 2);
 }
 
+// A note across a whole row below the bars.
+void notiz(QGridLayout *gitter, int row, const char *name, const QString &text, Qt::TextFormat format,
+           const char *stil, QWidget *eltern)
+{
+    QLabel *label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->setTextFormat(format);
+    label->setWordWrap(true);
+    label->setStyleSheet(stil);
+    gitter->addWidget(label, row, 0, 1, 3);
+}
+
 } // namespace
 
 void MainWindow::display_nachweise(int index)
@@ -93,39 +106,54 @@ void MainWindow::display_nachweise(int index)
         if (m.scheibe_kombiniert != 0)
             zeile(gl_ergebnisse, r++, "Scheibenbeanspruchung - kombiniert", t[6], eltern);
     }
+    // The check and load case that give the largest utilisation, beside it.
+    const EINZEL_NACHWEIS *massgebend = nachweis_fehler == 0 ? m.massgebender_nachweis() : nullptr;
+    if (massgebend) {
+        QString text = QStringLiteral("Maximale Ausnutzung %1 %: %2")
+                           .arg(QString::number(100.0 * m.ausnutzung_max, 'f', 2), massgebend->name);
+        if (massgebend->lastfall >= 0 && massgebend->lastfall < m.lasten.size())
+            text += QStringLiteral(", Lastkombination %1: %2")
+                        .arg(QString::fromStdString(druck_lastnamen(m)[(size_t)massgebend->lastfall]))
+                        .arg(m.lasten[massgebend->lastfall].name);
+        notiz(gl_ergebnisse, r++, "lbl_massgebend", text, Qt::PlainText, "font: 11pt; font-weight: bold;", eltern);
+    }
     // A contradiction of the two edge options is calculated on the safe side
     // and said here, where the result is read.
-    if (m.plattenraender_widerspruch()) {
-        QLabel *hinweis = new QLabel(
-            "Widerspruch: \"Bedingungen gemäß NCI zu 9.2.3.2, (NA.9) für freie Plattenränder einhalten\" und "
-            "\"Alle Plattenränder allseitig schubsteif verbunden\" schließen sich aus; gerechnet wird mit freien "
-            "Plattenrändern (k<sub>v1</sub> = 0.66).",
-            eltern);
-        hinweis->setTextFormat(Qt::RichText);
-        hinweis->setObjectName("lbl_plattenraender_widerspruch");
-        hinweis->setWordWrap(true);
-        hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
-        gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
-    }
-    // A condition of free edges or of doing without the deflection check
-    // that is not kept names itself under the bars.
-    auto bedingungen = [&](bool gewaehlt, const QVector<NA9_BEDINGUNG> &liste, const char *name) {
+    if (m.plattenraender_widerspruch())
+        notiz(gl_ergebnisse, r++, "lbl_plattenraender_widerspruch",
+              "Widerspruch: \"Bedingungen gemäß NCI zu 9.2.3.2, (NA.9) für freie Plattenränder einhalten\" und "
+              "\"Alle Plattenränder allseitig schubsteif verbunden\" schließen sich aus; gerechnet wird mit freien "
+              "Plattenrändern (k<sub>v1</sub> = 0.66).",
+              Qt::RichText, "font: 11pt; color : #cc0000;", eltern);
+    // Every condition of free edges and of doing without the deflection
+    // check with its values: those not kept in red, each saying what is
+    // wrong as the input pages' notes say it, then the kept ones in green; a
+    // kept one is no utilisation, but the reader sees what the design
+    // relies on.
+    auto bedingungen = [&](bool gewaehlt, const QVector<NA9_BEDINGUNG> &liste, const char *option, const char *name) {
         if (nachweis_fehler != 0 || !gewaehlt)
             return;
-        QStringList verletzt;
+        QStringList verletzt, eingehalten;
         for (const NA9_BEDINGUNG &b : liste)
             if (!b.eingehalten)
                 verletzt << b.text;
-        if (verletzt.isEmpty())
-            return;
-        QLabel *hinweis = new QLabel(verletzt.join('\n'), eltern);
-        hinweis->setObjectName(name);
-        hinweis->setWordWrap(true);
-        hinweis->setStyleSheet("font: 11pt; color : #cc0000;");
-        gl_ergebnisse->addWidget(hinweis, r++, 0, 1, 3);
+            else
+                eingehalten << QString::fromUtf8(option) + QStringLiteral(": ") + m.na_bedingung_zeile(b);
+        if (!verletzt.isEmpty())
+            notiz(gl_ergebnisse, r++, name, verletzt.join('\n'), Qt::PlainText, "font: 11pt; color : #cc0000;", eltern);
+        if (!eingehalten.isEmpty())
+            notiz(gl_ergebnisse, r++, (QByteArray(name) + "_eingehalten").constData(), eingehalten.join('\n'),
+                  Qt::PlainText, "font: 11pt; color : #006400;", eltern);
     };
-    bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "lbl_na9_bedingungen");
-    bedingungen(m.na12_durchbiegung, m.na12_bedingungen(), "lbl_na12_bedingungen");
+    bedingungen(m.na9_freie_raender, m.na9_bedingungen(), "Freie Plattenränder (NA.9)", "lbl_na9_bedingungen");
+    bedingungen(m.na12_durchbiegung, m.na12_bedingungen(), "Verzicht auf den Durchbiegungsnachweis (NA.12)",
+                "lbl_na12_bedingungen");
+    // A span beyond the scope of the simplified method is designed all the
+    // same, and said.
+    const QStringList bereich = m.anwendungsbereich_hinweise();
+    if (nachweis_fehler == 0 && !bereich.isEmpty())
+        notiz(gl_ergebnisse, r++, "lbl_anwendungsbereich", QStringLiteral("Hinweis: ") + bereich.join('\n'),
+              Qt::PlainText, "font: 11pt; color : #7A4A00;", eltern);
     gl_ergebnisse->setRowStretch(r, 2);
 
     if (nachweis_fehler == 0) {
@@ -138,14 +166,12 @@ void MainWindow::display_nachweise(int index)
             lbl_error->setText("\nOK\n");
         }
     }
-    // A check asked for that could not be made is no part of an OK: the
-    // verdict says so.
-    const QString nicht_gefuehrt = m.biegung_nicht_gefuehrt();
-    if (nachweis_fehler == 0 && !nicht_gefuehrt.isEmpty()) {
+    // A check asked for that was not made is no part of an OK: the verdict
+    // says which, and why.
+    for (const QString &nachweis : nachweis_fehler == 0 ? m.nicht_gefuehrte_nachweise() : QStringList()) {
         if (lbl_error->styleSheet() == STIL_OK)
             lbl_error->setStyleSheet(STIL_ERSATZWERTE);
-        lbl_error->setText(lbl_error->text() + QStringLiteral("Nachweis der Biegebeanspruchung der Beplankung nicht geführt: ") +
-                           nicht_gefuehrt + QChar('\n'));
+        lbl_error->setText(lbl_error->text() + nachweis + QChar('\n'));
     }
     // Results of the recommended values where the position's set could not
     // be loaded are less safe than they look: the page says so.

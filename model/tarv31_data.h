@@ -65,12 +65,14 @@ enum {
 #define NA12_PLATTENMASS_MIN 1.0
 
 // The conditions of free plate edges (NA.9) and of doing without the
-// deflection check (NA.12), each a value against its bound.
+// deflection check (NA.12), each a value against its bound. The edge load
+// of free edges bounds the load and is a utilisation; every other entry is a
+// condition, kept or not.
 enum {
     NA9_LAST = 0,     // line load at the plate's edge [kN/m], at most NA9_LAST_MAX
     NA9_SEITEN,       // longer over shorter plate side, at most NA9_SEITENVERHAELTNIS_MAX
     NA9_DICKE,        // board thickness of a side [mm], at least a_r / 50
-    NA9_PLATTENMASS,  // board size of a side across the ribs' spacing [m], at least 1.3333 a_r
+    NA9_PLATTENMASS,  // board size of a side across the ribs [m], at least 1.3333 a_r
     NA12_SEITEN,      // longer over shorter plate side, at most NA12_SEITENVERHAELTNIS_MAX
     NA12_PLATTE_B,    // board width b of a side [m], at least NA12_PLATTENMASS_MIN
     NA12_PLATTE_H     // board length h of a side [m], at least NA12_PLATTENMASS_MIN
@@ -83,6 +85,15 @@ struct NA9_BEDINGUNG {
     double ausnutzung = 0;   // wert / grenze for an upper bound, grenze / wert for a lower one
     bool eingehalten = true; // ausnutzung within the tolerance of the verdict lines
     QString text;            // what is wrong, in German, when not kept (else empty)
+    int lastfall = -1;       // the load case of the largest edge load (NA9_LAST), else -1
+    char mass = 0;           // the board side of a board size: 'b' width or 'h' length
+    // Whether the entry counts as a utilisation: the edge-load bound always,
+    // a free-edge condition only when it is not kept (the design relies on
+    // it), a condition of the deflection waiver never.
+    bool zaehlt() const
+    {
+        return art == NA9_LAST || (!eingehalten && (art == NA9_SEITEN || art == NA9_DICKE || art == NA9_PLATTENMASS));
+    }
 };
 
 // Fastener error of a spacing below the minimum spacing along the edge.
@@ -110,6 +121,7 @@ struct H_LAST {
 struct EINZEL_NACHWEIS {
     QString name;
     double ausnutzung = 0;            // largest utilisation
+    int lastfall = -1;                // load case of that utilisation; -1 when none belongs to it
     int mit_teilwerten = 0;           // 1 only for the diaphragm shear family
     double teilwerte[7] = {0, 0, 0, 0, 0, 0, 0};
 };
@@ -233,6 +245,9 @@ struct NW_Scheibenbeanspruchung {
     double U_komb = 0;
     double U = 0;            // largest utilisation of the load case
     double h_eff_komb = -1;  // lever arm of the combined check [m]; -1 when not used
+    // k_v1 as the fastener term took it: below k_v1 where the plate's depth
+    // across the span is less than half the span (EN 1995-1-1 9.2.4.2(3)).
+    double k_v1_vm = 0;
     // s_v0d over the three candidates of the combined f_v0,d, then the edge
     // load over the three candidates of the combined f_v90,d
     double teil[6] = {0, 0, 0, 0, 0, 0};
@@ -277,9 +292,6 @@ public:
     double summe_cy = 0, summe_cx = 0;
     double I_p = 0;               // polar moment of the weights about (x_s, y_s)
     double k_v1 = 0, k_v2 = 0;    // panel factors of the last diaphragm check
-    // k_v1 as the fastener term of that check took it: below k_v1 where the
-    // plate is narrower than half its span (EN 1995-1-1 9.2.4.2(5)).
-    double k_v1_vm = 0;
 
     // Plate, ribs and sheathing
     int nkl_rippen = 1;
@@ -411,6 +423,17 @@ public:
     // w (1 - 6e/L) and w (1 + 6e/L) of load case i.
     double get_w_l(int i, double L) const;
     double get_w_r(int i, double L) const;
+    // The span of a load in richtung (0 x, 1 y) between the plate's edges,
+    // and the plate's depth across it [m].
+    double spannweite(int richtung) const { return richtung == 0 ? Tafel_h : Tafel_b; }
+    double scheibentiefe(int richtung) const { return richtung == 0 ? Tafel_b : Tafel_h; }
+    // EN 1995-1-1 9.2.3.2(1) takes the simplified analysis for spans of 2 b
+    // to 6 b, b the depth: true where a load case acts in richtung and its
+    // span exceeds six times the depth (by more than 0.01 m). A hint, no
+    // refusal; spans below 2 b have the annex's hint (NA.5).
+    bool spannweite_ueber_6b(int richtung) const;
+    // The texts of those hints for the results page, one per direction.
+    QStringList anwendungsbereich_hinweise() const;
     // The line load that one plate edge takes from load case i [kN/m]: the
     // larger end of the trapezoid over the load's span, half of it where the
     // load acts on both edges.
@@ -471,15 +494,21 @@ public:
     bool plattenraender_widerspruch() const { return randverbund && na9_freie_raender; }
     // The conditions of free plate edges (NA.9) for this position: the
     // largest edge load of the load cases, the plate's aspect ratio, and the
-    // thickness and board size of every active side.
+    // thickness and board size across the ribs of every active side.
     QVector<NA9_BEDINGUNG> na9_bedingungen() const;
-    // The largest utilisation of those conditions: above 1 they are not kept.
+    // What free edges add to the largest utilisation: the edge-load bound,
+    // and the ratio of every condition that is not kept (above 1).
     double na9_ausnutzung() const;
+    // The board side ('b' or 'h') of sheathing side s that lies across the
+    // ribs and bridges their spacing, whichever way boards and ribs run.
+    char plattenmass_quer_zu_rippen(int s) const;
     // The conditions for doing without the deflection check (NA.12): the
-    // plate's aspect ratio and the board sizes of every active side; the
-    // document states them as kept only where they are.
+    // plate's aspect ratio and the board sizes of every active side. They
+    // only waive a serviceability check and never count as a utilisation.
     QVector<NA9_BEDINGUNG> na12_bedingungen() const;
-    double na12_ausnutzung() const;
+    bool na12_eingehalten() const;
+    // One condition with its values and its verdict, for the results page.
+    QString na_bedingung_zeile(const NA9_BEDINGUNG &b) const;
 
     // Check families; each returns 0, or the error bits of a value it could
     // not form (cal_Scheibe: the first fastener error code of a load case).
@@ -491,6 +520,14 @@ public:
     // why, in lines for the document and the results page; "" when it is
     // made or not asked for. A check not made counts as no utilisation.
     QString biegung_nicht_gefuehrt() const;
+    // Every check asked for that the calculation did not make, one text each
+    // (its first line names it, further lines say more): the bending check
+    // without an upper side, the deflection check whose waiver (NA.12) does
+    // not hold.
+    QStringList nicht_gefuehrte_nachweise() const;
+    // The summary of the last calculation with the largest utilisation (the
+    // first on a tie), or null without one.
+    const EINZEL_NACHWEIS *massgebender_nachweis() const;
 
     // Calculation and document (the document writers live with the report).
     int cal_Print(int *err_vm);

@@ -338,6 +338,20 @@ static void Print_Felder(FILE *file, const TARV31_DATA &m, const QVector<Schnitt
 
 // ---- the chapter -----------------------------------------------------------
 
+// The simplified analysis of EN 1995-1-1 9.2.3.2(1) holds for spans of 2 b
+// to 6 b: a span beyond six times the depth of its direction is designed
+// all the same, and the document says it lies outside that scope.
+static void Print_Anwendungsbereich(FILE *file, const TARV31_DATA &m)
+{
+    for (int richtung = 0; richtung < 2; ++richtung)
+        if (m.spannweite_ueber_6b(richtung))
+            OliTxtZeile(file,
+                        "l > 6 b ê Last in %s-Richtung: Spannweite l = %.3lf m, Scheibentiefe b = %.3lf m, 6 b = "
+                        "%.3lf m\n(vereinfachtes Verfahren gemäß DIN EN 1995-1-1, 9.2.3.2(1) nur für 2 b %s l %s 6 b)",
+                        richtung == 0 ? "x" : "y", m.spannweite(richtung), m.scheibentiefe(richtung),
+                        6.0 * m.scheibentiefe(richtung), VELK_LEQ, VELK_LEQ);
+}
+
 int TARV31_DATA::Print_Eingabedaten(FILE *file)
 {
     OliSetFarbStatus(1);
@@ -381,6 +395,8 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     if (2.0 * b > h && h_eff_x > 0.5 * h + 0.01)
         OliTxtZeile(file, "h < 2 b ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = h/2 ansetzen)");
+
+    Print_Anwendungsbereich(file, *this);
 
     OliUeberschrift(file, 2, "Rippen");
     double rho_k = 0.0;
@@ -441,14 +457,11 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
         // Said as kept only where the plate and its boards keep them.
         OliUeberschrift(file, 2, "Durchbiegung");
         OliTxtZeile(file, "Die Bedingungen gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.12)");
-        bool eingehalten = true;
-        for (const NA9_BEDINGUNG &b : na12_bedingungen())
-            eingehalten = eingehalten && b.eingehalten;
-        if (eingehalten)
+        if (na12_eingehalten())
             OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind eingehalten");
         else
             OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind ╬bnicht eingehalten╬r: ein "
-                              "Durchbiegungsnachweis ist zu führen");
+                              "Durchbiegungsnachweis ist gesondert zu führen");
     }
     return 0;
 }

@@ -254,14 +254,25 @@ static void Print_Scheibe(FILE *file, const TARV31_DATA &m, Urteil &urteil)
                         VELK_gamma, m.gamma_M_bpl[s], R.f_v_k[s] / 1000.0, R.f_c_k[s] / 1000.0, m.k_v1, m.k_v2);
         }
     }
-    // Where the plate is narrower than half its span the fasteners carry
-    // less: their term takes the reduced factor, panel shear and buckling
-    // keep k_v1.
-    if (!m.nw_scheibe.isEmpty() && std::fabs(m.k_v1_vm - m.k_v1) > 1e-9)
-        OliTxtZeile(file,
-                    "Verbindungsmittel: k╬\\v1╬r x b / (h/2) = %.2lf x %.3lf m / %.3lf m = %.2lf (Scheibe schmaler als "
-                    "die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))",
-                    m.k_v1, m.Tafel_b, 0.5 * m.Tafel_h, m.k_v1_vm);
+    // Where the plate's depth across a load's span is less than half that
+    // span the fasteners carry less: their term takes the reduced factor,
+    // panel shear and buckling keep k_v1. The factor belongs to the load's
+    // direction, so each direction that has it gets its line.
+    for (int richtung = 0; richtung < 2; ++richtung) {
+        for (int i = 0; i < m.nw_scheibe.size() && i < m.lasten.size(); ++i) {
+            if ((m.lasten[i].richtung == 0) != (richtung == 0))
+                continue;
+            const double k_v1_vm = m.nw_scheibe[i].k_v1_vm;
+            if (k_v1_vm > 0.0 && k_v1_vm < m.k_v1 - 1e-9)
+                OliTxtZeile(file,
+                            "Verbindungsmittel bei Last in %s-Richtung: k╬\\v1╬r x b / (l/2) = %.2lf x %.3lf m / "
+                            "(%.3lf m / 2) = %.2lf (Scheibentiefe b kleiner als die halbe Spannweite l, DIN EN "
+                            "1995-1-1, 9.2.4.2(3))",
+                            richtung == 0 ? "x" : "y", m.k_v1, m.scheibentiefe(richtung), m.spannweite(richtung),
+                            k_v1_vm);
+            break;
+        }
+    }
     const int n = std::min(m.nw_gurte.size(), m.nw_scheibe.size());
     const std::vector<std::string> lk = druck_lastnamen(m, n);
     for (int i = 0; i < n; ++i)
@@ -320,76 +331,106 @@ static void Print_Biegung(FILE *file, const TARV31_DATA &m, Urteil &urteil)
 }
 
 // The conditions of an option of the German annex, each with its value, its
-// bound and its verdict: for free plate edges the edge load, the plate's
-// proportions and every active side's boards; for doing without the
-// deflection check the proportions and the board sizes.
+// bound and whether it is kept: for free plate edges the edge load, the
+// plate's proportions and every active side's boards; for doing without the
+// deflection check the proportions and the board sizes. What counts as a
+// utilisation prints its ratio (NA9_BEDINGUNG::zaehlt); the conditions of
+// the deflection waiver (verzicht) never count: not kept, the deflection
+// check is due and the block says so.
 static void Print_Bedingungen(FILE *file, const TARV31_DATA &m, const char *titel,
-                              const QVector<NA9_BEDINGUNG> &bedingungen, Urteil &urteil)
+                              const QVector<NA9_BEDINGUNG> &bedingungen, bool verzicht, Urteil &urteil)
 {
     static const char *const SEITE[2] = {"oben", "unten"};
     OliUeberschrift(file, 2, "%s", titel);
+    bool alle = true;
     for (const NA9_BEDINGUNG &b : bedingungen) {
         const double u = nw_ausnutzung(b.ausnutzung);
         const bool ok = b.eingehalten;
-        const char *urteil_text = ok ? "Bedingung eingehalten╬r" : "Bedingung nicht eingehalten!!!╬r";
+        alle = alle && ok;
+        // The ratio stands where it is a utilisation: the edge load, and a
+        // free-edge condition that is not kept.
+        const bool mit_u = b.zaehlt();
+        const char *urteil_text = ok         ? "╬bBedingung eingehalten╬r"
+                                  : verzicht ? "╬bBedingung nicht eingehalten╬r"
+                                             : "╬bBedingung nicht eingehalten!!!╬r";
+        char u_text[40] = "";
+        if (mit_u)
+            snprintf(u_text, sizeof u_text, "u = %.3lf ê ", u);
         switch (b.art) {
         case NA9_LAST:
             OliTxtZeile(file, "Linienlast am Plattenrand: der größere Randwert der Trapezlast, bei beidseitigem "
                               "Lastangriff die Hälfte");
-            OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m %s %.0lf kN/m ê u = %.3lf ê ╬b%s", b.wert,
-                        ok ? VELK_LEQ : ">", b.grenze, u, urteil_text);
+            OliTxtZeile(file, "max |w╬\\d╬r| = %.2lf kN/m %s %.0lf kN/m ê %s%s", b.wert, ok ? VELK_LEQ : ">", b.grenze,
+                        u_text, urteil_text);
             break;
         case NA9_SEITEN:
         case NA12_SEITEN:
-            OliTxtZeile(file,
-                        "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê u = %.3lf ê ╬b%s",
+            OliTxtZeile(file, "Seitenverhältnis max(b, h) / min(b, h) = %.3lf m / %.3lf m = %.2lf %s %.0lf ê %s%s",
                         std::max(m.Tafel_b, m.Tafel_h), std::min(m.Tafel_b, m.Tafel_h), b.wert, ok ? VELK_LEQ : ">",
-                        b.grenze, u, urteil_text);
+                        b.grenze, u_text, urteil_text);
             break;
         case NA9_DICKE:
-            OliTxtZeile(file, "Beplankung %s: t = %.2lf mm %s a╬\\r╬r / 50 = %.2lf mm ê u = %.3lf ê ╬b%s",
-                        SEITE[b.seite], b.wert, ok ? VELK_GEQ : "<", b.grenze, u, urteil_text);
+            OliTxtZeile(file, "Beplankung %s: t = %.2lf mm %s a╬\\r╬r / 50 = %.2lf mm ê %s%s", SEITE[b.seite], b.wert,
+                        ok ? VELK_GEQ : "<", b.grenze, u_text, urteil_text);
             break;
-        case NA12_PLATTE_B:
-        case NA12_PLATTE_H:
-            OliTxtZeile(file, "Beplankung %s: Plattenmaß %s = %.3lf m %s %.3lf m ê u = %.3lf ê ╬b%s", SEITE[b.seite],
-                        b.art == NA12_PLATTE_B ? "b" : "h", b.wert, ok ? VELK_GEQ : "<", b.grenze, u, urteil_text);
+        case NA9_PLATTENMASS:
+            OliTxtZeile(file,
+                        "Beplankung %s: Plattenmaß quer zu den Rippen %c = %.3lf m %s 1.3333 a╬\\r╬r = %.3lf m ê %s%s",
+                        SEITE[b.seite], b.mass, b.wert, ok ? VELK_GEQ : "<", b.grenze, u_text, urteil_text);
             break;
         default:
-            OliTxtZeile(file, "Beplankung %s: Plattenmaß %s = %.3lf m %s 1.3333 a╬\\r╬r = %.3lf m ê u = %.3lf ê ╬b%s",
-                        SEITE[b.seite], m.bpl_richtung[b.seite] == 0 ? "h" : "b", b.wert, ok ? VELK_GEQ : "<",
-                        b.grenze, u, urteil_text);
+            OliTxtZeile(file, "Beplankung %s: Plattenmaß %c = %.3lf m %s %.3lf m ê %s%s", SEITE[b.seite], b.mass,
+                        b.wert, ok ? VELK_GEQ : "<", b.grenze, u_text, urteil_text);
             break;
         }
-        urteil.zaehlen(u);
-        urteil.nicht_erfuellt |= !ok;
+        if (mit_u) {
+            urteil.zaehlen(u);
+            urteil.nicht_erfuellt |= !ok;
+        }
     }
+    if (verzicht && !alle)
+        OliTxtZeile(file, "ê ╬bein Durchbiegungsnachweis ist gesondert zu führen╬r");
 }
 
 // The summary: failed when the largest utilisation exceeds its threshold or
-// a single line of the chapter already said a check failed.
-static int Print_Zusammenfassung(FILE *file, double U_max, bool nicht_erfuellt)
+// a single line of the chapter already said a check failed. Beside it the
+// check and load case that govern, and every check asked for and not made;
+// where one is missing the verdict speaks of the checks made only.
+static int Print_Zusammenfassung(FILE *file, const TARV31_DATA *m, double U_max, bool nicht_erfuellt)
 {
     if (!file)
         return 0;
     OliUeberschrift(file, 1, "Zusammenfassung");
+    const QStringList fehlend = m ? m->nicht_gefuehrte_nachweise() : QStringList();
     char text[256];
     if (nicht_erfuellt || !(U_max <= GRENZE_SUMME)) {
         snprintf(text, sizeof text,
                  "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2lf > 1 ê ╬bNachweis nicht erfüllt╬r", U_max);
         OliTxtZeileCheck(file, text, 0);
     } else {
-        snprintf(text, sizeof text,
-                 "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2lf %s 1 ê ╬bAlle Nachweise erfüllt╬r", U_max,
-                 VELK_LEQ);
+        snprintf(text, sizeof text, "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2lf %s 1 ê ╬b%s╬r", U_max,
+                 VELK_LEQ, fehlend.isEmpty() ? "Alle Nachweise erfüllt" : "Alle geführten Nachweise erfüllt");
         OliTxtZeileCheck(file, text, 1);
+    }
+    const EINZEL_NACHWEIS *g = m ? m->massgebender_nachweis() : nullptr;
+    if (g && g->lastfall >= 0 && g->lastfall < m->lasten.size())
+        OliTxtZeile(file, "maßgebend: %s, Lastkombination %s: %s", druck_zeilentext(g->name).c_str(),
+                    druck_lastnamen(*m)[(size_t)g->lastfall].c_str(),
+                    druck_zeilentext(m->lasten[g->lastfall].name).c_str());
+    else if (g)
+        OliTxtZeile(file, "maßgebend: %s", druck_zeilentext(g->name).c_str());
+    for (const QString &nachweis : fehlend) {
+        const QStringList zeilen = nachweis.split(QChar('\n'));
+        OliTxtZeile(file, "╬b%s╬r", druck_zeilentext(zeilen.first()).c_str());
+        for (int i = 1; i < zeilen.size(); ++i)
+            OliTxtZeile(file, "%s", druck_zeilentext(zeilen[i]).c_str());
     }
     return 0;
 }
 
 int Print_Zusammenfassung(FILE *file, double U_max)
 {
-    return Print_Zusammenfassung(file, U_max, false);
+    return Print_Zusammenfassung(file, nullptr, U_max, false);
 }
 
 int TARV31_DATA::Print_Ergebnisse(FILE *file)
@@ -406,11 +447,11 @@ int TARV31_DATA::Print_Ergebnisse(FILE *file)
     if (bb_aktiv)
         Print_Biegung(file, *this, urteil);
     if (na9_freie_raender)
-        Print_Bedingungen(file, *this, "Bedingungen für freie Plattenränder (NA.9)", na9_bedingungen(), urteil);
+        Print_Bedingungen(file, *this, "Bedingungen für freie Plattenränder (NA.9)", na9_bedingungen(), false, urteil);
     if (na12_durchbiegung)
         Print_Bedingungen(file, *this, "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)",
-                          na12_bedingungen(), urteil);
-    Print_Zusammenfassung(file, urteil.U_max, urteil.nicht_erfuellt);
+                          na12_bedingungen(), true, urteil);
+    Print_Zusammenfassung(file, this, urteil.U_max, urteil.nicht_erfuellt);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 // Check driver: one call runs the whole calculation of a position (wall
 // shares, strips and wall forces, fastener design, chords, diaphragm shear,
-// sheathing bending), keeps one summary per check family and the largest
-// utilisation, and reports what prevented a result as error bits with their
-// German texts.
+// sheathing bending, free-edge bound), keeps one summary per check family
+// with the load case that governs it and the largest utilisation, names the
+// checks asked for and not made, and reports what prevented a result as
+// error bits with their German texts.
 #include "model/tarv31_data.h"
 
 #include <algorithm>
@@ -63,6 +64,17 @@ static void pruefe_waende(TARV31_DATA &m)
                                             "(%6; %7) m!")
                                  .arg(nr, meter(m.Tafel_b), meter(m.Tafel_h), meter(w.get_xa(1.0)),
                                       meter(w.get_ya(1.0)), meter(w.get_xe(1.0)), meter(w.get_ye(1.0)));
+    }
+}
+
+// A utilisation u of load case k (-1: none) into a summary, which keeps the
+// largest and its load case.
+static void groesser(EINZEL_NACHWEIS &n, double u, int k)
+{
+    u = nw_ausnutzung(u);
+    if (u > n.ausnutzung) {
+        n.ausnutzung = u;
+        n.lastfall = k;
     }
 }
 
@@ -128,8 +140,8 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
     cal_Gurte_Rippen();
     EINZEL_NACHWEIS gurte;
     gurte.name = QStringLiteral("Nachweis der Gurte");
-    for (const NW_Gurt &g : nw_gurte)
-        gurte.ausnutzung = std::max(gurte.ausnutzung, nw_ausnutzung(g.eta));
+    for (int k = 0; k < nw_gurte.size(); ++k)
+        groesser(gurte, nw_gurte[k].eta, k);
     fasse_zusammen(*this, gurte);
 
     f = cal_Scheibe();
@@ -141,8 +153,9 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
     EINZEL_NACHWEIS scheibe;
     scheibe.name = QStringLiteral("Nachweis der Scheibenbeanspruchung");
     scheibe.mit_teilwerten = 1;
-    for (const NW_Scheibenbeanspruchung &R : nw_scheibe) {
-        scheibe.ausnutzung = std::max(scheibe.ausnutzung, nw_ausnutzung(R.U));
+    for (int k = 0; k < nw_scheibe.size(); ++k) {
+        const NW_Scheibenbeanspruchung &R = nw_scheibe[k];
+        groesser(scheibe, R.U, k);
         for (int j = 0; j < 6; ++j)
             scheibe.teilwerte[j] = std::max(scheibe.teilwerte[j], nw_ausnutzung(R.teil[j]));
         scheibe.teilwerte[6] = std::max(scheibe.teilwerte[6], nw_ausnutzung(R.U_komb));
@@ -158,21 +171,20 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
         fasse_zusammen(*this, biegung);
     }
 
-    // The free-edge conditions bound the edge loads, the plate's proportions
-    // and the boards: a value beyond them is a check that fails, not a remark.
+    // Free edges bound the line load at the plate's edge: a utilisation like
+    // any other. Their conditions on the plate and the boards are kept or
+    // not; one that is not kept fails the design that relies on it, with its
+    // ratio, while a kept one says nothing about how much the plate is used.
+    // The conditions for doing without the deflection check only waive a
+    // serviceability check: not kept, that check is due and said so, but
+    // they never enter the largest utilisation.
     if (na9_freie_raender) {
         EINZEL_NACHWEIS na9;
         na9.name = QStringLiteral("Bedingungen für freie Plattenränder (NA.9)");
-        na9.ausnutzung = na9_ausnutzung();
+        for (const NA9_BEDINGUNG &b : na9_bedingungen())
+            if (b.zaehlt())
+                groesser(na9, b.ausnutzung, b.lastfall);
         fasse_zusammen(*this, na9);
-    }
-    // So do the conditions for doing without the deflection check: beyond
-    // them that check is due, and this program does not make it.
-    if (na12_durchbiegung) {
-        EINZEL_NACHWEIS na12;
-        na12.name = QStringLiteral("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)");
-        na12.ausnutzung = na12_ausnutzung();
-        fasse_zusammen(*this, na12);
     }
 
     // A check that met a value it could not divide by has no result. A
@@ -194,6 +206,27 @@ QString TARV31_DATA::biegung_nicht_gefuehrt() const
     return QStringLiteral("keine obere Beplankung vorhanden.\n"
                           "Der Nachweis gilt der oberen Beplankung, auf der die Flächenlasten liegen;\n"
                           "die Biegebeanspruchung der unteren Beplankung ist gesondert nachzuweisen.");
+}
+
+QStringList TARV31_DATA::nicht_gefuehrte_nachweise() const
+{
+    QStringList out;
+    const QString biegung = biegung_nicht_gefuehrt();
+    if (!biegung.isEmpty())
+        out << QStringLiteral("Nachweis der Biegebeanspruchung der Beplankung nicht geführt: ") + biegung;
+    if (na12_durchbiegung && !na12_eingehalten())
+        out << QStringLiteral("Die Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12) sind nicht "
+                              "eingehalten: ein Durchbiegungsnachweis ist gesondert zu führen.");
+    return out;
+}
+
+const EINZEL_NACHWEIS *TARV31_DATA::massgebender_nachweis() const
+{
+    const EINZEL_NACHWEIS *g = nullptr;
+    for (const EINZEL_NACHWEIS &n : nachweise)
+        if (!g || n.ausnutzung > g->ausnutzung)
+            g = &n;
+    return g && g->ausnutzung > 0 ? g : nullptr;
 }
 
 int TARV31_DATA::cal_nachweise()

@@ -1,7 +1,8 @@
 // Diaphragm shear of the sheathing per load case: the shear flow from the
 // largest strip shear force against the resistance of fasteners, panel shear
 // and shear buckling of each side and both sides together, with the edge load
-// across the ribs and the combined check on request.
+// across the ribs and the combined check on request; and the spans for which
+// the simplified analysis holds.
 #include "model/tarv31_data.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ static const struct {
 // Resistances of one active side for the load-duration class of the load.
 static void seite(TARV31_DATA &m, int s, H_LAST &last, NW_Scheibenbeanspruchung &R, int *fehler)
 {
+    const double tiefe = m.scheibentiefe(last.richtung), spannweite = m.spannweite(last.richtung);
     const bool frei = m.bpl_typ[s] == HOLZTYP_FREI_RECHNUNG;
     Give_Holz_k_mod(m.holzart_rippen, m.holzguete_rippen, m.nkl_rippen, last.kled, &R.k_mod_rippen[s], nullptr);
     if (frei)
@@ -78,12 +80,16 @@ static void seite(TARV31_DATA &m, int s, H_LAST &last, NW_Scheibenbeanspruchung 
     R.f_v_d[s] = nw_quotient(R.k_mod_bpl[s] * R.f_v_k[s], m.gamma_M_bpl[s], fehler, NW_FEHLER_NULLWERT) / 1000.0;
     R.f_c_d[s] = nw_quotient(R.k_mod_bpl[s] * R.f_c_k[s], m.gamma_M_bpl[s], fehler, NW_FEHLER_NULLWERT) / 1000.0;
     R.F_v_Rd[s] = m.erg_vm[s].FvRd;
-    R.f_v0_d[s] = cal_fv0d_123(R.F_v_Rd[s], R.f_v_d[s], R.f_v_d[s], t, m.k_v1, m.k_v2, a_v, a_r, m.Tafel_b,
-                               m.Tafel_h, &R.fall_0[s], &R.f_v0_d_vm[s], &R.f_v0_d_platte[s], &R.f_v0_d_beulen[s]);
+    // The narrow-panel factor (EN 1995-1-1 9.2.4.2(3)) belongs to the load's
+    // direction: the plate's depth across the span against half the span,
+    // so a plate entered turned gets the same factor.
+    R.f_v0_d[s] = cal_fv0d_123(R.F_v_Rd[s], R.f_v_d[s], R.f_v_d[s], t, m.k_v1, m.k_v2, a_v, a_r, tiefe,
+                               spannweite, &R.fall_0[s], &R.f_v0_d_vm[s], &R.f_v0_d_platte[s],
+                               &R.f_v0_d_beulen[s]);
     // The factor the fastener term took, read back from that term, so the
     // document prints what the check used and the rule stays in one place.
     if (R.F_v_Rd[s] > 0 && a_v > 0 && R.f_v0_d_vm[s] > 0)
-        m.k_v1_vm = R.f_v0_d_vm[s] * a_v / R.F_v_Rd[s];
+        R.k_v1_vm = R.f_v0_d_vm[s] * a_v / R.F_v_Rd[s];
     R.f_v90_d[s] = cal_fv90d_124(R.F_v_Rd[s], R.f_c_d[s], t, m.k_v2, a_v, a_r, &R.fall_90[s], &R.f_v90_d_vm[s],
                                  &R.f_v90_d_platte[s], &R.f_v90_d_beulen[s]);
 }
@@ -97,10 +103,10 @@ int TARV31_DATA::cal_Scheibe()
     // other option says: a contradiction of the two keeps the safe factor.
     k_v1 = randverbund && !na9_freie_raender ? 1.0 : 0.66;
     k_v2 = beide ? 0.5 : 0.33;
-    k_v1_vm = k_v1;
     for (int k = 0; k < lasten.size(); ++k) {
         H_LAST &last = lasten[k];
         NW_Scheibenbeanspruchung R;
+        R.k_v1_vm = k_v1;
         init_Parameter(last.kled);
         const int code = cal_Verbindungsmittel_Rd(erg_vm, last.kled);
         if (code != 0 && vm_fehler == 0)
@@ -121,7 +127,7 @@ int TARV31_DATA::cal_Scheibe()
 
         R.h_eff = in_x ? Tafel_b_eff : Tafel_h_eff;
         R.heff_grund = GURT_HEBEL_HEFF;
-        const double spannweite = in_x ? Tafel_h : Tafel_b, tiefe = in_x ? Tafel_b : Tafel_h;
+        const double spannweite = this->spannweite(last.richtung), tiefe = scheibentiefe(last.richtung);
         if (!scheibe_kombiniert && 0.25 * spannweite < R.h_eff) {
             R.h_eff = 0.25 * spannweite;
             R.heff_grund = GURT_HEBEL_SPANNWEITE;
@@ -160,4 +166,26 @@ int TARV31_DATA::cal_Scheibe()
     }
     rechen_fehler |= fehler;
     return vm_fehler;
+}
+
+bool TARV31_DATA::spannweite_ueber_6b(int richtung) const
+{
+    bool belastet = false;
+    for (const H_LAST &last : lasten)
+        belastet = belastet || (last.richtung == 0) == (richtung == 0);
+    return belastet && spannweite(richtung) > 6.0 * scheibentiefe(richtung) + 0.01;
+}
+
+QStringList TARV31_DATA::anwendungsbereich_hinweise() const
+{
+    QStringList out;
+    for (int richtung = 0; richtung < 2; ++richtung)
+        if (spannweite_ueber_6b(richtung))
+            out << QStringLiteral("Last in %1: Spannweite l = %2 m größer als 6 b = 6 × %3 m = %4 m. Das vereinfachte "
+                                  "Verfahren nach DIN EN 1995-1-1, 9.2.3.2(1) gilt für Spannweiten von 2 b bis 6 b "
+                                  "(b Scheibentiefe quer zur Spannweite).")
+                       .arg(richtung2string(richtung), QString::number(spannweite(richtung), 'f', 3),
+                            QString::number(scheibentiefe(richtung), 'f', 3),
+                            QString::number(6.0 * scheibentiefe(richtung), 'f', 3));
+    return out;
 }

@@ -72,7 +72,7 @@ TEST(Tafel, TiesKeepTheEarlierCase)
 
 TEST(Tafel, NarrowPanelsReduceTheFastenerTermUnderEn)
 {
-    // A panel 2.0 wide and 5.0 high: EN 1995-1-1 9.2.4.2(5) reduces by b / (h / 2) = 0.8.
+    // A panel 2.0 wide and 5.0 high: EN 1995-1-1 9.2.4.2(3) reduces by b / (h / 2) = 0.8.
     {
         Regelwerk r(EC_EMPFOHLEN);
         Schub s = fv0(600, 5, 5, 15, 1.0, 0.33, 100, 625, 2.0, 5.0);

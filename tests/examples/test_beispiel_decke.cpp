@@ -260,3 +260,46 @@ TEST(BeispielDecke, EccentricLoadAcrossTheRibsLoadsTheSheathingAtItsLargerEnd)
         EXPECT_NEAR(R.U_komb, f.U_komb, 1e-4) << f.e;
     }
 }
+
+TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
+{
+    // The example with the options of the German annex ticked (NCI to
+    // 9.2.3.2). Free edges (NA.9): the edge load is a utilisation, the wind
+    // on both edges 3.4 / 2 = 1.7 kN/m against 5 kN/m, u = 0.34 (the
+    // inclination 1.2 kN/m on one edge: 0.24); the conditions are kept and
+    // count nothing: 12 / 8 = 1.5 <= 4, t = 22 mm >= 625 / 50 = 12.5 mm, the
+    // boards' length 2.5 m across the ribs (ribs in y, boards in x) >= 1.3333
+    // * 0.625 = 0.833 m. Doing without the deflection check (NA.12): boards
+    // 0.625 m wide < 1.0 m, not kept; the deflection check is due, and no
+    // utilisation. The largest utilisation stays the nailing's 0.4002 under
+    // the wind, load case 1, and the summary names it.
+    Beispiel b;
+    TARV31_DATA &m = QDATA;
+    ASSERT_EQ(m.read_data(), 0);
+    m.na9_freie_raender = 1;
+    m.na12_durchbiegung = 1;
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    ASSERT_EQ(m.nachweise.size(), 3);
+    EXPECT_NEAR(m.nachweise[2].ausnutzung, 0.34, 1e-12);
+    EXPECT_EQ(m.nachweise[2].lastfall, 0);
+    EXPECT_NEAR(m.ausnutzung_max, 0.4002, 1e-4);
+    const EINZEL_NACHWEIS *g = m.massgebender_nachweis();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->name, QString("Nachweis der Scheibenbeanspruchung"));
+    EXPECT_EQ(g->lastfall, 0);
+    EXPECT_FALSE(m.na12_eingehalten());
+    const std::string t = dokumenttest::geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    const char *const zeilen[] = {
+        " max |w╬\\d╬r| = 1.70 kN/m ¾ 5 kN/m ê u = 0.340 ê ╬bBedingung eingehalten╬r\n",
+        " Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê ╬bBedingung "
+        "eingehalten╬r\n",
+        " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê ╬bBedingung nicht eingehalten╬r\n",
+        "U╬\\max╬r = 0.40 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n",
+        " maßgebend: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in y-Richtung\n",
+        " ╬bDie Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
+        "Durchbiegungsnachweis ist gesondert zu führen.╬r\n",
+    };
+    for (const char *z : zeilen)
+        EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
+    m.na9_freie_raender = m.na12_durchbiegung = 0;
+}

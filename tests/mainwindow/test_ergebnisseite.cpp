@@ -4,8 +4,12 @@
 #include "beispielfenster.h"
 #include "screenshot.h"
 
+#include <QAbstractButton>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "screenshot.h"
@@ -54,6 +58,28 @@ QVector<Zeile> zeilen(MainWindow &w)
 void klick(MainWindow &w, int index)
 {
     emit w.tabWidget->tabBarClicked(index);
+}
+
+// A check box ticked or cleared by a click, on its page.
+void ankreuzen(MainWindow &w, QAbstractButton *box)
+{
+    for (int i = 0; i < w.tabWidget->count(); ++i)
+        if (w.tabWidget->widget(i)->isAncestorOf(box))
+            w.tabWidget->setCurrentIndex(i);
+    QApplication::processEvents();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier,
+                      box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
+}
+
+// The example's input file with one text replaced, before the window reads it.
+void datei_aendern(Beispiel &b, const std::string &alt, const std::string &neu)
+{
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    ASSERT_NE(inp.find(alt), std::string::npos) << alt;
+    inp.replace(inp.find(alt), alt.size(), neu);
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
 }
 
 } // namespace
@@ -105,7 +131,12 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
     // Fasteners: s_v0,d / f_v0,d = 2.123 / 5.304 = 0.4002.
     EXPECT_EQ(z[0].prozent, "2.24 %");
     EXPECT_EQ(z[1].prozent, "40.02 %");
-    EXPECT_EQ(w.gl_ergebnisse->rowStretch(5), 2);
+    // Below the bars, the check and the load case that govern.
+    const QLabel *massgebend = w.findChild<QLabel *>("lbl_massgebend");
+    ASSERT_TRUE(massgebend);
+    EXPECT_EQ(massgebend->text(), "Maximale Ausnutzung 40.02 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: "
+                                  "Wind in y-Richtung");
+    EXPECT_EQ(w.gl_ergebnisse->rowStretch(6), 2);
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
     EXPECT_EQ(w.lbl_error->styleSheet(),
               "QLabel { background-color: #66FF66; color : green;  border-width: 1px; border-color: green; "
@@ -113,13 +144,13 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
 
     // Again: calculated anew, one set of rows.
     klick(w, 5);
-    EXPECT_EQ(w.gl_ergebnisse->count(), 15);
+    EXPECT_EQ(w.gl_ergebnisse->count(), 16);
 
     // The simplified check has no combined row.
     w.rb_scheibe_vereinfacht->setChecked(true);
     klick(w, 5);
     EXPECT_EQ(zeilen(w).size(), 4);
-    EXPECT_EQ(w.gl_ergebnisse->count(), 12);
+    EXPECT_EQ(w.gl_ergebnisse->count(), 13);
 }
 
 TEST(Ergebnisseite, AndereReiterRechnenNicht)
@@ -187,13 +218,18 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     // Free edges (NA.9) bound the line load at a plate edge to 5 kN/m. The
     // example's first load acts on both edges, so 12 kN/m puts 6 kN/m on
     // each: a check of 6 / 5 = 120 % that fails the verdict, not only a red
-    // cell, and names the condition under its bar.
+    // cell. Under the bars every condition with its values: the edge load
+    // not kept, in red as the input pages name it; kept, in green and no
+    // utilisation, the plate 12 / 8 = 1.50 <= 4, the boards 22 mm >= 625 /
+    // 50 = 12.5 mm and their length 2.5 m across the ribs (ribs in y, boards
+    // in x) >= 1.3333 * 0.625 = 0.833 m.
     Beispiel b;
     testutil::StandardSchrift schrift;
     MainWindow w;
     w.resize(1600, 1000);
     w.show();
-    w.cb_frei_plattenraender->setChecked(true);
+    ankreuzen(w, w.cb_frei_plattenraender);
+    ASSERT_EQ(w.cb_frei_plattenraender->isChecked(), true);
     w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 12.0);
     w.tabWidget->setCurrentIndex(5);
     klick(w, 5);
@@ -208,19 +244,41 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     ASSERT_TRUE(bedingung);
     EXPECT_EQ(bedingung->text(),
               QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand 6.00 kN/m größer als 5 kN/m!"));
+    const QString geometrie = QString::fromUtf8(
+        "Freie Plattenränder (NA.9): Seitenverhältnis 12.000 m / 8.000 m = 1.50 ≤ 4: eingehalten\n"
+        "Freie Plattenränder (NA.9): Beplankung oben: t = 22.00 mm ≥ a_r / 50 = 12.50 mm: eingehalten\n"
+        "Freie Plattenränder (NA.9): Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ≥ 1.3333 a_r = "
+        "0.833 m: eingehalten");
+    const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(), geometrie);
+    // The nailing's shear grows with the load: 0.400246 * 12 / 3.4 = 1.4126.
+    EXPECT_EQ(w.findChild<QLabel *>("lbl_massgebend")->text(),
+              "Maximale Ausnutzung 141.26 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
+              "y-Richtung");
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na9_grenze"));
 
-    // Both edge options: said on the page, calculated with free edges.
+    // Both edge options: said on the page, calculated with free edges. The
+    // example's own 3.4 kN/m keeps every condition: 1.7 / 5 = 34 %, below
+    // the nailing's 40.02 %, which governs.
     w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 3.4);
-    w.cb_plattenraender_schubsteif->setChecked(true);
+    ankreuzen(w, w.cb_plattenraender_schubsteif);
+    w.tabWidget->setCurrentIndex(5);
     klick(w, 5);
     EXPECT_DOUBLE_EQ(QDATA.k_v1, 0.66);
     const QLabel *hinweis = w.findChild<QLabel *>("lbl_plattenraender_widerspruch");
     ASSERT_TRUE(hinweis);
     EXPECT_TRUE(hinweis->text().startsWith("Widerspruch:"));
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
+    EXPECT_EQ(zeilen(w).last().prozent, "34.00 %");
     EXPECT_FALSE(w.findChild<QLabel *>("lbl_na9_bedingungen"));
+    eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(), QString::fromUtf8("Freie Plattenränder (NA.9): Linienlast am Plattenrand max |w_d| "
+                                                     "= 1.70 kN/m ≤ 5 kN/m, u = 0.340: eingehalten\n") +
+                                       geometrie);
+    EXPECT_DOUBLE_EQ(QDATA.ausnutzung_max, QDATA.nachweise[1].ausnutzung);
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_plattenraender_widerspruch"));
 }
@@ -267,14 +325,12 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
 {
     // A saved position with the option NA.12 on and the example's upper
     // boards 0.625 m wide: the form would not have let the option on, the
-    // file does. The condition is a check of its own, 1.0 / 0.625 = 160 %,
-    // named under the bars, and the verdict fails.
+    // file does. The conditions only waive the deflection check: no bar, the
+    // answer stays the nailing's 40.02 %, and the verdict says the check is
+    // due. Under the bars each condition with its values: 12 / 8 = 1.50 <= 6
+    // and the length 2.5 m >= 1.0 m kept, the width 0.625 m < 1.0 m not.
     Beispiel b;
-    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
-    const std::string alt = "\r\n0 0\r\n0 0\r\n0.625\r\n", neu = "\r\n0 0\r\n1 0\r\n0.625\r\n";
-    ASSERT_NE(inp.find(alt), std::string::npos);
-    inp.replace(inp.find(alt), alt.size(), neu);
-    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    datei_aendern(b, "\r\n0 0\r\n0 0\r\n0.625\r\n", "\r\n0 0\r\n1 0\r\n0.625\r\n");
     testutil::StandardSchrift schrift;
     MainWindow w;
     ASSERT_TRUE(w.cb_Durchbiegung->isChecked());
@@ -282,18 +338,56 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     w.show();
     w.tabWidget->setCurrentIndex(5);
     klick(w, 5);
-    const QVector<Zeile> z = zeilen(w);
-    ASSERT_FALSE(z.isEmpty());
-    EXPECT_EQ(z.last().name, QString::fromUtf8("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)"));
-    EXPECT_EQ(z.last().prozent, "160.00 %");
-    EXPECT_EQ(z.last().balken->styleSheet(), ROT);
-    EXPECT_EQ(w.lbl_error->text(), "\nNachweis nicht erbracht\n");
+    for (const Zeile &z : zeilen(w))
+        EXPECT_FALSE(z.name.contains("NA.12")) << z.name.toStdString();
+    EXPECT_NEAR(QDATA.ausnutzung_max, 0.400246, 1e-6);
+    EXPECT_EQ(w.lbl_error->text(), QString::fromUtf8("\nOK\nDie Bedingungen für den Verzicht auf den "
+                                                     "Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
+                                                     "Durchbiegungsnachweis ist gesondert zu führen.\n"));
+    EXPECT_FALSE(w.lbl_error->styleSheet().contains("#66FF66"));
     const QLabel *bedingung = w.findChild<QLabel *>("lbl_na12_bedingungen");
     ASSERT_TRUE(bedingung);
     EXPECT_EQ(bedingung->text(), QString::fromUtf8("Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben "
                                                    "mit Plattenmaß b = 0.625 m kleiner als 1.000 m!"));
+    const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na12_bedingungen_eingehalten");
+    ASSERT_TRUE(eingehalten);
+    EXPECT_EQ(eingehalten->text(),
+              QString::fromUtf8("Verzicht auf den Durchbiegungsnachweis (NA.12): Seitenverhältnis 12.000 m / 8.000 m = "
+                                "1.50 ≤ 6: eingehalten\n"
+                                "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben: Plattenmaß h = 2.500 m ≥ "
+                                "1.000 m: eingehalten"));
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na12_bedingungen"));
+}
+
+TEST(Ergebnisseite, SpannweiteUeberSechsfacherTiefeAusDerDatei)
+{
+    // A saved plate of 49 m x 8 m (the form keeps the aspect within its
+    // bound, the file need not): the wind in y spans 49 m > 6 b = 48 m, out
+    // of the scope of the simplified method (EN 1995-1-1 9.2.3.2(1)). The
+    // page says so below the bars and calculates all the same.
+    Beispiel b;
+    datei_aendern(b, "\r\n12 8\r\n8 12 1 1", "\r\n49 8\r\n8 49 1 1");
+    testutil::StandardSchrift schrift;
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    w.tabWidget->setCurrentIndex(5);
+    klick(w, 5);
+    EXPECT_FALSE(zeilen(w).isEmpty());
+    const QLabel *hinweis = w.findChild<QLabel *>("lbl_anwendungsbereich");
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), QString::fromUtf8("Hinweis: Last in y-Richtung: Spannweite l = 49.000 m größer als 6 b = "
+                                                 "6 × 8.000 m = 48.000 m. Das vereinfachte Verfahren nach DIN EN "
+                                                 "1995-1-1, 9.2.3.2(1) gilt für Spannweiten von 2 b bis 6 b (b "
+                                                 "Scheibentiefe quer zur Spannweite)."));
+    QApplication::processEvents();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_anwendungsbereich"));
+    // The example as it ships is within the scope.
+    Beispiel c;
+    MainWindow v;
+    klick(v, 5);
+    EXPECT_FALSE(v.findChild<QLabel *>("lbl_anwendungsbereich"));
 }
 
 TEST(ErgebnisseiteBild, OhneParametersatzSagtDieSeiteWomitGerechnetWird)

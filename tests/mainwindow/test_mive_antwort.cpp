@@ -94,22 +94,24 @@ TEST(MiveAntwort, FreeEdgeConditionsNotKeptAreTheAnswer)
 
 TEST(MiveAntwort, AUtilisationThatIsNoNumberIsNoResult)
 {
-    // Doing without the deflection check (NA.12) asks boards at least 1.0 m
-    // wide: boards of width 0 give u = 1.0 / 0, which the checks keep as the
-    // sentinel 1e9 of a utilisation without capacity. The calculation has no
-    // error, but the caller reads a plain number: it gets -1.0 and why.
+    // Free plate edges (NA.9) ask boards at least 1.3333 a_r across the
+    // ribs: boards of size 0 give u = 0.8333 / 0, a condition not kept that
+    // the checks keep as the sentinel 1e9 of a utilisation without capacity.
+    // The calculation has no error, but the caller reads a plain number: it
+    // gets -1.0 and why.
     Antwort a;
     TARV31_DATA &m = QDATA;
-    const double breite_alt = m.bpl_b[0];
-    m.bpl_b[0] = 0;
-    m.na12_durchbiegung = 1;
+    const double breite_alt = m.bpl_b[0], laenge_alt = m.bpl_h[0];
+    m.bpl_b[0] = m.bpl_h[0] = 0;
+    m.na9_freie_raender = 1;
     ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
     EXPECT_EQ(QDATA.ausnutzung_max, 1e9);
     EXPECT_EQ(testutil::readBytes(a.x),
               "#AUSNUTZUNG\r\n -1.0\r\n \r\nDie gr\x94\xE1te Ausnutzung 1e+09 ist kein Ergebnis.\r\n\r\n"
               "#LOCK\r\n 1 0\r\n");
-    m.na12_durchbiegung = 0;
+    m.na9_freie_raender = 0;
     m.bpl_b[0] = breite_alt;
+    m.bpl_h[0] = laenge_alt;
 }
 
 TEST(MiveAntwort, CalculationErrorsAreAnsweredInCodePage850)

@@ -852,20 +852,37 @@ TEST(Wqls, ThePositionsOwnAnnexSetThatCannotBeReadGivesNoResult)
     }
 }
 
-// The option for doing without the deflection check (NA.12) stored with the
-// example, whose upper boards are 0.625 m wide: the document said its
-// conditions were kept. They ask boards of at least 1.0 m: the caller gets
-// 1.0 / 0.625 = 1.6, and the document says the check is due.
-TEST(Wqls, DoingWithoutTheDeflectionCheckAgainstItsConditionsIsNoPass)
+// The options of the German annex stored with the example answer the
+// caller with the structure's utilisation, the nailing under the wind's
+// 0.400246 (tests/examples/test_beispiel_decke.cpp), never with a condition:
+// - doing without the deflection check (NA.12) asks boards of at least
+//   1.0 m, the example's are 0.625 m wide: not kept, so the deflection check
+//   is due and the document says so, but it is a serviceability check that
+//   the waiver only spares (it answered 1.0 / 0.625 = 1.6);
+// - free plate edges (NA.9) are kept: 12 / 8 = 1.5 <= 4, t = 22 mm >=
+//   625 / 50 = 12.5 mm (it answered 12.5 / 22 = 0.568), boards 2.5 m across
+//   the ribs >= 0.833 m; the edge load, a utilisation, is 3.4 / 2 / 5 = 0.34.
+TEST(Wqls, AnnexConditionsOfTheExampleAreNoUtilisation)
 {
-    Kopie k;
-    k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", "\r\n0 0\r\n1 0\r\n0.625");
-    const Ergebnis e = k.lauf();
-    EXPECT_EQ(e.code, 1);
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 1.600000\r\n#LOCK\r\n 0 0\r\n");
-    const std::string oli = testutil::readBytes(k.datei(".oli"));
-    EXPECT_NE(oli.find("Durchbiegungsnachweis sind \xCE" "bnicht eingehalten\xCEr: ein Durchbiegungsnachweis ist zu "
-                       "f\x81hren"),
-              std::string::npos);
-    EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
+    const struct {
+        const char *schalter;
+        const char *dokument;
+    } faelle[] = {
+        {"1 0", "Durchbiegungsnachweis sind \xCE" "bnicht eingehalten\xCEr: ein Durchbiegungsnachweis ist gesondert zu "
+                "f\x81hren"},
+        {"0 1", "Seitenverh\x84ltnis max(b, h) / min(b, h) = 12.000 m / 8.000 m = 1.50 \xF3 4 \x88 \xCE" "bBedingung "
+                "eingehalten"},
+    };
+    for (const auto &f : faelle) {
+        Kopie k;
+        k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", std::string("\r\n0 0\r\n") + f.schalter + "\r\n0.625");
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1);
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n") << f.schalter;
+        const std::string oli = testutil::readBytes(k.datei(".oli"));
+        EXPECT_NE(oli.find(f.dokument), std::string::npos) << f.schalter;
+        EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
+        EXPECT_NE(oli.find("ma\xE1gebend: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in y-Richtung"),
+                  std::string::npos);
+    }
 }

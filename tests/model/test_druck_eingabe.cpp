@@ -306,7 +306,7 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     m.Tafel_b = 40;
     t = kapitel();
     EXPECT_TRUE(enthaelt(t, "  für den Verzicht auf einen Durchbiegungsnachweis sind ╬bnicht eingehalten╬r: ein "
-                            "Durchbiegungsnachweis ist zu führen\n"));
+                            "Durchbiegungsnachweis ist gesondert zu führen\n"));
     EXPECT_FALSE(enthaelt(t, "sind eingehalten"));
 }
 
@@ -471,4 +471,29 @@ TEST_F(DruckEingabe, NameOfTheActiveSetAsItStands)
     // Without an active EC5 block the line is left out.
     NAD_EC5_PARAMS = nullptr;
     EXPECT_FALSE(enthaelt(kapitel(), "Nachweise nach"));
+}
+
+TEST_F(DruckEingabe, SpanBeyondSixTimesTheDepthIsHinted)
+{
+    // EN 1995-1-1 9.2.3.2(1) takes the simplified analysis for spans l of
+    // 2 b to 6 b, b the depth across the span. A 28 m x 4 m plate under a
+    // load in y: l = 28 m > 6 b = 24 m, said under the plate; the load in x
+    // spans 4 m over the depth 28 m and has the annex's own hint (NA.5).
+    randwaende(m, 28, 4);
+    m.Tafel_b_eff = m.Tafel_h_eff = 4;
+    m.lasten = {last(1.0, 0)};
+    EXPECT_FALSE(enthaelt(kapitel(), "l > 6 b"));
+    m.lasten.append(last(1.0, 1));
+    const std::string t = kapitel();
+    EXPECT_TRUE(enthaelt(t, " l > 6 b ê Last in y-Richtung: Spannweite l = 28.000 m, Scheibentiefe b = 4.000 m, 6 b = "
+                            "24.000 m\n (vereinfachtes Verfahren gemäß DIN EN 1995-1-1, 9.2.3.2(1) nur für 2 b ¾ l "
+                            "¾ 6 b)\n"));
+    EXPECT_LT(t.find("l > 6 b"), t.find("Rippen"));
+    EXPECT_FALSE(enthaelt(t, "Last in x-Richtung: Spannweite"));
+    // Turned, the load in x spans 28 m.
+    randwaende(m, 4, 28);
+    EXPECT_TRUE(enthaelt(kapitel(), " l > 6 b ê Last in x-Richtung: Spannweite l = 28.000 m, Scheibentiefe b = 4.000 m"));
+    // Just 6 b: none.
+    randwaende(m, 24, 4);
+    EXPECT_FALSE(enthaelt(kapitel(), "l > 6 b"));
 }

@@ -129,15 +129,23 @@ TEST(DruckErgebnisse, BendingWithoutAnUpperSideSaysItWasNotMade)
     EXPECT_TRUE(enthaelt(abschnitt, "\n die Biegebeanspruchung der unteren Beplankung ist gesondert nachzuweisen.\n"));
     EXPECT_FALSE(enthaelt(abschnitt, "erfüllt"));
     EXPECT_FALSE(enthaelt(abschnitt, "u╬\\╠╬r"));
-    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1"));
+    // The summary speaks of the checks made and names the one that was not.
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n"));
+    EXPECT_FALSE(enthaelt(t, "Alle Nachweise erfüllt"));
+    const std::string summe = t.substr(t.find("Zusammenfassung"));
+    EXPECT_TRUE(enthaelt(summe, "\n ╬bNachweis der Biegebeanspruchung der Beplankung nicht geführt: keine obere "
+                                "Beplankung vorhanden.╬r\n"));
+    EXPECT_TRUE(enthaelt(summe, "\n die Biegebeanspruchung der unteren Beplankung ist gesondert nachzuweisen.\n"));
 }
 
 TEST(DruckErgebnisse, ConditionsForDoingWithoutTheDeflectionCheckWithTheirVerdicts)
 {
     // NA.12 on a 10 x 6 m plate with the upper boards 0.625 m x 2.5 m: the
-    // aspect 10 / 6 = 1.67 <= 6 (u 0.278), the width 1.0 / 0.625 = 1.6 fails,
-    // the length 1.0 / 2.5 = 0.4 holds; the summary fails although the
-    // diaphragm holds at 0.50.
+    // aspect 10 / 6 = 1.67 <= 6 and the length 2.5 m >= 1.0 m are kept, the
+    // width 0.625 m < 1.0 m is not. The conditions only waive the deflection
+    // check: each is said kept or not with its values, none counts as a
+    // utilisation, the diaphragm's 0.50 stays the largest, and the deflection
+    // check is due, in the block and in the summary.
     TARV31_DATA m;
     ein_lastfall(m, 0.5);
     m.Tafel_b = 10;
@@ -145,15 +153,23 @@ TEST(DruckErgebnisse, ConditionsForDoingWithoutTheDeflectionCheckWithTheirVerdic
     m.bpl_b[0] = 0.625;
     m.bpl_h[0] = 2.5;
     m.na12_durchbiegung = 1;
-    const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(t, "Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)╬r\n"));
-    EXPECT_TRUE(enthaelt(t, " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 6.000 m = 1.67 ¾ 6 ê u = 0.278 ê "
-                            "╬bBedingung eingehalten╬r\n"));
-    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê u = 1.600 ê ╬bBedingung nicht "
-                            "eingehalten!!!╬r\n"));
-    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß h = 2.500 m ‗ 1.000 m ê u = 0.400 ê ╬bBedingung "
+    EXPECT_TRUE(enthaelt(t, " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 6.000 m = 1.67 ¾ 6 ê ╬bBedingung "
                             "eingehalten╬r\n"));
-    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.60 > 1 ê ╬bNachweis nicht erfüllt╬r"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê ╬bBedingung nicht eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß h = 2.500 m ‗ 1.000 m ê ╬bBedingung eingehalten╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " ê ╬bein Durchbiegungsnachweis ist gesondert zu führen╬r\n"));
+    EXPECT_FALSE(enthaelt(t, "u = "));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " ╬bDie Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12) sind nicht "
+                            "eingehalten: ein Durchbiegungsnachweis ist gesondert zu führen.╬r\n"));
+    // Every condition kept: the waiver holds, nothing is due.
+    m.bpl_b[0] = 1.25;
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß b = 1.250 m ‗ 1.000 m ê ╬bBedingung eingehalten╬r\n"));
+    EXPECT_FALSE(enthaelt(t, "gesondert zu führen"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 0.50 ¾ 1 ê ╬bAlle Nachweise erfüllt╬r\n"));
 }
 
 TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
@@ -179,12 +195,11 @@ TEST(DruckErgebnisse, BendingNamesItsCombinationAndTheContinuousBoard)
 TEST(DruckErgebnisse, FreeEdgeBoundIsACheckOfItsOwn)
 {
     // Free edges (NA.9): line loads up to 5 kN/m at the plate's edge. A 10 x 6
-    // plate with 12.5 mm boards 1.25 m wide across the ribs at a_r = 0.625 m
-    // keeps the other conditions. 6 kN/m: u = 1.2, the condition and the
-    // summary fail although the diaphragm line holds.
+    // plate with 12.5 mm boards laid in y, 2.0 m long across the ribs in x at
+    // a_r = 0.625 m, keeps the other conditions. 6 kN/m: u = 1.2, the
+    // condition and the summary fail although the diaphragm line holds.
     TARV31_DATA m;
     ein_lastfall(m, 0.5);
-    m.bpl_b[0] = 1.25;
     m.lasten[0].w = -6.0;
     EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "(NA.9)"));
     m.na9_freie_raender = 1;
@@ -202,33 +217,33 @@ TEST(DruckErgebnisse, FreeEdgeConditionsEachWithItsValueAndVerdict)
 {
     // The 10 m x 5 m plate under 4.5 kN/m in x with its resultant 0.6 m off
     // the middle of the 5 m edge: w_r = 4.5 (1 + 6 * 0.6 / 5) = 7.74 kN/m at
-    // one end, u = 7.74 / 5 = 1.548 (German annex, NCI to 9.2.3.2 (NA.9)).
-    // The other conditions: 10 / 5 = 2 of at most 4; t = 12.5 mm of at least
-    // 625 / 50 = 12.5 mm; boards b = 1.25 m of at least 1.3333 * 0.625 =
-    // 0.833 m, u = 0.8333 / 1.25 = 0.667.
+    // one end, u = 7.74 / 5 = 1.548 (German annex, NCI to 9.2.3.2 (NA.9)), a
+    // utilisation. The conditions, kept, with their values and no ratio:
+    // 10 / 5 = 2 of at most 4; t = 12.5 mm of at least 625 / 50 = 12.5 mm;
+    // boards laid in y across the ribs in x, their length h = 2.0 m of at
+    // least 1.3333 * 0.625 = 0.833 m.
     TARV31_DATA m;
     ein_lastfall(m, 0.5);
     m.na9_freie_raender = 1;
     m.Tafel_b = 10;
     m.Tafel_h = 5;
-    m.bpl_b[0] = 1.25;
     m.lasten[0].w = 4.5;
     m.lasten[0].e = 0.6;
     std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     const char *const zeilen[] = {
         " Linienlast am Plattenrand: der größere Randwert der Trapezlast, bei beidseitigem Lastangriff die Hälfte\n",
         " max |w╬\\d╬r| = 7.74 kN/m > 5 kN/m ê u = 1.548 ê ╬bBedingung nicht eingehalten!!!╬r\n",
-        " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 5.000 m = 2.00 ¾ 4 ê u = 0.500 ê ╬bBedingung "
-        "eingehalten╬r\n",
-        " Beplankung oben: t = 12.50 mm ‗ a╬\\r╬r / 50 = 12.50 mm ê u = 1.000 ê ╬bBedingung eingehalten╬r\n",
-        " Beplankung oben: Plattenmaß b = 1.250 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê u = 0.667 ê ╬bBedingung "
+        " Seitenverhältnis max(b, h) / min(b, h) = 10.000 m / 5.000 m = 2.00 ¾ 4 ê ╬bBedingung eingehalten╬r\n",
+        " Beplankung oben: t = 12.50 mm ‗ a╬\\r╬r / 50 = 12.50 mm ê ╬bBedingung eingehalten╬r\n",
+        " Beplankung oben: Plattenmaß quer zu den Rippen h = 2.000 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê ╬bBedingung "
         "eingehalten╬r\n",
         "U╬\\max╬r = 1.55 > 1 ê ╬bNachweis nicht erfüllt",
     };
     for (const char *z : zeilen)
         EXPECT_TRUE(enthaelt(t, z)) << z;
-    // On both edges each takes half, 3.87 kN/m; a 30 m x 5 m plate is 6 times
-    // as long as deep: u = 6 / 4 = 1.5, the summary fails by it.
+    // On both edges each takes half, 3.87 kN/m, u = 0.774; a 30 m x 5 m
+    // plate is 6 times as long as deep: the condition is not kept, the
+    // design relies on it, so its ratio 6 / 4 = 1.5 counts and fails.
     m.lasten[0].beidseitig = 1;
     m.Tafel_b = 30;
     t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
@@ -236,16 +251,18 @@ TEST(DruckErgebnisse, FreeEdgeConditionsEachWithItsValueAndVerdict)
     EXPECT_TRUE(enthaelt(t, " Seitenverhältnis max(b, h) / min(b, h) = 30.000 m / 5.000 m = 6.00 > 4 ê u = 1.500 ê "
                             "╬bBedingung nicht eingehalten!!!╬r\n"));
     EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.50 > 1 ê ╬bNachweis nicht erfüllt"));
-    // Thin boards and boards lying in x, bounded by their length.
+    // Thin boards, and boards laid in x along the ribs, whose width 0.8 m
+    // bridges the rib spacing: 12.5 / 10 = 1.25 and 0.8333 / 0.8 = 1.042.
     m.Tafel_b = 10;
     m.bpl_t[0] = 10;
     m.bpl_richtung[0] = 0;
-    m.bpl_h[0] = 0.8;
+    m.bpl_b[0] = 0.8;
     t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(t, " Beplankung oben: t = 10.00 mm < a╬\\r╬r / 50 = 12.50 mm ê u = 1.250 ê ╬bBedingung nicht "
                             "eingehalten!!!╬r\n"));
-    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß h = 0.800 m < 1.3333 a╬\\r╬r = 0.833 m ê u = 1.042 ê "
-                            "╬bBedingung nicht eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, " Beplankung oben: Plattenmaß quer zu den Rippen b = 0.800 m < 1.3333 a╬\\r╬r = 0.833 m ê "
+                            "u = 1.042 ê ╬bBedingung nicht eingehalten!!!╬r\n"));
+    EXPECT_TRUE(enthaelt(t, "U╬\\max╬r = 1.25 > 1 ê ╬bNachweis nicht erfüllt"));
 }
 
 TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
@@ -324,36 +341,49 @@ TEST(DruckErgebnisse, ShearLinesNameTheirEffectiveHeightAndWhy)
     EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 6.000 m = Scheibentiefe quer zur Spannweite\n"));
 }
 
-TEST(DruckErgebnisse, NarrowPlatePrintsTheFactorItsFastenersTook)
+TEST(DruckErgebnisse, NarrowPlatePrintsTheFactorItsFastenersTookPerLoadDirection)
 {
-    // EN 1995-1-1 9.2.4.2(5): where the plate is narrower than half its span,
-    // the fastener term takes k_v1 b / (h/2). A 5 m x 12 m plate with free
-    // panel edges: 0.66 * 5 / (12 / 2) = 0.55, while the panel shear and the
-    // buckling terms keep 0.66. The load in y (1 kN/m over the 5 m span) is
-    // carried with h_eff = 0.25 * 5 = 1.25 m of the simplified check.
+    // EN 1995-1-1 9.2.4.2(3): where the plate's depth b across a load's span
+    // l is less than l / 2, the fastener term takes k_v1 b / (l/2). A 5 m x
+    // 12 m plate with free panel edges: a load in x spans 12 m over the depth
+    // 5 m, 0.66 * 5 / (12 / 2) = 0.55, while the panel shear and the buckling
+    // terms keep 0.66; a load in y spans 5 m over the depth 12 m and keeps
+    // 0.66 in all three terms.
     Deutschland nad;
     TARV31_DATA m;
     randwaende(m, 5, 12);
     m.Tafel_b_eff = m.Tafel_h_eff = 5;
     genagelt(m, 0);
-    m.lasten = {last(1.0, 1)};
+    m.lasten = {last(1.0, 1), last(1.0, 0)};
     ASSERT_EQ(m.cal_nachweise(), 0);
     EXPECT_DOUBLE_EQ(m.k_v1, 0.66);
-    EXPECT_NEAR(m.k_v1_vm, 0.55, 1e-12);
-    const NW_Scheibenbeanspruchung &R = m.nw_scheibe[0];
-    EXPECT_NEAR(R.f_v0_d_vm[0], R.F_v_Rd[0] * 0.55 / 75.0, 1e-9);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[0].k_v1_vm, 0.66);
+    EXPECT_NEAR(m.nw_scheibe[1].k_v1_vm, 0.55, 1e-12);
+    const NW_Scheibenbeanspruchung &y = m.nw_scheibe[0], &x = m.nw_scheibe[1];
+    EXPECT_NEAR(y.f_v0_d_vm[0], y.F_v_Rd[0] * 0.66 / 75.0, 1e-9);
+    EXPECT_NEAR(x.f_v0_d_vm[0], x.F_v_Rd[0] * 0.55 / 75.0, 1e-9);
+    EXPECT_NEAR(x.f_v0_d_platte[0], y.f_v0_d_platte[0], 1e-12);
     std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(t, "k╬\\v1╬r = 0.66, k╬\\v2╬r = 0.33\n"));
-    EXPECT_TRUE(enthaelt(t, " Verbindungsmittel: k╬\\v1╬r x b / (h/2) = 0.66 x 5.000 m / 6.000 m = 0.55 (Scheibe "
-                            "schmaler als die halbe Spannweite, DIN EN 1995-1-1, 9.2.4.2(5))\n"));
-    EXPECT_TRUE(enthaelt(t, " h╬\\eff╬r = 1.250 m = 0.25 x Spannweite 5.000 m in Lastrichtung (vereinfachter "
-                            "Nachweis)\n"));
-    // A plate at least half as wide as long: one factor, no such line.
+    EXPECT_TRUE(enthaelt(t, " Verbindungsmittel bei Last in x-Richtung: k╬\\v1╬r x b / (l/2) = 0.66 x 5.000 m / "
+                            "(12.000 m / 2) = 0.55 (Scheibentiefe b kleiner als die halbe Spannweite l, DIN EN "
+                            "1995-1-1, 9.2.4.2(3))\n"));
+    EXPECT_FALSE(enthaelt(t, "Last in y-Richtung: k╬\\v1"));
+    // The plate entered turned (12 m x 5 m): the load in y is the one reduced.
+    randwaende(m, 12, 5);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_NEAR(m.nw_scheibe[0].k_v1_vm, 0.55, 1e-12);
+    EXPECT_DOUBLE_EQ(m.nw_scheibe[1].k_v1_vm, 0.66);
+    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    EXPECT_TRUE(enthaelt(t, " Verbindungsmittel bei Last in y-Richtung: k╬\\v1╬r x b / (l/2) = 0.66 x 5.000 m / "
+                            "(12.000 m / 2) = 0.55"));
+    EXPECT_FALSE(enthaelt(t, "Last in x-Richtung: k╬\\v1"));
+    // A plate at least half as deep as its spans: one factor, no such line.
     randwaende(m, 10, 12);
     ASSERT_EQ(m.cal_nachweise(), 0);
-    EXPECT_DOUBLE_EQ(m.k_v1_vm, 0.66);
-    t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
-    EXPECT_FALSE(enthaelt(t, "Verbindungsmittel: k╬\\v1╬r"));
+    for (const NW_Scheibenbeanspruchung &R : m.nw_scheibe)
+        EXPECT_DOUBLE_EQ(R.k_v1_vm, 0.66);
+    EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "Verbindungsmittel bei Last"));
 }
 
 TEST(DruckErgebnisse, BothSidesAndTheCombinedCheck)

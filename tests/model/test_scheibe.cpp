@@ -340,11 +340,16 @@ TEST(Scheibe, BendingCheckWithoutAnUpperSideIsNotMadeAndCountsNothing)
     EXPECT_DOUBLE_EQ(m.ausnutzung_max, std::max(m.nachweise[0].ausnutzung, m.nachweise[1].ausnutzung));
     EXPECT_EQ(m.bb_eta, 0.0);
     EXPECT_TRUE(m.biegung_nicht_gefuehrt().startsWith("keine obere Beplankung vorhanden.\n"));
+    ASSERT_EQ(m.nicht_gefuehrte_nachweise().size(), 1);
+    EXPECT_EQ(m.nicht_gefuehrte_nachweise()[0],
+              QString::fromUtf8("Nachweis der Biegebeanspruchung der Beplankung nicht geführt: ") +
+                  m.biegung_nicht_gefuehrt());
     // Made as soon as the upper side is there; not asked for, nothing said.
     genagelt(m, 0);
     ASSERT_EQ(m.cal_nachweise(), 0);
     EXPECT_EQ(m.nachweise.size(), 3);
     EXPECT_TRUE(m.biegung_nicht_gefuehrt().isEmpty());
+    EXPECT_TRUE(m.nicht_gefuehrte_nachweise().isEmpty());
     m.bpl_aktiv[0] = 0;
     m.bb_aktiv = 0;
     EXPECT_TRUE(m.biegung_nicht_gefuehrt().isEmpty());
@@ -417,12 +422,11 @@ TEST(Scheibe, LoadBeyondTheFreeEdgeBoundFailsTheCheck)
 {
     // The free-edge conditions (NA.9) allow line loads up to 5 kN/m: the
     // summary is the largest |w| over 5, 6 / 5 = 1.2 here, and the position
-    // fails whatever the other checks give. The boards (1.25 m across the
+    // fails whatever the other checks give. The boards (2.0 m across the
     // ribs, 22 mm) and the plate (10 x 6 m) keep the other conditions well.
     Deutschland nad;
     TARV31_DATA m;
     platte(m, {0});
-    m.bpl_b[0] = 1.25;
     m.bpl_t[0] = 22;
     m.lasten = {last(1.0, 1), last(-6.0, 0)};
     ASSERT_EQ(m.cal_nachweise(), 0);
@@ -442,19 +446,23 @@ TEST(Scheibe, LoadBeyondTheFreeEdgeBoundFailsTheCheck)
 namespace {
 
 // The free-edge conditions (NA.9) with the option on: a 10 m x 5 m plate,
-// boards of OSB/3 22 mm, 1.25 m wide across the ribs at a_r = 0.625 m.
+// ribs in x at a_r = 0.625 m, boards of OSB/3 22 mm, 1.25 m x 2.5 m laid in
+// y, across the ribs: 2.5 m bridge the rib spacing.
 void freie_raender(TARV31_DATA &m, double b = 10, double h = 5)
 {
     platte(m, {0});
     randwaende(m, b, h);
     m.Tafel_b_eff = m.Tafel_h_eff = std::min(b, h);
+    m.bpl_richtung[0] = 1;
     m.bpl_b[0] = 1.25;
+    m.bpl_h[0] = 2.5;
     m.bpl_t[0] = 22;
     m.na9_freie_raender = 1;
 }
 
-// A position against the conditions of an option: what is changed, the
-// largest utilisation and the text of the one condition not kept.
+// A position against the conditions of an option: what is changed, what
+// the option adds to the largest utilisation and the text of the one
+// condition not kept.
 struct BedingungsFall {
     const char *was;
     double b, h;
@@ -510,30 +518,29 @@ TEST(Scheibe, FreeEdgeBoundAtTheLargerEndOfTheTrapezoid)
     }
 }
 
-TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
+TEST(Scheibe, FreeEdgeConditionsCountOnlyWhereTheyAreNotKept)
 {
-    // The input form bounds what the free-edge option (NA.9) asks beside the
-    // load: the longer plate side at most 4 times the shorter, boards at least
-    // a_r / 50 = 625 / 50 = 12.5 mm thick and at least 1.3333 a_r = 0.8333 m
-    // across the rib spacing. A position read from a file or taken over from
-    // the wall and load program meets no form: the check holds it to them,
-    // each condition as its value against its bound (1 kN/m in y: 0.2).
+    // German annex, NCI to 9.2.3.2 (NA.9), as the input form bounds it: the
+    // longer plate side at most 4 times the shorter, boards at least a_r / 50
+    // = 625 / 50 = 12.5 mm thick and at least 1.3333 a_r = 0.8333 m across
+    // the ribs. A condition is kept or not; the design relies on it, so one
+    // not kept fails the position with its ratio, while a kept one is no
+    // measure of use. The edge load bounds the load and always counts: 1 kN/m
+    // in y on one edge, u = 1 / 5 = 0.2.
     const BedingungsFall faelle[] = {
-        {"all kept: the board size governs, 0.8333 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8333125 / 1.25, nullptr},
+        {"all kept: the edge load alone", 10, 5, [](TARV31_DATA &) {}, 0.2, nullptr},
         {"30 x 5 m: 6 / 4", 30, 5, [](TARV31_DATA &) {}, 1.5,
          "Freie Plattenränder (NA.9): Platte 30.000 m x 5.000 m, längere Seite mehr als 4-mal so lang wie die "
          "kürzere!"},
-        {"20 x 5 m: just 4", 20, 5, [](TARV31_DATA &) {}, 1.0, nullptr},
+        {"20 x 5 m: just 4, kept", 20, 5, [](TARV31_DATA &) {}, 0.2, nullptr},
         {"10 mm boards: 12.5 / 10", 10, 5, [](TARV31_DATA &m) { m.bpl_t[0] = 10; }, 1.25,
          "Freie Plattenränder (NA.9): Beplankung oben mit t = 10.00 mm dünner als a_r / 50 = 12.50 mm!"},
-        {"boards in y 0.625 m wide: 0.8333 / 0.625", 10, 5, [](TARV31_DATA &m) { m.bpl_b[0] = 0.625; },
-         0.8333125 / 0.625,
-         "Freie Plattenränder (NA.9): Beplankung oben mit Plattenmaß b = 0.625 m kleiner als 1.3333 a_r = 0.833 m!"},
-        // Boards lying in x are bounded by their length h.
-        {"lower boards in x 0.8 m long", 10, 5,
+        {"12.5 mm boards: just a_r / 50, kept", 10, 5, [](TARV31_DATA &m) { m.bpl_t[0] = 12.5; }, 0.2, nullptr},
+        {"lower boards across the ribs 0.8 m long: 0.8333 / 0.8", 10, 5,
          [](TARV31_DATA &m) {
              genagelt(m, 1);
-             m.bpl_richtung[1] = 0;
+             m.bpl_t[1] = 22;
+             m.bpl_richtung[1] = 1;
              m.bpl_h[1] = 0.8;
          },
          0.8333125 / 0.8,
@@ -546,8 +553,11 @@ TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
         m.lasten = {last(1.0, 1)};
         f.aendern(m);
         ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
+        EXPECT_EQ(m.nachweise.last().name, QString::fromUtf8("Bedingungen für freie Plattenränder (NA.9)"));
         EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
         EXPECT_NEAR(m.na9_ausnutzung(), f.u, 1e-9) << f.was;
+        EXPECT_NEAR(m.ausnutzung_max, std::max({m.nachweise[0].ausnutzung, m.nachweise[1].ausnutzung, f.u}), 1e-12)
+            << f.was;
         EXPECT_EQ(nicht_eingehalten(m.na9_bedingungen()),
                   f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList())
             << f.was;
@@ -562,33 +572,74 @@ TEST(Scheibe, FreeEdgeConditionsOfTheFormHoldForEveryPosition)
         EXPECT_FALSE(n.name.contains("NA.9"));
 }
 
-TEST(Scheibe, ConditionsForDoingWithoutTheDeflectionCheckHoldForEveryPosition)
+TEST(Scheibe, FreeEdgeBoardSizeIsTheSideAcrossTheRibs)
+{
+    // NA.9 asks boards that bridge at least 1.3333 a_r = 1.3333 * 0.625 =
+    // 0.8333 m from rib to rib: the board's side across the ribs, whichever
+    // way the ribs run. Boards 0.625 m x 2.5 m: laid along the ribs their
+    // width 0.625 m spans across, u = 0.8333 / 0.625 = 1.333, not kept (the
+    // length 2.5 m gave 0.333 with ribs in x); laid across the ribs their
+    // length 2.5 m does, kept (their width failed them with ribs in x).
+    const struct {
+        int rippen, platten;
+        char mass;
+        double u;
+    } faelle[] = {
+        {AUSRICHTUNG_X, 0, 'b', 0.8333125 / 0.625},
+        {AUSRICHTUNG_X, 1, 'h', 0.8333125 / 2.5},
+        {AUSRICHTUNG_Y, 1, 'b', 0.8333125 / 0.625},
+        {AUSRICHTUNG_Y, 0, 'h', 0.8333125 / 2.5},
+    };
+    Deutschland nad;
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        freie_raender(m);
+        m.Ausrichtung_Rippen = f.rippen;
+        m.bpl_richtung[0] = f.platten;
+        m.bpl_b[0] = 0.625;
+        m.bpl_h[0] = 2.5;
+        m.lasten = {last(1.0, 1)};
+        EXPECT_EQ(m.plattenmass_quer_zu_rippen(0), f.mass);
+        const QVector<NA9_BEDINGUNG> bedingungen = m.na9_bedingungen();
+        const NA9_BEDINGUNG &b = bedingungen.last();
+        ASSERT_EQ(b.art, NA9_PLATTENMASS);
+        EXPECT_EQ(b.mass, f.mass) << f.rippen << f.platten;
+        EXPECT_NEAR(b.ausnutzung, f.u, 1e-9) << f.rippen << f.platten;
+        EXPECT_EQ(b.eingehalten, f.u < 1.0) << f.rippen << f.platten;
+        ASSERT_EQ(m.cal_nachweise(), 0);
+        // Kept, the edge load's 0.2 stands for the option; not kept, the ratio.
+        EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u < 1.0 ? 0.2 : f.u, 1e-9);
+    }
+}
+
+TEST(Scheibe, DeflectionWaiverConditionsNeverCountAsAUtilisation)
 {
     // German annex, NCI to 9.2.3.2 (NA.12), as the input form bounds the
     // option: the longer plate side at most 6 times the shorter, boards at
-    // least 1.0 m wide and long. The document stated them as kept whatever
-    // the plate; from a file or the wall and load program they are now a
-    // check of their own, each condition its value against its bound.
+    // least 1.0 m wide and long. The conditions only waive the deflection
+    // check, a serviceability check: kept or not they add nothing to the
+    // largest utilisation or the answer; not kept, that check is due and is
+    // named as a check not made.
     const BedingungsFall faelle[] = {
-        {"all kept: the board width governs, 1.0 / 1.25", 10, 5, [](TARV31_DATA &) {}, 0.8, nullptr},
-        {"30 x 4 m: 7.5 / 6", 30, 4, [](TARV31_DATA &) {}, 1.25,
+        {"all kept", 10, 5, [](TARV31_DATA &) {}, 0, nullptr},
+        {"30 x 4 m: 7.5 > 6", 30, 4, [](TARV31_DATA &) {}, 0,
          "Verzicht auf den Durchbiegungsnachweis (NA.12): Platte 30.000 m x 4.000 m, längere Seite mehr als 6-mal so "
          "lang wie die kürzere!"},
-        {"24 x 4 m: just 6", 24, 4, [](TARV31_DATA &) {}, 1.0, nullptr},
-        {"boards 0.625 m wide: 1.0 / 0.625", 10, 5, [](TARV31_DATA &m) { m.bpl_b[0] = 0.625; }, 1.6,
+        {"24 x 4 m: just 6", 24, 4, [](TARV31_DATA &) {}, 0, nullptr},
+        {"boards 0.625 m wide", 10, 5, [](TARV31_DATA &m) { m.bpl_b[0] = 0.625; }, 0,
          "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung oben mit Plattenmaß b = 0.625 m kleiner als "
          "1.000 m!"},
-        {"lower boards 0.8 m long: 1.0 / 0.8", 10, 5,
+        {"lower boards 0.8 m long", 10, 5,
          [](TARV31_DATA &m) {
              genagelt(m, 1);
              m.bpl_b[1] = 1.25;
              m.bpl_h[1] = 0.8;
          },
-         1.25,
+         0,
          "Verzicht auf den Durchbiegungsnachweis (NA.12): Beplankung unten mit Plattenmaß h = 0.800 m kleiner als "
          "1.000 m!"},
         // A side that is not there has no boards to ask about.
-        {"lower side off", 10, 5, [](TARV31_DATA &m) { m.bpl_h[1] = 0.5; }, 0.8, nullptr},
+        {"lower side off", 10, 5, [](TARV31_DATA &m) { m.bpl_h[1] = 0.5; }, 0, nullptr},
     };
     Deutschland nad;
     for (const auto &f : faelle) {
@@ -598,16 +649,122 @@ TEST(Scheibe, ConditionsForDoingWithoutTheDeflectionCheckHoldForEveryPosition)
         m.Tafel_b_eff = m.Tafel_h_eff = std::min(f.b, f.h);
         m.bpl_b[0] = 1.25;
         m.bpl_h[0] = 2.5;
-        m.na12_durchbiegung = 1;
         m.lasten = {last(1.0, 1)};
         f.aendern(m);
         ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
-        EXPECT_EQ(m.nachweise.last().name,
-                  QString::fromUtf8("Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12)"));
-        EXPECT_NEAR(m.nachweise.last().ausnutzung, f.u, 1e-9) << f.was;
-        EXPECT_NEAR(m.na12_ausnutzung(), f.u, 1e-9) << f.was;
+        const double ohne = m.ausnutzung_max;
+        const int familien = m.nachweise.size();
+        m.na12_durchbiegung = 1;
+        ASSERT_EQ(m.cal_nachweise(), 0) << f.was;
+        EXPECT_EQ(m.nachweise.size(), familien) << f.was;
+        EXPECT_DOUBLE_EQ(m.ausnutzung_max, ohne) << f.was;
+        EXPECT_EQ(m.na12_eingehalten(), !f.text) << f.was;
         EXPECT_EQ(nicht_eingehalten(m.na12_bedingungen()),
                   f.text ? QStringList{QString::fromUtf8(f.text)} : QStringList())
             << f.was;
+        EXPECT_EQ(m.nicht_gefuehrte_nachweise(),
+                  f.text ? QStringList{QString::fromUtf8("Die Bedingungen für den Verzicht auf den "
+                                                         "Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
+                                                         "Durchbiegungsnachweis ist gesondert zu führen.")}
+                         : QStringList())
+            << f.was;
     }
+}
+
+TEST(Scheibe, ConditionLinesShowTheirRatioWhereItCounts)
+{
+    // The lines of the results page: a 30 m x 4 m plate is 7.5 times as long
+    // as deep. Free edges (NA.9, at most 4): not kept, its ratio 7.5 / 4 =
+    // 1.875 counts and is shown; the deflection waiver (NA.12, at most 6):
+    // not kept, shown without a ratio, since it never counts.
+    Deutschland nad;
+    TARV31_DATA m;
+    freie_raender(m, 30, 4);
+    m.lasten = {last(1.0, 1)};
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[1]),
+              QString::fromUtf8("Seitenverhältnis 30.000 m / 4.000 m = 7.50 > 4, u = 1.875: nicht eingehalten"));
+    EXPECT_EQ(m.na_bedingung_zeile(m.na12_bedingungen()[0]),
+              QString::fromUtf8("Seitenverhältnis 30.000 m / 4.000 m = 7.50 > 6: nicht eingehalten"));
+    // Kept, a condition of free edges shows no ratio either; the edge load
+    // always does: 1 / 5 = 0.2.
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[2]),
+              QString::fromUtf8("Beplankung oben: t = 22.00 mm ≥ a_r / 50 = 12.50 mm: eingehalten"));
+    EXPECT_EQ(m.na_bedingung_zeile(m.na9_bedingungen()[0]),
+              QString::fromUtf8("Linienlast am Plattenrand max |w_d| = 1.00 kN/m ≤ 5 kN/m, u = 0.200: eingehalten"));
+}
+
+TEST(Scheibe, GoverningCheckAndLoadCase)
+{
+    // One side under two loads in y on the 10 x 6 m plate: the diaphragm's
+    // U grows with w (s_v0d = w L / 2 / h_eff, h_eff = 0.25 * 10 = 2.5 m),
+    // so the second load, 3 kN/m against 2 kN/m, governs: U = 6 / f_v0,d.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    m.lasten = {last(2.0, 1), last(3.0, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    const EINZEL_NACHWEIS *g = m.massgebender_nachweis();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->name, QString("Nachweis der Scheibenbeanspruchung"));
+    EXPECT_EQ(g->lastfall, 1);
+    EXPECT_DOUBLE_EQ(g->ausnutzung, m.ausnutzung_max);
+    EXPECT_NEAR(g->ausnutzung, 6.0 / m.nw_scheibe[1].f_v0_d_ges, 1e-12);
+    EXPECT_EQ(m.nachweise[0].lastfall, m.nw_gurte[0].eta > m.nw_gurte[1].eta ? 0 : 1);
+    // Free edges under 6 kN/m on one edge of the first load, nailed in three
+    // rows so that the diaphragm stays below: the edge-load bound 6 / 5 = 1.2
+    // governs, with its load case.
+    m.na9_freie_raender = 1;
+    m.vm_reihig[0] = 2;
+    m.lasten[0].w = 6.0;
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    EXPECT_LT(m.nachweise[1].ausnutzung, 1.2);
+    g = m.massgebender_nachweis();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->name, QString::fromUtf8("Bedingungen für freie Plattenränder (NA.9)"));
+    EXPECT_EQ(g->lastfall, 0);
+    EXPECT_DOUBLE_EQ(m.ausnutzung_max, 1.2);
+    // A plate condition not kept governs without a load case: 30 x 5 m is 6
+    // times as long as deep, 6 / 4 = 1.5.
+    randwaende(m, 30, 5);
+    m.lasten = {last(0.2, 1)};
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    g = m.massgebender_nachweis();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->lastfall, -1);
+    EXPECT_DOUBLE_EQ(m.ausnutzung_max, 1.5);
+    // No calculation, nothing governs.
+    EXPECT_FALSE(TARV31_DATA().massgebender_nachweis());
+}
+
+TEST(Scheibe, SpansBeyondSixTimesTheDepthAreOutsideTheSimplifiedMethod)
+{
+    // EN 1995-1-1 9.2.3.2(1): the simplified analysis for spans l of 2 b to
+    // 6 b, b the depth across the span. A 28 m x 4 m plate: a load in y spans
+    // 28 m > 6 * 4 = 24 m; a load in x spans 4 m over the depth 28 m, below
+    // 2 b (the annex's own hint, NA.5). A hint, never a refusal.
+    Deutschland nad;
+    TARV31_DATA m;
+    platte(m, {0});
+    randwaende(m, 28, 4);
+    m.Tafel_b_eff = m.Tafel_h_eff = 4;
+    m.lasten = {last(0.5, 0)};
+    EXPECT_FALSE(m.spannweite_ueber_6b(0));
+    EXPECT_FALSE(m.spannweite_ueber_6b(1)); // no load spans 28 m
+    EXPECT_TRUE(m.anwendungsbereich_hinweise().isEmpty());
+    m.lasten.append(last(0.5, 1));
+    EXPECT_TRUE(m.spannweite_ueber_6b(1));
+    EXPECT_EQ(m.anwendungsbereich_hinweise(),
+              QStringList{QString::fromUtf8("Last in y-Richtung: Spannweite l = 28.000 m größer als 6 b = 6 × 4.000 m "
+                                            "= 24.000 m. Das vereinfachte Verfahren nach DIN EN 1995-1-1, 9.2.3.2(1) "
+                                            "gilt für Spannweiten von 2 b bis 6 b (b Scheibentiefe quer zur "
+                                            "Spannweite).")});
+    EXPECT_EQ(m.cal_nachweise(), 0);
+    // Turned, the load in x spans 28 m; 24 m x 4 m is just 6 b.
+    randwaende(m, 4, 28);
+    EXPECT_TRUE(m.spannweite_ueber_6b(0));
+    EXPECT_FALSE(m.spannweite_ueber_6b(1));
+    randwaende(m, 24, 4);
+    EXPECT_FALSE(m.spannweite_ueber_6b(1));
+    randwaende(m, 24.02, 4);
+    EXPECT_TRUE(m.spannweite_ueber_6b(1));
 }
