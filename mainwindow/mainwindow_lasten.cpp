@@ -207,7 +207,7 @@ void MainWindow::newLastT0()
 
 void MainWindow::lastT_neu_aktuell(int row)
 {
-    if (row < 0)
+    if (row < 0 || !tabellen_platz(tabelleLastT, 1, GRENZE_ANZAHL_LASTEN, "Ein neuer Lastfall"))
         return;
     newLastT(row);
     // The new row is the one the next action works on, not its neighbour.
@@ -218,7 +218,10 @@ void MainWindow::newLastTSelection()
 {
     QTableWidget *t = tabelleLastT;
     const int flag = nad_nation_flag();
-    for (int row : tabellen_auswahl(t)) {
+    const QVector<int> auswahl = tabellen_auswahl(t);
+    if (!tabellen_platz(t, auswahl.size(), GRENZE_ANZAHL_LASTEN, "Eine Kopie der Auswahl"))
+        return;
+    for (int row : auswahl) {
         const double w = zahl(t, row, 1);
         const double e = zahl(t, row, 2);
         const int richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));

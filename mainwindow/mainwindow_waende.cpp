@@ -275,11 +275,23 @@ void MainWindow::tabelle2waende()
 void MainWindow::newWand(int row)
 {
     QTableWidget *t = tabelleWaende;
-    if (row < 0 || row > t->rowCount())
+    if (row < 0 || row > t->rowCount() || !tabellen_platz(t, 1, GRENZE_ANZAHL_WAENDE, "Eine neue Wand"))
         return;
+    // The next number after the highest; where that is beyond the numbers a
+    // wall may have, the lowest number no wall has.
+    QVector<bool> vergeben(int(GRENZE_WAND_NUMMER.max) + 2, false);
     int nr = 0;
-    for (int r = 0; r < t->rowCount(); ++r)
-        nr = qMax(nr, tabellen_wert(t, r, 0).toInt());
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const int n = tabellen_wert(t, r, 0).toInt();
+        nr = qMax(nr, n);
+        if (n >= 0 && n < vergeben.size())
+            vergeben[n] = true;
+    }
+    if (nr + 1 > GRENZE_WAND_NUMMER.max) {
+        nr = 0;
+        while (vergeben[nr + 1])
+            ++nr;
+    }
     {
         // One redraw when the row is complete, not one per cell.
         const QSignalBlocker still(t);
@@ -314,7 +326,7 @@ void MainWindow::newWandSelection()
 {
     QTableWidget *t = tabelleWaende;
     const QVector<int> auswahl = tabellen_auswahl(t);
-    if (auswahl.isEmpty())
+    if (auswahl.isEmpty() || !tabellen_platz(t, auswahl.size(), GRENZE_ANZAHL_WAENDE, "Eine Kopie der Auswahl"))
         return;
     {
         const QSignalBlocker still(t);

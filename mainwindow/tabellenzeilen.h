@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include "dialogs/feldgrenzen.h"
+#include "model/eingabegrenzen.h"
+
 // A new cell holding v in the edit role.
 inline QTableWidgetItem *tabellen_zelle(const QVariant &v)
 {
@@ -93,6 +96,20 @@ QVector<int> tabellen_zuordnung(int zeilen, const QVector<T> &alt, Zeigt zeigt)
             genommen[k[row]] = true;
     }
     return k;
+}
+
+// Whether t may take `neue` more rows: a position holds no more rows than
+// its input file can read back, so a row beyond that is refused here, where
+// it would be made, and not only when the position is saved.
+inline bool tabellen_platz(QTableWidget *t, int neue, const Bereich &anzahl, const QString &zeile)
+{
+    if (t->rowCount() + neue <= anzahl.max)
+        return true;
+    FeldGrenzen::melde_ablehnung(t, QStringLiteral("%1 wird nicht angelegt: die Position fasst höchstens %2 (%3).")
+                                        .arg(zeile)
+                                        .arg(anzahl.max, 0, 'f', 0)
+                                        .arg(QString::fromUtf8(anzahl.was)));
+    return false;
 }
 
 #endif

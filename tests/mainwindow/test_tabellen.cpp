@@ -243,6 +243,54 @@ TEST(Wandtabelle, NeueWandNummerUndPlatz)
     EXPECT_EQ(nummern(t), QVector<int>({3, 7, 8}));
 }
 
+// A position holds no more walls and load cases than its input file reads
+// back (9999 each): a row beyond that was made and only the save refused
+// the position. The row is refused where it would be made, and a new wall
+// never gets a number beyond 9999.
+TEST(Tabellen, NichtMehrZeilenAlsDiePositionFasst)
+{
+    Beispiel b;
+    MainWindow w;
+    w.show();
+    QTableWidget *t = w.tabelleWaende;
+    {
+        const QSignalBlocker still(t);
+        t->setRowCount(0);
+        t->insertRow(0);
+        t->setItem(0, 0, new QTableWidgetItem);
+        t->item(0, 0)->setData(Qt::EditRole, 9999);
+        t->insertRow(1);
+        t->setItem(1, 0, new QTableWidgetItem);
+        t->item(1, 0)->setData(Qt::EditRole, 1);
+    }
+    t->setCurrentCell(1, 0);
+    QTest::mouseClick(w.btnNewWand, Qt::LeftButton);
+    EXPECT_EQ(nummern(t), QVector<int>({9999, 1, 2}));
+
+    const QString wand = QString::fromUtf8("Eine neue Wand wird nicht angelegt: die Position fasst höchstens 9999 "
+                                           "(Anzahl der Wände).");
+    const QString last = QString::fromUtf8("Ein neuer Lastfall wird nicht angelegt: die Position fasst höchstens "
+                                           "9999 (Anzahl der Lastfälle).");
+    {
+        const QSignalBlocker still(t);
+        t->setRowCount(9999);
+    }
+    t->setCurrentCell(0, 0);
+    QTest::mouseClick(w.btnNewWand, Qt::LeftButton);
+    EXPECT_EQ(t->rowCount(), 9999);
+    EXPECT_EQ(dialogtest::ablehnung(&w), wand);
+
+    QTableWidget *l = w.tabelleLastT;
+    {
+        const QSignalBlocker still(l);
+        l->setRowCount(9999);
+    }
+    l->setCurrentCell(0, 1);
+    QTest::mouseClick(w.btnNewLast, Qt::LeftButton);
+    EXPECT_EQ(l->rowCount(), 9999);
+    EXPECT_EQ(dialogtest::ablehnung(&w), last);
+}
+
 TEST(Wandtabelle, KopierenUndLoeschen)
 {
     Beispiel b;
