@@ -285,7 +285,6 @@ TEST(Tabellen, NichtMehrZeilenAlsDiePositionFasst)
         const QSignalBlocker still(l);
         l->setRowCount(9999);
     }
-    l->setCurrentCell(0, 1);
     QTest::mouseClick(w.btnNewLast, Qt::LeftButton);
     EXPECT_EQ(l->rowCount(), 9999);
     EXPECT_EQ(dialogtest::ablehnung(&w), last);
