@@ -135,12 +135,15 @@ bool fehlerantwort(const std::string &x, const std::string &text)
 
 } // namespace
 
-TEST(Wqls, FewerThanFourArgumentsPrintTheUsage)
+// A caller that gave too few arguments gets no answer: the exit code says
+// that the run was refused, the usage text stands on standard error.
+TEST(Wqls, FewerThanFourArgumentsAreRefusedWithTheUsage)
 {
     testutil::TempDir dir;
     const Ergebnis e = starte({"DECKE", "0", "1"}, dir.path());
-    EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(e.aus, std::string("usage: ") + WQLS + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_EQ(e.fehler, std::string("usage: ") + WQLS + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_EQ(e.aus, "");
 }
 
 TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
@@ -315,10 +318,9 @@ TEST(Wqls, AnAnswerThatCannotBeWrittenIsSaidWithItsOwnCode)
         << e.fehler;
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
     // Nothing was torn: the exchange file stays whole, and no new file is
-    // left beside it. The old document was made from earlier input: it is
-    // gone rather than taken for this input's.
+    // left beside it. The old document is the user's: it stays.
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), austausch);
-    EXPECT_FALSE(std::filesystem::exists(k.datei(".oli")));
+    EXPECT_EQ(testutil::readBytes(k.datei(".oli")), "altes Dokument");
     for (const char *rest : {"DECKE_01.oli.", "DECKE_01.x.", "DECKE01.SPF."})
         for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
             EXPECT_NE(eintrag.path().filename().string().rfind(rest, 0), 0u) << eintrag.path();
@@ -381,17 +383,15 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
     // Each fault made after a run of the example has left its document
     // (U = 0.400) and its plan; the wall and load program then hands over
     // half as much wind again, which the old document does not show.
+    // What stands in the document's place stays, and the answer says that
+    // it belongs to earlier input.
     struct Fall {
         const char *art, *text;
-        bool dokument_bleibt; // the file in the document's place stays
     } const faelle[] = {
-        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
-        {"schreibgeschuetzt",
-         "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: keine Schreibberechtigung. Das Rechendokument "
-         "einer fr\x81heren Eingabe wurde entfernt.",
-         false},
-        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe.", true},
-        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
+        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
+        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe "
+                 "und bleibt unver\x84ndert."},
+        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -406,9 +406,6 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         if (art == "Ordner") {
             ASSERT_EQ(remove(k.datei(".oli").c_str()), 0);
             ASSERT_EQ(mkdir(k.datei(".oli").c_str(), 0755), 0);
-        } else if (art == "schreibgeschuetzt") {
-            ASSERT_EQ(chmod(k.datei(".oli").c_str(), 0444), 0);
-            wie.fremd = true;
         } else if (art == "Link") {
             // The document lives in a folder of its own, write-protected.
             ASSERT_EQ(mkdir(k.dir.file("druck").c_str(), 0755), 0);
@@ -431,10 +428,8 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         if (art == "Plan") {
             // The document is this input's; it was written.
             EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.60 Nachweis erf\x81llt"), std::string::npos);
-        } else if (f.dokument_bleibt) {
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
         } else {
-            EXPECT_FALSE(std::filesystem::exists(k.datei(".oli"))) << art;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
         }
         if (art == "Link") {
             // Kept, as the answer says, and not torn.
