@@ -18,6 +18,8 @@
 #include "platform/velkwin.h"
 #include "mainwindow/exitdialog.h"
 
+#include <sys/stat.h>
+
 using namespace fenstertest;
 
 namespace {
@@ -233,6 +235,32 @@ TEST(Einstellungen, OhneDateiMittigUndMitTeilweiserDatei)
     }
     MainWindow w;
     EXPECT_EQ(w.sl_plotRippen->value(), 0);
+}
+
+// A FIFO in the settings file's place stopped the window before it opened,
+// and the program again at its end. It counts as a file that cannot be
+// read: the window opens centred, as for a new position; saving says that
+// the settings cannot be saved and leaves the FIFO as it is.
+TEST(Einstellungen, EinFifoStattDerDateiWirdNichtAbgewartet)
+{
+    Position p;
+    testutil::Fifo fifo(p.ini());
+    MainWindow w;
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.x(), (schirm.width() - 1) / 2 - (w.width() - 1) / 2);
+    w.show();
+    QApplication::processEvents();
+    w.ed_Tafel_b->setValue(11.5);
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    const int vorher = KVXMessageCount();
+    w.actionDaten_sichern->trigger();
+    EXPECT_EQ(KVXMessageCount(), vorher + 1);
+    const std::string meldung = KVXMessageLast();
+    EXPECT_NE(meldung.find("DECKE_01.ini: keine gew\x94hnliche Datei."), std::string::npos) << meldung;
+    struct stat st;
+    ASSERT_EQ(lstat(p.ini().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST(Programmende, FensterSchliessen)
