@@ -43,15 +43,27 @@ static int ec1_pfad(const char *env, const char *sub, const char *name, char *ou
 
 // One of the table files for reading, through the bounded reader: a FIFO in
 // its place would stop every run, a link to a device fill the memory. A
-// file that is there but cannot be read is said on standard error; the
-// tables then stay as they are, as for a missing file (no design check
-// reads them).
+// file that is there but cannot be read is said on standard error, once per
+// file and run although every set reads it; the tables then stay as they
+// are, as for a missing file (no design check reads them).
 static FILE *ec1_oeffnen(const char *path)
 {
     int grund = IFILE_FEHLT;
     FILE *f = IFILE_OeffneLesen(path, "r", &grund);
-    if (!f && grund != IFILE_FEHLT)
-        fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+    if (!f && grund != IFILE_FEHLT) {
+        static char gesagt[3][1100];
+        int frei = -1, schon = 0;
+        for (int i = 0; i < 3 && !schon; i++) {
+            schon = strcmp(gesagt[i], path) == 0;
+            if (frei < 0 && !gesagt[i][0])
+                frei = i;
+        }
+        if (!schon) {
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+            if (frei >= 0)
+                snprintf(gesagt[frei], sizeof gesagt[frei], "%s", path);
+        }
+    }
     return f;
 }
 

@@ -248,7 +248,9 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     // The contents are on the disk before the name points at them: a crash
     // after the rename never leaves an empty or torn file under the old name.
     ok = ok && fsync(n->fd) == 0;
-    ok = ok && fchmod(n->fd, (mode_t)n->modus) == 0;
+    // The old file's permissions; a file system that keeps none still saves.
+    if (ok)
+        fchmod(n->fd, (mode_t)n->modus);
     ok = ok && rename(n->neu, n->ziel) == 0;
     if (!ok) {
         /* The reason (no room, no right) is kept for the caller's message. */
