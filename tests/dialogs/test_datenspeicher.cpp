@@ -237,6 +237,25 @@ TEST_F(Speicher, GebrocheneKoepfeWerdenUebersprungen)
     EXPECT_EQ(readBytes(datei()), ohne);
 }
 
+// A FIFO in the store's place: the dialog opens without waiting for a
+// writer, lists nothing and does not replace it by a save.
+TEST_F(Speicher, EinFifoStattDerDateiWirdNichtAbgewartetUndNichtErsetzt)
+{
+    testutil::Fifo fifo(datei());
+    auto d = oeffne();
+    EXPECT_EQ(d->lw_speichern->count(), 0);
+    Meldungen m;
+    QTest::keyClicks(d->le_bezeichnung, "Neu");
+    QTest::mouseClick(d->pb_save, Qt::LeftButton);
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].contains("nicht lesbar")) << m.texte[0].toStdString();
+    EXPECT_TRUE(d->isVisible());
+    struct stat st;
+    ASSERT_EQ(lstat(datei().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(fifo.waited());
+}
+
 TEST_F(Speicher, LadenGibtDemBesitzerDenInhaltMitZeilenvorschueben)
 {
     writeBytes(datei(), FREMD_1 + EIGEN_1 + EIGEN_2);
@@ -310,25 +329,6 @@ TEST_F(Speicher, BeschaedigteOderGeaenderteDateiWirdNichtUeberschrieben)
     d->pb_delete->click();
     d->pb_ok->click();
     EXPECT_EQ(readBytes(datei()), EIGEN_2 + FREMD_1);
-}
-
-// A FIFO in the store's place: the dialog opens without waiting for a
-// writer, lists nothing and does not replace it by a save.
-TEST_F(Speicher, EinFifoStattDerDateiWirdNichtAbgewartetUndNichtErsetzt)
-{
-    testutil::Fifo fifo(datei());
-    auto d = oeffne();
-    EXPECT_EQ(d->lw_speichern->count(), 0);
-    Meldungen m;
-    QTest::keyClicks(d->le_bezeichnung, "Neu");
-    QTest::mouseClick(d->pb_save, Qt::LeftButton);
-    ASSERT_EQ(m.texte.size(), 1);
-    EXPECT_TRUE(m.texte[0].contains("nicht lesbar")) << m.texte[0].toStdString();
-    EXPECT_TRUE(d->isVisible());
-    struct stat st;
-    ASSERT_EQ(lstat(datei().c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    EXPECT_FALSE(fifo.waited());
 }
 
 TEST_F(Speicher, LeererNameOhneDateiOhneBenutzerordner)
