@@ -2,9 +2,12 @@
 // position: geometry, splitters, slider and fonts written and read back, and
 // the files that closing the window and the exit dialog leave behind.
 #include "beispielfenster.h"
+#include "platform/kvxqt.h"
+#include "tests/dialogs/meldungen.h"
 #include "screenshot.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <QFile>
 #include <QGuiApplication>
@@ -250,13 +253,25 @@ TEST(Einstellungen, EinFifoStattDerDateiWirdNichtAbgewartet)
     EXPECT_EQ(w.x(), (schirm.width() - 1) / 2 - (w.width() - 1) / 2);
     w.show();
     QApplication::processEvents();
+    // A message box runs a modal loop, which the quit request of an earlier
+    // test's end would end at once: that request is spent first.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
     w.ed_Tafel_b->setValue(11.5);
     ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
-    const int vorher = KVXMessageCount();
-    w.actionDaten_sichern->trigger();
-    EXPECT_EQ(KVXMessageCount(), vorher + 1);
-    const std::string meldung = KVXMessageLast();
-    EXPECT_NE(meldung.find("DECKE_01.ini: keine gew\x94hnliche Datei."), std::string::npos) << meldung;
+    QStringList gesagt;
+    {
+        dialogtest::Meldungen m;
+        const int vorher = KVXMessageCount();
+        w.actionDaten_sichern->trigger();
+        // Said once, in a message box or through the window library's
+        // message.
+        gesagt = m.texte;
+        if (KVXMessageCount() > vorher)
+            gesagt << kvx_from_cp850(KVXMessageLast());
+    }
+    ASSERT_EQ(gesagt.size(), 1);
+    EXPECT_TRUE(gesagt[0].contains("DECKE_01.ini: keine gewöhnliche Datei.")) << gesagt[0].toStdString();
     struct stat st;
     ASSERT_EQ(lstat(p.ini().c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
