@@ -399,6 +399,11 @@ char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *gr
             n += r;
             if (r == 0)
                 break;
+            // A file that grows while it is read is not taken in for ever.
+            if (n > (size_t)IFILE_GROESSTE) {
+                g = IFILE_ZU_GROSS;
+                break;
+            }
         }
         if (g == IFILE_LESBAR && ferror(f))
             g = IFILE_GESPERRT;

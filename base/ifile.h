@@ -31,9 +31,8 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * set it to null), puts the contents on the disk, gives the new file path's
  * permissions (a write-protected path's too; a new path gets those of a
  * plain create) and renames it over path when ok is non-zero and every byte
- * was written; otherwise it
- * removes the new file and path stays as it was. 0 when path was replaced,
- * else 1 with errno telling why. */
+ * was written; otherwise it removes the new file and path stays as it was.
+ * 0 when path was replaced, else 1 with errno telling why. */
 typedef struct IFILE_NEU {
     FILE *file;
     int fd; /* holds the lock on the new file until it is renamed */
