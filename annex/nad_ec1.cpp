@@ -3,6 +3,7 @@
 // writing the user values file, nation flag, compare and copy.
 #include "nad_ec1.h"
 #include "nad_numloc.h"
+#include "base/ifile.h"
 #include "base/spool.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -38,6 +39,32 @@ static int ec1_pfad(const char *env, const char *sub, const char *name, char *ou
     if (kvx_find_file(folder, name, out, n))
         return 1;
     return snprintf(out, n, "%s/%s", folder, name) < (int)n;
+}
+
+// One of the table files for reading, through the bounded reader: a FIFO in
+// its place would stop every run, a link to a device fill the memory. A
+// file that is there but cannot be read is said on standard error, once per
+// file and run although every set reads it; the tables then stay as they
+// are, as for a missing file (no design check reads them).
+static FILE *ec1_oeffnen(const char *path)
+{
+    int grund = IFILE_FEHLT;
+    FILE *f = IFILE_OeffneLesen(path, "r", &grund);
+    if (!f && grund != IFILE_FEHLT) {
+        static char gesagt[3][1100];
+        int frei = -1, schon = 0;
+        for (int i = 0; i < 3 && !schon; i++) {
+            schon = strcmp(gesagt[i], path) == 0;
+            if (frei < 0 && !gesagt[i][0])
+                frei = i;
+        }
+        if (!schon) {
+            fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
+            if (frei >= 0)
+                snprintf(gesagt[frei], sizeof gesagt[frei], "%s", path);
+        }
+    }
+    return f;
 }
 
 // A line end is CR LF on disk; either byte goes, whatever the stream's mode.
@@ -143,7 +170,7 @@ int Build_NAD_EC1_Empty_Tabs(EC1_TABS *block)
     char path[1100];
     if (!block || !ec1_pfad("DATA", "/NAD", EC1_DEF_FILE, path, sizeof path))
         return 0;
-    FILE *f = kvx_fopen(path, "r");
+    FILE *f = ec1_oeffnen(path);
     if (!f)
         return 0;
     memset(block->tab99_werte, 0, sizeof block->tab99_werte);
@@ -196,7 +223,7 @@ int Load_EC1_Data_From_File(const char *path, const char *name, EC1_TABS *block)
 {
     if (!path || !name || !block)
         return -1;
-    FILE *f = kvx_fopen(path, "r");
+    FILE *f = ec1_oeffnen(path);
     if (!f)
         return -1;
     if (IODUMP)
@@ -361,7 +388,11 @@ int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block)
     if (ok)
         fchmod(fd, 0644);
     if (ok && append) {
-        FILE *alt = fopen(path, "rb");
+        // Old contents that cannot be read are not dropped by the append:
+        // only a missing file starts empty.
+        int grund = IFILE_FEHLT;
+        FILE *alt = IFILE_OeffneLesen(path, "rb", &grund);
+        ok = alt || grund == IFILE_FEHLT;
         if (alt) {
             char buf[4096];
             size_t r;

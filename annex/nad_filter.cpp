@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "base/guillemet.h"
+#include "base/ifile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
@@ -89,9 +90,15 @@ static int filter_word(FILE *file, const char **rest, char *word)
 // Fills the next table entry from one definition file; 1 when an entry was made.
 static int filter_read_file(const char *path, const char *folder, int number)
 {
-    FILE *file = kvx_fopen(path, "r");
-    if (!file)
+    // Every national-annex inquiry builds the table: a FIFO or a device in a
+    // program's folder must not stop the run. Such a file counts as none.
+    int grund = IFILE_FEHLT;
+    FILE *file = IFILE_OeffneLesen(path, "r", &grund);
+    if (!file) {
+        if (grund != IFILE_FEHLT)
+            fprintf(stderr, "Programmbeschreibung %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
         return 0;
+    }
     char line[FILTER_LINE];
     int nads = 0, used = 0;
     const char *rest = NULL;

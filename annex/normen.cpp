@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "base/ifile.h"
 #include "platform/kvxstdio.h"
 
 int DIN_7_01 = 1;
@@ -51,7 +52,8 @@ const char *Versionsnummer(const char *program)
         return NULL;
     char path[1024];
     snprintf(path, sizeof path, "%s\\%s\\VERSION", exec, program ? program : "");
-    FILE *f = kvx_fopen(path, "r");
+    /* A version text is no reason to wait or to fill the memory. */
+    FILE *f = IFILE_OeffneLesen(path, "r", NULL);
     if (!f)
         return NULL;
 

@@ -46,8 +46,8 @@ static int vergleiche(const char *a, const char *b)
 {
     if (!IBAK_ON || !a || !*a || !b || !*b)
         return 1;
-    FILE *fa = kvx_fopen(a, "r");
-    FILE *fb = kvx_fopen(b, "r");
+    FILE *fa = IFILE_OeffneLesen(a, "r", NULL);
+    FILE *fb = IFILE_OeffneLesen(b, "r", NULL);
     int rc = 1;
     if (fa && fb) {
         int ca, cb;
@@ -69,7 +69,7 @@ static int vergleiche(const char *a, const char *b)
 // cannot be opened, else read's result.
 static int lieseSicher(LIESALLFKT read, const char *path)
 {
-    FILE *file = path && *path ? kvx_fopen(path, "r") : NULL;
+    FILE *file = path && *path ? IFILE_OeffneLesen(path, "r", NULL) : NULL;
     if (!file)
         return -1;
     if (!read) {
@@ -161,7 +161,7 @@ FILE *IBAK_oeffnen_zum_lesen(void)
 {
     if (!IBAK_ON || !IFILE_Existiert(BACKUP_DAT))
         return NULL;
-    return kvx_fopen(BACKUP_DAT, "r");
+    return IFILE_OeffneLesen(BACKUP_DAT, "r", NULL);
 }
 
 int IBAK_RestoreDatei(LIESALLFKT read, const char *path)

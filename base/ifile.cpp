@@ -206,17 +206,23 @@ int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
         n->neu[0] = '\0';
         return 1;
     }
-    // The new file gets the old one's permissions, or those a plain create
-    // would give.
+    // The new file ends with the old one's permissions, or those a plain
+    // create would give; until it is complete it is the writer's, so that a
+    // write-protected old file is replaced as any other (the rename needs
+    // the right to the folder, not to the file).
     struct stat st;
     if (stat(n->ziel, &st) == 0) {
-        fchmod(fd, st.st_mode & 07777);
+        n->modus = (unsigned)(st.st_mode & 07777);
     } else {
         mode_t maske = umask(0);
         umask(maske);
-        fchmod(fd, 0666 & ~maske);
+        n->modus = (unsigned)(0666 & ~maske);
     }
-    n->file = kvx_fopen(n->neu, "w");
+    fchmod(fd, (mode_t)(n->modus | S_IRUSR | S_IWUSR));
+    // The stream writes through a descriptor of its own onto the file that
+    // was made; it is never opened by its name again.
+    const int schreib = dup(fd);
+    n->file = schreib >= 0 ? kvx_fdopen(schreib, "w", -1) : NULL;
     n->fd = fd;
     if (!n->file) {
         const int e = errno;
@@ -242,6 +248,9 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     // The contents are on the disk before the name points at them: a crash
     // after the rename never leaves an empty or torn file under the old name.
     ok = ok && fsync(n->fd) == 0;
+    // The old file's permissions; a file system that keeps none still saves.
+    if (ok)
+        fchmod(n->fd, (mode_t)n->modus);
     ok = ok && rename(n->neu, n->ziel) == 0;
     if (!ok) {
         /* The reason (no room, no right) is kept for the caller's message. */
@@ -277,7 +286,7 @@ int IFILE_Copy(const char *target, const char *source)
 {
     if (!target || !*target)
         return 1;
-    FILE *quelle = source ? kvx_fopen(source, "r") : NULL;
+    FILE *quelle = source ? IFILE_OeffneLesen(source, "r", NULL) : NULL;
     if (!quelle)
         return 1;
     int rc = IFILE_SchreibAtomar(target, kopiere, quelle);
@@ -317,18 +326,101 @@ int IFILE_Pruefen(const char *path)
     return IFILE_LESBAR;
 }
 
+/* Opens what IFILE_Pruefen found readable. The file may have been exchanged
+ * since it was looked at: the open never waits (a FIFO would wait for a
+ * writer), and what was opened is looked at again before anything is read
+ * from it. The stream, or null with *grund set. */
+static FILE *oeffneGeprueft(const char *p, const char *mode, int *grund)
+{
+    const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *grund = errno == ENOENT || errno == ENOTDIR ? IFILE_FEHLT : IFILE_GESPERRT;
+        return NULL;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        *grund = IFILE_GESPERRT;
+    else if (!S_ISREG(st.st_mode))
+        *grund = IFILE_KEINE_DATEI;
+    else if (st.st_size > IFILE_GROESSTE)
+        *grund = IFILE_ZU_GROSS;
+    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        *grund = IFILE_GESPERRT;
+    else
+        *grund = IFILE_LESBAR;
+    if (*grund != IFILE_LESBAR) {
+        close(fd);
+        return NULL;
+    }
+    // The stream owns the descriptor from here on, also when it fails; a
+    // file that grew beyond the limit meanwhile is too large.
+    FILE *f = kvx_fdopen(fd, mode, IFILE_GROESSTE);
+    if (!f)
+        *grund = errno == EFBIG ? IFILE_ZU_GROSS : IFILE_GESPERRT;
+    return f;
+}
+
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund)
 {
-    int g = IFILE_Pruefen(path);
+    if (!mode)
+        mode = "r";
+    // Only for reading: a mode that writes has no place here.
+    int g = mode[0] == 'r' && !strchr(mode, '+') ? IFILE_Pruefen(path) : IFILE_GESPERRT;
     FILE *f = NULL;
     if (g == IFILE_LESBAR) {
-        f = kvx_fopen(path, mode ? mode : "r");
-        if (!f)
-            g = errno == ENOENT ? IFILE_FEHLT : IFILE_GESPERRT;
+        char p[IFILE_PFAD];
+        pfad(path, p);
+        f = oeffneGeprueft(p, mode, &g);
     }
     if (grund)
         *grund = g;
     return f;
+}
+
+char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *grund)
+{
+    int g = IFILE_FEHLT;
+    FILE *f = IFILE_OeffneLesen(path, mode, &g);
+    char *text = NULL;
+    size_t n = 0;
+    if (f) {
+        size_t platz = 0;
+        for (;;) {
+            if (platz - n < 65536) {
+                char *mehr = (char *)realloc(text, platz + 65536 + 1);
+                if (!mehr) {
+                    g = IFILE_ZU_GROSS;
+                    break;
+                }
+                text = mehr;
+                platz += 65536;
+            }
+            const size_t r = fread(text + n, 1, platz - n, f);
+            n += r;
+            if (r == 0)
+                break;
+            // A file that grows while it is read is not taken in for ever.
+            if (n > (size_t)IFILE_GROESSTE) {
+                g = IFILE_ZU_GROSS;
+                break;
+            }
+        }
+        if (g == IFILE_LESBAR && ferror(f))
+            g = IFILE_GESPERRT;
+        fclose(f);
+        if (g != IFILE_LESBAR) {
+            free(text);
+            text = NULL;
+            n = 0;
+        } else {
+            text[n] = '\0';
+        }
+    }
+    if (laenge)
+        *laenge = n;
+    if (grund)
+        *grund = g;
+    return text;
 }
 
 const char *IFILE_Grund(int grund)

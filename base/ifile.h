@@ -28,13 +28,15 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * last written before this save began and locked by no save still running
  * (never the new file of a running save, nor a user's "NAME.~kopie1").
  * IFILE_NeuBeenden closes n->file (unless the writer closed it already and
- * set it to null), puts the contents on the disk and renames the new file
- * over path when ok is non-zero and every byte was written; otherwise it
- * removes the new file and path stays as it was. 0 when path was replaced,
- * else 1 with errno telling why. */
+ * set it to null), puts the contents on the disk, gives the new file path's
+ * permissions (a write-protected path's too; a new path gets those of a
+ * plain create) and renames it over path when ok is non-zero and every byte
+ * was written; otherwise it removes the new file and path stays as it was.
+ * 0 when path was replaced, else 1 with errno telling why. */
 typedef struct IFILE_NEU {
     FILE *file;
     int fd; /* holds the lock on the new file until it is renamed */
+    unsigned modus; /* the permissions it gets before the rename */
     char ziel[4096];
     char neu[4096 + 13];
 } IFILE_NEU;
@@ -61,10 +63,18 @@ enum {
 };
 /* What path is, as one of the codes above. */
 int IFILE_Pruefen(const char *path);
-/* kvx_fopen(path, mode) for a file that IFILE_Pruefen finds readable; else
- * null. *grund (when not null) receives the code, IFILE_GESPERRT when the
- * open itself failed. */
+/* A stream for reading (mode "r" text as kvx_fopen reads it, "rb" binary) of
+ * a file that IFILE_Pruefen finds readable; else null. The open never waits
+ * and the opened file is checked again, so a file exchanged for a FIFO or a
+ * device in between is not read either; a text stream takes in at most
+ * IFILE_GROESSTE bytes. *grund (when not null) receives the code,
+ * IFILE_GESPERRT when the open itself failed or mode is no reading mode. */
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
+/* The whole file read through IFILE_OeffneLesen(path, mode, grund): a buffer
+ * of malloc with *laenge bytes and a 0 byte behind them (the caller frees
+ * it), or null with the reason in *grund (IFILE_ZU_GROSS also when the
+ * memory does not suffice). */
+char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *grund);
 /* The reason of a code as a short German text in code page 850, for messages
  * ("keine gewöhnliche Datei", ...); "" for IFILE_LESBAR. */
 const char *IFILE_Grund(int grund);

@@ -59,9 +59,11 @@ void KVXCheckCWD(void)
         cwdFehler = ENAMETOOLONG;
     else if (chdir(path) != 0)
         cwdFehler = errno ? errno : ENOENT;
+    /* A diagnostic: standard output may be what a caller reads as the
+     * program's own output. */
     if (cwdFehler) {
-        printf("KVXCheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
-        fflush(stdout);
+        fprintf(stderr, "KVXCheckCWD: Fehler beim Setzen des CWD=%s\n", cwd);
+        fflush(stderr);
     }
 }
 

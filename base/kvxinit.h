@@ -17,7 +17,7 @@ extern const KVX_STDIO_FCT_TABLE _KVX_STDIO_FCT;
  * main calls it first. */
 void KVXInitQT(void);
 /* Enters the folder named by "_KVX_CWD_" when it is set; a folder that
- * cannot be entered is reported on standard output, and KVXCheckCWDFehler
+ * cannot be entered is reported on standard error, and KVXCheckCWDFehler
  * tells why. */
 void KVXCheckCWD(void);
 /* The errno reason why the last KVXCheckCWD could not enter its folder; 0

@@ -3,6 +3,7 @@
 // the computing-time measurement.
 #include "kvxutil.h"
 
+#include "ifile.h"
 #include "platform/kvxstdio.h"
 
 #include <stdarg.h>
@@ -149,7 +150,7 @@ int DateiReplace(const char *path, const char *pattern, const char *replacement)
         replacement = "";
     // Bytes in and bytes out: the lines keep their own line ends, CR LF or
     // LF, and only the replaced texts change.
-    FILE *in = kvx_fopen(path, "rb");
+    FILE *in = IFILE_OeffneLesen(path, "rb", NULL);
     if (!in)
         return 0;
     // The new text goes to "_" + the file's own name in the same folder, so

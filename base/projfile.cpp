@@ -2,6 +2,7 @@
 // handling (open, test, remove, copy, rename, remove by pattern).
 #include "projfile.h"
 #include "kvxctype.h"
+#include "ifile.h"
 
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -117,6 +118,10 @@ FILE *OpenProjectFILE(const char *suffix, const char *mode)
     char path[NAME_SIZE];
     if (!mode || !file_path(suffix, path))
         return NULL;
+    /* A file that is only read goes through the bounded reader: it never
+     * waits for a FIFO's writer nor takes in a device. */
+    if (mode[0] == 'r' && !strchr(mode, '+'))
+        return IFILE_OeffneLesen(path, mode, NULL);
     return kvx_fopen(path, mode);
 }
 

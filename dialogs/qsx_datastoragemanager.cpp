@@ -115,14 +115,16 @@ QString pfad()
 int lies_datei(QByteArray &bytes)
 {
     bytes.clear();
-    QFile f(pfad());
-    if (!f.exists())
-        return 1;
-    // A FIFO would block, a device fill the memory: regular files only.
-    if (IFILE_Pruefen(QFile::encodeName(pfad()).constData()) != IFILE_LESBAR || !f.open(QIODevice::ReadOnly))
-        return 0;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError ? 1 : 0;
+    // A FIFO would block, a device fill the memory: the bounded reader takes
+    // regular files only, as they lie on disk.
+    int grund = IFILE_FEHLT;
+    size_t laenge = 0;
+    char *inhalt = IFILE_LiesGanz(QFile::encodeName(pfad()).constData(), "rb", &laenge, &grund);
+    if (!inhalt)
+        return grund == IFILE_FEHLT ? 1 : 0;
+    bytes = QByteArray(inhalt, (int)laenge);
+    free(inhalt);
+    return 1;
 }
 
 // A store that a broken write left behind: a NUL byte, or a last line

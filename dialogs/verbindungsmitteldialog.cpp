@@ -10,8 +10,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "base/ifile.h"
 #include "checks/teilbeiwerte.h"
 #include "checks/vmhilfen.h"
 #include "dialogs/feldgrenzen.h"
@@ -64,12 +66,19 @@ QPixmap vm_bild(const char *name)
 {
     char pfad[4096];
     const QByteArray ordner = tarv31datapath.toLocal8Bit();
-    if (!ordner.isEmpty() && kvx_find_file(ordner.constData(), name, pfad, sizeof pfad))
-        return QPixmap(QString::fromLocal8Bit(pfad));
     const char *exec = KVXGetEnv("EXEC");
-    if (exec && kvx_find_file(exec, name, pfad, sizeof pfad))
-        return QPixmap(QString::fromLocal8Bit(pfad));
-    return QPixmap();
+    const bool gefunden = (!ordner.isEmpty() && kvx_find_file(ordner.constData(), name, pfad, sizeof pfad)) ||
+                          (exec && kvx_find_file(exec, name, pfad, sizeof pfad));
+    if (!gefunden)
+        return QPixmap();
+    // Through the bounded reader: Qt would wait for a FIFO's writer.
+    size_t laenge = 0;
+    char *bytes = IFILE_LiesGanz(pfad, "rb", &laenge, nullptr);
+    QPixmap bild;
+    if (bytes)
+        bild.loadFromData(reinterpret_cast<const uchar *>(bytes), (uint)laenge);
+    free(bytes);
+    return bild;
 }
 
 // What a kind does with a control: switch it off, on, leave it, or switch it

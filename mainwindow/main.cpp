@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,13 +41,46 @@ static QString positionsnummer(const char *text, int *nr)
     return QString();
 }
 
+// The project name names files in the working folder and nowhere else: a
+// path separator, ".." or a control character would make the run read and
+// write elsewhere (or name files no one can type). The refusal's text, or
+// an empty one.
+static QString projektname(const char *name)
+{
+    // Without a project name the files would be "_01.inp" and so on: no
+    // position's.
+    if (!name[0])
+        return QStringLiteral("Der Projektname ist leer.");
+    // Control characters are shown by their code, not sent to the terminal.
+    QByteArray sichtbar;
+    bool steuerzeichen = false;
+    for (const char *c = name; *c; ++c) {
+        const unsigned char b = (unsigned char)*c;
+        if (b < 0x20 || b == 0x7F) {
+            steuerzeichen = true;
+            sichtbar += QByteArray("\\x") + QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
+        } else {
+            sichtbar += *c;
+        }
+    }
+    if (!steuerzeichen && !strpbrk(name, "/\\") && !strstr(name, ".."))
+        return QString();
+    return QStringLiteral("Der Projektname \"%1\" nennt keine Datei im Arbeitsordner: er darf weder \"/\", "
+                          "\"\\\" noch \"..\" noch ein Steuerzeichen enthalten.")
+        .arg(QString::fromLocal8Bit(sichtbar));
+}
+
 int main(int argc, char **argv)
 {
+    // A file-size limit would end the run at the first write beyond it,
+    // with the caller left waiting for its answer: the write fails instead,
+    // as on a full disk, and the run answers why.
+    signal(SIGXFSZ, SIG_IGN);
     const QString plugin_path = QString::fromLocal8Bit(getenv("QT_PLUGIN_PATH"));
     KVXInitQT();
     if (argc < 5) {
-        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
-        return WQLS_ENDE_USAGE;
+        fprintf(stderr, "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+        return WQLS_ENDE_ABGELEHNT;
     }
 
     // In the folder the program started in, the run would read and answer
@@ -64,10 +98,9 @@ int main(int argc, char **argv)
         Start_Abbruch(falsche_nummer);
         return WQLS_ENDE_ABGELEHNT;
     }
-    // Without a project name the files would be "_01.inp" and so on: no
-    // position's.
-    if (!argv[1][0]) {
-        Start_Abbruch(QStringLiteral("Der Projektname ist leer."));
+    const QString falscher_name = projektname(argv[1]);
+    if (!falscher_name.isEmpty()) {
+        Start_Abbruch(falscher_name);
         return WQLS_ENDE_ABGELEHNT;
     }
     if (PosDateien_Namen(argv[1], pos_nr) != 0) {
@@ -80,8 +113,10 @@ int main(int argc, char **argv)
     }
     SetProjectName(argv[1]);
     PosDateien_Programmpfade(getenv("EXEC"));
+    // Without the object's data folder nothing can be read: the run is
+    // refused, as a start that cannot be served.
     if (!Start_Datenpfad())
-        return 0;
+        return WQLS_ENDE_ABGELEHNT;
     PosDateien_Startmodus(pos_nr);
     const int austausch = MIVE_Datei_Lesen(MIVE_FILENAME);
     if (austausch == MIVE_DATEI_UNLESBAR)

@@ -8,17 +8,21 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTableWidget>
 
+#include "base/ifile.h"
 #include "dialogs/comboboxdelegate.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
+#include "platform/kvxqt.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -37,30 +41,51 @@ void ini_codepage(QSettings &s)
     s.setIniCodec("Windows-1252");
 }
 
-// The file as the Windows program leaves it: every line ends with CR LF.
-// Qt has already replaced the file as a whole; the line ends are put in the
-// same way, a new file renamed over the old one.
-bool ini_zeilenenden(const QString &name)
+// The settings file's contents in a temporary copy, which QSettings works on
+// instead of the file: Qt would open a FIFO in the file's place and wait for
+// ever, and take in a device whole. The file is read through the bounded
+// reader; the copy is empty when there is no file. Null when the file cannot
+// be read (*grund holds the reason) or the copy cannot be made (*grund is
+// IFILE_LESBAR, errno tells why).
+std::unique_ptr<QTemporaryFile> ini_kopie(int *grund)
 {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray alt = f.readAll();
-    f.close();
-    QByteArray neu;
-    neu.reserve(alt.size() + alt.count('\n'));
-    for (int i = 0; i < alt.size(); ++i) {
-        if (alt[i] == '\n' && (i == 0 || alt[i - 1] != '\r'))
-            neu += '\r';
-        neu += alt[i];
-    }
-    if (neu == alt)
-        return true;
-    // Unbuffered: a write the disk refuses fails here, not unnoticed in
-    // commit, which would put an empty file in the settings' place.
-    QSaveFile datei(name);
-    return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && datei.write(neu) == neu.size() &&
-           datei.commit();
+    size_t laenge = 0;
+    char *inhalt = IFILE_LiesGanz(INIFILENAME, "rb", &laenge, grund);
+    if (!inhalt && *grund != IFILE_FEHLT)
+        return nullptr;
+    *grund = IFILE_LESBAR;
+    std::unique_ptr<QTemporaryFile> kopie(new QTemporaryFile);
+    errno = 0;
+    const bool gemacht = kopie->open() && kopie->write(inhalt ? inhalt : "", (qint64)laenge) == (qint64)laenge &&
+                         kopie->flush();
+    free(inhalt);
+    if (!gemacht)
+        return nullptr;
+    kopie->close();
+    return kopie;
+}
+
+// What QSettings wrote into the copy becomes the settings file, as the
+// Windows program leaves it: every line ends with CR LF (the text mode of
+// the save puts the CR). It replaces the file as every save does, a new file
+// renamed over the old one. 0, or 1 with errno telling why.
+int ini_speichern(const QString &kopie)
+{
+    int grund = IFILE_FEHLT;
+    size_t laenge = 0;
+    char *inhalt = IFILE_LiesGanz(QFile::encodeName(kopie).constData(), "rb", &laenge, &grund);
+    if (!inhalt)
+        return 1;
+    QByteArray zeilen(inhalt, (int)laenge);
+    free(inhalt);
+    zeilen.replace("\r\n", "\n");
+    return IFILE_SchreibAtomar(
+        INIFILENAME,
+        [](FILE *f, void *text) {
+            const QByteArray &t = *static_cast<const QByteArray *>(text);
+            return fwrite(t.constData(), 1, (size_t)t.size(), f) == (size_t)t.size() ? 0 : 1;
+        },
+        &zeilen);
 }
 
 // A stored font, a value that converts to one, or the default font.
@@ -162,7 +187,12 @@ void tabelle_ganz(QSplitter *teiler, const QTableWidget *t)
 
 void MainWindow::loadSettings()
 {
-    QSettings s(ini_name(), QSettings::IniFormat);
+    // A file that cannot be read leaves the window as for a new position.
+    int grund = IFILE_FEHLT;
+    const std::unique_ptr<QTemporaryFile> kopie = ini_kopie(&grund);
+    if (!kopie && grund != IFILE_LESBAR)
+        fprintf(stderr, "Die Einstellungsdatei %s kann nicht gelesen werden: %s.\n", INIFILENAME, IFILE_Grund(grund));
+    QSettings s(kopie ? kopie->fileName() : QString(), QSettings::IniFormat);
     ini_codepage(s);
     QSplitter *const teiler[] = {splitter, splitter_2, splitter_3, splitter_11};
     if (!restoreGeometry(s.value("mainwindowGeometry").toByteArray())) {
@@ -206,40 +236,49 @@ void MainWindow::saveSettings()
 QString MainWindow::einstellungen_schreiben()
 {
     const QString name = ini_name();
-    bool geschrieben = true;
-    int grund = 0;
-    {
-        QSettings s(name, QSettings::IniFormat);
-        ini_codepage(s);
-        s.setValue("mainwindowGeometry", saveGeometry());
-        s.setValue("splitterSizes", splitter->saveState());
-        s.setValue("splitterSizes2", splitter_2->saveState());
-        s.setValue("splitterSizes3", splitter_3->saveState());
-        s.setValue("splitterSizes11", splitter_11->saveState());
-        s.setValue("slidervalue", sl_plotRippen->value());
-        s.setValue("sl_plotRippen", sl_plotRippen->value());
-        s.setValue("Font", font());
-        s.setValue("FontTable", tabelleWaende->font());
-        // QSettings tells only that the file could not be written; the
-        // system's reason is what its last call left.
-        errno = 0;
-        s.sync();
-        geschrieben = s.status() == QSettings::NoError;
-        grund = errno;
+    // The file's other keys stay: QSettings works on a copy of it. A file
+    // that cannot be read is not replaced, lest they be lost.
+    int grund = IFILE_FEHLT;
+    const std::unique_ptr<QTemporaryFile> kopie = name.isEmpty() ? nullptr : ini_kopie(&grund);
+    QString fehler;
+    if (!name.isEmpty() && !kopie)
+        fehler = grund == IFILE_LESBAR ? Schreibfehler_Grund(errno) : kvx_from_cp850(IFILE_Grund(grund));
+    if (kopie) {
+        bool geschrieben = true;
+        {
+            QSettings s(kopie->fileName(), QSettings::IniFormat);
+            ini_codepage(s);
+            s.setValue("mainwindowGeometry", saveGeometry());
+            s.setValue("splitterSizes", splitter->saveState());
+            s.setValue("splitterSizes2", splitter_2->saveState());
+            s.setValue("splitterSizes3", splitter_3->saveState());
+            s.setValue("splitterSizes11", splitter_11->saveState());
+            s.setValue("slidervalue", sl_plotRippen->value());
+            s.setValue("sl_plotRippen", sl_plotRippen->value());
+            s.setValue("Font", font());
+            s.setValue("FontTable", tabelleWaende->font());
+            // QSettings tells only that the file could not be written; the
+            // system's reason is what its last call left.
+            errno = 0;
+            s.sync();
+            geschrieben = s.status() == QSettings::NoError;
+        }
+        if (geschrieben) {
+            errno = 0;
+            geschrieben = ini_speichern(kopie->fileName()) == 0;
+        }
+        if (!geschrieben)
+            fehler = Schreibfehler_Grund(errno);
+    }
 
-        // Whoever saves the settings finds the model up to date afterwards.
-        maske2data();
-        read_input_tab2();
-        read_input_tab3();
-        read_input_tab5();
-        read_input_tab6();
-    }
-    if (!name.isEmpty() && geschrieben) {
-        errno = 0;
-        geschrieben = ini_zeilenenden(name);
-        grund = errno;
-    }
-    if (name.isEmpty() || geschrieben)
+    // Whoever saves the settings finds the model up to date afterwards.
+    maske2data();
+    read_input_tab2();
+    read_input_tab3();
+    read_input_tab5();
+    read_input_tab6();
+
+    if (fehler.isEmpty())
         return QString();
-    return QStringLiteral("Einstellungsdatei %1: %2.").arg(name, Schreibfehler_Grund(grund));
+    return QStringLiteral("Einstellungsdatei %1: %2.").arg(name, fehler);
 }

@@ -29,19 +29,14 @@ void lock_zeilen(FILE *file)
 }
 
 // A file of the document that the new one could not replace was made from
-// earlier input: it is removed, so that nobody takes it for this input's.
-// What the answer says about it (empty when nothing is there).
-QString frueheren_entfernen(const char *name, const QString &was)
+// earlier input. It is the user's and stays; the answer says that it does
+// not belong to this input (empty when nothing is there).
+QString frueheren_nennen(const char *name, const QString &was)
 {
     struct stat st;
-    if (lstat(name, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-        return QString();
-    // A link stays (it is the user's); the file it names is the old one.
-    if (S_ISREG(st.st_mode) && unlink(name) == 0)
-        return QStringLiteral(" %1 einer früheren Eingabe wurde entfernt.").arg(was);
     if (stat(name, &st) != 0 || !S_ISREG(st.st_mode))
         return QString();
-    return QStringLiteral(" %1 %2 gehört zu einer früheren Eingabe.")
+    return QStringLiteral(" %1 %2 gehört zu einer früheren Eingabe und bleibt unverändert.")
         .arg(was, QString::fromLocal8Bit(name));
 }
 
@@ -57,7 +52,7 @@ QString dokument_fehlt()
     if (druck_stand.dokument)
         texte << QStringLiteral("Das Rechendokument %1 kann nicht geschrieben werden: %2.")
                          .arg(QString::fromLocal8Bit(oli), Schreibfehler_Grund(druck_stand.dokument)) +
-                     frueheren_entfernen(oli, QStringLiteral("Das Rechendokument"));
+                     frueheren_nennen(oli, QStringLiteral("Das Rechendokument"));
     if (druck_stand.plan) {
         // A name that does not fit has been said by its reason.
         char plan[300] = "";
@@ -65,7 +60,7 @@ QString dokument_fehlt()
             kvx_path_slashes(plan);
         texte << QStringLiteral("Die Plandatei %1 kann nicht geschrieben werden: %2.")
                          .arg(QString::fromLocal8Bit(plan), Schreibfehler_Grund(druck_stand.plan)) +
-                     (plan[0] ? frueheren_entfernen(plan, QStringLiteral("Die Plandatei")) : QString());
+                     (plan[0] ? frueheren_nennen(plan, QStringLiteral("Die Plandatei")) : QString());
     }
     return texte.join(QChar('\n'));
 }

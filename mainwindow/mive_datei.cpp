@@ -197,18 +197,35 @@ void lies_lasten(FILE *f)
     }
 }
 
+// Said on standard error (the reason in code page 850).
+int unlesbar(const char *path, const char *grund)
+{
+    fprintf(stderr, "Die Austauschdatei %s kann nicht gelesen werden: %s\n", path, grund);
+    return MIVE_DATEI_UNLESBAR;
+}
+
 } // namespace
 
 int MIVE_Datei_Lesen(const char *path)
 {
     int grund = IFILE_FEHLT;
-    FILE *f = path && *path ? IFILE_OeffneLesen(path, "r", &grund) : nullptr;
-    if (!f) {
-        if (grund == IFILE_FEHLT)
-            return MIVE_DATEI_FEHLT;
-        fprintf(stderr, "Die Austauschdatei %s kann nicht gelesen werden: %s\n", path, IFILE_Grund(grund));
-        return MIVE_DATEI_UNLESBAR;
-    }
+    size_t laenge = 0;
+    char *inhalt = path && *path ? IFILE_LiesGanz(path, "r", &laenge, &grund) : nullptr;
+    if (!inhalt)
+        return grund == IFILE_FEHLT ? MIVE_DATEI_FEHLT : unlesbar(path, IFILE_Grund(grund));
+    // The file is read from memory, without the byte-order mark that an
+    // editor on another system may put before "#CALL": with it the first
+    // line would begin with no keyword, and a batch call would open a window.
+    std::string text(inhalt, laenge);
+    free(inhalt);
+    static const char BOM[] = "\xEF\xBB\xBF";
+    if (text.compare(0, 3, BOM) == 0)
+        text.erase(0, 3);
+    if (text.empty())
+        return MIVE_DATEI_GELESEN;
+    FILE *f = fmemopen(&text[0], text.size(), "r");
+    if (!f)
+        return unlesbar(path, "zu wenig Speicher");
     // "#CALL" and "#SYSTEM" are searched forward only, so the blocks must
     // come in their order; the walls are searched from the start, and the
     // loads after them.

@@ -21,7 +21,8 @@ enum {
 // name and a start mode of 0 or 1 and nothing else (an empty line, a keyword
 // line, a mode such as "0.5" or "0abc"): the start mode and the caller's
 // name then stay as they were and nothing else is read. A file without "#CALL", such as one that already holds an
-// answer, is an interactive run.
+// answer, is an interactive run. A UTF-8 byte-order mark at the start of the
+// file is no part of it.
 // Blocks that are missing leave their part as it was; a wall record that
 // cannot be read whole, or has no thickness or stiffness, is left out, a
 // load whose six values cannot be read too. The walls block ends at the end

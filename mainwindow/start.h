@@ -21,9 +21,9 @@ enum {
 
 // Exit codes of wqls.
 enum {
-    WQLS_ENDE_USAGE = 0,         // the usage text
     WQLS_ENDE_GELAUFEN = 1,      // a run that got past its start (and answered, where it answers)
-    WQLS_ENDE_ABGELEHNT = 2,     // refused before any file of the position was written
+    WQLS_ENDE_ABGELEHNT = 2,     // refused before any file of the position was written (the usage
+                                 // text included)
     WQLS_ENDE_ANTWORT_FEHLT = 3  // the answer could not be written into the exchange file
 };
 

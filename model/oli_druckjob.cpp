@@ -138,7 +138,7 @@ static Objekttexte objekttexte(const char *title, const PRINT_JOB_OBJECT *object
         snprintf(name, sizeof name, "%s", velkobj);
     else if (!pfad_bilden(name, temp ? temp : "", "/#CURRENT.OBJ"))
         return o;
-    FILE *f = kvx_fopen(name, "r");
+    FILE *f = IFILE_OeffneLesen(name, "r", nullptr);
     if (!f)
         return o;
     char zeile[OBJEKT_ZEILE + 1];
@@ -168,7 +168,7 @@ static FILE *definitionsdatei(const Objekttexte &o)
         return nullptr;
     if (!kvx_find_file(ordner, datei, pfad, sizeof pfad))
         return nullptr;
-    return kvx_fopen(pfad, "r");
+    return IFILE_OeffneLesen(pfad, "r", nullptr);
 }
 
 /* The four print settings after the first "#PRT" line, each without its

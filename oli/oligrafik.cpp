@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "base/guillemet.h"
+#include "base/ifile.h"
 #include "base/projfile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -101,7 +102,7 @@ int OLI_GRAPHIC_Picture(FILE *file, double x, double y, const char *path, const 
      * text naming it in the block, never a record without its bytes. */
     FILE *bild = NULL;
     if (embed) {
-        bild = kvx_fopen(path, "rb");
+        bild = IFILE_OeffneLesen(path, "rb", NULL);
         if (!bild) {
             KVXFprintf(file, " 2 %lf %lf \xAE" "Bild nicht lesbar: %s\xAF\n", x, y, path);
             return -1;
@@ -174,7 +175,7 @@ int OLI_GRAPHIC_Picture_Info(const char *picture, struct OLI_GRAPHIC_Picture_Inf
     const char *argv[] = {programm, picture, antwort, NULL};
     KVXSpawnv(0, programm, argv);
     int r = 0;
-    FILE *f = kvx_fopen(antwort, "r");
+    FILE *f = IFILE_OeffneLesen(antwort, "r", NULL);
     if (f) {
         r = Read_OLI_GRAPHIC_Picture_Info(f, info);
         fclose(f);

@@ -25,6 +25,7 @@ struct TextFile {
     bool append = false;
     size_t synced = 0;     // img[0, synced) is on disk ...
     off_t syncedPhys = 0;  // ... and takes this many bytes there
+    int failed = 0;        // errno of the first write that failed, 0 while none did
 };
 
 std::string toDisk(const char *p, size_t n)
@@ -65,6 +66,17 @@ ssize_t tfRead(void *cookie, char *buf, size_t size)
     return (ssize_t)n;
 }
 
+// A write that failed once fails from then on, at once: the file on disk no
+// longer matches the image, and writing the whole image anew at every flush
+// (a full disk, a size limit) would make a large document's run quadratic.
+ssize_t tfFehler(TextFile *tf)
+{
+    if (!tf->failed)
+        tf->failed = errno ? errno : EIO;
+    errno = tf->failed;
+    return -1;
+}
+
 ssize_t tfWrite(void *cookie, const char *buf, size_t size)
 {
     TextFile *tf = static_cast<TextFile *>(cookie);
@@ -72,6 +84,8 @@ ssize_t tfWrite(void *cookie, const char *buf, size_t size)
         errno = EBADF;
         return -1;
     }
+    if (tf->failed)
+        return tfFehler(tf);
     if (tf->append)
         tf->pos = tf->img.size();
     size_t at = tf->pos;
@@ -87,14 +101,14 @@ ssize_t tfWrite(void *cookie, const char *buf, size_t size)
         // The usual case: the file grows at its end, only the new bytes go out.
         std::string disk = toDisk(buf, size);
         if (!writeAll(tf->fd, disk, tf->syncedPhys))
-            return -1;
+            return tfFehler(tf);
         tf->syncedPhys += (off_t)disk.size();
     } else {
         // A write behind the end or over earlier bytes: the file is written
         // anew from the image, since CR LF shifts every later byte.
         std::string disk = toDisk(tf->img.data(), tf->img.size());
         if (!writeAll(tf->fd, disk, 0) || ftruncate(tf->fd, (off_t)disk.size()) != 0)
-            return -1;
+            return tfFehler(tf);
         tf->syncedPhys = (off_t)disk.size();
     }
     tf->synced = tf->img.size();
@@ -121,34 +135,29 @@ int tfSeek(void *cookie, off64_t *offset, int whence)
     return 0;
 }
 
+// A file whose writing failed does not close as a whole one: the caller of
+// fclose learns why, even where it did not look after every write.
 int tfClose(void *cookie)
 {
     TextFile *tf = static_cast<TextFile *>(cookie);
     int rc = 0;
     if (tf->fd >= 0 && close(tf->fd) != 0)
         rc = -1;
+    if (tf->failed) {
+        errno = tf->failed;
+        rc = -1;
+    }
     delete tf;
     return rc;
 }
 
-FILE *openText(const std::string &path, const char *mode)
+// The text-mode stream over an open descriptor, which belongs to the stream
+// from here on (it is closed on failure too). A reading or updating stream
+// takes the file in first, at most limit bytes of it when limit is not
+// negative: a longer file fails with EFBIG. path (may be empty) serves a
+// write-only append stream, which reads through a descriptor of its own.
+FILE *textStream(int fd, char kind, bool plus, const std::string &path, long long limit)
 {
-    bool plus = strchr(mode, '+') != nullptr;
-    bool excl = strchr(mode, 'x') != nullptr;
-    int flags = O_CLOEXEC;
-    char kind = mode[0];
-    switch (kind) {
-    case 'r': flags |= plus ? O_RDWR : O_RDONLY; break;
-    case 'w': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
-    case 'a': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT; break;
-    default: errno = EINVAL; return nullptr;
-    }
-    if (excl && kind != 'r')
-        flags |= O_EXCL;
-
-    int fd = open(path.c_str(), flags, 0666);
-    if (fd < 0)
-        return nullptr;
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         close(fd);
@@ -165,7 +174,7 @@ FILE *openText(const std::string &path, const char *mode)
         // that is not allowed only its size is needed, as appends go to the end.
         int rfd = fd;
         if (kind == 'a' && !plus) {
-            rfd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            rfd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (rfd < 0) {
                 tf->syncedPhys = st.st_size;
                 goto opened;
@@ -174,23 +183,32 @@ FILE *openText(const std::string &path, const char *mode)
         std::string raw;
         char chunk[65536];
         off_t at = 0;
+        int e = 0;
         for (;;) {
             ssize_t n = pread(rfd, chunk, sizeof chunk, at);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                int e = errno;
-                if (rfd != fd)
-                    close(rfd);
-                close(fd);
-                delete tf;
-                errno = e;
-                return nullptr;
+                e = errno;
+                break;
             }
             if (n == 0)
                 break;
             raw.append(chunk, (size_t)n);
             at += n;
+            // A file that grows while it is read is not taken in for ever.
+            if (limit >= 0 && (long long)raw.size() > limit) {
+                e = EFBIG;
+                break;
+            }
+        }
+        if (rfd != fd)
+            close(rfd);
+        if (e) {
+            close(fd);
+            delete tf;
+            errno = e;
+            return nullptr;
         }
         tf->img.reserve(raw.size());
         for (size_t i = 0; i < raw.size(); ++i) {
@@ -198,8 +216,6 @@ FILE *openText(const std::string &path, const char *mode)
                 continue;
             tf->img += raw[i];
         }
-        if (rfd != fd)
-            close(rfd);
         tf->synced = tf->img.size();
         tf->syncedPhys = (off_t)raw.size();
     }
@@ -227,6 +243,27 @@ opened:
     return f;
 }
 
+FILE *openText(const std::string &path, const char *mode)
+{
+    bool plus = strchr(mode, '+') != nullptr;
+    bool excl = strchr(mode, 'x') != nullptr;
+    int flags = O_CLOEXEC;
+    char kind = mode[0];
+    switch (kind) {
+    case 'r': flags |= plus ? O_RDWR : O_RDONLY; break;
+    case 'w': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC; break;
+    case 'a': flags |= (plus ? O_RDWR : O_WRONLY) | O_CREAT; break;
+    default: errno = EINVAL; return nullptr;
+    }
+    if (excl && kind != 'r')
+        flags |= O_EXCL;
+
+    int fd = open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        return nullptr;
+    return textStream(fd, kind, plus, path, -1);
+}
+
 } // namespace
 
 extern "C" void kvx_path_slashes(char *path)
@@ -249,6 +286,26 @@ extern "C" FILE *kvx_fopen(const char *path, const char *mode)
     if (strchr(mode, 'b'))
         return fopen(p.c_str(), mode);
     return openText(p, mode);
+}
+
+extern "C" FILE *kvx_fdopen(int fd, const char *mode, long long limit)
+{
+    if (fd < 0 || !mode || !*mode || !strchr("rwa", mode[0])) {
+        if (fd >= 0)
+            close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (strchr(mode, 'b')) {
+        FILE *f = fdopen(fd, mode);
+        if (!f) {
+            const int e = errno;
+            close(fd);
+            errno = e;
+        }
+        return f;
+    }
+    return textStream(fd, mode[0], strchr(mode, '+') != nullptr, std::string(), limit);
 }
 
 extern "C" int kvx_find_file(const char *folder, const char *name, char *out, size_t outsize)

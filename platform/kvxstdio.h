@@ -20,9 +20,18 @@ extern "C" {
  * sees them (LF, not CR LF), so a reader that remembers a position and seeks
  * back to it finds the same byte again. "r", "r+", "w+" and "a+" work on an
  * image of the file in memory; "w" and "a" write through at once. Writes of an
- * update mode reach the disk whenever the stream's buffer is flushed.
+ * update mode reach the disk whenever the stream's buffer is flushed. Once a
+ * write of a text stream has failed (a full disk, a size limit), every later
+ * write fails at once and fclose fails with that write's errno.
  * Returns null with errno set when the file cannot be opened. */
 FILE *kvx_fopen(const char *path, const char *mode);
+
+/* The same streams over a descriptor that is already open (its access must
+ * suit the mode; the stream owns it from now on and closes it, also when
+ * null is returned). A text stream that reads takes in at most limit bytes
+ * of the file (no bound for a negative limit): a longer one gives null with
+ * errno EFBIG. A mode with 'b' is a plain fdopen. */
+FILE *kvx_fdopen(int fd, const char *mode, long long limit);
 
 /* Finds a data file in a folder: the exact name first, then a name that
  * differs only in letter case. On success the full path (folder + '/' + the

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "base/ifile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 #include "sheettools.h"
@@ -243,7 +244,7 @@ int import(KVX_OBJECT_SELECTION *given, int a, int b, int c, int d, int n, char 
         KVX_Tool_WaitBox(TOOL_TITLE, 26, pid, "Bitte wählen Sie Schnittgrößen aus", 34, -110);
     dropExtracted();
 
-    FILE *f = kvx_fopen(answer.c_str(), "r");
+    FILE *f = IFILE_OeffneLesen(answer.c_str(), "r", nullptr);
     if (!f)
         return 0;
     if (n < 0)

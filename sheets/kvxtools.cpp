@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/ifile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkdraw.h"
 #include "platform/velkinput.h"
@@ -228,7 +229,7 @@ KVX_OBJECT_SELECTION *Spawn_KVX_Object_Selection(int mode)
         return nullptr;
     KVX_Tool_WaitBox(TITLE, 20, pid, "Bitte wählen Sie ein Bauteil aus", 32, -110);
 
-    FILE *f = kvx_fopen(answer.c_str(), "r");
+    FILE *f = IFILE_OeffneLesen(answer.c_str(), "r", nullptr);
     if (!f)
         return nullptr;
     KVX_OBJECT_SELECTION &r = CURRENT_EXPORT_OBJECT;

@@ -3,6 +3,7 @@
 // error messages, the table sheet's colours and the main picture.
 #include "posdetail.h"
 
+#include "base/ifile.h"
 #include "base/projfile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkgrft.h"
@@ -63,7 +64,7 @@ int Lies_Pos_Text_File(const char *path)
 {
     position.nummer[0] = '\0';
     position.titel[0] = '\0';
-    FILE *f = path ? kvx_fopen(path, "r") : NULL;
+    FILE *f = path ? IFILE_OeffneLesen(path, "r", NULL) : NULL;
     if (!f)
         return 1;
     char first[101], second[11];

@@ -32,6 +32,9 @@ TEST(NadFilter, DefinitionFilesGiveGroupsAndPartsOfTheRunningProgram)
     // The masks on the "#NADS" line itself, the texts on their key lines.
     writeBytes(dir("C_zeile") + "APP0043.DEF",
                "#NADS -1 0 1 0 0 0 10\n0 0 0 0\n#NAME \xAEzeile\xAF\n#SERVICE \xAE" "Dach\xAF\n");
+    // A FIFO in a program's place counts as no program: every national-annex
+    // inquiry builds the table, and must not wait for a writer.
+    testutil::Fifo fifo(dir("D_fifo") + "APP0044.DEF");
     // More programs than the table holds.
     std::string many = dir("Z_viele");
     for (int n = 1000; n < 1000 + NAD_FILTER_MAX; n++)
@@ -40,6 +43,7 @@ TEST(NadFilter, DefinitionFilesGiveGroupsAndPartsOfTheRunningProgram)
     Set_CurOb_Application_Number(42);
     Prepare_Filter();
     Set_CurOb_Application_Number(0);
+    EXPECT_FALSE(fifo.waited());
 
     ASSERT_EQ(N_FILTER, NAD_FILTER_MAX);
     EXPECT_STREQ(FILT[0].name, "SCHUBFELD");

@@ -57,6 +57,11 @@ TEST_F(Versionstext, NoEnvironmentValueOrNoFileGivesNull)
     }
     testutil::ScopedEnv exec("EXEC", dir.path().c_str());
     EXPECT_EQ(Versionsnummer("fehlt"), nullptr);
+    // A FIFO in the version text's place is not waited for.
+    ASSERT_EQ(system(("mkdir -p " + dir.path() + "/fifo").c_str()), 0);
+    testutil::Fifo fifo(dir.file("fifo/VERSION"));
+    EXPECT_EQ(Versionsnummer("fifo"), nullptr);
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST(Normenbezeichnung, FormsAndDates)

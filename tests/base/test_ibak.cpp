@@ -11,11 +11,15 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/ibak.h"
 #include "base/ifile.h"
 #include "base/irw.h"
+#include "base/kvxutil.h"
+#include "base/projfile.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 #include "testutil.h"
@@ -401,6 +405,80 @@ TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)
     }
     EXPECT_STREQ(IFILE_Grund(IFILE_KEINE_DATEI), "keine gew\x94hnliche Datei");
     EXPECT_EQ(IFILE_Pruefen(nullptr), IFILE_FEHLT);
+    // Only for reading: a mode that writes is refused.
+    int grund = -1;
+    EXPECT_EQ(IFILE_OeffneLesen(d.file("datei").c_str(), "r+", &grund), nullptr);
+    EXPECT_EQ(grund, IFILE_GESPERRT);
+    EXPECT_EQ(readBytes(d.file("datei")), "x\r\n");
+}
+
+TEST(IFile, AWholeFileIsReadAsTextOrAsItLies)
+{
+    TempDir d;
+    writeBytes(d.file("datei"), std::string("a\r\nb\n\0c", 7));
+    size_t n = 0;
+    int grund = -1;
+    char *text = IFILE_LiesGanz(d.file("datei").c_str(), "r", &n, &grund);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(grund, IFILE_LESBAR);
+    EXPECT_EQ(std::string(text, n), std::string("a\nb\n\0c", 6));
+    EXPECT_EQ(text[n], '\0');
+    free(text);
+    text = IFILE_LiesGanz(d.file("datei").c_str(), "rb", &n, &grund);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text, n), std::string("a\r\nb\n\0c", 7));
+    free(text);
+    // Larger than one piece of the reader.
+    const std::string gross(200000, 'z');
+    writeBytes(d.file("gross"), gross);
+    text = IFILE_LiesGanz(d.file("gross").c_str(), "rb", &n, &grund);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text, n), gross);
+    free(text);
+    EXPECT_EQ(IFILE_LiesGanz(d.file("fehlt").c_str(), "r", &n, &grund), nullptr);
+    EXPECT_EQ(grund, IFILE_FEHLT);
+    EXPECT_EQ(n, 0u);
+}
+
+// Each reader of the base tools with a FIFO in the place of its file: none
+// waits for a writer, each answers as for a file it cannot read.
+TEST_F(Ibak, ReadersNeverWaitForAFifo)
+{
+    ScopedProject projekt(dir.file("PROJ_01"));
+    const std::string fifo = dir.file("fifo");
+    struct Fall {
+        const char *name;
+        std::function<bool()> lesen; // true when the reader refused as it should
+    } const faelle[] = {
+        {"IFILE_Copy", [&] { return IFILE_Copy(dir.file("kopie").c_str(), fifo.c_str()) == 1; }},
+        {"IFILE_LiesGanz",
+         [&] {
+             int grund = -1;
+             return !IFILE_LiesGanz(fifo.c_str(), "r", nullptr, &grund) && grund == IFILE_KEINE_DATEI;
+         }},
+        {"DateiReplace", [&] { return DateiReplace(fifo.c_str(), "X", "Y") == 0; }},
+        {"OpenProjectFILE", [&] { return OpenProjectFILE("fifo", "r") == nullptr; }},
+        {"IBAK_RestoreDatei", [&] { return IBAK_RestoreDatei(liesAlles, fifo.c_str()) == 1; }},
+        {"IBAK_DatenaenderungInp",
+         [&] {
+             IBAK_Init2(liesAlles, schreibAlles, (dir.path() + "/").c_str(), "PROJ_01", "fifo", "PROJ_01.oli");
+             return IBAK_DatenaenderungInp() == 1;
+         }},
+        {"IBAK_oeffnen_zum_lesen",
+         [&] {
+             IBAK_Init2(liesAlles, schreibAlles, (dir.path() + "/").c_str(), "fifo", "PROJ_01.inp", "PROJ_01.oli");
+             rename(fifo.c_str(), BACKUP_DAT);
+             const bool ok = IBAK_oeffnen_zum_lesen() == nullptr;
+             rename(BACKUP_DAT, fifo.c_str());
+             return ok;
+         }},
+    };
+    for (const Fall &f : faelle) {
+        testutil::Fifo rohr(fifo);
+        EXPECT_TRUE(f.lesen()) << f.name;
+        EXPECT_FALSE(rohr.waited()) << f.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("kopie")));
 }
 
 } // namespace

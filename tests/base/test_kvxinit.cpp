@@ -13,6 +13,8 @@
 
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 using testutil::ScopedEnv;
 using testutil::TempDir;
 
@@ -77,25 +79,31 @@ TEST(KvxInit, WorkingDirectoryFromEnvironment)
     {
         ScopedEnv unset("_KVX_CWD_", nullptr);
         CaptureStdout();
+        CaptureStderr();
         KVXCheckCWD();
         EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_EQ(GetCapturedStderr(), "");
         EXPECT_EQ(cwd(), guard.old);
         EXPECT_EQ(KVXCheckCWDFehler(), 0);
     }
     {
         std::string missing = d.file("fehlt");
         ScopedEnv bad("_KVX_CWD_", missing.c_str());
+        // A diagnostic, on standard error only: standard output stays the
+        // program's own.
         CaptureStdout();
+        CaptureStderr();
         KVXCheckCWD();
-        EXPECT_EQ(GetCapturedStdout(), "KVXCheckCWD: Fehler beim Setzen des CWD=" + missing + "\n");
+        EXPECT_EQ(GetCapturedStdout(), "");
+        EXPECT_EQ(GetCapturedStderr(), "KVXCheckCWD: Fehler beim Setzen des CWD=" + missing + "\n");
         EXPECT_EQ(cwd(), guard.old);
         // The program asks why and ends before it touches a file.
         EXPECT_EQ(KVXCheckCWDFehler(), ENOENT);
         const std::string lang(5000, 'x');
         ScopedEnv zu_lang("_KVX_CWD_", lang.c_str());
-        CaptureStdout();
+        CaptureStderr();
         KVXCheckCWD();
-        GetCapturedStdout();
+        GetCapturedStderr();
         EXPECT_EQ(KVXCheckCWDFehler(), ENAMETOOLONG);
     }
     {

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "meldungen.h"
 #include "platform/velkwin.h"
@@ -233,6 +235,25 @@ TEST_F(Speicher, GebrocheneKoepfeWerdenUebersprungen)
     d->pb_ok->click();
     const std::string ohne = "Vorspann\r\n" + kaputt.substr(0, kaputt.size() - EIGEN_2.size());
     EXPECT_EQ(readBytes(datei()), ohne);
+}
+
+// A FIFO in the store's place: the dialog opens without waiting for a
+// writer, lists nothing and does not replace it by a save.
+TEST_F(Speicher, EinFifoStattDerDateiWirdNichtAbgewartetUndNichtErsetzt)
+{
+    testutil::Fifo fifo(datei());
+    auto d = oeffne();
+    EXPECT_EQ(d->lw_speichern->count(), 0);
+    Meldungen m;
+    QTest::keyClicks(d->le_bezeichnung, "Neu");
+    QTest::mouseClick(d->pb_save, Qt::LeftButton);
+    ASSERT_EQ(m.texte.size(), 1);
+    EXPECT_TRUE(m.texte[0].contains("nicht lesbar")) << m.texte[0].toStdString();
+    EXPECT_TRUE(d->isVisible());
+    struct stat st;
+    ASSERT_EQ(lstat(datei().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST_F(Speicher, LadenGibtDemBesitzerDenInhaltMitZeilenvorschueben)

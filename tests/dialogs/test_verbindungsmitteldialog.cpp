@@ -18,6 +18,7 @@
 #include "checks/vmhilfen.h"
 #include "materials/vmlib.h"
 #include "materials/vmlibget.h"
+#include "model/posdateien.h"
 #include "model/tarv31_data.h"
 #include "screenshot.h"
 #include "tests/dialogs/eintippen.h"
@@ -188,6 +189,32 @@ TEST_F(Vm, Formular)
             EXPECT_LE(z.size(), 60) << z.toStdString();
     }
     EXPECT_EQ(d.cb_vorgebohrt.parentWidget(), nullptr) << "options join the list with their kind";
+}
+
+// The kind's picture from the program's data folder, read through the
+// bounded reader: a FIFO in its place is not waited for, and the kind shows
+// no picture.
+TEST_F(Vm, BildDerArtEinFifoWirdNichtAbgewartet)
+{
+    testutil::TempDir ordner;
+    const QString alt = tarv31datapath;
+    tarv31datapath = QString::fromStdString(ordner.path() + "/");
+    testutil::writeBytes(ordner.file("klammer.bmp"), testutil::readBytes(WQLS_BUILD_DATA_DIR "/klammer.bmp"));
+    {
+        testutil::Fifo fifo(ordner.file("Nagel.bmp"));
+        QDATA.vm_typ[0] = 1;
+        VerbindungsmittelDialog d;
+        d.show_vmo();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_FALSE(d.lbl_pic_Verbindungsmittel->pixmap(Qt::ReturnByValue).isNull());
+        // On its round mark: the button takes clicks on its mark and text only.
+        QTest::mouseClick(d.rb_nagel, Qt::LeftButton, Qt::NoModifier, QPoint(8, d.rb_nagel->height() / 2));
+        ASSERT_TRUE(d.rb_nagel->isChecked());
+        EXPECT_TRUE(d.lbl_pic_Verbindungsmittel->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_FALSE(fifo.waited());
+    }
+    tarv31datapath = alt;
 }
 
 TEST_F(Vm, NagelSchraubeUndKlammerAusDenBibliothekenOkSpeichertAbbruchNicht)

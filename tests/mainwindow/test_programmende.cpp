@@ -2,9 +2,12 @@
 // position: geometry, splitters, slider and fonts written and read back, and
 // the files that closing the window and the exit dialog leave behind.
 #include "beispielfenster.h"
+#include "platform/kvxqt.h"
+#include "tests/dialogs/meldungen.h"
 #include "screenshot.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +21,8 @@
 #include "platform/velkwin.h"
 #include "mainwindow/exitdialog.h"
 #include "tests/dialogs/meldungen.h"
+
+#include <sys/stat.h>
 
 using namespace fenstertest;
 
@@ -234,6 +239,44 @@ TEST(Einstellungen, OhneDateiMittigUndMitTeilweiserDatei)
     }
     MainWindow w;
     EXPECT_EQ(w.sl_plotRippen->value(), 0);
+}
+
+// A FIFO in the settings file's place stopped the window before it opened,
+// and the program again at its end. It counts as a file that cannot be
+// read: the window opens centred, as for a new position; saving says that
+// the settings cannot be saved and leaves the FIFO as it is.
+TEST(Einstellungen, EinFifoStattDerDateiWirdNichtAbgewartet)
+{
+    Position p;
+    testutil::Fifo fifo(p.ini());
+    MainWindow w;
+    const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.x(), (schirm.width() - 1) / 2 - (w.width() - 1) / 2);
+    w.show();
+    QApplication::processEvents();
+    // A message box runs a modal loop, which the quit request of an earlier
+    // test's end would end at once: that request is spent first.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    w.ed_Tafel_b->setValue(11.5);
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    QStringList gesagt;
+    {
+        dialogtest::Meldungen m;
+        const int vorher = KVXMessageCount();
+        w.actionDaten_sichern->trigger();
+        // Said once, in a message box or through the window library's
+        // message.
+        gesagt = m.texte;
+        if (KVXMessageCount() > vorher)
+            gesagt << kvx_from_cp850(KVXMessageLast());
+    }
+    ASSERT_EQ(gesagt.size(), 1);
+    EXPECT_TRUE(gesagt[0].contains("DECKE_01.ini: keine gewöhnliche Datei.")) << gesagt[0].toStdString();
+    struct stat st;
+    ASSERT_EQ(lstat(p.ini().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST(Programmende, FensterSchliessen)

@@ -15,7 +15,9 @@
 #include <map>
 #include <vector>
 #include <string>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,6 +38,8 @@ struct Art {
     QString data;          // DATA, when not null
     std::string kvx_cwd;   // _KVX_CWD_, when not the folder itself
     bool fremd = false;    // as a user who may not write where root may
+    long long groesse = -1; // when not negative: no file of the run may grow beyond it (ulimit -f)
+    int zeit_ms = 60000;   // the time the run may take; then it is ended and counts as hanging
 };
 
 // The program's process; with fremd, when the tests run as root, for whom
@@ -43,11 +47,22 @@ struct Art {
 class Prozess : public QProcess {
 public:
     bool fremd = false;
+    long long groesse = -1;
 protected:
     void setupChildProcess() override
     {
         if (fremd && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             _exit(99);
+        // A size limit as the shell's ulimit -f sets it: the signal it
+        // raises ends a program that does not see to it.
+        if (groesse >= 0) {
+            struct rlimit grenze;
+            getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = (rlim_t)groesse;
+            signal(SIGXFSZ, SIG_DFL);
+            if (setrlimit(RLIMIT_FSIZE, &grenze) != 0)
+                _exit(98);
+        }
     }
 };
 
@@ -82,11 +97,12 @@ Ergebnis starte(const QStringList &args, const std::string &folder, const Art &a
             chmod(name.c_str(), (st.st_mode & S_IWUSR) ? lesen | 0222 : lesen);
         }
     }
+    p.groesse = art.groesse;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(QString::fromStdString(folder));
     p.start(WQLS, args);
     Ergebnis e;
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(art.zeit_ms)) {
         p.kill();
         p.waitForFinished();
         return e;
@@ -137,12 +153,15 @@ bool fehlerantwort(const std::string &x, const std::string &text)
 
 } // namespace
 
-TEST(Wqls, FewerThanFourArgumentsPrintTheUsage)
+// A caller that gave too few arguments gets no answer: the exit code says
+// that the run was refused, the usage text stands on standard error.
+TEST(Wqls, FewerThanFourArgumentsAreRefusedWithTheUsage)
 {
     testutil::TempDir dir;
     const Ergebnis e = starte({"DECKE", "0", "1"}, dir.path());
-    EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(e.aus, std::string("usage: ") + WQLS + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_EQ(e.fehler, std::string("usage: ") + WQLS + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_EQ(e.aus, "");
 }
 
 TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
@@ -314,10 +333,9 @@ TEST(Wqls, AnAnswerThatCannotBeWrittenIsSaidWithItsOwnCode)
         << e.fehler;
     EXPECT_NE(e.fehler.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << e.fehler;
     // Nothing was torn: the exchange file stays whole, and no new file is
-    // left beside it. The old document was made from earlier input: it is
-    // gone rather than taken for this input's.
+    // left beside it. The old document is the user's: it stays.
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), austausch);
-    EXPECT_FALSE(std::filesystem::exists(k.datei(".oli")));
+    EXPECT_EQ(testutil::readBytes(k.datei(".oli")), "altes Dokument");
     for (const char *rest : {"DECKE_01.oli.", "DECKE_01.x.", "DECKE01.SPF."})
         for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
             EXPECT_NE(eintrag.path().filename().string().rfind(rest, 0), 0u) << eintrag.path();
@@ -380,17 +398,15 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
     // Each fault made after a run of the example has left its document
     // (U = 0.400) and its plan; the wall and load program then hands over
     // half as much wind again, which the old document does not show.
+    // What stands in the document's place stays, and the answer says that
+    // it belongs to earlier input.
     struct Fall {
         const char *art, *text;
-        bool dokument_bleibt; // the file in the document's place stays
     } const faelle[] = {
-        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
-        {"schreibgeschuetzt",
-         "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: keine Schreibberechtigung. Das Rechendokument "
-         "einer fr\x81heren Eingabe wurde entfernt.",
-         false},
-        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe.", true},
-        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.", true},
+        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
+        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe "
+                 "und bleibt unver\x84ndert."},
+        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -405,9 +421,6 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         if (art == "Ordner") {
             ASSERT_EQ(remove(k.datei(".oli").c_str()), 0);
             ASSERT_EQ(mkdir(k.datei(".oli").c_str(), 0755), 0);
-        } else if (art == "schreibgeschuetzt") {
-            ASSERT_EQ(chmod(k.datei(".oli").c_str(), 0444), 0);
-            wie.fremd = true;
         } else if (art == "Link") {
             // The document lives in a folder of its own, write-protected.
             ASSERT_EQ(mkdir(k.dir.file("druck").c_str(), 0755), 0);
@@ -430,10 +443,8 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         if (art == "Plan") {
             // The document is this input's; it was written.
             EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.60 Nachweis erf\x81llt"), std::string::npos);
-        } else if (f.dokument_bleibt) {
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
         } else {
-            EXPECT_FALSE(std::filesystem::exists(k.datei(".oli"))) << art;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
         }
         if (art == "Link") {
             // Kept, as the answer says, and not torn.
@@ -450,10 +461,17 @@ TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
     // Each would have worked on the files of the folder the run starts in,
     // the example's copy (and its "_01.x" for the empty project name), or
     // on position 1's for "1abc", or on files named "DECKE_-1" for -1.
+    // A project name with a path or ".." worked on the files of another
+    // folder: "../DECKE" on the example's copy one folder up ("sub" holds
+    // the run), "sub/../DECKE" on those of its own folder; an empty data
+    // folder ended with exit code 0, as if the run had been served.
+    const char *const kein_name = "nennt keine Datei im Arbeitsordner: er darf weder \"/\", \"\\\" noch \"..\" "
+                                  "noch ein Steuerzeichen enthalten.";
     struct Fall {
         QStringList args;
         const char *cwd;   // _KVX_CWD_ below the folder, or null for the folder
         const char *text;
+        const char *data = nullptr; // DATA, when not the default
     } const faelle[] = {
         {{"DECKE", "0", "1", "0"}, "fehlt", "Der Arbeitsordner "},
         {{"DECKE", "0", "1", "0"}, "DECKE_01.txt", "(_KVX_CWD_) kann nicht betreten werden: Not a directory."},
@@ -461,21 +479,33 @@ TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
         {{"DECKE", "0", "1abc", "0"}, nullptr, "Die Positionsnummer \"1abc\" ist keine ganze Zahl."},
         {{"DECKE", "0", "", "0"}, nullptr, "Die Positionsnummer \"\" ist keine ganze Zahl."},
         {{"DECKE", "0", "-1", "0"}, nullptr, "Die Positionsnummer -1 ist negativ."},
+        {{"../DECKE", "0", "1", "0"}, "sub", kein_name},
+        {{"sub/../DECKE", "0", "1", "0"}, nullptr, kein_name},
+        {{"/tmp/DECKE", "0", "1", "0"}, nullptr, "Der Projektname \"/tmp/DECKE\" nennt keine Datei"},
+        {{"..\\DECKE", "0", "1", "0"}, "sub", kein_name},
+        {{"..", "0", "1", "0"}, nullptr, kein_name},
+        {{"DE\x01" "CKE", "0", "1", "0"}, nullptr, "Der Projektname \"DE\\x01CKE\" nennt keine Datei"},
+        {{"DECKE\n", "0", "1", "0"}, nullptr, "Der Projektname \"DECKE\\x0A\" nennt keine Datei"},
+        {{"DECKE", "0", "1", "0"}, nullptr, "KVX ist nicht korrekt installiert", ""},
     };
     for (const Fall &f : faelle) {
         Kopie k;
         testutil::writeBytes(k.dir.file("_01.x"), testutil::readBytes(k.datei(".x")));
+        ASSERT_EQ(mkdir(k.dir.file("sub").c_str(), 0755), 0);
         Art wie;
         if (f.cwd)
             wie.kvx_cwd = k.dir.file(f.cwd);
+        if (f.data)
+            wie.data = QString::fromLatin1(f.data);
         const auto vorher = dateien(k.dir.path());
         const Ergebnis e = starte(f.args, k.dir.path(), wie);
         EXPECT_EQ(e.code, 2) << f.text;
         EXPECT_NE(e.fehler.find(f.text), std::string::npos) << e.fehler;
-        if (f.cwd) {
+        if (f.cwd && f.text != kein_name) {
             EXPECT_NE(e.fehler.find(wie.kvx_cwd), std::string::npos) << e.fehler;
         }
         EXPECT_EQ(dateien(k.dir.path()), vorher) << f.text;
+        EXPECT_TRUE(dateien(k.dir.file("sub")).empty()) << f.text;
     }
 }
 
@@ -885,4 +915,169 @@ TEST(Wqls, AnnexConditionsOfTheExampleAreNoUtilisation)
         EXPECT_NE(oli.find("ma\xE1gebend: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in y-Richtung"),
                   std::string::npos);
     }
+}
+
+// The wind and snow tables are read with every national-annex set, though
+// no check designs with them: the data folder's KALO-Tabs.def and
+// KALO-Tabs.val as FIFOs stopped every batch run for ever, and with the
+// position's own set the user's KALO-NADs.def as well, or, as a link to
+// /dev/zero, ate the memory. Each run answers as always and in its time,
+// and says on standard error which file it could not read.
+TEST(Wqls, WindAndSnowTableFilesThatAreNoFilesNeitherBlockNorStopTheRun)
+{
+    struct Fall {
+        const char *datei; // below the scratch folder
+        bool fifo;         // else a link to /dev/zero
+    } const faelle[] = {
+        {"data/NAD/KALO-Tabs.def", true},
+        {"data/NAD/KALO-Tabs.val", true},
+        {"k/dram/KALO-NADs.def", true},
+        {"k/dram/KALO-NADs.def", false},
+    };
+    for (const Fall &f : faelle) {
+        testutil::TempDir dir;
+        const std::string data = datenordner(dir);
+        ASSERT_EQ(mkdir(dir.file("k").c_str(), 0755), 0);
+        // The example with its own set, a copy of Deutschland under the
+        // user's name: the user's tables are read for it.
+        for (const char *suffix : {".inp", ".txt", ".x"})
+            testutil::writeBytes(dir.file("k/DECKE_01") + suffix,
+                                 testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01" + std::string(suffix)));
+        testutil::writeBytes(dir.file("k/DECKE_01.nad"), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+        std::filesystem::create_directories(dir.file("k/dram/NADS"));
+        std::string satz = testutil::readBytes(data + "/NAD/Deutschland.NAD");
+        satz.replace(satz.find("\xAE" "Deutschland\xAF"), 13, "\xAEMein Satz\xAF");
+        testutil::writeBytes(dir.file("k/dram/NADS/1.NAD"), satz);
+        const std::string pfad = dir.file(f.datei);
+        remove(pfad.c_str());
+        if (f.fifo)
+            ASSERT_EQ(mkfifo(pfad.c_str(), 0644), 0);
+        else
+            ASSERT_EQ(symlink("/dev/zero", pfad.c_str()), 0);
+        const auto vorher = dateien(dir.file("k"));
+        Art art;
+        art.data = QString::fromStdString(data);
+        art.zeit_ms = 30000;
+        const Ergebnis e = starte({"DECKE", "0", "1", "0"}, dir.file("k"), art);
+        EXPECT_EQ(e.code, 1) << f.datei << ": " << e.fehler;
+        auto nachher = dateien(dir.file("k"));
+        EXPECT_EQ(nachher["DECKE_01.x"], ANTWORT_BEISPIEL) << f.datei;
+        EXPECT_NE(e.fehler.find(pfad + " kann nicht gelesen werden: keine gew\x94hnliche Datei"), std::string::npos)
+            << f.datei << ": " << e.fehler;
+        for (const char *datei : {"DECKE_01.inp", "DECKE_01.nad", "DECKE_01.txt"})
+            EXPECT_EQ(nachher[datei], vorher.at(datei)) << f.datei << ": " << datei;
+    }
+}
+
+// An editor on another system puts a byte-order mark before "#CALL": the
+// file looked as if it had no call, and a batch caller waited for a window
+// that opened. The mark is no part of the file.
+TEST(Wqls, AByteOrderMarkBeforeTheCallIsSkipped)
+{
+    Kopie k;
+    const Unberuehrt vorher(k);
+    testutil::writeBytes(k.datei(".x"), "\xEF\xBB\xBF" + testutil::readBytes(k.datei(".x")));
+    Art art;
+    art.zeit_ms = 30000;
+    const Ergebnis e = k.lauf(art);
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    // The hand calculation's U = 0.4002, as without the mark.
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
+    EXPECT_TRUE(vorher.gleich());
+}
+
+namespace {
+
+// A new position of n walls handed over, a quarter of them on each edge of
+// a 12 m x 8 m plate, under one load of 24 kN in y: a large document.
+std::string viele_waende(int n)
+{
+    std::string x = "#CALL\r\n MIVE 0\r\n#SYSTEM\r\n 0 0 12 8\r\n 0 0 12 8\r\n#WAENDE " + std::to_string(n) + "\r\n";
+    const int q = n / 4;
+    char zeile[160];
+    for (int i = 0, nr = 1; i < q; ++i) {
+        const double a = 12.0 * i / q, b = 12.0 * (i + 1) / q, c = 8.0 * i / q, d = 8.0 * (i + 1) / q;
+        snprintf(zeile, sizeof zeile, " %d 0 %.6f 0 %.6f 0 0.175 1\r\n %d 0 %.6f 8 %.6f 8 0.175 1\r\n", nr, a, b,
+                 nr + 1, a, b);
+        x += zeile;
+        snprintf(zeile, sizeof zeile, " %d 0 0 %.6f 0 %.6f 0.175 1\r\n %d 0 12 %.6f 12 %.6f 0.175 1\r\n", nr + 2, c,
+                 d, nr + 3, c, d);
+        x += zeile;
+        nr += 4;
+    }
+    return x + "#LOADS\r\n \xAEWind\xAF 1 0 24 6 4 3\r\n";
+}
+
+} // namespace
+
+// A size limit on files (ulimit -f) killed the run with SIGXFSZ and left the
+// exchange file unanswered; a full disk made every later flush of the
+// document write it anew from its start. A size limit is a failed write:
+// the document of 3,000 walls stops at its first failed write, and the
+// small answer, written last, says why. Where not even the answer can be
+// written, the run ends with its own code, not by the signal.
+TEST(Wqls, AFileSizeLimitIsAFailedWriteAndTheRunAnswers)
+{
+    testutil::TempDir dir;
+    testutil::writeBytes(dir.file("NEU_01.x"), viele_waende(3000));
+    Art art;
+    art.groesse = 100000;
+    const Ergebnis e = starte({"NEU", "0", "1", "0"}, dir.path(), art);
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    const std::string text = "Das Rechendokument NEU_01.oli kann nicht geschrieben werden: die Datei darf nicht weiter "
+                             "wachsen (Datentr\x84ger voll oder Gr\x94\xE1" "engrenze erreicht).";
+    const std::string x = testutil::readBytes(dir.file("NEU_01.x"));
+    EXPECT_EQ(x.rfind("#AUSNUTZUNG\r\n -1.0\r\n \r\n" + text + "\r\n", 0), 0u) << x;
+    EXPECT_NE(x.find("\r\n#LOCK\r\n 1 1\r\n"), std::string::npos) << x;
+    EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+    // No torn document and no new file of a save is left.
+    for (const auto &eintrag : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = eintrag.path().filename().string();
+        EXPECT_TRUE(name == "NEU_01.x" || name == "dram") << name;
+    }
+
+    Kopie k;
+    const std::string austausch = testutil::readBytes(k.datei(".x"));
+    art.groesse = 0;
+    const Ergebnis g = k.lauf(art);
+    EXPECT_EQ(g.code, 3) << g.fehler;
+    EXPECT_NE(g.fehler.find("Die Antwort kann nicht in die Austauschdatei DECKE_01.x geschrieben werden: die Datei "
+                            "darf nicht weiter wachsen"),
+              std::string::npos)
+        << g.fehler;
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), austausch);
+}
+
+// A write-protected document and plan file were removed by every batch run:
+// the new file took the old one's mode 0444 and could then not be opened by
+// its name. They are replaced as every save replaces a file, by a new file
+// renamed over the old one, and keep their mode.
+TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
+{
+    Kopie k;
+    ASSERT_EQ(k.lauf().code, 1);
+    const Unberuehrt vorher(k);
+    // The wall and load program hands over half as much wind again.
+    std::string x = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+    x.replace(x.find(" 40.8 "), 6, " 61.2 ");
+    testutil::writeBytes(k.datei(".x"), x);
+    for (const std::string &datei : {k.datei(".oli"), k.dir.file("DECKE01.SPF")})
+        ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
+    Art wie;
+    wie.fremd = true;
+    const Ergebnis e = k.lauf(wie);
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    // The nailing under the wind governs (tests/examples: U = 2.123 / 5.304,
+    // the answer 0.400246): its force grows with the load, U = 0.400246 x
+    // 61.2 / 40.8 = 0.60037. The loads taken over anew close their lock.
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.600370\r\n#LOCK\r\n 0 1\r\n");
+    EXPECT_NE(testutil::readBytes(k.datei(".oli")).find("U = 0.60 Nachweis erf\x81llt"), std::string::npos);
+    for (const std::string &datei : {k.datei(".oli"), k.dir.file("DECKE01.SPF")}) {
+        struct stat st;
+        ASSERT_EQ(stat(datei.c_str(), &st), 0) << datei;
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << datei;
+    }
+    for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
+        EXPECT_EQ(eintrag.path().filename().string().find(".~neu-"), std::string::npos) << eintrag.path();
+    EXPECT_TRUE(vorher.gleich());
 }

@@ -135,6 +135,26 @@ TEST_F(Druckjob, CheckJobOfTheCurrentObject)
                          "Decke\r\nWQLS\r\nWINSPOOL 0 0 0 0 0\r\n" + spool(1) + "\r\n2\r\na.oli\r\nb.oli\r\n12288\r\n");
 }
 
+// FIFOs in the places of the current-object file and of the application's
+// definition file: neither is waited for. Without the current object the
+// job has empty object lines; without its definition file the writer says
+// so and writes no job.
+TEST_F(Druckjob, FifosInThePlacesOfItsFilesAreNotWaitedFor)
+{
+    {
+        testutil::Fifo objekt(temp + "/#CURRENT.OBJ");
+        starte([&] { QT_Quick_OLI_Check("Decke", "a.oli", (const char *)nullptr); });
+        EXPECT_EQ(job().find(FARBEN + "-2 1 2\r\n\r\n\r\n\r\n???\r\n"), 0u) << job();
+        EXPECT_FALSE(objekt.waited());
+    }
+    mk("exec/statik");
+    testutil::Fifo definition(exec + "/statik/APP0005.DEF");
+    PRINT_JOB_OBJECT obj = {{"A", "B", "C"}, "statik", "5"};
+    EXPECT_EQ(Write_Print_Job("Decke", files, nullptr, 1, &obj, 0, 0), 0);
+    EXPECT_STREQ(KVXMessageLast(), "Sorry:\nKann die applikationsspezifischen\nInformationen nicht ermitteln.");
+    EXPECT_FALSE(definition.waited());
+}
+
 TEST_F(Druckjob, FirstFreeSpoolNumber)
 {
     writeBytes(spool(1), "");

@@ -105,6 +105,14 @@ TEST_F(OliGrafik, PictureThatCannotBeReadIsNamedInTheBlockInsteadOfARecordWithou
     EXPECT_EQ(OLI_GRAPHIC_Picture(doc.f(), 1, 2, "/nicht/da.bmp", &a), -1);
     EXPECT_EQ(OLI_GRAPHIC_endGraphic(doc.f()), 0);
     EXPECT_EQ(doc.text(), " 2 1.000000 2.000000 \xAE" "Bild nicht lesbar: /nicht/da.bmp\xAF\n0\n\n");
+
+    // A FIFO in the picture's place is not waited for.
+    testutil::TempDir dir;
+    testutil::Fifo fifo(dir.file("bild.bmp"));
+    doc.clear();
+    EXPECT_EQ(OLI_GRAPHIC_Picture(doc.f(), 1, 2, dir.file("bild.bmp").c_str(), &a), -1);
+    EXPECT_NE(doc.text().find("Bild nicht lesbar: " + dir.file("bild.bmp")), std::string::npos);
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST_F(OliGrafik, LinesGoThroughTheHandedOverStdioTable)

@@ -1,10 +1,13 @@
 // Windows text mode of kvx_fopen, case-insensitive data file lookup, paths.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/kvxstdio.h"
 #include "testutil.h"
@@ -155,6 +158,69 @@ TEST(KvxFopen, FlushedWritesAreOnDiskBeforeClose)
     fflush(f);
     EXPECT_EQ(readBytes(d.file("f.txt")), "x\r\n");
     fclose(f);
+}
+
+// A full disk or a size limit while a large document is written: the old
+// stream wrote the whole file anew from its start at every later flush,
+// which made the run quadratic. After the first failed write nothing more
+// reaches the file, even when room comes back, and fclose says why.
+TEST(KvxFopen, AFailedWriteStopsTheFile)
+{
+    TempDir d;
+    const std::string pfad = d.file("gross.txt");
+    FILE *f = kvx_fopen(pfad.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const std::string zeile = std::string(99, 'x') + "\n";
+    {
+        testutil::FullDisk voll(10000);
+        for (int i = 0; i < 300; ++i)
+            fputs(zeile.c_str(), f);
+        fflush(f);
+        EXPECT_TRUE(ferror(f));
+    }
+    EXPECT_LE(readBytes(pfad).size(), 10000u);
+    for (int i = 0; i < 300; ++i)
+        fputs(zeile.c_str(), f);
+    EXPECT_EQ(fflush(f), EOF);
+    EXPECT_LE(readBytes(pfad).size(), 10000u);
+    errno = 0;
+    EXPECT_EQ(fclose(f), EOF);
+    EXPECT_EQ(errno, EFBIG);
+}
+
+TEST(KvxFdopen, AnOpenFileReadBoundedAndClosedWithItsStream)
+{
+    TempDir d;
+    writeBytes(d.file("t.txt"), "a\r\nb\r\n");
+    int fd = open(d.file("t.txt").c_str(), O_RDONLY);
+    FILE *f = kvx_fdopen(fd, "r", 6);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(readAll(f), "a\nb\n");
+    fclose(f);
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1);
+
+    // Beyond the limit: nothing is read, and the descriptor is closed.
+    fd = open(d.file("t.txt").c_str(), O_RDONLY);
+    errno = 0;
+    EXPECT_EQ(kvx_fdopen(fd, "r", 5), nullptr);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(fcntl(fd, F_GETFD), -1);
+
+    fd = open(d.file("t.txt").c_str(), O_RDONLY);
+    f = kvx_fdopen(fd, "rb", 5);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(readAll(f), "a\r\nb\r\n");
+    fclose(f);
+
+    // Writing through a descriptor, as kvx_fopen's text mode does.
+    fd = open(d.file("w.txt").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    f = kvx_fdopen(fd, "w", -1);
+    ASSERT_NE(f, nullptr);
+    fputs("x\ny\n", f);
+    EXPECT_EQ(fclose(f), 0);
+    EXPECT_EQ(readBytes(d.file("w.txt")), "x\r\ny\r\n");
+
+    EXPECT_EQ(kvx_fdopen(-1, "r", -1), nullptr);
 }
 
 TEST(KvxFopen, BackslashPathsAndFailures)

@@ -129,6 +129,17 @@ TEST_F(Import, SameObjectAgainOnYes)
     EXPECT_EQ(args("Rusomat.exe").substr(0, 16), "/prj/anders.EX2\n");
 }
 
+// A FIFO as the tool's answer imports nothing, and is not waited for.
+TEST_F(Import, AFifoAsTheAnswerIsNotWaitedFor)
+{
+    tool("Rusomat.exe", "", "mkfifo \"$TEMP/Rusomat.res\"\n");
+    ASSERT_NE(KVX_Tool_TempFolder(), nullptr);
+    testutil::Fifo antwort(std::string(KVX_Tool_TempFolder()) + "/Rusomat.res", false);
+    EXPECT_EQ(Import_BeamCutResults(7, 0, -1, 2), 0);
+    EXPECT_EQ(runs("Rusomat.exe"), 1);
+    EXPECT_FALSE(antwort.waited());
+}
+
 TEST_F(Import, ToolAlreadyOpenOrMissing)
 {
     answer("Rusomat.exe", TWO_LINES);

@@ -97,6 +97,17 @@ TEST_F(ObjectSelection, RefusedWhileOpenWithoutToolOrAnswer)
     EXPECT_EQ(runs("ObjPick.exe"), 1);
 }
 
+// A FIFO as the tool's answer is no answer, and is not waited for.
+TEST_F(ObjectSelection, AFifoAsTheAnswerIsNotWaitedFor)
+{
+    tool("ObjPick.exe", "", "mkfifo \"$TEMP/ObjPick.tmp\"\n");
+    ASSERT_NE(KVX_Tool_TempFolder(), nullptr);
+    testutil::Fifo antwort(std::string(KVX_Tool_TempFolder()) + "/ObjPick.tmp", false);
+    EXPECT_EQ(Spawn_KVX_Object_Selection(3), nullptr);
+    EXPECT_EQ(runs("ObjPick.exe"), 1);
+    EXPECT_FALSE(antwort.waited());
+}
+
 TEST_F(ToolTest, PlanToolGetsItsArgumentsAndIsAwaited)
 {
     // The stand-in stays open a little while; the call returns after it.

@@ -75,6 +75,10 @@ TEST(PositionText, FileForms)
     }
     EXPECT_EQ(Lies_Pos_Text_File(d.file("missing").c_str()), 1);
     EXPECT_STREQ(position.nummer, "");
+    // A FIFO in the text's place is not waited for.
+    testutil::Fifo fifo(d.file("fifo.txt"));
+    EXPECT_EQ(Lies_Pos_Text_File(d.file("fifo.txt").c_str()), 1);
+    EXPECT_FALSE(fifo.waited());
 }
 
 TEST(PositionText, FixturesAndProjectPrefix)

@@ -14,6 +14,14 @@
 #include <iterator>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace testutil {
 
@@ -123,12 +131,12 @@ struct FullDisk::Saved {
     void (*handler)(int);
 };
 
-FullDisk::FullDisk() : saved_(new Saved)
+FullDisk::FullDisk(long long size) : saved_(new Saved)
 {
     getrlimit(RLIMIT_FSIZE, &saved_->limit);
     saved_->handler = signal(SIGXFSZ, SIG_IGN);
     struct rlimit none = saved_->limit;
-    none.rlim_cur = 0;
+    none.rlim_cur = size > 0 ? (rlim_t)size : 0;
     setrlimit(RLIMIT_FSIZE, &none);
 }
 
@@ -136,6 +144,54 @@ FullDisk::~FullDisk()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     signal(SIGXFSZ, saved_->handler);
+}
+
+struct Fifo::Watch {
+    std::string path;
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::atomic<bool> waited{false};
+    std::thread t;
+};
+
+Fifo::Fifo(const std::string &path, bool make) : watch_(new Watch)
+{
+    watch_->path = path;
+    if (make && mkfifo(path.c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo failed: " + path);
+    Watch *w = watch_.get();
+    w->t = std::thread([w] {
+        std::unique_lock<std::mutex> lock(w->m);
+        // A reader that does not wait has long gone by then; one that waits
+        // is set free: the open for writing succeeds only while a reader
+        // holds the FIFO open.
+        while (!w->done) {
+            if (w->cv.wait_for(lock, std::chrono::seconds(5), [w] { return w->done; }))
+                break;
+            const int fd = open(w->path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                w->waited = true;
+                close(fd);
+            }
+        }
+    });
+}
+
+Fifo::~Fifo()
+{
+    {
+        std::lock_guard<std::mutex> lock(watch_->m);
+        watch_->done = true;
+    }
+    watch_->cv.notify_all();
+    watch_->t.join();
+    unlink(watch_->path.c_str());
+}
+
+bool Fifo::waited() const
+{
+    return watch_->waited;
 }
 
 } // namespace testutil

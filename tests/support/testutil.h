@@ -83,18 +83,37 @@ private:
 
 // A file system on which no file can grow, for the lifetime of the object:
 // every write to a regular file fails (EFBIG, as a full disk fails with
-// ENOSPC), whatever the rights of the user running the tests. The size
-// limit and the signal it would raise are restored afterwards. Children
-// started meanwhile inherit the limit.
+// ENOSPC), whatever the rights of the user running the tests; with a size,
+// every write beyond that many bytes of a file. The size limit and the
+// signal it would raise are restored afterwards. Children started meanwhile
+// inherit the limit.
 class FullDisk {
 public:
-    FullDisk();
+    explicit FullDisk(long long size = 0);
     ~FullDisk();
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
 private:
     struct Saved;
     std::unique_ptr<Saved> saved_;
+};
+
+// A FIFO at path for the lifetime of the object, in the place of a file that
+// a reader must never wait for. Should a reader open it and wait for a
+// writer, the FIFO is opened for writing after a few seconds, so that the
+// reader sees an empty file and the test goes on; waited() then tells that a
+// reader waited. The FIFO is removed at the end. With make false the FIFO
+// is someone else's to make (a tool's answer), and only watched.
+class Fifo {
+public:
+    explicit Fifo(const std::string &path, bool make = true);
+    ~Fifo();
+    Fifo(const Fifo &) = delete;
+    Fifo &operator=(const Fifo &) = delete;
+    bool waited() const;
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
 };
 
 } // namespace testutil
