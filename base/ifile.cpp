@@ -314,63 +314,28 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix)
 int IFILE_Pruefen(const char *path)
 {
     char p[IFILE_PFAD];
-    if (!pfad(path, p))
-        return IFILE_FEHLT;
-    struct stat st;
-    if (stat(p, &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? IFILE_FEHLT : IFILE_GESPERRT;
-    if (!S_ISREG(st.st_mode))
-        return IFILE_KEINE_DATEI;
-    if (st.st_size > IFILE_GROESSTE)
-        return IFILE_ZU_GROSS;
-    return IFILE_LESBAR;
+    return pfad(path, p) ? kvx_lesen_pruefen(p) : IFILE_FEHLT;
 }
 
-/* Opens what IFILE_Pruefen found readable. The file may have been exchanged
- * since it was looked at: the open never waits (a FIFO would wait for a
- * writer), and what was opened is looked at again before anything is read
- * from it. The stream, or null with *grund set. */
-static FILE *oeffneGeprueft(const char *p, const char *mode, int *grund)
+/* Only for reading: a mode that writes has no place here. */
+static int leseModus(const char *mode)
 {
-    const int fd = open(p, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *grund = errno == ENOENT || errno == ENOTDIR ? IFILE_FEHLT : IFILE_GESPERRT;
-        return NULL;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0)
-        *grund = IFILE_GESPERRT;
-    else if (!S_ISREG(st.st_mode))
-        *grund = IFILE_KEINE_DATEI;
-    else if (st.st_size > IFILE_GROESSTE)
-        *grund = IFILE_ZU_GROSS;
-    else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        *grund = IFILE_GESPERRT;
-    else
-        *grund = IFILE_LESBAR;
-    if (*grund != IFILE_LESBAR) {
-        close(fd);
-        return NULL;
-    }
-    // The stream owns the descriptor from here on, also when it fails; a
-    // file that grew beyond the limit meanwhile is too large.
-    FILE *f = kvx_fdopen(fd, mode, IFILE_GROESSTE);
-    if (!f)
-        *grund = errno == EFBIG ? IFILE_ZU_GROSS : IFILE_GESPERRT;
-    return f;
+    return mode[0] == 'r' && !strchr(mode, '+');
 }
 
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund)
 {
     if (!mode)
         mode = "r";
-    // Only for reading: a mode that writes has no place here.
-    int g = mode[0] == 'r' && !strchr(mode, '+') ? IFILE_Pruefen(path) : IFILE_GESPERRT;
+    int g = leseModus(mode) ? IFILE_FEHLT : IFILE_GESPERRT;
     FILE *f = NULL;
-    if (g == IFILE_LESBAR) {
-        char p[IFILE_PFAD];
-        pfad(path, p);
-        f = oeffneGeprueft(p, mode, &g);
+    char p[IFILE_PFAD];
+    if (g == IFILE_FEHLT && pfad(path, p)) {
+        const int fd = kvx_lesen_oeffnen(p, &g);
+        // The stream owns the descriptor from here on, also when it fails; a
+        // file that grew beyond the limit meanwhile is too large.
+        if (fd >= 0 && !(f = kvx_fdopen(fd, mode, IFILE_GROESSTE)))
+            g = errno == EFBIG ? IFILE_ZU_GROSS : IFILE_GESPERRT;
     }
     if (grund)
         *grund = g;
@@ -379,42 +344,22 @@ FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund)
 
 char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *grund)
 {
-    int g = IFILE_FEHLT;
-    FILE *f = IFILE_OeffneLesen(path, mode, &g);
+    if (!mode)
+        mode = "r";
+    int g = leseModus(mode) ? IFILE_FEHLT : IFILE_GESPERRT;
     char *text = NULL;
     size_t n = 0;
-    if (f) {
-        size_t platz = 0;
-        for (;;) {
-            if (platz - n < 65536) {
-                char *mehr = (char *)realloc(text, platz + 65536 + 1);
-                if (!mehr) {
-                    g = IFILE_ZU_GROSS;
-                    break;
-                }
-                text = mehr;
-                platz += 65536;
-            }
-            const size_t r = fread(text + n, 1, platz - n, f);
-            n += r;
-            if (r == 0)
-                break;
-            // A file that grows while it is read is not taken in for ever.
-            if (n > (size_t)IFILE_GROESSTE) {
-                g = IFILE_ZU_GROSS;
-                break;
-            }
-        }
-        if (g == IFILE_LESBAR && ferror(f))
-            g = IFILE_GESPERRT;
-        fclose(f);
-        if (g != IFILE_LESBAR) {
-            free(text);
-            text = NULL;
-            n = 0;
-        } else {
-            text[n] = '\0';
-        }
+    char p[IFILE_PFAD];
+    if (g == IFILE_FEHLT && pfad(path, p))
+        text = kvx_lesen_ganz(p, &n, &g);
+    // Text mode as kvx_fopen reads it: CR LF becomes LF, a lone CR stays.
+    if (text && !strchr(mode, 'b')) {
+        size_t k = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (!(text[i] == '\r' && i + 1 < n && text[i + 1] == '\n'))
+                text[k++] = text[i];
+        n = k;
+        text[n] = '\0';
     }
     if (laenge)
         *laenge = n;
@@ -425,13 +370,7 @@ char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *gr
 
 const char *IFILE_Grund(int grund)
 {
-    switch (grund) {
-    case IFILE_LESBAR: return "";
-    case IFILE_FEHLT: return "die Datei fehlt";
-    case IFILE_KEINE_DATEI: return "keine gewöhnliche Datei";
-    case IFILE_ZU_GROSS: return "größer als 64 MB";
-    default: return "kein Lesezugriff";
-    }
+    return kvx_lesen_grund(grund);
 }
 
 } // extern "C"

@@ -5,6 +5,8 @@
 
 #include <stdio.h>
 
+#include "platform/kvxstdio.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -49,17 +51,18 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok);
  * file cannot be made or written; on any failure path stays untouched. */
 int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context);
 
-/* Reading files that the user or another program hands over. Only a
- * regular file (or a link to one) is read: a FIFO would block the reader,
- * a device such as /dev/zero would fill the memory. A file beyond
+/* Reading files that the user or another program hands over, through the
+ * platform's bounded reader (kvx_lesen_oeffnen), '\' taken as '/'.
+ * Only a regular file (or a link to one) is read: a FIFO would block the
+ * reader, a device such as /dev/zero would fill the memory. A file beyond
  * IFILE_GROESSTE bytes is no file of this program either. */
-#define IFILE_GROESSTE (64L * 1024L * 1024L)
+#define IFILE_GROESSTE KVX_LESEN_GROESSTE
 enum {
-    IFILE_LESBAR = 0,      /* a regular file of a sound size */
-    IFILE_FEHLT = 1,       /* there is no such file (or no name) */
-    IFILE_KEINE_DATEI = 2, /* a folder, FIFO, device or socket */
-    IFILE_ZU_GROSS = 3,    /* larger than IFILE_GROESSTE */
-    IFILE_GESPERRT = 4     /* it exists but cannot be opened for reading */
+    IFILE_LESBAR = KVX_LESBAR,           /* a regular file of a sound size */
+    IFILE_FEHLT = KVX_FEHLT,             /* there is no such file (or no name) */
+    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device or socket */
+    IFILE_ZU_GROSS = KVX_ZU_GROSS,       /* larger than IFILE_GROESSTE */
+    IFILE_GESPERRT = KVX_GESPERRT        /* it exists but cannot be opened for reading */
 };
 /* What path is, as one of the codes above. */
 int IFILE_Pruefen(const char *path);
@@ -70,7 +73,7 @@ int IFILE_Pruefen(const char *path);
  * IFILE_GROESSTE bytes. *grund (when not null) receives the code,
  * IFILE_GESPERRT when the open itself failed or mode is no reading mode. */
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
-/* The whole file read through IFILE_OeffneLesen(path, mode, grund): a buffer
+/* The whole file as IFILE_OeffneLesen(path, mode, grund) reads it: a buffer
  * of malloc with *laenge bytes and a 0 byte behind them (the caller frees
  * it), or null with the reason in *grund (IFILE_ZU_GROSS also when the
  * memory does not suffice). */

@@ -1,11 +1,16 @@
-// Whether the platform layer may open windows, and the code page 850
-// conversion at the boundary to Qt.
+// Whether the platform layer may open windows, the code page 850
+// conversion at the boundary to Qt, and whole files for Qt's readers.
 #include "kvxqt.h"
+#include "kvxstdio.h"
 #include "velkwin.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextCodec>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 int g_noWindows = 0;
@@ -42,6 +47,26 @@ std::string kvx_to_cp850(const QString &s)
     QTextCodec *c = QTextCodec::codecForName("IBM 850");
     QByteArray b = c ? c->fromUnicode(s) : s.toLatin1();
     return std::string(b.constData(), (size_t)b.size());
+}
+
+QByteArray kvx_lies_ganz(const QString &pfad, int *grund)
+{
+    size_t n = 0;
+    int g = KVX_FEHLT;
+    char *bytes = pfad.isEmpty() ? nullptr : kvx_lesen_ganz(QFile::encodeName(pfad).constData(), &n, &g);
+    // The limit keeps the length within an int.
+    const QByteArray inhalt = bytes ? QByteArray(bytes, (int)n) : QByteArray();
+    free(bytes);
+    if (grund)
+        *grund = g;
+    return inhalt;
+}
+
+void kvx_nicht_lesbar(const QString &pfad, int grund)
+{
+    fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s.\n", QFile::encodeName(pfad).constData(),
+            kvx_lesen_grund(grund));
+    fflush(stderr);
 }
 
 extern "C" int KVXSetNoWindows(int on)

@@ -1,6 +1,7 @@
 // Programs and files of the window library: starting a program with an
 // argument list (never a shell), sleeping, copying and removing files.
 #include "velkwin.h"
+#include "kvxstdio.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -20,21 +21,6 @@
 extern char **environ;
 
 namespace {
-
-bool readWhole(int fd, std::string &out)
-{
-    char buf[65536];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out.append(buf, (size_t)n);
-    }
-}
 
 bool writeWhole(int fd, const std::string &data)
 {
@@ -209,16 +195,16 @@ int KVXCopyFile(const char *a, const char *b, int flags)
     if ((flags & 1) && stat(to.c_str(), &st) == 0)
         return 0;
 
-    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    // The source as any file handed over: a FIFO in its place is not waited
+    // for, a device or a file beyond the size limit is not copied.
+    size_t laenge = 0;
+    char *bytes = kvx_lesen_ganz(from.c_str(), &laenge, nullptr);
+    if (!bytes)
         return 0;
-    std::string data;
-    bool ok = readWhole(in, data);
+    const std::string data(bytes, laenge);
+    free(bytes);
     struct stat sst;
-    mode_t perm = fstat(in, &sst) == 0 ? (sst.st_mode & 0777) : 0644;
-    close(in);
-    if (!ok)
-        return 0;
+    mode_t perm = stat(from.c_str(), &sst) == 0 ? (sst.st_mode & 0777) : 0644;
 
     // Written beside the target and renamed over it: the old copy stays
     // whole until the new one is complete.
@@ -228,7 +214,7 @@ int KVXCopyFile(const char *a, const char *b, int flags)
     int out = mkstemp(tmpl.data());
     if (out < 0)
         return 0;
-    ok = writeWhole(out, data) && fchmod(out, perm) == 0;
+    bool ok = writeWhole(out, data) && fchmod(out, perm) == 0;
     ok = (close(out) == 0) && ok;
     if (ok && rename(tmpl.c_str(), to.c_str()) == 0)
         return 1;

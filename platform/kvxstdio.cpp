@@ -170,11 +170,13 @@ FILE *textStream(int fd, char kind, bool plus, const std::string &path, long lon
     tf->append = kind == 'a';
     if (kind != 'w') {
         // Take the file in as the program sees it: CR LF becomes LF. A
-        // write-only append stream reads through a second descriptor; where
-        // that is not allowed only its size is needed, as appends go to the end.
+        // write-only append stream reads through a second descriptor, opened
+        // as every reader opens; where that is not allowed (or the file is no
+        // regular one of a sound size) only its size is needed, as appends go
+        // to the end.
         int rfd = fd;
         if (kind == 'a' && !plus) {
-            rfd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            rfd = path.empty() ? -1 : kvx_lesen_oeffnen(path.c_str(), nullptr);
             if (rfd < 0) {
                 tf->syncedPhys = st.st_size;
                 goto opened;

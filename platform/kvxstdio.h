@@ -1,5 +1,6 @@
-/* Windows text-mode files on Linux, path spelling and the numeric locale:
- * the one place where the C-style code's file input and output is adapted. */
+/* Windows text-mode files on Linux, the bounded reading of files handed
+ * over, path spelling and the numeric locale: the one place where the
+ * C-style code's file input and output is adapted. */
 #ifndef KVXSTDIO_H
 #define KVXSTDIO_H
 
@@ -32,6 +33,37 @@ FILE *kvx_fopen(const char *path, const char *mode);
  * of the file (no bound for a negative limit): a longer one gives null with
  * errno EFBIG. A mode with 'b' is a plain fdopen. */
 FILE *kvx_fdopen(int fd, const char *mode, long long limit);
+
+/* Reading a file that the user, another program or the data folder hands
+ * over. Only a regular file (or a link to one) is read: a FIFO would block
+ * the reader, a device such as /dev/zero would fill the memory. A file
+ * beyond KVX_LESEN_GROESSTE bytes is no file of this program either. The
+ * path is taken as it stands ('\' is no separator here). */
+#define KVX_LESEN_GROESSTE (64L * 1024L * 1024L)
+enum {
+    KVX_LESBAR = 0,      /* a regular file of a sound size */
+    KVX_FEHLT = 1,       /* there is no such file (or no name) */
+    KVX_KEINE_DATEI = 2, /* a folder, FIFO, device or socket */
+    KVX_ZU_GROSS = 3,    /* larger than KVX_LESEN_GROESSTE */
+    KVX_GESPERRT = 4     /* it exists but cannot be opened for reading */
+};
+/* What path is, as one of the codes above; asked with stat, nothing is
+ * opened. */
+int kvx_lesen_pruefen(const char *path);
+/* A descriptor for reading path, or -1 with the code in *grund (when not
+ * null). The open never waits (a FIFO would wait for a writer) and what was
+ * opened is looked at again, so that a file exchanged for a FIFO or a device
+ * after kvx_lesen_pruefen is not read either; reads of the descriptor block
+ * as usual. */
+int kvx_lesen_oeffnen(const char *path, int *grund);
+/* The whole file as it lies, through kvx_lesen_oeffnen: a buffer of malloc
+ * with *laenge bytes and a 0 byte behind them (the caller frees it), or null
+ * with the code in *grund (KVX_ZU_GROSS also for a file that grows beyond the
+ * limit while it is read, or when the memory does not suffice). */
+char *kvx_lesen_ganz(const char *path, size_t *laenge, int *grund);
+/* The reason of a code as a short German text in code page 850, for messages
+ * ("keine gewöhnliche Datei", ...); "" for KVX_LESBAR. */
+const char *kvx_lesen_grund(int grund);
 
 /* Finds a data file in a folder: the exact name first, then a name that
  * differs only in letter case. On success the full path (folder + '/' + the

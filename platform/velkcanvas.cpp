@@ -90,7 +90,9 @@ void loadFonts()
     done = true;
     const char *files[] = {"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
     for (const char *f : files) {
-        int id = QFontDatabase::addApplicationFont(QString::fromLatin1(FONT_DIR) + QLatin1String(f));
+        // Read as every file is, so that no reader of the program waits.
+        const QByteArray schrift = kvx_lies_ganz(QString::fromLatin1(FONT_DIR) + QLatin1String(f));
+        const int id = schrift.isNull() ? -1 : QFontDatabase::addApplicationFontFromData(schrift);
         if (id >= 0 && g_family.isEmpty()) {
             QStringList fam = QFontDatabase::applicationFontFamilies(id);
             if (!fam.isEmpty())
@@ -148,15 +150,22 @@ QFont sheetFont(int font)
 
 // ---- Pictures -------------------------------------------------------------------
 
-// Pictures read once, with the transparent colour made transparent.
+// Pictures read once, with the transparent colour made transparent. One that
+// cannot be read is said once and drawn as none: the pictures come from the
+// data folder, and given the path Qt would wait for a FIFO's writer there.
 QImage picture(const char *path, int r, int g, int b)
 {
     static QHash<QString, QImage> cache;
-    QString key = QString::fromLocal8Bit(path) + QStringLiteral("|%1,%2,%3").arg(r).arg(g).arg(b);
+    const QString datei = QString::fromLocal8Bit(path);
+    QString key = datei + QStringLiteral("|%1,%2,%3").arg(r).arg(g).arg(b);
     auto it = cache.find(key);
     if (it != cache.end())
         return it.value();
-    QImage img(QString::fromLocal8Bit(path));
+    int grund = KVX_LESBAR;
+    const QByteArray bytes = kvx_lies_ganz(datei, &grund);
+    if (bytes.isNull())
+        kvx_nicht_lesbar(datei, grund);
+    QImage img = QImage::fromData(bytes);
     if (!img.isNull()) {
         img = img.convertToFormat(QImage::Format_ARGB32);
         if (r >= 0 && g >= 0 && b >= 0) {

@@ -128,7 +128,9 @@ void KVXSleep(int ms);
 
 /* Copies file a to b (replacing b); with flags bit 0 set, an existing b is
  * kept and the copy fails. Non-zero on success. The copy is written under a
- * temporary name in b's folder and renamed over b. */
+ * temporary name in b's folder and renamed over b. a is read as every file
+ * handed over (kvx_lesen_ganz): a FIFO, a device or a file beyond the size
+ * limit is not copied. */
 int KVXCopyFile(const char *a, const char *b, int flags);
 /* Removes a file; non-zero on success. flags are not used. */
 int KVXRemoveFile(const char *path, int flags);
@@ -205,7 +207,8 @@ int Init_Helpview(const char *folder, const char *file);
  * .txt) per topic; names are found without regard to case. With a display
  * the page is shown in the program's own help window, otherwise its path is printed
  * as "Hilfe: <path>". Returns 1 when the topic exists, 0 otherwise (then
- * nothing is shown). */
+ * nothing is shown); a page that cannot be read is as if it were not there,
+ * with a line on standard error naming it and the reason. */
 int Helpview(const char *topic);
 
 /* ---- Documents ------------------------------------------------------------- */

@@ -1,0 +1,132 @@
+// Reading the files that are handed over (by the user, another program or
+// the data folder): only regular files of a sound size, opened without ever
+// waiting, and the reasons why a file is not read.
+#include "kvxstdio.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int grundVon(const struct stat &st)
+{
+    if (!S_ISREG(st.st_mode))
+        return KVX_KEINE_DATEI;
+    if (st.st_size > KVX_LESEN_GROESSTE)
+        return KVX_ZU_GROSS;
+    return KVX_LESBAR;
+}
+
+int grundVonErrno(int e)
+{
+    return e == ENOENT || e == ENOTDIR ? KVX_FEHLT : KVX_GESPERRT;
+}
+
+} // namespace
+
+extern "C" {
+
+int kvx_lesen_pruefen(const char *path)
+{
+    if (!path || !*path)
+        return KVX_FEHLT;
+    struct stat st;
+    if (stat(path, &st) != 0)
+        return grundVonErrno(errno);
+    return grundVon(st);
+}
+
+int kvx_lesen_oeffnen(const char *path, int *grund)
+{
+    // A device is not even opened: opening one can act on it.
+    int g = kvx_lesen_pruefen(path);
+    int fd = -1;
+    if (g == KVX_LESBAR) {
+        // The file may have been exchanged since it was looked at: the open
+        // never waits for a FIFO's writer, and what was opened is looked at
+        // again before anything is read from it.
+        fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0)
+            g = grundVonErrno(errno);
+        else if (fstat(fd, &st) != 0)
+            g = KVX_GESPERRT;
+        else if ((g = grundVon(st)) == KVX_LESBAR && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+            g = KVX_GESPERRT;
+        if (g != KVX_LESBAR && fd >= 0) {
+            close(fd);
+            fd = -1;
+        }
+    }
+    if (grund)
+        *grund = g;
+    return fd;
+}
+
+char *kvx_lesen_ganz(const char *path, size_t *laenge, int *grund)
+{
+    int g = KVX_FEHLT;
+    const int fd = kvx_lesen_oeffnen(path, &g);
+    char *text = nullptr;
+    size_t n = 0;
+    if (fd >= 0) {
+        size_t platz = 0;
+        for (;;) {
+            if (platz - n < 65536) {
+                const size_t mehr = platz < 65536 ? 65536 : platz;
+                char *neu = (char *)realloc(text, platz + mehr + 1);
+                if (!neu) {
+                    g = KVX_ZU_GROSS;
+                    break;
+                }
+                text = neu;
+                platz += mehr;
+            }
+            const ssize_t r = read(fd, text + n, platz - n);
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r < 0) {
+                g = KVX_GESPERRT;
+                break;
+            }
+            if (r == 0)
+                break;
+            n += (size_t)r;
+            // A file that grows while it is read is not taken in for ever.
+            if (n > (size_t)KVX_LESEN_GROESSTE) {
+                g = KVX_ZU_GROSS;
+                break;
+            }
+        }
+        close(fd);
+        if (g != KVX_LESBAR) {
+            free(text);
+            text = nullptr;
+            n = 0;
+        } else {
+            text[n] = '\0';
+        }
+    }
+    if (laenge)
+        *laenge = n;
+    if (grund)
+        *grund = g;
+    return text;
+}
+
+const char *kvx_lesen_grund(int grund)
+{
+    switch (grund) {
+    case KVX_LESBAR: return "";
+    case KVX_FEHLT: return "die Datei fehlt";
+    case KVX_KEINE_DATEI: return "keine gewöhnliche Datei";
+    case KVX_ZU_GROSS: return "größer als 64 MB";
+    default: return "kein Lesezugriff";
+    }
+}
+
+} // extern "C"
