@@ -1,5 +1,6 @@
 // The help that ships with the program: a page for every topic the program
-// asks for, shown in the program's own window with its title and links.
+// asks for, shown in the program's own window with its title, links and
+// pictures; a page or picture that cannot be read is never waited for.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,8 +9,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,6 +24,9 @@
 #include "platform/velkwin.h"
 #include "screenshot.h"
 #include "testutil.h"
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -121,6 +130,96 @@ TEST(Hilfe, SchliesstMitEscapeUndKnopfAuchUeberEinemModalenDialog)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f = kvx_hilfe_zeigen(pfad);
     EXPECT_EQ(f->windowModality(), Qt::NonModal);
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+namespace {
+
+// A help folder of its own for the lifetime of the object.
+struct EigeneHilfe {
+    testutil::TempDir d;
+    std::string seiten = d.file("7K_TARV31");
+    EigeneHilfe()
+    {
+        std::filesystem::create_directories(seiten);
+        Init_Helpview(d.path().c_str(), "7K_TARV31.HLP");
+    }
+    ~EigeneHilfe() { Init_Helpview("", ""); }
+    std::string seite(const char *name) const { return seiten + "/" + name; }
+};
+
+std::string nichtLesbar(const std::string &datei)
+{
+    return "Die Datei " + datei + " kann nicht gelesen werden: keine gew\x94hnliche Datei.\n";
+}
+
+} // namespace
+
+// A FIFO in the place of a topic's page: the topic is not there (as for a
+// missing page), the reason goes to standard error, and nobody waits for the
+// FIFO's writer, also where the page was found before it became one.
+TEST(Hilfe, EineSeiteAlsFifoFehltUndWirdNichtAbgewartet)
+{
+    EigeneHilfe h;
+    testutil::Fifo rohr(h.seite("Waende.html"));
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Helpview("Waende"), 0);
+    EXPECT_TRUE(kvx_hilfe_datei("Waende").isEmpty());
+    EXPECT_EQ(kvx_hilfe_fenster(QString::fromStdString(h.seite("Waende.html"))), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), nichtLesbar(h.seite("Waende.html")) +
+                                                          nichtLesbar(h.seite("Waende.html")) +
+                                                          nichtLesbar(h.seite("Waende.html")));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(rohr.waited());
+}
+
+// The pictures a page shows and the pages its links lead to are read by the
+// help window itself: a picture shows, a FIFO in the place of another picture
+// or of the page a link leads to is not waited for.
+TEST(HilfeBild, BilderUndLinksEinerSeiteOhneWartenAufEinFifo)
+{
+    testutil::StandardSchrift schrift;
+    EigeneHilfe h;
+    QImage rot(40, 30, QImage::Format_RGB32);
+    rot.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(rot.save(QString::fromStdString(h.seite("rot.png")), "PNG"));
+    testutil::writeBytes(h.seite("Rippen.html"),
+                         "<html><head><title>Rippen</title></head><body><p>Ein Bild: <img src=\"rot.png\"></p>"
+                         "<p>Kein Bild: <img src=\"rohr.png\"></p><p><a href=\"Weiter.html\">weiter</a></p>"
+                         "</body></html>");
+    testutil::Fifo bildRohr(h.seite("rohr.png"));
+    testutil::Fifo seitenRohr(h.seite("Weiter.html"));
+    testing::internal::CaptureStderr();
+    QWidget *f = kvx_hilfe_fenster(kvx_hilfe_datei("Rippen"));
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::processEvents();
+    const QImage bild = f->grab().toImage();
+    int rotePunkte = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            rotePunkte += (bild.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+    EXPECT_EQ(rotePunkte, 40 * 30);
+    EXPECT_TRUE(testutil::saveScreenshot(f, "hilfe_bilder"));
+    EXPECT_EQ(f->windowTitle(), QString("Hilfe – Rippen"));
+
+    // A click on the link.
+    QTextBrowser *text = f->findChild<QTextBrowser *>();
+    const QTextCursor link = text->document()->find("weiter");
+    ASSERT_FALSE(link.isNull());
+    QTextCursor mitte(text->document());
+    mitte.setPosition(link.selectionStart() + 2);
+    const QPoint punkt = text->cursorRect(mitte).center();
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
+    QApplication::processEvents();
+    EXPECT_EQ(text->source(), QUrl::fromLocalFile(QString::fromStdString(h.seite("Weiter.html"))));
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find(nichtLesbar(h.seite("rohr.png"))), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(nichtLesbar(h.seite("Weiter.html"))), std::string::npos) << fehler;
+    EXPECT_FALSE(bildRohr.waited());
+    EXPECT_FALSE(seitenRohr.waited());
     f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,4 +1,5 @@
-// Windows text mode of kvx_fopen, case-insensitive data file lookup, paths.
+// Windows text mode of kvx_fopen, the bounded reader of files handed over,
+// case-insensitive data file lookup, paths.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/kvxstdio.h"
@@ -221,6 +223,81 @@ TEST(KvxFdopen, AnOpenFileReadBoundedAndClosedWithItsStream)
     EXPECT_EQ(readBytes(d.file("w.txt")), "x\r\ny\r\n");
 
     EXPECT_EQ(kvx_fdopen(-1, "r", -1), nullptr);
+}
+
+// Every kind of file in the place of one handed over: only a regular file of
+// a sound size is read, as it lies; the rest is refused with its reason and
+// never waited for or taken in.
+TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
+{
+    TempDir d;
+    const std::string inhalt("a\r\nb\0c", 6);
+    writeBytes(d.file("datei"), inhalt);
+    writeBytes(d.file("leer"), "");
+    ASSERT_EQ(mkdir(d.file("ordner").c_str(), 0755), 0);
+    ASSERT_EQ(symlink("/dev/zero", d.file("null").c_str()), 0);
+    ASSERT_EQ(symlink("datei", d.file("link").c_str()), 0);
+    // Sparse: as large as it says, without the disk space.
+    writeBytes(d.file("gross"), "");
+    ASSERT_EQ(truncate(d.file("gross").c_str(), KVX_LESEN_GROESSTE + 1), 0);
+    struct Fall {
+        const char *name;
+        int grund;
+        std::string bytes;
+    } const faelle[] = {
+        {"datei", KVX_LESBAR, inhalt},     {"link", KVX_LESBAR, inhalt},  {"leer", KVX_LESBAR, ""},
+        {"fehlt", KVX_FEHLT, ""},          {"ordner", KVX_KEINE_DATEI, ""}, {"fifo", KVX_KEINE_DATEI, ""},
+        {"null", KVX_KEINE_DATEI, ""},     {"gross", KVX_ZU_GROSS, ""},
+    };
+    for (const Fall &f : faelle) {
+        testutil::Fifo rohr(d.file("fifo"));
+        const std::string pfad = d.file(f.name);
+        EXPECT_EQ(kvx_lesen_pruefen(pfad.c_str()), f.grund) << f.name;
+        size_t n = 99;
+        int grund = -1;
+        char *text = kvx_lesen_ganz(pfad.c_str(), &n, &grund);
+        EXPECT_EQ(grund, f.grund) << f.name;
+        ASSERT_EQ(text != nullptr, f.grund == KVX_LESBAR) << f.name;
+        EXPECT_EQ(std::string(text ? text : "", n), f.bytes) << f.name;
+        if (text) {
+            EXPECT_EQ(text[n], '\0') << f.name;
+        }
+        free(text);
+        grund = -1;
+        const int fd = kvx_lesen_oeffnen(pfad.c_str(), &grund);
+        EXPECT_EQ(grund, f.grund) << f.name;
+        EXPECT_EQ(fd >= 0, f.grund == KVX_LESBAR) << f.name;
+        // What is handed out reads as usual, not without waiting.
+        if (fd >= 0) {
+            EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << f.name;
+        }
+        close(fd);
+        EXPECT_FALSE(rohr.waited()) << f.name;
+    }
+    EXPECT_EQ(kvx_lesen_pruefen(nullptr), KVX_FEHLT);
+    EXPECT_EQ(kvx_lesen_ganz("", nullptr, nullptr), nullptr);
+    EXPECT_STREQ(kvx_lesen_grund(KVX_ZU_GROSS), "gr\x94\xe1" "er als 64 MB");
+}
+
+// The append stream looks at what the file holds through a descriptor of its
+// own; a file it may not read whole is appended to all the same.
+TEST(KvxFopen, AppendToAFileBeyondTheReadersLimit)
+{
+    TempDir d;
+    writeBytes(d.file("gross"), "");
+    ASSERT_EQ(truncate(d.file("gross").c_str(), KVX_LESEN_GROESSTE + 1), 0);
+    FILE *f = kvx_fopen(d.file("gross").c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fputs("x\n", f);
+    EXPECT_EQ(fclose(f), 0);
+    struct stat st;
+    ASSERT_EQ(stat(d.file("gross").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, KVX_LESEN_GROESSTE + 4);
+    const int fd = open(d.file("gross").c_str(), O_RDONLY);
+    char ende[4] = {};
+    EXPECT_EQ(pread(fd, ende, 4, KVX_LESEN_GROESSTE), 4);
+    close(fd);
+    EXPECT_EQ(std::string(ende, 4), std::string("\0x\r\n", 4));
 }
 
 TEST(KvxFopen, BackslashPathsAndFailures)

@@ -1,9 +1,10 @@
 // The sheet engine without a person: break and OK codes, buttons, escape
 // areas (press, mouse movement, keys), clicks outside, help, the event
-// queue's readers, the sheet font's drawn widths, the small editors and a
-// sheet kept on the screen.
+// queue's readers, the sheet font's drawn widths, pictures, the small
+// editors and a sheet kept on the screen.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 #include "platform/velkdraw.h"
@@ -11,6 +12,8 @@
 #include "platform/velkinput.h"
 #include "platform/velksheet.h"
 #include "platform/velkwin.h"
+#include "screenshot.h"
+#include "testutil.h"
 
 namespace {
 
@@ -173,6 +176,44 @@ TEST_F(Engine, DrawnTextIsAsWideAsItsExtent)
         EXPECT_GE(right - 20, width - 3) << font; // the last glyph fills its cell
     }
     pxSFnt(0);
+}
+
+// Pictures of the data folder on a sheet: a picture is drawn; a FIFO in the
+// place of one is not waited for, the sheet draws no picture, and one line on
+// standard error names the file and why, once however often it is drawn.
+TEST_F(Engine, APictureIsDrawnAndAFifoInItsPlaceIsNot)
+{
+    testutil::TempDir d;
+    QImage rot(20, 20, QImage::Format_RGB32);
+    rot.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(rot.save(QString::fromStdString(d.file("rot.bmp")), "BMP"));
+    testutil::Fifo rohr(d.file("rohr.bmp"));
+    define();
+    auto leer = [] {
+        pxFgc(0xFFFFFF);
+        pxRect(100, 100, 400, 300);
+    };
+    auto rotePunkte = [] {
+        const QImage c = KVXSheetCanvas();
+        int n = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                n += (c.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        return n;
+    };
+    leer();
+    EXPECT_EQ(pxDrawDIB(d.file("rot.bmp").c_str(), 150, 180, 169, 199), 1);
+    EXPECT_EQ(rotePunkte(), 400);
+    EXPECT_EQ(KVXSheetCanvasSave(testutil::screenshot("sheet_bild.png").c_str()), 1);
+
+    leer();
+    testing::internal::CaptureStderr();
+    pxDrawDIB(d.file("rohr.bmp").c_str(), 150, 180, 169, 199);
+    pxDrawDIB(d.file("rohr.bmp").c_str(), 150, 180, 169, 199);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Die Datei " + d.file("rohr.bmp") + " kann nicht gelesen werden: keine gew\x94hnliche Datei.\n");
+    EXPECT_EQ(rotePunkte(), 0);
+    EXPECT_FALSE(rohr.waited());
 }
 
 TEST_F(Engine, ShortNumberEditor)

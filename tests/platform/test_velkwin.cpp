@@ -205,6 +205,22 @@ TEST(KvxFiles, CopyReplacesOrKeepsAndRemove)
     EXPECT_EQ(KVXRemoveFile(d.file("b.inp").c_str(), 0), 0);
 }
 
+// A source that is no regular file is not copied: a FIFO is not waited for,
+// a device is not taken in, and the target stays as it was.
+TEST(KvxFiles, CopyOfAFifoOrADeviceFailsAtOnce)
+{
+    TempDir d;
+    writeBytes(d.file("b.inp"), "alt\r\n");
+    ASSERT_EQ(symlink("/dev/zero", d.file("null").c_str()), 0);
+    testutil::Fifo rohr(d.file("fifo"));
+    for (const char *quelle : {"fifo", "null"}) {
+        EXPECT_EQ(KVXCopyFile(d.file(quelle).c_str(), d.file("b.inp").c_str(), 0), 0) << quelle;
+        EXPECT_EQ(readBytes(d.file("b.inp")), "alt\r\n") << quelle;
+    }
+    EXPECT_FALSE(rohr.waited());
+    EXPECT_EQ(findAll(d.path() + "/.kvxcopy-*").size(), 0u);
+}
+
 TEST(DosFind, WildcardsMatchWithoutRegardToCase)
 {
     TempDir d;
