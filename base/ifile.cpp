@@ -323,6 +323,12 @@ static int leseModus(const char *mode)
     return mode[0] == 'r' && !strchr(mode, '+');
 }
 
+int IFILE_IstDatei(const char *path)
+{
+    const int g = IFILE_Pruefen(path);
+    return g == IFILE_LESBAR || g == IFILE_ZU_GROSS;
+}
+
 FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund)
 {
     if (!mode)

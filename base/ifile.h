@@ -66,6 +66,9 @@ enum {
 };
 /* What path is, as one of the codes above. */
 int IFILE_Pruefen(const char *path);
+/* 1 when a regular file stands at path, of whatever size, else 0: asked,
+ * never opened, so a FIFO, folder or device there is no file. */
+int IFILE_IstDatei(const char *path);
 /* A stream for reading (mode "r" text as kvx_fopen reads it, "rb" binary) of
  * a file that IFILE_Pruefen finds readable; else null. The open never waits
  * and the opened file is checked again, so a file exchanged for a FIFO or a

@@ -38,8 +38,7 @@ QByteArray dateipfad(const char *name)
 // folder, FIFO or device is no document.
 bool dokument_da()
 {
-    struct stat st;
-    return OLIFILENAME[0] && stat(dateipfad(OLIFILENAME).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return IFILE_IstDatei(OLIFILENAME) != 0;
 }
 
 // The file as it stands; false when no regular file stands there.
