@@ -450,10 +450,6 @@ void MainWindow::formular_in(TARV31_DATA &m) const
 
 namespace {
 
-// A board value that no form holds: a condition that takes it as its value
-// is one that the field enters.
-const double KEIN_BRETTMASS = -1.0;
-
 // What a condition's least value stems from, as a field's limit names it.
 QString bedingungsgrund(int art)
 {
@@ -514,19 +510,16 @@ QVector<MainWindow::Mindestwert> MainWindow::mindestwerte_beplankung(double a) c
             if (national != 0)
                 mindestens(t, code == 4 ? (a - 0.025) / 50 * 1000 : a / 50 * 1000,
                            code == 4 ? "(a_r - 25 mm) / 50 nach Nationalem Anhang" : "a_r / 50 nach Nationalem Anhang");
-            // The ticked options' conditions are the calculation's: the
-            // model says which of them each field's value enters.
-            const struct {
-                Mindestwert *feld;
-                double (TARV31_DATA::*wert)[2];
-            } felder[] = {{&b, &TARV31_DATA::bpl_b}, {&h, &TARV31_DATA::bpl_h}, {&t, &TARV31_DATA::bpl_t}};
-            for (const auto &f : felder) {
-                const double wert = (form.*f.wert)[s];
-                (form.*f.wert)[s] = KEIN_BRETTMASS;
-                for (const NA9_BEDINGUNG &c : gewaehlte_bedingungen(form))
-                    if (c.seite == s && c.wert == KEIN_BRETTMASS)
-                        mindestens(*f.feld, c.grenze, bedingungsgrund(c.art));
-                (form.*f.wert)[s] = wert;
+            // The ticked options' conditions are the calculation's: each
+            // names the side and the board value it bounds.
+            for (const NA9_BEDINGUNG &c : gewaehlte_bedingungen(form)) {
+                Mindestwert *f = c.seite != s          ? nullptr
+                                 : c.art == NA9_DICKE ? &t
+                                 : c.mass == 'b'      ? &b
+                                 : c.mass == 'h'      ? &h
+                                                      : nullptr;
+                if (f)
+                    mindestens(*f, c.grenze, bedingungsgrund(c.art));
             }
         }
         m << b << h << t;
