@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "base/bitflag.h"
 #include "model/eingabegrenzen.h"
@@ -104,18 +106,26 @@ bool verschieden(double a, double b, double tol)
     return std::fabs(a - b) > tol;
 }
 
+// Why the first of the values is none of its field, empty when all are.
+QString erster_verstoss(std::initializer_list<std::pair<double, const Bereich &>> werte)
+{
+    for (const auto &[wert, bereich] : werte) {
+        const QString warum = Bereich_Verstoss(bereich, wert);
+        if (!warum.isEmpty())
+            return warum;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString TARV31_DATA::MIVE_Bereichsfehler()
 {
     const MIVE_DATA &H = HDATA;
     // The plate as the take-over sets it.
-    const double b = H.xe - H.xa, h = H.ye - H.ya;
-    for (const auto &[wert, bereich] : {std::pair<double, const Bereich &>{b, GRENZE_TAFEL_B}, {h, GRENZE_TAFEL_H}}) {
-        const QString warum = Bereich_Verstoss(bereich, wert);
-        if (!warum.isEmpty())
-            return QStringLiteral("Tafel ") + warum;
-    }
+    QString warum = erster_verstoss({{H.xe - H.xa, GRENZE_TAFEL_B}, {H.ye - H.ya, GRENZE_TAFEL_H}});
+    if (!warum.isEmpty())
+        return QStringLiteral("Tafel ") + warum;
 
     // The walls it keeps, moved into the position's coordinates.
     int waende = 0;
@@ -124,18 +134,15 @@ QString TARV31_DATA::MIVE_Bereichsfehler()
             continue;
         ++waende;
         const Wand w = verschoben(original);
-        const std::pair<double, const Bereich &> felder[] = {
+        warum = erster_verstoss({
             {(double)w.get_num(), GRENZE_WAND_NUMMER}, {(double)w.get_mat(), GRENZE_WAND_MATERIAL},
             {w.get_d(1.0), GRENZE_WAND_DICKE},         {w.get_c(), GRENZE_WAND_STEIFIGKEIT},
             {w.get_xa(1.0), GRENZE_WAND_ANFANG},       {w.get_ya(1.0), GRENZE_WAND_ANFANG},
             {w.get_xe(1.0), GRENZE_WAND_ENDE},         {w.get_ye(1.0), GRENZE_WAND_ENDE},
             {w.get_l(1.0), GRENZE_WAND_LAENGE},
-        };
-        for (const auto &[wert, bereich] : felder) {
-            const QString warum = Bereich_Verstoss(bereich, wert);
-            if (!warum.isEmpty())
-                return QStringLiteral("Wand Nr. %1 ").arg(w.get_num()) + warum;
-        }
+        });
+        if (!warum.isEmpty())
+            return QStringLiteral("Wand Nr. %1 ").arg(w.get_num()) + warum;
     }
     if (!Bereich_Enthaelt(GRENZE_ANZAHL_WAENDE, waende))
         return QStringLiteral("%1 Wände, die Position fasst höchstens %2.").arg(waende).arg(GRENZE_ANZAHL_WAENDE.max);
@@ -144,24 +151,18 @@ QString TARV31_DATA::MIVE_Bereichsfehler()
     int lastfaelle = 0;
     for (const MIVE_LAST &l : H.lasten) {
         const QString last = QStringLiteral("Last Nr. %1 \"%2\" ").arg(l.nr).arg(lastname(l));
-        for (const auto &[wert, bereich] : {std::pair<double, const Bereich &>{(double)l.nr, GRENZE_LAST_NUMMER},
-                                            {(double)l.kled, GRENZE_LAST_KLED}}) {
-            const QString warum = Bereich_Verstoss(bereich, wert);
-            if (!warum.isEmpty())
-                return last + warum;
-        }
+        warum = erster_verstoss({{(double)l.nr, GRENZE_LAST_NUMMER}, {(double)l.kled, GRENZE_LAST_KLED}});
+        if (!warum.isEmpty())
+            return last + warum;
         const bool geladen[2] = {std::fabs(l.w_x) > 0.0001, std::fabs(l.w_y) > 0.0001};
         for (int r = 0; r < 2; ++r) {
             double w, e;
             if (!geladen[r] || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
                 continue;
             ++lastfaelle;
-            for (const auto &[wert, bereich] :
-                 {std::pair<double, const Bereich &>{w, GRENZE_LAST_W}, {e, GRENZE_LAST_E}}) {
-                const QString warum = Bereich_Verstoss(bereich, wert);
-                if (!warum.isEmpty())
-                    return last + QStringLiteral("in %1-Richtung ").arg(r == 0 ? 'x' : 'y') + warum;
-            }
+            warum = erster_verstoss({{w, GRENZE_LAST_W}, {e, GRENZE_LAST_E}});
+            if (!warum.isEmpty())
+                return last + QStringLiteral("in %1-Richtung ").arg(r == 0 ? 'x' : 'y') + warum;
         }
     }
     if (!Bereich_Enthaelt(GRENZE_ANZAHL_LASTEN, lastfaelle))
