@@ -10,10 +10,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
-#include "base/ifile.h"
 #include "checks/teilbeiwerte.h"
 #include "checks/vmhilfen.h"
 #include "dialogs/feldgrenzen.h"
@@ -21,6 +19,7 @@
 #include "materials/vmlibget.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
@@ -72,12 +71,8 @@ QPixmap vm_bild(const char *name)
     if (!gefunden)
         return QPixmap();
     // Through the bounded reader: Qt would wait for a FIFO's writer.
-    size_t laenge = 0;
-    char *bytes = IFILE_LiesGanz(pfad, "rb", &laenge, nullptr);
     QPixmap bild;
-    if (bytes)
-        bild.loadFromData(reinterpret_cast<const uchar *>(bytes), (uint)laenge);
-    free(bytes);
+    bild.loadFromData(kvx_lies_ganz(QString::fromLocal8Bit(pfad)));
     return bild;
 }
 
