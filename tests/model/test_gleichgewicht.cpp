@@ -40,8 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "model/posdateien.h"
-#include "modell.h"
+#include "dokument.h"
 #include "tests/annex/nadfolders.h"
 #include "tests/annex/nadpointers.h"
 
@@ -151,16 +150,18 @@ void platte(TARV31_DATA &m, double b, double h, const QVector<Wand> &waende, int
     m.lasten = lasten;
 }
 
-// The example read as the program reads it, from its own files.
+// The example read as the program reads it, from its own files; the file
+// names are put back when the object dies.
 struct Beispiel {
     nadtest::Folders dirs;
     nadtest::RestorePointers zeiger;
+    dokumenttest::Gemerkt<sizeof INPUTFILENAME> eingabe{INPUTFILENAME};
+    dokumenttest::Gemerkt<sizeof NADFILENAME> annex{NADFILENAME};
     Beispiel()
     {
         snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", WQLS_SOURCE_DIR "/examples/DECKE_01.inp");
         snprintf(NADFILENAME, sizeof NADFILENAME, "%s", WQLS_SOURCE_DIR "/examples/DECKE_01.nad");
     }
-    ~Beispiel() { INPUTFILENAME[0] = NADFILENAME[0] = '\0'; }
 };
 
 } // namespace
