@@ -74,6 +74,10 @@ void ergebnisse_leeren(TARV31_DATA &m)
 {
     m.felder_x.clear();
     m.felder_y.clear();
+    for (Feld_Rand *r : {&m.rand_x[0], &m.rand_x[1], &m.rand_y[0], &m.rand_y[1]})
+        *r = Feld_Rand();
+    m.verlauf_x.clear();
+    m.verlauf_y.clear();
     m.nachweise.clear();
     m.nw_gurte.clear();
     m.nw_scheibe.clear();

@@ -13,6 +13,7 @@
 #include "checks/verbindungsmittel.h"
 #include "materials/matfrei.h"
 #include "materials/typcodes.h"
+#include "model/feldverlauf.h"
 #include "model/wand.h"
 
 // Direction of the ribs.
@@ -143,12 +144,16 @@ struct Schnitt_Feld_erg {
     double x_max = 0;       // distance of M_max from the line [m]; -1 when none
     double x_max_korr = -1; // distance of the largest corrected moment from the line [m];
                             // -1 when the corrected shear keeps its sign in the strip
+    double V_max = 0;       // largest |V| anywhere in the strip [kN] (also where the load
+                            // changes its sign inside it)
 };
 
 // One line of walls with the strip that follows it. The walls are kept as
 // indices into the model's waende, so a rebuilt wall list can never leave a
-// line pointing into freed memory; x0 and y0 are the start point of the
-// line's first wall, the key by which lines are sorted and merged.
+// line pointing into freed memory; x0 and y0 are the mid point of the line's
+// first wall, where it stands, the key by which lines are sorted and merged.
+// An oblique wall that takes a share of the load stands with its force in the
+// load's direction as a line at its centre.
 struct Schnitt_Feld {
     double feldbreite = 0;  // distance to the next line [m]; 0 for the last; -1 merged away
     QVector<int> waende;    // indices into TARV31_DATA::waende
@@ -157,12 +162,22 @@ struct Schnitt_Feld {
     double y0 = 0;
 };
 
+// The part of the plate between one of its edges and the outermost line of
+// walls of a vector (walls set in from the edge): the same results as a
+// strip, per load case, V_l and M_a at the side nearer the plate's start,
+// x_max measured from there. Its width is 0 where a line stands on the edge.
+struct Feld_Rand {
+    double breite = 0;
+    QVector<Schnitt_Feld_erg> erg;
+};
+
 // Which moment of the strip results a chord check took as M_max,d.
 enum {
     GURT_MOMENT_KEINES = 0,  // no moment (all 0)
     GURT_MOMENT_ACHSE,       // M_a_korr at a line of walls
     GURT_MOMENT_FELD_KORR,   // M_max_korr in a strip, after the closing correction
-    GURT_MOMENT_FELD         // M_max in a strip, without the correction
+    GURT_MOMENT_FELD,        // M_max in a strip, without the correction, walked from the plate's start
+    GURT_MOMENT_FELD_GEGEN   // the same walked from the far edge: M_max less the remainder
 };
 
 // Chord or edge-rib check of one load case.
@@ -193,7 +208,10 @@ struct NW_Gurt {
     int gurte = 0;           // 1 chords, 0 edge ribs
     int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
     int moment_art = GURT_MOMENT_KEINES;  // which moment of the strips M_max_d is
-    int moment_linie = -1;   // the index of its line in the strip vector (-1: none)
+    // The strip of M_max_d: the index of the line it follows in the strip
+    // vector; -1 the part of the plate before the first line (with a kind
+    // other than GURT_MOMENT_KEINES), the last line's index the part after it.
+    int moment_linie = -1;
 };
 
 // What sets the lever arm of a chord check, and the effective height of a
@@ -263,6 +281,12 @@ public:
     QVector<Wand> waende;
     QVector<Schnitt_Feld> felder_x;  // lines of walls along y, ordered by x (carry loads in y)
     QVector<Schnitt_Feld> felder_y;  // lines of walls along x, ordered by y (carry loads in x)
+    // The parts of the plate before the first ([0]) and after the last ([1])
+    // line of felder_x and of felder_y.
+    Feld_Rand rand_x[2], rand_y[2];
+    // Shear and moment along the span, one per load case, of felder_x and of
+    // felder_y (the wall-length and stiffness models).
+    QVector<Feldverlauf> verlauf_x, verlauf_y;
     QVector<EINZEL_NACHWEIS> nachweise;
     QVector<NW_Gurt> nw_gurte;
     QVector<NW_Scheibenbeanspruchung> nw_scheibe;

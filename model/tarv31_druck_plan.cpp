@@ -77,8 +77,9 @@ static void linienbreite(double cm)
     CFprintf(OFP, " 6 %lf\n", cm);
 }
 
-// The supports that the lines of walls form, numbered as the tables of the
-// lines number them: a line beyond the plate's edge is none.
+// The supports that the lines of walls form, where the lines stand (an oblique
+// wall's at its centre), numbered as the tables of the lines number them: a
+// line beyond the plate's edge is none.
 static void Plot_Stuetzen(const TARV31_DATA &m, double b, double h, double s)
 {
     const int gelenk = m.last_verteilung == VERTEILUNG_EINFELD ? 1 : 0;
@@ -90,8 +91,7 @@ static void Plot_Stuetzen(const TARV31_DATA &m, double b, double h, double s)
     for (const Schnitt_Feld &f : m.felder_y) {
         if (!druck_achse_auf_platte(m, f, false))
             continue;
-        const Wand *w = m.feld_wand(f, 0);
-        const double y = plan_y(h, w ? w->get_ya(1.0) : f.y0);
+        const double y = plan_y(h, f.y0);
         OliLagerX(x_R, y, -90.0, 0, gelenk, 1, 2.0);
         snprintf(nr, sizeof nr, "%d", ++n);
         OliTextZentriert(x_R + 0.6 / s, y, nr);
@@ -102,8 +102,7 @@ static void Plot_Stuetzen(const TARV31_DATA &m, double b, double h, double s)
     for (const Schnitt_Feld &f : m.felder_x) {
         if (!druck_achse_auf_platte(m, f, true))
             continue;
-        const Wand *w = m.feld_wand(f, 0);
-        const double x = w ? w->get_xa(1.0) : f.x0;
+        const double x = f.x0;
         OliLagerX(x, y_B, 0.0, 0, gelenk, 1, 2.0);
         snprintf(nr, sizeof nr, "%d", ++n);
         OliTextZentriert(x, y_B - 0.6 / s, nr);

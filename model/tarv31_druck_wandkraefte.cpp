@@ -3,6 +3,7 @@
 // between the lines of walls.
 #include "model/tarv31_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,12 @@ static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "x╬\\max╬r╬/'╬r"};
 
 static const double STRICHE = OLITAB_STRICHE;
+
+// Where a line of walls stands along the span of a load in x (in_x) or in y.
+static double lage_der_achse(const Schnitt_Feld &f, int in_x)
+{
+    return in_x ? f.y0 : f.x0;
+}
 
 // The walls along the load with their shares, and those across it with their
 // torsion shares, where torsion is shared out over the whole plate. In the
@@ -221,13 +228,13 @@ static void mive_last(FILE *file, const TARV31_DATA &m, const H_LAST &last, int 
 }
 
 // The lines of walls across the load: support forces and moments at each
-// line, shear forces and largest moments in the strips between them, each
-// maximum with its position. The moments at the lines are those the chords
-// are designed for, with the cantilevers of walls set in from the plate's
-// edges; where the model knows no torsion (single span), the plain and the
-// corrected values are the same and only the latter is printed.
-static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k, const Richtung &r,
-                         int last_verteilung)
+// line, shear forces and largest moments in the strips between them and in
+// the parts of the plate before the first and after the last line (strips 0
+// and n), each maximum with its position. Where the model knows no torsion
+// (single span), the plain and the corrected values are the same and only the
+// latter is printed.
+static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k,
+                         const Richtung &r, int last_verteilung)
 {
     const int n = felder.size();
     if (n == 0)
@@ -243,21 +250,23 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
         for (double v : werte)
             z[c++].push_back(v);
     };
+    auto feldzeile = [&](int nr, const Schnitt_Feld_erg &e) {
+        const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
+        zeile("-", std::to_string(nr) + r.suffix,
+              {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE, max ? e.x_max : STRICHE,
+               max_korr ? e.M_max_korr : STRICHE, max_korr ? e.x_max_korr : STRICHE});
+    };
+    if (k < rand[0].erg.size() && rand[0].breite > 0)
+        feldzeile(0, rand[0].erg[k]);
     for (int i = 0; i < n; ++i) {
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
         zeile(std::to_string(i + 1) + r.suffix, "-",
               {e.A, e.M_a, e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
-        if (i + 1 < n) {
-            // The corrected maximum lies where the corrected shear vanishes;
-            // where it keeps its sign, the corrected moment stands at the
-            // uncorrected position.
-            const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
-            const double lage_korr = max_korr ? e.x_max_korr : max ? e.x_max : STRICHE;
-            zeile("-", std::to_string(i + 1) + r.suffix,
-                  {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE, max ? e.x_max : STRICHE,
-                   max || max_korr ? e.M_max_korr : STRICHE, lage_korr});
-        }
+        if (i + 1 < n)
+            feldzeile(i + 1, e);
     }
+    if (k < rand[1].erg.size() && rand[1].breite > 0)
+        feldzeile(n, rand[1].erg[k]);
     const int rows = (int)achse.size();
     DruckTabelle t(momente ? 11 : 8, rows);
     t.text(0, "Achse", 4, 0, achse);
@@ -278,6 +287,61 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, int k,
     // A single span has one maximum, at the one position.
     t.zahl(c, momente ? r.lage_max_strich : r.lage_max, "m", 7, 3, z[8].data());
     t.schreiben(file, 0);
+}
+
+// What a reader checking the strip table by hand needs besides it: where an
+// oblique wall stands, how the forces across the span enter the moment, what
+// is left at the far edge and how it is taken out, and what strips 0 and n
+// are.
+static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
+{
+    const QVector<Schnitt_Feld> &felder = in_x ? m.felder_y : m.felder_x;
+    const Feld_Rand *rand = in_x ? m.rand_y : m.rand_x;
+    const int n = felder.size();
+    const char *u = in_x ? "y" : "x", *v = in_x ? "x" : "y";
+    if (m.last_verteilung != VERTEILUNG_EINFELD) {
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < felder[j].waende.size(); ++i) {
+                const Wand *w = m.feld_wand(felder[j], i);
+                if (!w || w->get_richtung() != WAND_SCHRAEG)
+                    continue;
+                const WANDKRAEFTE F = k < w->kraefte.size() ? w->kraefte[k] : WANDKRAEFTE();
+                OliTxtZeile(file,
+                            "Achse %d%s: schräge Wand %d, mit ihrer Kraft in Lastrichtung %s = %.3lf kN in der Mitte "
+                            "ihrer Projektion (%s = %.3lf m)",
+                            j + 1, r.suffix, w->get_num(), r.F_vd, in_x ? F.F_vxd : F.F_vyd, u,
+                            in_x ? w->get_yi(1.0) : w->get_xi(1.0));
+            }
+        bool quer = false;
+        for (const Wand &w : m.waende)
+            if (k < w.kraefte.size() && (in_x ? w.kraefte[k].F_vyd : w.kraefte[k].F_vxd) != 0.0)
+                quer = true;
+        if (quer)
+            OliTxtZeile(file,
+                        "M mit den Kräften quer zur Spannrichtung (%s) als Kräftepaar um %s = %.3lf m (Tafelmitte), "
+                        "über die Länge ihrer Wände verteilt",
+                        r.F_vd_quer, v, 0.5 * (in_x ? m.Tafel_b : m.Tafel_h));
+        const Feldverlauf *verlauf = k < (in_x ? m.verlauf_y : m.verlauf_x).size()
+                                         ? &(in_x ? m.verlauf_y : m.verlauf_x)[k]
+                                         : nullptr;
+        const double R = k < rand[1].erg.size() ? rand[1].erg[k].M_e : 0.0;
+        const double L = in_x ? m.Tafel_h : m.Tafel_b;
+        const double F = k < m.lasten.size() ? std::fabs(m.lasten[k].w) * L : 0.0;
+        // A remainder within the rounding of the load's moment is none.
+        if (verlauf && std::fabs(R) > 1e-9 * std::max(1.0, F * L))
+            OliTxtZeile(file,
+                        "am Tafelende bleibt M╬\\R╬r = %.3lf kNm (Wandkräfte ohne geometrische Exzentrizität): M' = "
+                        "M - M╬\\R╬r (%s - %.3lf m) / %.3lf m",
+                        R, u, verlauf->anfang(), verlauf->ende() - verlauf->anfang());
+        else
+            OliTxtZeile(file, "Wandkräfte und Last im Gleichgewicht: Querkraft und Moment am Tafelende null, M' = M");
+    }
+    if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0)
+        OliTxtZeile(file, "Feld 0%s: vom Tafelrand %s = %.3lf m bis Achse 1%s", r.suffix, u,
+                    lage_der_achse(felder.first(), in_x) - rand[0].breite, r.suffix);
+    if (n > 0 && k < rand[1].erg.size() && rand[1].breite > 0)
+        OliTxtZeile(file, "Feld %d%s: von Achse %d%s bis zum Tafelrand %s = %.3lf m", n, r.suffix, n, r.suffix, u,
+                    lage_der_achse(felder.last(), in_x) + rand[1].breite);
 }
 
 // The kind of a load as its name (or an earthquake's duration class) gives
@@ -326,6 +390,7 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
             OliTxtZeile(file, r.zeile2, last.w, last.e, last.w_l, last.w_r, last.moment);
             wand_tabelle(file, m, k, in_x, r);
         }
-        feld_tabelle(file, in_x ? m.felder_y : m.felder_x, k, r, m.last_verteilung);
+        feld_tabelle(file, in_x ? m.felder_y : m.felder_x, in_x ? m.rand_y : m.rand_x, k, r, m.last_verteilung);
+        feld_legende(file, m, k, in_x, r);
     }
 }

@@ -1,6 +1,15 @@
 // Strips and wall shear forces: the lines of walls that cut the plate into
 // strips, the load values of every load case, the forces of the walls and
 // the shear forces and moments of the strips, and their closing correction.
+//
+// In the wall-length and stiffness models every wall that takes a share of a
+// load enters the statics of the span where it stands: the walls across the
+// span as the lines' point forces, an oblique wall with its force in the
+// load's direction as a line at its centre, and every force across the span
+// (the torsion of the walls along the span, the other component of an
+// oblique wall) as a couple about the plate's middle spread over the length
+// of its wall. Where the wall forces balance the load, shear and moment close
+// at the far edge by themselves.
 #include "model/tarv31_data.h"
 
 #include <algorithm>
@@ -29,8 +38,10 @@ void TARV31_DATA::add_feld(int index)
     const Wand &w = waende[index];
     Schnitt_Feld f;
     f.waende.append(index);
-    f.x0 = w.xa;
-    f.y0 = w.ya;
+    // A line stands where its wall stands: at its mid point, which a wall
+    // drawn the other way round or a plate entered mirrored keeps.
+    f.x0 = w.get_xi(1.0);
+    f.y0 = w.get_yi(1.0);
     if (w.richtung == WAND_Y)
         felder_x.append(f);
     else if (w.richtung == WAND_X)
@@ -95,14 +106,17 @@ static void ordne_felder(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, bool in_
             felder.remove(j);
 }
 
-// Sum of one design force of the walls of a line for the current load case.
-static double summe_wandkraft(const TARV31_DATA &m, const Schnitt_Feld &line, bool in_y)
+// Sum of one design force of the walls of a line for load case k (-1: the
+// last one computed).
+static double summe_wandkraft(const TARV31_DATA &m, const Schnitt_Feld &line, bool in_y, int k = -1)
 {
     double A = 0;
-    for (int k = 0; k < line.waende.size(); ++k) {
-        const Wand *w = m.feld_wand(line, k);
-        if (w && !w->kraefte.isEmpty())
-            A += in_y ? w->kraefte.last().F_vyd : w->kraefte.last().F_vxd;
+    for (int i = 0; i < line.waende.size(); ++i) {
+        const Wand *w = m.feld_wand(line, i);
+        if (!w || w->kraefte.isEmpty())
+            continue;
+        const WANDKRAEFTE &F = k < 0 ? w->kraefte.last() : k < w->kraefte.size() ? w->kraefte[k] : WANDKRAEFTE();
+        A += in_y ? F.F_vyd : F.F_vxd;
     }
     return A;
 }
@@ -311,12 +325,190 @@ static double torsionsmoment(const H_LAST &last, double F, double e_geo)
     return (last.richtung == 0 ? F * (last.e - e_geo) : F * (e_geo - last.e)) + 0.0;
 }
 
+// The span of a vector: the plate's extent along it, widened where a wall
+// stands a little beyond an edge, so every wall lies on it.
+static void spanne(const TARV31_DATA &m, bool in_x, double *u0, double *u1)
+{
+    *u0 = 0.0;
+    *u1 = in_x ? m.Tafel_b : m.Tafel_h;
+    for (const Wand &w : m.waende) {
+        const double a = in_x ? w.xa : w.ya, b = in_x ? w.xe : w.ye;
+        *u0 = std::fmin(*u0, std::fmin(a, b));
+        *u1 = std::fmax(*u1, std::fmax(a, b));
+    }
+}
+
+// Shear and moment along the span of one vector under load case k, with every
+// wall that takes a share of it where it stands.
+static Feldverlauf baue_verlauf(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, const H_LAST &last, int k)
+{
+    const bool in_x = &felder == &m.felder_x;
+    const double L = laenge(m, felder), D = in_x ? m.Tafel_h : m.Tafel_b;
+    double u0, u1;
+    spanne(m, in_x, &u0, &u1);
+    Feldverlauf v(u0, u1, L, last.w_l, last.w_r);
+    QVector<bool> auf_linie(m.waende.size(), false);
+    for (const Schnitt_Feld &f : felder) {
+        v.punktkraft(lage(m, felder, f), summe_wandkraft(m, f, in_x, k));
+        for (int i : f.waende)
+            if (i >= 0 && i < auf_linie.size())
+                auf_linie[i] = true;
+    }
+    for (int i = 0; i < m.waende.size(); ++i) {
+        const Wand &w = m.waende[i];
+        if (k >= w.kraefte.size())
+            continue;
+        const WANDKRAEFTE &F = w.kraefte[k];
+        // The force in the load's direction and the one across the span.
+        const double P = in_x ? F.F_vyd : F.F_vxd, T = in_x ? F.F_vxd : F.F_vyd;
+        const double a = in_x ? w.xa : w.ya, b = in_x ? w.xe : w.ye;
+        // A wall along the span that is not quite straight takes a little of
+        // the load's direction too: spread along it, like its length.
+        if (!auf_linie[i] && P != 0.0)
+            v.streckenkraft(a, b, P);
+        // Lever arms about the plate's middle, the line about which the
+        // chords on both edges take the moment alike.
+        if (T != 0.0)
+            v.kraeftepaar(a, b, T, (in_x ? w.ya : w.xa) - D / 2.0, (in_x ? w.ye : w.xe) - D / 2.0);
+    }
+    v.rechnen();
+    return v;
+}
+
+// The strip results of one vector for load case k from its shear and moment
+// along the span: at each line, between the lines and in the parts before
+// the first and after the last line.
+static void felder_aus_verlauf(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Feld_Rand *rand, const Feldverlauf &v,
+                               int k)
+{
+    const bool in_x = &felder == &m.felder_x;
+    const int n = felder.size();
+    for (int j = 0; j < n; ++j) {
+        Schnitt_Feld_erg &r = felder[j].erg[k];
+        const double u = lage(m, felder, felder[j]);
+        r.A = summe_wandkraft(m, felder[j], in_x, k);
+        r.B = 0;
+        r.M_a = v.M(u);
+        if (j + 1 >= n)
+            continue;
+        const double u_n = lage(m, felder, felder[j + 1]);
+        r.V_l = v.V_nach(u);
+        r.V_r = v.V_vor(u_n);
+        r.M_e = v.M(u_n);
+        r.V_max = v.V_betrag_max(u, u_n);
+        const Feldverlauf::Extrem e = v.M_extrem(u, u_n, 0.0);
+        r.x_max = e.da ? e.u - u : -1;
+        r.M_max = e.da ? e.M : -1;
+    }
+    if (n == 0)
+        return;
+    const double von[2] = {v.anfang(), lage(m, felder, felder.last())};
+    const double bis[2] = {lage(m, felder, felder.first()), v.ende()};
+    for (int i = 0; i < 2; ++i) {
+        Schnitt_Feld_erg r;
+        rand[i].breite = std::fmax(0.0, bis[i] - von[i]);
+        r.q_a = v.q(von[i]);
+        r.q_e = v.q(bis[i]);
+        r.V_l = v.V_nach(von[i]);
+        r.V_r = rand[i].breite > 0 ? v.V_vor(bis[i]) : r.V_l;
+        r.M_a = v.M(von[i]);
+        r.M_e = v.M(bis[i]);
+        r.V_max = std::fmax(std::fabs(r.V_l), std::fabs(r.V_r));
+        if (rand[i].breite > 0)
+            r.V_max = v.V_betrag_max(von[i], bis[i]);
+        const Feldverlauf::Extrem e = v.M_extrem(von[i], bis[i], 0.0);
+        r.x_max = e.da ? e.u - von[i] : -1;
+        r.M_max = e.da ? e.M : -1;
+        rand[i].erg.append(r);
+    }
+}
+
+// The parts before the first and after the last line in the single-span
+// model: cantilevers from the plate's edges under the load alone, which the
+// outer lines carry.
+static void einfeld_rand(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Feld_Rand *rand, const H_LAST &last)
+{
+    if (felder.isEmpty())
+        return;
+    const bool in_x = &felder == &m.felder_x;
+    const double L = laenge(m, felder);
+    double u0, u1;
+    spanne(m, in_x, &u0, &u1);
+    const double erste = lage(m, felder, felder.first()), letzte = lage(m, felder, felder.last());
+    // From the plate's start the cantilever begins free.
+    Feldverlauf vorn(u0, erste, L, last.w_l, last.w_r);
+    vorn.rechnen();
+    // Towards the far edge it ends free: the walk starts at the last line
+    // with the shear and moment that bring both to 0 there.
+    Feldverlauf probe(letzte, u1, L, last.w_l, last.w_r);
+    probe.rechnen();
+    const double V0 = -probe.V_vor(u1), M0 = -V0 * (u1 - letzte) - probe.M(u1);
+    Feldverlauf hinten(letzte, u1, L, last.w_l, last.w_r, V0, M0);
+    hinten.rechnen();
+    const Feldverlauf *v[2] = {&vorn, &hinten};
+    for (int i = 0; i < 2; ++i) {
+        Schnitt_Feld_erg r;
+        const double von = v[i]->anfang(), bis = v[i]->ende();
+        rand[i].breite = bis - von;
+        r.q_a = v[i]->q(von);
+        r.q_e = v[i]->q(bis);
+        r.V_l = v[i]->V_nach(von);
+        r.V_r = v[i]->V_vor(bis);
+        r.M_a = r.M_a_korr = v[i]->M(von);
+        r.M_e = r.M_e_korr = v[i]->M(bis);
+        r.V_max = v[i]->V_betrag_max(von, bis);
+        const Feldverlauf::Extrem e = v[i]->M_extrem(von, bis, 0.0);
+        r.x_max = r.x_max_korr = e.da ? e.u - von : -1;
+        r.M_max = r.M_max_korr = e.da ? e.M : -1;
+        rand[i].erg.append(r);
+    }
+}
+
+// An oblique wall that takes a share of the loads along a vector's lines
+// stands there as a line of its own at its centre.
+static void schraege_linien(TARV31_DATA &m)
+{
+    if (m.last_verteilung == VERTEILUNG_EINFELD)
+        return;
+    for (int i = 0; i < m.waende.size(); ++i) {
+        const Wand &w = m.waende[i];
+        if (w.richtung != WAND_SCHRAEG)
+            continue;
+        Schnitt_Feld f;
+        f.waende.append(i);
+        f.x0 = w.get_xi(1.0);
+        f.y0 = w.get_yi(1.0);
+        if (w.anteil_y != 0.0 || w.anteil_ty != 0.0)
+            m.felder_x.append(f);
+        if (w.anteil_x != 0.0 || w.anteil_tx != 0.0)
+            m.felder_y.append(f);
+    }
+}
+
+// The largest |V| of a single span under the trapezoid q_a .. q_e: at its ends,
+// or inside where a load of changing sign turns the shear.
+static double einfeld_V_max(const Schnitt_Feld &f, const Schnitt_Feld_erg &r)
+{
+    double V = std::fmax(std::fabs(r.V_l), std::fabs(r.V_r));
+    const double s = f.feldbreite;
+    if (s > 0 && ((r.q_a > 0 && r.q_e < 0) || (r.q_a < 0 && r.q_e > 0))) {
+        const double t = s * r.q_a / (r.q_a - r.q_e);
+        V = std::fmax(V, std::fabs(r.V_l - r.q_a * t / 2.0));
+    }
+    return V;
+}
+
 void TARV31_DATA::cal_felder()
 {
     felder_x.clear();
     felder_y.clear();
+    verlauf_x.clear();
+    verlauf_y.clear();
+    for (Feld_Rand *r : {&rand_x[0], &rand_x[1], &rand_y[0], &rand_y[1]})
+        *r = Feld_Rand();
     for (int i = 0; i < waende.size(); ++i)
         add_feld(i);
+    schraege_linien(*this);
     ordne_felder(*this, felder_x, true);
     ordne_felder(*this, felder_y, false);
 
@@ -353,26 +545,25 @@ void TARV31_DATA::cal_felder()
 
         for (int v = 0; v < 2; ++v) {
             QVector<Schnitt_Feld> &felder = v == 0 ? felder_x : felder_y;
+            Feld_Rand *rand = v == 0 ? rand_x : rand_y;
+            if (last_verteilung != VERTEILUNG_EINFELD) {
+                const Feldverlauf verlauf = baue_verlauf(*this, felder, last, i);
+                felder_aus_verlauf(*this, felder, rand, verlauf, i);
+                (v == 0 ? verlauf_x : verlauf_y).append(verlauf);
+                continue;
+            }
             const Kragarme k = feld_kragarme(felder, last);
             const int n = felder.size();
             for (int j = 0; j < n; ++j) {
                 const Schnitt_Feld_erg *prev = j > 0 ? &felder[j - 1].erg.last() : nullptr;
-                if (last_verteilung == VERTEILUNG_EINFELD) {
-                    // The cantilevers at the plate's ends rest on the outer lines.
-                    double B = prev ? prev->B : k.Q_anfang;
-                    if (j == n - 1)
-                        B += k.Q_ende;
-                    cal_feld_einfeld_c(&felder[j], B);
-                } else {
-                    // The first strip starts with the shear and moment that the
-                    // cantilever before the first line brings to it.
-                    const double V = prev ? prev->V_r : 0.0 - k.Q_anfang, M = prev ? prev->M_e : 0.0 - k.M_anfang;
-                    if (v == 0)
-                        cal_feldx_wandlaengen(felder[j], V, M);
-                    else
-                        cal_feldy_wandlaengen(felder[j], V, M);
-                }
+                // The cantilevers at the plate's ends rest on the outer lines.
+                double B = prev ? prev->B : k.Q_anfang;
+                if (j == n - 1)
+                    B += k.Q_ende;
+                cal_feld_einfeld_c(&felder[j], B);
+                felder[j].erg.last().V_max = einfeld_V_max(felder[j], felder[j].erg.last());
             }
+            einfeld_rand(*this, felder, rand, last);
         }
         // The strips across the load share their lines' support forces too;
         // none of that is this load's, or the walls would carry more than it.
@@ -391,69 +582,66 @@ int TARV31_DATA::cal_wandscheibenkraefte_III()
     return 0;
 }
 
+// The corrected moments of a strip or an edge part from u to u_n.
+static void korrigiere(Schnitt_Feld_erg &r, const Feldverlauf &v, double u, double u_n, double R)
+{
+    r.M_a_korr = v.M_korr(u, R);
+    r.M_e_korr = v.M_korr(u_n, R);
+    const Feldverlauf::Extrem e = v.M_extrem(u, u_n, R);
+    r.x_max_korr = e.da ? e.u - u : -1;
+    r.M_max_korr = e.da ? e.M : -1;
+}
+
 void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
 {
+    // The span is the one the shear and moment were walked over.
+    (void)L;
     const int n = felder.size();
     if (n == 0)
         return;
+    const bool in_x = &felder == &felder_x;
     const int n_lasten = felder[0].erg.size();
+    if (last_verteilung != VERTEILUNG_EINFELD) {
+        // The moment left over at the far edge, which the walls leave where
+        // the model leaves out the geometric eccentricity (and which is 0
+        // where they balance the load), is taken out linearly over the span:
+        // the same whichever end the walk starts from.
+        const QVector<Feldverlauf> &verlauf = in_x ? verlauf_x : verlauf_y;
+        Feld_Rand *rand = in_x ? rand_x : rand_y;
+        for (int k = 0; k < n_lasten && k < verlauf.size(); ++k) {
+            const Feldverlauf &v = verlauf[k];
+            const double R = v.rest();
+            for (int j = 0; j < n; ++j) {
+                const double u = lage(*this, felder, felder[j]);
+                Schnitt_Feld_erg &r = felder[j].erg[k];
+                if (j + 1 < n) {
+                    korrigiere(r, v, u, lage(*this, felder, felder[j + 1]), R);
+                } else {
+                    r.M_a_korr = v.M_korr(u, R);
+                    r.M_e_korr = 0;
+                    r.M_max_korr = r.M_max;
+                }
+            }
+            const double von[2] = {v.anfang(), lage(*this, felder, felder.last())};
+            const double bis[2] = {lage(*this, felder, felder.first()), v.ende()};
+            for (int i = 0; i < 2; ++i)
+                if (k < rand[i].erg.size())
+                    korrigiere(rand[i].erg[k], v, von[i], bis[i], R);
+        }
+        return;
+    }
     for (int k = 0; k < n_lasten; ++k) {
         const Kragarme krag = k < lasten.size() ? feld_kragarme(felder, lasten[k]) : Kragarme();
-        if (last_verteilung == VERTEILUNG_EINFELD) {
-            for (Schnitt_Feld &f : felder) {
-                Schnitt_Feld_erg &r = f.erg[k];
-                r.M_a = r.M_a_korr = r.M_e = r.M_e_korr = 0;
-            }
-            // Only the cantilevers beyond the outer lines bend the plate at a
-            // line; between the lines every strip is a single span.
-            Schnitt_Feld_erg &r0 = felder[0].erg[k];
-            r0.M_a = r0.M_a_korr = 0.0 - krag.M_anfang; // never a negative zero in the document
-            Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
-            if (n > 1 || krag.M_ende > krag.M_anfang)
-                rn.M_a = rn.M_a_korr = 0.0 - krag.M_ende;
-            continue;
-        }
         for (Schnitt_Feld &f : felder) {
             Schnitt_Feld_erg &r = f.erg[k];
-            r.M_e_korr = r.M_e;
-            r.M_a_korr = r.M_a;
-            r.M_max_korr = r.M_max;
+            r.M_a = r.M_a_korr = r.M_e = r.M_e_korr = 0;
         }
-        // The moment left over at the plate's far edge, the couple that the
-        // walls of the other direction take from the torsion, is taken out
-        // linearly over the plate's extent. The strips end at the last line;
-        // the cantilever beyond it carries the rest of the way to the edge.
-        if (!(L > 0))
-            continue;
-        const Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
-        const double V_hinten = (n > 1 ? felder[n - 2].erg[k].V_r : -krag.Q_anfang) + rn.A;
-        const double x_n = lage(*this, felder, felder[n - 1]);
-        const double c = std::fmax(0.0, L - x_n);
-        double R = rn.M_a + V_hinten * c;
-        if (c > 0 && k < lasten.size()) {
-            // moment of the cantilever's load about the far edge
-            const double qn = last_bei(lasten[k], L, x_n), qL = last_bei(lasten[k], L, L);
-            R -= c * c * (2.0 * qn + qL) / 6.0;
-        }
-        double x = lage(*this, felder, felder[0]);
-        for (int j = 0; j < n; ++j) {
-            Schnitt_Feld_erg &r = felder[j].erg[k];
-            const double s = felder[j].feldbreite;
-            r.M_a_korr = r.M_a - (x / L) * R;
-            if (j < n - 1 && r.x_max >= 0)
-                r.M_max_korr = r.M_max - ((x + r.x_max) / L) * R;
-            // The correction tilts the moment line, so its largest value in the
-            // strip moves to where the corrected shear V - R / L vanishes; where
-            // the walls of the other direction take a torsion couple, that value
-            // can lie well above the uncorrected one.
-            if (j < n - 1 && s > 0) {
-                const double V = r.V_l - R / L;
-                const double X = cal_x_maxM(s, -r.q_a, -r.q_e, V);
-                r.x_max_korr = X;
-                if (X >= 0)
-                    r.M_max_korr = r.M_a_korr + V * X - r.q_a * X * X / 2.0 + (r.q_a - r.q_e) * X * X * X / (6.0 * s);
-            }
-            x += s;
-        }
+        // Only the cantilevers beyond the outer lines bend the plate at a
+        // line; between the lines every strip is a single span.
+        Schnitt_Feld_erg &r0 = felder[0].erg[k];
+        r0.M_a = r0.M_a_korr = 0.0 - krag.M_anfang; // never a negative zero in the document
+        Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
+        if (n > 1 || krag.M_ende > krag.M_anfang)
+            rn.M_a = rn.M_a_korr = 0.0 - krag.M_ende;
     }
 }

@@ -15,14 +15,16 @@
 #include "model/nw_hilfen.h"
 
 // Largest moment of the strips of a vector for load case k: the corrected
-// moments at the lines and, within the strips (not the last line), the larger
-// of the uncorrected maximum and the maximum after the closing correction.
+// moments at the lines and, within the strips and the parts of the plate
+// before the first and after the last line, the largest corrected moment and
+// the uncorrected one, walked from either end of the span (M_max from the
+// plate's start, M_max - R from its far edge, R the moment left over there).
 // The chord force is the corrected moment over the lever arm; the uncorrected
-// maximum stays as a floor where it is the larger. The check keeps which of
-// them it was and where, for the document; of values equal but for rounding
-// the one met first is named: the line's, else the corrected one, which is
-// the one a single span prints.
-static void groesstes_moment(const QVector<Schnitt_Feld> &felder, int k, NW_Gurt &g)
+// maximum stays as a floor where it is the larger, the larger of both walks
+// so that it does not depend on the end the plate was entered from. The
+// check keeps which of them it was and where, for the document; of values
+// equal but for rounding the one met first is named.
+static void groesstes_moment(const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k, NW_Gurt &g)
 {
     g.M_max_d = 0;
     g.moment_art = GURT_MOMENT_KEINES;
@@ -37,16 +39,28 @@ static void groesstes_moment(const QVector<Schnitt_Feld> &felder, int k, NW_Gurt
         }
         g.M_max_d = betrag;
     };
-    for (int j = 0; j < felder.size(); ++j) {
+    const int n = felder.size();
+    const double R = k < rand[1].erg.size() ? rand[1].erg[k].M_e : 0.0;
+    auto feld = [&](const Schnitt_Feld_erg &r, int j) {
+        if (r.x_max_korr >= 0)
+            nehmen(r.M_max_korr, GURT_MOMENT_FELD_KORR, j);
+        if (r.x_max >= 0) {
+            nehmen(r.M_max, GURT_MOMENT_FELD, j);
+            nehmen(r.M_max - R, GURT_MOMENT_FELD_GEGEN, j);
+        }
+    };
+    if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0)
+        feld(rand[0].erg[k], -1);
+    for (int j = 0; j < n; ++j) {
         if (k >= felder[j].erg.size())
             continue;
         const Schnitt_Feld_erg &r = felder[j].erg[k];
         nehmen(r.M_a_korr, GURT_MOMENT_ACHSE, j);
-        if (j < felder.size() - 1 && r.x_max_korr >= 0)
-            nehmen(r.M_max_korr, GURT_MOMENT_FELD_KORR, j);
-        if (j < felder.size() - 1 && r.x_max >= 0)
-            nehmen(r.M_max, GURT_MOMENT_FELD, j);
+        if (j < n - 1)
+            feld(r, j);
     }
+    if (n > 0 && k < rand[1].erg.size() && rand[1].breite > 0)
+        feld(rand[1].erg[k], n - 1);
 }
 
 int TARV31_DATA::cal_Gurte_Rippen()
@@ -79,7 +93,7 @@ int TARV31_DATA::cal_Gurte_Rippen()
             g.h_eff = tiefe;
             g.hebel_grund = GURT_HEBEL_TIEFE;
         }
-        groesstes_moment(in_x ? felder_y : felder_x, k, g);
+        groesstes_moment(in_x ? felder_y : felder_x, in_x ? rand_y : rand_x, k, g);
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
         else

@@ -15,21 +15,23 @@
 #include "model/nw_hilfen.h"
 
 // Largest shear force of the strips of a vector for load case k, the last
-// line (which starts no strip) left out, and of the cantilevers beyond the
-// outer lines where walls are set in from the plate's edges; 0 with fewer
-// than two lines.
-static double groesste_querkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, int k)
+// line (which starts no strip) left out, and of the parts of the plate
+// beyond the outer lines where walls are set in from the plate's edges; 0
+// with fewer than two lines.
+static double groesste_querkraft(const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k)
 {
+    if (felder.size() < 2)
+        return 0;
     double V = 0;
-    for (int j = 0; j + 1 < felder.size(); ++j) {
-        if (k >= felder[j].erg.size())
-            continue;
-        V = std::max(V, std::max(std::fabs(felder[j].erg[k].V_l), std::fabs(felder[j].erg[k].V_r)));
-    }
-    if (felder.size() >= 2 && k < m.lasten.size()) {
-        const TARV31_DATA::Kragarme krag = m.feld_kragarme(felder, m.lasten[k]);
-        V = std::max(V, std::max(std::fabs(krag.Q_anfang), std::fabs(krag.Q_ende)));
-    }
+    auto nehmen = [&V](const Schnitt_Feld_erg &r) {
+        V = std::max(V, std::max(r.V_max, std::max(std::fabs(r.V_l), std::fabs(r.V_r))));
+    };
+    for (int j = 0; j + 1 < felder.size(); ++j)
+        if (k < felder[j].erg.size())
+            nehmen(felder[j].erg[k]);
+    for (int i = 0; i < 2; ++i)
+        if (k < rand[i].erg.size())
+            nehmen(rand[i].erg[k]);
     return V;
 }
 
@@ -112,7 +114,7 @@ int TARV31_DATA::cal_Scheibe()
         if (code != 0 && vm_fehler == 0)
             vm_fehler = code;
         const bool in_x = last.richtung == 0;
-        R.V_d = groesste_querkraft(*this, in_x ? felder_y : felder_x, k);
+        R.V_d = groesste_querkraft(in_x ? felder_y : felder_x, in_x ? rand_y : rand_x, k);
         for (int s = 0; s < 2; ++s)
             if (bpl_aktiv[s])
                 seite(*this, s, last, R, &fehler);
