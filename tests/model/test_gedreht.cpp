@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -225,14 +226,20 @@ void gleiche_felder(const TARV31_DATA &m, const TARV31_DATA &d, int k, Lage lage
 
 // The result chapter from the chords on. The turned plate's names axes with
 // x and y exchanged where it is rotated or transposed ("x-Richtung", lines
-// "2x"); the line that a chord moment comes from ("M' 2x", "Mmax 1y") is
-// compared through the chord results instead, since a mirror renumbers it.
+// "2x"); the line or strip that a chord moment comes from ("M' 2x", "Mmax
+// 1y", "Mmax-MR 0x") is compared through the chord results instead, since a
+// mirror renumbers it and walks it from the other end.
 std::string nachweise_text(TARV31_DATA &m, bool tauschen)
 {
     const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     QString text = QString::fromStdString(t.substr(t.find("Nachweis der Gurte")));
-    static const QRegularExpression quelle("(M'|Mmax'|Mmax) \\d+([xy])");
-    text.replace(quelle, "\\1 #\\2");
+    static const QRegularExpression quelle("(M'|Mmax'|Mmax-MR|Mmax) \\d+([xy])");
+    text.replace(quelle, "M #\\2");
+    // The table's column stops and padding follow the widest entry, which
+    // differs with the names of those moments: the words and numbers count.
+    static const QRegularExpression stopps("^( \\d+\\.\\d{6})+$", QRegularExpression::MultilineOption);
+    static const QRegularExpression leer(" {2,}");
+    text.replace(stopps, "#").replace(leer, " ");
     if (tauschen) {
         static const QRegularExpression achse("(\\d|#|\\b)([xy])(-Richtung|\\b)");
         QString gedreht_text;
@@ -320,11 +327,22 @@ void vergleichen(TARV31_DATA &m, TARV31_DATA &d, const Fall &f, Lage lage)
         const NW_Gurt &p = m.nw_gurte[k], &q = d.nw_gurte[k];
         EXPECT_EQ(q.gurte, p.gurte) << lk;
         EXPECT_EQ(q.hebel_grund, p.hebel_grund) << lk;
-        EXPECT_EQ(q.moment_art, p.moment_art) << lk;
+        // Read from the other end, the uncorrected moment walked from the
+        // plate's start is the one walked from its far edge, and a strip or
+        // edge region j (-1 before the first line) is n - 2 - j.
+        const Feld_Rand &rand_ende = (r == 1 ? m.rand_x : m.rand_y)[1];
+        const double R = k < rand_ende.erg.size() ? rand_ende.erg[k].M_e : 0.0;
+        const bool gegen = um && std::fabs(R) > 1e-9 * std::max(1.0, p.M_max_d);
+        int art = p.moment_art;
+        if (gegen && art == GURT_MOMENT_FELD)
+            art = GURT_MOMENT_FELD_GEGEN;
+        else if (gegen && art == GURT_MOMENT_FELD_GEGEN)
+            art = GURT_MOMENT_FELD;
+        EXPECT_EQ(q.moment_art, art) << lk << " Gurtmoment aus";
         const int n = (r == 1 ? m.felder_x : m.felder_y).size();
-        const int linie = !um || p.moment_linie < 0     ? p.moment_linie
-                          : p.moment_art == GURT_MOMENT_ACHSE ? n - 1 - p.moment_linie
-                                                              : n - 2 - p.moment_linie;
+        const int linie = !um || p.moment_art == GURT_MOMENT_KEINES ? p.moment_linie
+                          : p.moment_art == GURT_MOMENT_ACHSE      ? n - 1 - p.moment_linie
+                                                                   : n - 2 - p.moment_linie;
         EXPECT_EQ(q.moment_linie, linie) << lk << " Gurtmoment aus";
         const double gurt[][2] = {{q.M_max_d, p.M_max_d}, {q.h_eff, p.h_eff},     {q.F_c_d / 1000, p.F_c_d / 1000},
                                   {q.sigma_c_d, p.sigma_c_d}, {q.k_c, p.k_c},     {q.k_mod, p.k_mod},
