@@ -171,6 +171,7 @@ void gleiche_strecke(const Schnitt_Feld_erg &p, const Schnitt_Feld_erg &q, doubl
     const auto von_hinten = [&](double x) { return x < 0 ? x : breite - x; };
     gleich(q.V_l, um ? -p.V_r : p.V_l, 3, wo + " V_l");
     gleich(q.V_r, um ? -p.V_l : p.V_r, 3, wo + " V_r");
+    gleich(q.V_max, p.V_max, 3, wo + " V_max");
     gleich(q.M_e, !um ? p.M_e : stetig ? p.M_a - R : p.M_e, 3, wo + " M_e");
     gleich(q.M_e_korr, !um ? p.M_e_korr : stetig ? p.M_a_korr : p.M_e_korr, 3, wo + " M_e'");
     if (mit_anfang) {
