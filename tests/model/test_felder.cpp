@@ -546,4 +546,44 @@ TEST(Felder, ObliqueWallsBelongToNoLine)
     fremd.cal_richtung(0.01);
     m.add_feld(fremd); // not a wall of the model: nothing to point at
     EXPECT_EQ(m.felder_x.size(), 1);
+
+    // The calculation puts an oblique wall that takes a share of a load at
+    // its centre (3.5, 3.5), in both directions, as a line of its own: in
+    // the wall-length models. The single-span model carries loads on the
+    // lines of walls alone, and in the stiffness model an oblique wall has no
+    // stiffness handed over for either direction.
+    m.lasten = {last(1.0, 1)};
+    for (int mode : {0, 1, 2, 3}) {
+        m.last_verteilung = mode;
+        for (Wand &w : m.waende)
+            w.c = w.get_length(1.0);
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0) << mode;
+        const bool schraeg = mode == 1 || mode == 2;
+        ASSERT_EQ(m.felder_x.size(), schraeg ? 3 : 2) << mode;
+        ASSERT_EQ(m.felder_y.size(), schraeg ? 3 : 2) << mode;
+        if (schraeg) {
+            EXPECT_EQ(m.felder_x[1].waende, QVector<int>({4})) << mode;
+            EXPECT_DOUBLE_EQ(m.felder_x[1].x0, 3.5);
+            EXPECT_DOUBLE_EQ(m.felder_x[0].feldbreite, 3.5);
+            EXPECT_EQ(m.felder_y[1].waende, QVector<int>({4})) << mode;
+            EXPECT_DOUBLE_EQ(m.felder_y[1].y0, 3.5);
+            // Its line carries its force in y.
+            EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, m.waende[4].kraefte[0].F_vyd);
+        }
+    }
+}
+
+TEST(Felder, LinesStandWhereTheirWallsStand)
+{
+    // A wall along y 8 mm out of plumb (within the 10 mm that count as
+    // aligned) stands at its mid point, whichever way it was drawn.
+    for (bool umgekehrt : {false, true}) {
+        TARV31_DATA m;
+        randwaende(m, 10, 6);
+        m.waende.append(umgekehrt ? wand(4.008, 6, 4.0, 0, 5) : wand(4.0, 0, 4.008, 6, 5));
+        m.lasten = {last(1.0, 1)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        ASSERT_EQ(m.felder_x.size(), 3);
+        EXPECT_DOUBLE_EQ(m.felder_x[1].x0, 4.004) << umgekehrt;
+    }
 }
