@@ -79,16 +79,44 @@ void Feldverlauf::rechnen()
     std::sort(stellen.begin(), stellen.end());
     stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
 
+    // The spread actions as they begin and end along the span, a couple
+    // density m0 + m1 (u - a) kept as c0 + c1 u.
+    struct Ereignis {
+        double u;
+        int vorzeichen;
+        const Wirkung *w;
+    };
+    std::vector<Ereignis> ereignisse;
+    for (const Wirkung &w : wirkungen_) {
+        ereignisse.push_back({std::min(std::max(w.a, u0_), u1_), +1, &w});
+        ereignisse.push_back({std::min(std::max(w.b, u0_), u1_), -1, &w});
+    }
+    std::sort(ereignisse.begin(), ereignisse.end(),
+              [](const Ereignis &x, const Ereignis &y) { return x.u < y.u; });
+    std::sort(punkte_.begin(), punkte_.end());
+    const std::vector<std::pair<double, double>> &punkte = punkte_;
+
     stuecke_.clear();
+    stuecke_.reserve(stellen.size());
     double V = V0_, M = M0_;
-    size_t naechster_punkt = 0;
-    std::vector<std::pair<double, double>> punkte = punkte_;
-    std::sort(punkte.begin(), punkte.end());
+    double p = 0, c0 = 0, c1 = 0;
+    int aktiv = 0;
+    size_t naechster_punkt = 0, naechstes_ereignis = 0;
     for (size_t i = 0; i < stellen.size(); ++i) {
         const double u = stellen[i];
         // Point forces at u (those before u0 count at u0, those beyond u1 at u1).
         while (naechster_punkt < punkte.size() && std::min(std::max(punkte[naechster_punkt].first, u0_), u1_) <= u)
             V += punkte[naechster_punkt++].second;
+        while (naechstes_ereignis < ereignisse.size() && ereignisse[naechstes_ereignis].u <= u) {
+            const Ereignis &e = ereignisse[naechstes_ereignis++];
+            p += e.vorzeichen * e.w->p;
+            c0 += e.vorzeichen * (e.w->m0 - e.w->m1 * e.w->a);
+            c1 += e.vorzeichen * e.w->m1;
+            aktiv += e.vorzeichen;
+        }
+        // Where nothing is spread any more, nothing is: no rounding left over.
+        if (aktiv == 0)
+            p = c0 = c1 = 0;
         const double laenge = i + 1 < stellen.size() ? stellen[i + 1] - u : 0.0;
         Stueck s{u, laenge, V, M, 0.0, 0.0, 0.0, 0.0, 0.0};
         const double mitte = u + laenge / 2.0;
@@ -96,12 +124,10 @@ void Feldverlauf::rechnen()
             s.q0 = q(u);
             s.k = (qL_ - q0_) / L_;
         }
-        for (const Wirkung &w : wirkungen_) {
-            if (laenge > 0 && mitte > w.a && mitte < w.b) {
-                s.p += w.p;
-                s.m0 += w.m0 + w.m1 * (u - w.a);
-                s.m1 += w.m1;
-            }
+        if (laenge > 0 && aktiv > 0) {
+            s.p = p;
+            s.m0 = c0 + c1 * u;
+            s.m1 = c1;
         }
         stuecke_.push_back(s);
         V = s.V_bei(laenge);
@@ -111,21 +137,20 @@ void Feldverlauf::rechnen()
 
 int Feldverlauf::stueck_bis(double u) const
 {
-    // The first piece whose end is at or beyond u.
-    for (size_t i = 0; i < stuecke_.size(); ++i)
-        if (stuecke_[i].u + stuecke_[i].laenge >= u && stuecke_[i].laenge > 0)
-            return (int)i;
-    return stuecke_.empty() ? -1 : (int)stuecke_.size() - 1;
+    // The first piece with a length whose end is at or beyond u.
+    auto it = std::lower_bound(stuecke_.begin(), stuecke_.end(), u,
+                               [](const Stueck &s, double x) { return s.u + s.laenge < x; });
+    while (it != stuecke_.end() && !(it->laenge > 0))
+        ++it;
+    return it == stuecke_.end() ? (int)stuecke_.size() - 1 : (int)(it - stuecke_.begin());
 }
 
 int Feldverlauf::stueck_ab(double u) const
 {
     // The last piece that starts at or before u.
-    int gefunden = stuecke_.empty() ? -1 : 0;
-    for (size_t i = 0; i < stuecke_.size(); ++i)
-        if (stuecke_[i].u <= u)
-            gefunden = (int)i;
-    return gefunden;
+    auto it = std::upper_bound(stuecke_.begin(), stuecke_.end(), u,
+                               [](double x, const Stueck &s) { return x < s.u; });
+    return it == stuecke_.begin() ? 0 : (int)(it - stuecke_.begin()) - 1;
 }
 
 double Feldverlauf::V_vor(double u) const
@@ -211,9 +236,9 @@ Feldverlauf::Extrem Feldverlauf::M_extrem(double a, double b, double R) const
             e.M = wert;
         }
     };
-    for (size_t i = 0; i < stuecke_.size(); ++i) {
+    for (size_t i = (size_t)std::max(0, stueck_ab(a)); i < stuecke_.size() && stuecke_[i].u < b; ++i) {
         const Stueck &s = stuecke_[i];
-        if (!(s.laenge > 0) || s.u + s.laenge <= a || s.u >= b)
+        if (!(s.laenge > 0) || s.u + s.laenge <= a)
             continue;
         for (double t : vorzeichenwechsel(s.V + s.m0 - schraeg, s.p - s.q0 + s.m1, -s.k / 2.0, s.laenge))
             nehmen(s.u + t);
@@ -232,8 +257,9 @@ Feldverlauf::Extrem Feldverlauf::M_extrem(double a, double b, double R) const
 double Feldverlauf::V_betrag_max(double a, double b) const
 {
     double V = std::max(std::fabs(V_nach(a)), std::fabs(V_vor(b)));
-    for (const Stueck &s : stuecke_) {
-        if (!(s.laenge > 0) || s.u + s.laenge <= a || s.u >= b)
+    for (size_t i = (size_t)std::max(0, stueck_ab(a)); i < stuecke_.size() && stuecke_[i].u < b; ++i) {
+        const Stueck &s = stuecke_[i];
+        if (!(s.laenge > 0) || s.u + s.laenge <= a)
             continue;
         const double von = std::max(a, s.u) - s.u, bis = std::min(b, s.u + s.laenge) - s.u;
         V = std::max(V, std::max(std::fabs(s.V_bei(von)), std::fabs(s.V_bei(bis))));

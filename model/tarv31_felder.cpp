@@ -547,9 +547,9 @@ void TARV31_DATA::cal_felder()
             QVector<Schnitt_Feld> &felder = v == 0 ? felder_x : felder_y;
             Feld_Rand *rand = v == 0 ? rand_x : rand_y;
             if (last_verteilung != VERTEILUNG_EINFELD) {
-                const Feldverlauf verlauf = baue_verlauf(*this, felder, last, i);
-                felder_aus_verlauf(*this, felder, rand, verlauf, i);
-                (v == 0 ? verlauf_x : verlauf_y).append(verlauf);
+                QVector<Feldverlauf> &verlauf = v == 0 ? verlauf_x : verlauf_y;
+                verlauf.append(baue_verlauf(*this, felder, last, i));
+                felder_aus_verlauf(*this, felder, rand, verlauf.last(), i);
                 continue;
             }
             const Kragarme k = feld_kragarme(felder, last);

@@ -34,11 +34,13 @@
 //   walls along x take the torsion only: F_vxd = M a_tx
 //   wall 1: -12.24 * 6*(-4.63636)/818.291 = 0.416; wall 2: -12.24 * 12*3.36364/818.291 = -0.604;
 //   wall 6: -12.24 * 4*(-3.13636)/818.291 = 0.188 kN
-// Strips between the lines of walls at x = 0, 6, 12 (beam on the wall
-// lines, shear from the left): V = 15.638 | 15.638 - 6*3.4 = -4.762 |
-// -4.762 + 8.178 = 3.416 | 3.416 - 20.4 = -16.984 kN: V_d = 16.984 kN.
-// The oblique wall belongs to no line, so the strip at x = 12 keeps its share
-// of 6.313 kN beside wall 4's 10.671 kN: V_d is on the safe side.
+// Strips between the lines of walls (EN 1995-1-1 9.2.3.2: the plate a beam
+// in its plane, the sheathing takes the shear): walls 3, 5 and 4 at x = 0, 6
+// and 12, the oblique wall 6 with its force in y at its centre x = 10; shear
+// from the left by equilibrium:
+//   V = 15.638 | 15.638 - 6*3.4 = -4.762 | -4.762 + 8.178 = 3.416 |
+//   3.416 - 4*3.4 = -10.184 | -10.184 + 6.313 = -3.871 | -3.871 - 2*3.4
+//   = -10.671 | + 10.671 = 0 kN: V_d = 15.638 kN at x = 0.
 //
 // Load case 2, inclination in x, w = 1.2 kN/m (medium-term): F = 1.2 * 8 =
 // 9.6 kN at y = 4.0 m, 0.636 m below the centre: M = -9.6 * 0.63636 =
@@ -47,7 +49,9 @@
 //   wall 2: 9.6*12/22 - 6.109 * 12*3.36364/818.291  = 5.236 - 0.301 = 4.935 kN
 //   wall 6: 9.6*4/22  - 6.109 * 4*(-3.13636)/818.291 = 1.745 + 0.094 = 1.839 kN
 //   walls along y: F_vyd = M a_ty: wall 3 -0.340, wall 4 +0.235, wall 5 +0.009, wall 6 +0.096 kN
-// Strip between the lines y = 0 and y = 8: V = 2.826 | 2.826 - 8*1.2 = -6.774 kN.
+// Lines y = 0 (wall 1), y = 1.5 (wall 6 at its centre) and y = 8 (wall 2):
+//   V = 2.826 | 2.826 - 1.5*1.2 = 1.026 | 1.026 + 1.839 = 2.865 |
+//   2.865 - 6.5*1.2 = -4.935 | + 4.935 = 0 kN: V_d = 4.935 kN.
 //
 // Fastener, German annex's simplified method for nails (R_k = A sqrt(2 M_y,Rk
 // f_h,1,k d), gamma_M = 1.1), EN 1995-1-1:
@@ -69,24 +73,41 @@
 // Load case 1 (ribs along the load: no edge load across the ribs):
 //   f_v,d = 0.9 * 6.8 / 1.3 = 4.708; f_v0,d = min(602.76*0.66/75 = 5.304,
 //   22*0.66*0.33*4.708 = 22.557, 35*484*0.66*0.33*4.708/625 = 27.791) = 5.304 N/mm
-//   s_v0,d = V_d / h_eff = 16.984 kN / 8.0 m = 2.123 N/mm
-//   U = 2.123 / 5.304 = 0.4002
+//   s_v0,d = V_d / h_eff = 15.638 kN / 8.0 m = 1.955 N/mm
+//   U = 1.955 / 5.304 = 0.3685
 // Load case 2 (across the ribs, combined check with the effective height of
 // the plain check, h_eff = 8 m: the user's value, within the depth 12 m):
-//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; s_v0d = 6.774 / 8 = 0.847 N/mm
-//   U_0 = 0.847 / 4.410 = 0.1920
+//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; s_v0d = 4.935 / 8 = 0.617 N/mm
+//   U_0 = 0.617 / 4.410 = 0.1399
 //   f_c,d = 0.7 * 12.4 / 1.3 = 6.677; f_v90,d = min(501.18/75 = 6.682,
 //   22*0.33*6.677 = 48.47, 20*484*0.33*6.677/625 = 34.13) = 6.682 N/mm
 //   U_90 = 1.2 / 6.682 = 0.1796 (e = 0: the edge load is w all along)
-//   U_komb = sqrt(0.1920² + 0.1796²) = 0.2629
+//   U_komb = sqrt(0.1399² + 0.1796²) = 0.2277
+// Moments (EN 1995-1-1 9.2.3.2: the chords take the plate's bending): the
+// walls along the span take the torsion as forces across it; each enters as
+// a couple about the plate's middle, spread over its wall's length.
+//   load case 1 (y = 4 m the middle): wall 1 0.416 * (0 - 4) / 6 = -0.2773
+//   kNm/m over x 0..6, wall 2 -0.604 * (8 - 4) / 12 = -0.2013 kNm/m over
+//   0..12, wall 6 0.188 * (v - 4) / 4 over 8..12 (v = 0.75 (x - 8)). In the
+//   strip 0..6 dM/dx = 15.638 - 3.4 x - 0.4787 = 0 at x = 4.459 m:
+//   M = 15.159 * 4.459 - 1.7 * 4.459² = 33.795 kNm, the largest; at x = 6
+//   M = 93.828 - 61.2 - 1.664 - 1.208 = 29.756; in 6..10 the slope 3.416 -
+//   0.2013 - 3.4 t vanishes at t = 0.9455, M = 31.275; at x = 10 15.109; at
+//   x = 12 0 (the wall forces balance the load: no correction).
+//   load case 2 (x = 6 m the middle): walls 3, 4 and 6 take -0.340, 0.235
+//   and 0.096 kN across: (0 - 6)(-0.340) / 8 = 0.255 kNm/m over y 0..8,
+//   (12 - 6) 0.235 / 5 = 0.282 over 3..8, wall 6 0.096 (v - 6) / 3 over
+//   0..3 (v = 8 + 4 y / 3), 0.384 kNm in all. In the strip 1.5..8 dM/dy =
+//   2.826 + 1.839 - 1.2 y + 0.255 + 0.282 = 0 at y = 4.335 m: M = 12.251 +
+//   5.214 - 11.275 + 1.105 + 0.376 + 0.384 = 8.06 kNm.
 // Edge ribs 100/240 C24 (f_t,0,k 14.5, f_c,0,k 21 N/mm², gamma_M 1.3):
-//   load case 2: M = q L² / 8 = 1.2 * 8² / 8 = 9.6 kNm; the lever arm is at
-//   most 0.25 times the span of the load's own direction, h_eff = min(8,
-//   0.25 * 8) = 2 m: F = 4.8 kN, sigma = 4800 / 24000 = 0.2 N/mm²;
-//   f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923: eta = 0.0224
-//   load case 1 (chords, lever arm the depth 8 m) stays below
-//   3.4 * 12² / 8 / 8 m / 24000 mm² / (0.9 * 14.5 / 1.3) = 0.032.
-// Largest utilisation: 0.4002, the fastener line of the sheathing under the
+//   load case 2: the lever arm is at most 0.25 times the span of the load's
+//   own direction, h_eff = min(8, 0.25 * 8) = 2 m: F = 8.057 / 2 = 4.029 kN,
+//   sigma = 4029 / 24000 = 0.168 N/mm²; f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923:
+//   eta = 0.0188
+//   load case 1 (chords, lever arm the depth 8 m): F = 33.795 / 8 = 4.224
+//   kN, sigma = 0.176 N/mm², f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038: eta = 0.0175.
+// Largest utilisation: 0.3685, the fastener line of the sheathing under the
 // wind: all checks satisfied.
 #include <gtest/gtest.h>
 
@@ -154,46 +175,38 @@ TEST(BeispielDecke, WallForcesAndUtilisationFollowTheHandCalculation)
 
     ASSERT_EQ(m.nw_scheibe.size(), 2);
     const NW_Scheibenbeanspruchung &wind = m.nw_scheibe[0], &schief = m.nw_scheibe[1];
-    EXPECT_NEAR(wind.V_d, 16.984, 1e-3);
+    EXPECT_NEAR(wind.V_d, 15.638, 1e-3);
     EXPECT_NEAR(wind.F_v_Rd[0], 602.76, 0.01);
     EXPECT_NEAR(wind.f_v0_d_ges, 5.304, 1e-3);
-    EXPECT_NEAR(wind.s_v0d, 2.123, 1e-3);
-    EXPECT_NEAR(wind.U, 0.4002, 1e-4);
-    EXPECT_NEAR(schief.V_d, 6.774, 1e-3);
+    EXPECT_NEAR(wind.s_v0d, 1.955, 1e-3);
+    EXPECT_NEAR(wind.U, 0.3685, 1e-4);
+    EXPECT_NEAR(schief.V_d, 4.935, 1e-3);
     EXPECT_NEAR(schief.F_v_Rd[0], 501.18, 0.01);
     EXPECT_NEAR(schief.h_eff, 8.0, 1e-12);
     EXPECT_NEAR(schief.h_eff_komb, 8.0, 1e-12);
-    EXPECT_NEAR(schief.s_v0d, 0.847, 1e-3);
-    EXPECT_NEAR(schief.U_0, 0.1920, 1e-4);
+    EXPECT_NEAR(schief.s_v0d, 0.617, 1e-3);
+    EXPECT_NEAR(schief.U_0, 0.1399, 1e-4);
     EXPECT_NEAR(schief.U_90, 0.1796, 1e-4);
-    EXPECT_NEAR(schief.U, 0.2629, 1e-4);
+    EXPECT_NEAR(schief.U, 0.2277, 1e-4);
 
     ASSERT_EQ(m.nw_gurte.size(), 2);
     EXPECT_NEAR(m.nw_gurte[0].h_eff, 8.0, 1e-12);
-    EXPECT_LT(m.nw_gurte[0].eta, 0.032);
+    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 33.795, 1e-3);
+    EXPECT_NEAR(m.nw_gurte[0].eta, 0.0175, 1e-4);
     EXPECT_NEAR(m.nw_gurte[1].h_eff, 2.0, 1e-12);
-    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 4800.0, 1e-6);
-    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0224, 1e-4);
+    EXPECT_NEAR(m.nw_gurte[1].M_max_d, 8.057, 2e-3);
+    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 4028.7, 1.0);
+    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0188, 1e-4);
 
-    EXPECT_NEAR(m.ausnutzung_max, 0.4002, 1e-4);
+    EXPECT_NEAR(m.ausnutzung_max, 0.3685, 1e-4);
 }
 
 TEST(BeispielDecke, DocumentShowsWhatGoverns)
 {
-    // The strips of the hand calculation above, with the closing correction:
-    // load case 1 leaves R = -8.077 kNm at x = 12 (M at x = 6: 15.638 * 6 -
-    // 3.4 * 6² / 2 = 32.627; at x = 12: 32.627 + 3.416 * 6 - 61.2 = -8.077),
-    // taken out linearly: M' = 32.627 + 0.5 * 8.077 = 36.666 kNm at x = 6.
-    // The corrected shear 15.638 + 8.077 / 12 = 16.311 kN vanishes at
-    // 16.311 / 3.4 = 4.797 m, M'_max = 16.311² / 6.8 = 39.125 kNm (the
-    // uncorrected 35.962 kNm lies at 4.599 m); in the second strip
-    // 3.416 + 0.673 = 4.089 kN vanishes at 1.203 m, M'_max = 39.125 kNm again
-    // (the uncorrected 3.416 kN at 3.416 / 3.4 = 1.005 m: 32.627 + 3.416² /
-    // 6.8 = 34.343 kNm). Each maximum is printed with its own position.
-    // Load case 2: M = 2.826 * 8 - 1.2 * 8² / 2 = -15.793 kNm at y = 8; the
-    // corrected shear 2.826 + 15.793 / 8 = 4.8 kN = w h / 2 gives the single
-    // span's 9.6 kNm at 4 m (the uncorrected 2.826² / 2.4 = 3.327 kNm at
-    // 2.826 / 1.2 = 2.355 m).
+    // The strips of the hand calculation above: each line with its support
+    // force and moment, each strip with its shears and its largest moment;
+    // the oblique wall is line 3y (x = 10) and 2x (y = 1.5). The wall forces
+    // balance the loads, so the corrected moments are the moments.
     Beispiel b;
     TARV31_DATA &m = QDATA;
     ASSERT_EQ(m.read_data(), 0);
@@ -203,22 +216,33 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
         "I╬\\p╬r = 818.29 m╬/3╬r,",
         " Wind in y-Richtung, Lastangriff beidseitig\n",
         "  1y    -     15.638   0.000   0.000     ---",
-        "  -     1y       ---     ---     ---  15.638  -4.762  35.962   4.599  39.125   4.797\n",
-        "  2y    -      8.178  32.627  36.666     ---",
-        "  -     2y       ---     ---     ---   3.416 -16.984  34.343   1.005  39.125   1.203\n",
-        "  3y    -     10.671  -8.077   0.000     ---",
+        "  -     1y       ---     ---     ---  15.638  -4.762  33.795   4.459  33.795   4.459\n",
+        "  2y    -      8.178  29.756  29.756     ---",
+        "  -     2y       ---     ---     ---   3.416 -10.184  31.275   0.945  31.275   0.945\n",
+        "  3y    -      6.313  15.109  15.109     ---",
+        "  -     3y       ---     ---     ---  -3.871 -10.671     ---     ---     ---     ---\n",
+        "  4y    -     10.671   0.000   0.000     ---",
+        " Achse 3y: schräge Wand 6, mit ihrer Kraft in Lastrichtung F╬\\v,y,d╬r = 6.313 kN in der Mitte ihrer "
+        "Projektion (x = 10.000 m)\n",
         " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n",
         "  1x    -      2.826   0.000   0.000     ---",
-        "  -     1x       ---     ---     ---   2.826  -6.774   3.327   2.355   9.600   4.000\n",
-        "  2x    -      4.935 -15.793   0.000     ---",
+        "  -     1x       ---     ---     ---   2.826   1.026     ---     ---     ---     ---\n",
+        "  2x    -      1.839   3.416   3.416     ---",
+        "  -     2x       ---     ---     ---   2.865  -4.935   8.057   2.835   8.057   2.835\n",
+        "  3x    -      4.935   0.000   0.000     ---",
+        // the chords take the largest moments, of strips 1y and 2x
+        "\n  1     33.795  Mmax' 1y   8.000    4.224",
+        "\n  2      8.057  Mmax' 2x   2.000    4.029",
         // chords of load case 1 over the depth, edge ribs of load case 2
         " LK 1: Gurte, Hebelarm h╬\\eff╬r = 8.000 m = Scheibentiefe quer zur Spannweite\n",
         " LK 2: Randrippen, Hebelarm h╬\\eff╬r = 2.000 m = 0.25 x Spannweite 8.000 m in Lastrichtung "
         "(Lastangriff von einer Seite)\n",
-        // load case 2: s_v0d = 6.774 / 8 = 0.85 N/mm, U_0 = 0.85 / 4.41 = 0.19
-        "s╬\\v0d╬r = 0.85 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
-        // U_komb = sqrt(0.19² + 0.18²) = 0.26, printed with its formula
-        "U╬\\0╬r = 0.19, U╬\\90╬r = 0.18, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.26",
+        // load case 1: V_d = 15.638 kN, the shear at x = 0
+        "╬\\max╬rV╬\\d╬r = 15.638 kN ê s╬\\v0d╬r = 1.95 N/mm",
+        // load case 2: s_v0d = 4.935 / 8 = 0.62 N/mm, U_0 = 0.617 / 4.41 = 0.14
+        "s╬\\v0d╬r = 0.62 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
+        // U_komb = sqrt(0.14² + 0.18²) = 0.23, printed with its formula
+        "U╬\\0╬r = 0.14, U╬\\90╬r = 0.18, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.23",
     };
     for (const char *z : zeilen)
         EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
@@ -232,16 +256,19 @@ TEST(BeispielDecke, EccentricLoadAcrossTheRibsLoadsTheSheathingAtItsLargerEnd)
     // end, and the sheathing there carries it across the ribs:
     // U_90 = 2.0625 / (602.76 / 75) = 0.2566 (the mean 1.5 kN/m gave 0.187).
     // Shear by rigid-plate statics, F = 12 kN, M = F (e - e_ys) with
-    // e_ys = 0.63636 and I_p = 818.291 as above: wall 1 takes
-    // 12 * 6/22 + M * 6 * (0 - 4.63636) / I_p, the strip shear at y = 8 is
-    // that less F:
-    //   e = +0.5: M = -1.636 kNm, 3.2727 + 0.0556 = 3.328 kN, V_d = 8.672 kN
-    //   e = -0.5: M = -13.636 kNm, 3.2727 + 0.4636 = 3.736 kN, V_d = 8.264 kN
-    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.2044 and
-    // 0.3281, 0.1948 and 0.3222.
+    // e_ys = 0.63636 and I_p = 818.291 as above: wall 1 (y = 0) takes
+    // 12 * 6/22 + M * 6 * (0 - 4.63636) / I_p, wall 2 (y = 8) 12 * 12/22 + M
+    // * 12 * 3.36364 / I_p, the oblique wall 6 (its centre y = 1.5) 12 * 4/22
+    // + M * 4 * (1.5 - 4.63636) / I_p; the load q(y) = w_l + (w_r - w_l) y / 8.
+    //   e = +0.5: M = -1.636 kNm, walls 3.328, 6.465, 2.207 kN; V = 3.328 |
+    //   3.328 - 1.564 = 1.764 | 3.971 | 3.971 - 10.436 = -6.465 kN, V_d = 6.465
+    //   e = -0.5: M = -13.636 kNm, walls 3.736, 5.873, 2.391 kN; V = 3.736 |
+    //   3.736 - 2.936 = 0.801 | 3.192 | -5.873 kN, V_d = 5.873
+    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.1523 and
+    // 0.2984, 0.1384 and 0.2916.
     const struct {
         double e, V_d, U_0, U_komb;
-    } faelle[] = {{0.5, 8.672, 0.2044, 0.3281}, {-0.5, 8.264, 0.1948, 0.3222}};
+    } faelle[] = {{0.5, 6.465, 0.1523, 0.2984}, {-0.5, 5.873, 0.1384, 0.2916}};
     for (const auto &f : faelle) {
         Beispiel b;
         TARV31_DATA &m = QDATA;
@@ -271,7 +298,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
     // boards' length 2.5 m across the ribs (ribs in y, boards in x) >= 1.3333
     // * 0.625 = 0.833 m. Doing without the deflection check (NA.12): boards
     // 0.625 m wide < 1.0 m, not kept; the deflection check is due, and no
-    // utilisation. The largest utilisation stays the nailing's 0.4002 under
+    // utilisation. The largest utilisation stays the nailing's 0.3685 under
     // the wind, load case 1, and the summary names it.
     Beispiel b;
     TARV31_DATA &m = QDATA;
@@ -282,7 +309,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
     ASSERT_EQ(m.nachweise.size(), 3);
     EXPECT_NEAR(m.nachweise[2].ausnutzung, 0.34, 1e-12);
     EXPECT_EQ(m.nachweise[2].lastfall, 0);
-    EXPECT_NEAR(m.ausnutzung_max, 0.4002, 1e-4);
+    EXPECT_NEAR(m.ausnutzung_max, 0.3685, 1e-4);
     const EINZEL_NACHWEIS *g = m.massgebender_nachweis();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->name, QString("Nachweis der Scheibenbeanspruchung"));
@@ -294,7 +321,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
         " Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê ╬bBedingung "
         "eingehalten╬r\n",
         " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê ╬bBedingung nicht eingehalten╬r\n",
-        "U╬\\max╬r = 0.40 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n",
+        "U╬\\max╬r = 0.37 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n",
         " maßgebend: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in y-Richtung\n",
         " ╬bDie Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
         "Durchbiegungsnachweis ist gesondert zu führen.╬r\n",

@@ -119,22 +119,19 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
     }
     // By hand (the example's hand calculation in
     // tests/examples/test_beispiel_decke.cpp, load case 1, wind 3.4 kN/m):
-    // chords: strip shear 15.638 | -4.762 | 3.416 | -16.984 kN leaves
-    // M(12) = 15.638*6 - 3.4*18 + 3.416*6 - 3.4*18 = -8.076 kNm; the closing
-    // correction adds 8.076 / 12 = 0.673 kN to the shear, so
-    // M_max = (15.638 + 0.673)^2 / (2 * 3.4) = 39.125 kNm, F = M / h_eff =
-    // 39.125 / 8 = 4.891 kN, sigma = 4891 / 24000 = 0.204 N/mm^2 against
-    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0203. The edge ribs
-    // of load case 2 govern: M = 1.2 * 8^2 / 8 = 9.6 kNm over the lever arm
-    // 0.25 * 8 m (a quarter of the load's own span), F = 4.8 kN, sigma =
-    // 0.2 N/mm^2 against 0.8 * 14.5 / 1.3 = 8.923 N/mm^2: U = 0.0224.
-    // Fasteners: s_v0,d / f_v0,d = 2.123 / 5.304 = 0.4002.
-    EXPECT_EQ(z[0].prozent, "2.24 %");
-    EXPECT_EQ(z[1].prozent, "40.02 %");
+    // chords: the largest moment 33.795 kNm at x = 4.459 m, F = M / h_eff =
+    // 33.795 / 8 = 4.224 kN, sigma = 4224 / 24000 = 0.176 N/mm^2 against
+    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0175. The edge ribs
+    // of load case 2 govern: M = 8.057 kNm over the lever arm 0.25 * 8 m (a
+    // quarter of the load's own span), F = 4.029 kN, sigma = 0.168 N/mm^2
+    // against 0.8 * 14.5 / 1.3 = 8.923 N/mm^2: U = 0.0188.
+    // Fasteners: s_v0,d / f_v0,d = 15.638 / 8 / 5.304 = 0.3685.
+    EXPECT_EQ(z[0].prozent, "1.88 %");
+    EXPECT_EQ(z[1].prozent, "36.85 %");
     // Below the bars, the check and the load case that govern.
     const QLabel *massgebend = w.findChild<QLabel *>("lbl_massgebend");
     ASSERT_TRUE(massgebend);
-    EXPECT_EQ(massgebend->text(), "Maximale Ausnutzung 40.02 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: "
+    EXPECT_EQ(massgebend->text(), "Maximale Ausnutzung 36.85 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: "
                                   "Wind in y-Richtung");
     EXPECT_EQ(w.gl_ergebnisse->rowStretch(6), 2);
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
@@ -252,16 +249,16 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
     ASSERT_TRUE(eingehalten);
     EXPECT_EQ(eingehalten->text(), geometrie);
-    // The nailing's shear grows with the load: 0.400246 * 12 / 3.4 = 1.4126.
+    // The nailing's shear grows with the load: 0.368522 * 12 / 3.4 = 1.3007.
     EXPECT_EQ(w.findChild<QLabel *>("lbl_massgebend")->text(),
-              "Maximale Ausnutzung 141.26 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
+              "Maximale Ausnutzung 130.07 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
               "y-Richtung");
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na9_grenze"));
 
     // Both edge options: said on the page, calculated with free edges. The
     // example's own 3.4 kN/m keeps every condition: 1.7 / 5 = 34 %, below
-    // the nailing's 40.02 %, which governs.
+    // the nailing's 36.85 %, which governs.
     w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 3.4);
     ankreuzen(w, w.cb_plattenraender_schubsteif);
     w.tabWidget->setCurrentIndex(5);
@@ -326,7 +323,7 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     // A saved position with the option NA.12 on and the example's upper
     // boards 0.625 m wide: the form would not have let the option on, the
     // file does. The conditions only waive the deflection check: no bar, the
-    // answer stays the nailing's 40.02 %, and the verdict says the check is
+    // answer stays the nailing's 36.85 %, and the verdict says the check is
     // due. Under the bars each condition with its values: 12 / 8 = 1.50 <= 6
     // and the length 2.5 m >= 1.0 m kept, the width 0.625 m < 1.0 m not.
     Beispiel b;
@@ -340,7 +337,7 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     klick(w, 5);
     for (const Zeile &z : zeilen(w))
         EXPECT_FALSE(z.name.contains("NA.12")) << z.name.toStdString();
-    EXPECT_NEAR(QDATA.ausnutzung_max, 0.400246, 1e-6);
+    EXPECT_NEAR(QDATA.ausnutzung_max, 0.368522, 1e-6);
     EXPECT_EQ(w.lbl_error->text(), QString::fromUtf8("\nOK\nDie Bedingungen für den Verzicht auf den "
                                                      "Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
                                                      "Durchbiegungsnachweis ist gesondert zu führen.\n"));

@@ -120,7 +120,7 @@ TEST(MiveDatei, WithoutAFileOrACallTheRunIsInteractive)
     ASSERT_EQ(s.lies("#SYSTEM\n0 0 1 1 0 0 1 1\n"), MIVE_DATEI_GELESEN);
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
     EXPECT_EQ(HDATA.xe, 0.0);
-    ASSERT_EQ(s.lies("#AUSNUTZUNG\r\n 0.400246\r\n#LOCK\r\n 0 0\r\n"), MIVE_DATEI_GELESEN);
+    ASSERT_EQ(s.lies("#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n"), MIVE_DATEI_GELESEN);
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
 }
 

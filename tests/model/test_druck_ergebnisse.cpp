@@ -459,15 +459,14 @@ TEST(DruckWandkraefte, StripTableColumnsAndRows)
     EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
     EXPECT_TRUE(enthaelt(t, "  -     1x       ---     ---     ---   4.000  -4.000     ---     ---     ---     ---\n"));
     EXPECT_TRUE(enthaelt(t, "  2x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
-    // Three lines: both moments, each maximum beside its own position (the
-    // chords take the larger, often the uncorrected one). The corrected
-    // maximum lies where the corrected shear has a zero in the strip, else at
-    // the uncorrected position.
+    // Three lines: both moments, each maximum beside its own position. The
+    // corrected maximum lies where the corrected moment has its extreme in
+    // the strip; where it has none, there is none to print.
     linien_in_x(m, 3, VERTEILUNG_LAENGEN_EXZ);
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "╬rM╬\\max,x╬r   ╬ry╬\\max╬r   ╬rM╬\\max,x╬r╬/'╬r ╬ry╬\\max╬r╬/'╬r"));
     EXPECT_TRUE(enthaelt(t, "  1x    -      1.000   2.000   3.000     ---     ---     ---     ---     ---     ---\n"));
-    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   0.500   6.000   0.500\n"));
+    EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   0.500     ---     ---\n"));
     m.felder_y[1].erg[0].x_max_korr = 0.75;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "  -     2x       ---     ---     ---   4.000  -4.000   5.000   0.500   6.000   0.750\n"));
@@ -518,16 +517,19 @@ TEST(DruckWandkraefte, LineRowsShowTheCantileverMomentsOfWallsSetIn)
     //   -9.0 kNm at the lines;
     //   wall lengths with eccentricity: x_s = 4.25, M = F (e_xs - e) = -15 kNm,
     //   I_p = 2 * 6 * 2.75² + 2 * 10 * 3² = 270.75, F_vyd = 10 -+ 15 * 16.5 /
-    //   270.75 = 9.0859 | 10.9141 kN. Moments from the left edge: -2.25 at
-    //   x = 1.5, -2.25 + 6.0859 * 5.5 - 30.25 = 0.9723 at x = 7 and R =
-    //   0.9723 + 6 * 3 - 9 = 9.9723 at x = 10, taken out linearly:
-    //   -2.25 - 0.15 R = -3.746 and 0.9723 - 0.7 R = -6.008 kNm.
+    //   270.75 = 9.0859 | 10.9141 kN. The walls along x take the torsion
+    //   as -+15 * 10 * 3 / 270.75 = 1.6620 kN, spread over their 10 m at the
+    //   lever arms -+3 m: the couple -0.99723 kNm per metre. Moments from the
+    //   left edge: -2.25 - 1.5 * 0.99723 = -3.746 at x = 1.5, -2.25 + 6.0859
+    //   * 5.5 - 30.25 - 7 * 0.99723 = -6.008 at x = 7, and 0 at x = 10: nothing
+    //   is left to correct (the walls along x run the whole span, where the
+    //   even correction of the remainder 9.9723 kNm gave the same).
     const struct {
         int mode;
         const char *zeile1, *zeile2;
     } faelle[] = {
         {VERTEILUNG_EINFELD, "  1y    -      8.500  -2.250", "  2y    -     11.500  -9.000"},
-        {VERTEILUNG_LAENGEN_EXZ, "  1y    -      9.086  -2.250  -3.746", "  2y    -     10.914   0.972  -6.008"},
+        {VERTEILUNG_LAENGEN_EXZ, "  1y    -      9.086  -3.746  -3.746", "  2y    -     10.914  -6.008  -6.008"},
     };
     for (const auto &f : faelle) {
         TARV31_DATA m;
@@ -859,17 +861,19 @@ TEST(DruckErgebnisse, ChordTableNamesTheMomentItTook)
     //   primed moment at line 2y.
     //   Wall lengths with eccentricity: F_vyd = 10 - 15 * 6 * 2.75 / 270.75
     //   = 9.08587 kN at x = 1.5 (see the strip rows above), V_l = 9.08587 -
-    //   2 * 1.5 = 6.08587 kN, zero of the shear at V_l / w, M_max = -2.25 +
-    //   V_l² / (2 w) = -2.25 + 9.25946 = 7.0095 kNm without the correction;
-    //   after it the lines carry -3.746 and -6.008 kNm and the strip 2.728
-    //   kNm: M_max,d = 7.009 kNm, the uncorrected maximum of strip 1y.
+    //   2 * 1.5 = 6.08587 kN. The walls along x take the torsion as the couple
+    //   -0.99723 kNm per metre over the whole span, so the lines carry -3.746
+    //   and -6.008 kNm; in strip 1y dM/dx = 6.08587 - 0.99723 - 2 t vanishes at
+    //   t = 2.5443 m, M = -3.7458 + 5.08864 t - t² = 2.728 kNm; beyond x = 7
+    //   M rises from -6.008 to 0.249 kNm and falls to 0 at the edge. M_max,d
+    //   = 6.008 kNm, the moment at line 2y, walked from either end alike.
     Deutschland nad;
     const struct {
         int modus;
         const char *zeile;
     } faelle[] = {
         {VERTEILUNG_EINFELD, "\n  1      9.000  M' 2y "},
-        {VERTEILUNG_LAENGEN_EXZ, "\n  1      7.009  Mmax 1y "},
+        {VERTEILUNG_LAENGEN_EXZ, "\n  1      6.008  M' 2y "},
     };
     for (const auto &f : faelle) {
         TARV31_DATA m;

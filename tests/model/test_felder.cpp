@@ -194,27 +194,29 @@ TEST(Felder, WallLengthModeWithEccentricLoad)
     EXPECT_DOUBLE_EQ(r.A, 4.375);
     EXPECT_DOUBLE_EQ(r.V_l, 4.375);
     EXPECT_DOUBLE_EQ(r.V_r, 4.375 - 10.0);
-    // M_e = 4.375 * 10 - 100 (0.8 + 1.6) / 6 = 3.75 kNm, left over at x = 10:
-    // the couple 0.625 kN * 6 m that the walls along x take.
-    EXPECT_NEAR(r.M_e, 3.75, 1e-12);
-    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, 3.75, 1e-12);
+    // The loads and the walls along y alone give 4.375 * 10 - 100 (0.8 + 1.6)
+    // / 6 = 3.75 kNm at x = 10: the couple 0.625 kN * 6 m that the walls along
+    // x take from the torsion. It enters where they stand, spread over their
+    // 10 m: 0.625 (0 - 3) / 10 + (-0.625) (6 - 3) / 10 = -0.375 kNm per metre
+    // about the plate's middle, so the moment closes at x = 10 (EN 1995-1-1
+    // 9.2.3.2: the chords take the moment of the whole plate in equilibrium).
+    EXPECT_NEAR(r.M_e, 0.0, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, 0.0, 1e-12);
     EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, 5.625);
-    // The shear 4.375 - 0.4 x - 0.06 x² vanishes within the strip.
-    const double x = nullstelle(4.375, 0.4, 1.6, 10);
+    // dM/dx = V - 0.375 = 4.0 - 0.4 x - 0.06 x²: the single span's support
+    // force of the trapezoid, 10 (2 * 0.4 + 1.6) / 6, so the largest moment is
+    // the single span's, at the zero of 4 - 0.4 x - 0.06 x².
+    const double x = nullstelle(4.0, 0.4, 1.6, 10);
     EXPECT_NEAR(r.x_max, x, 1e-9);
-    EXPECT_NEAR(r.M_max, moment(4.375, 0.4, 1.6, 10, x), 1e-9);
+    EXPECT_NEAR(r.M_max, moment(4.0, 0.4, 1.6, 10, x), 1e-9);
 
-    // Closing correction: the 3.75 kNm are taken out linearly over 10 m. The
-    // corrected shear 4.375 - 3.75 / 10 = 4.0 kN is the single-span support
-    // force of the trapezoid, 10 (2 * 0.4 + 1.6) / 6, so the corrected maximum
-    // is the single span's, at the zero of 4 - 0.4 x - 0.06 x².
+    // Nothing is left at the far edge: the correction changes nothing.
     m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
     EXPECT_DOUBLE_EQ(m.felder_x[0].erg[0].M_a_korr, 0.0);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
-    const double xk = nullstelle(4.0, 0.4, 1.6, 10);
-    EXPECT_NEAR(r.x_max_korr, xk, 1e-9);
-    EXPECT_NEAR(r.M_max_korr, moment(4.0, 0.4, 1.6, 10, xk), 1e-9);
-    EXPECT_NEAR(r.M_e_korr, 3.75, 1e-12);
+    EXPECT_NEAR(r.x_max_korr, x, 1e-9);
+    EXPECT_NEAR(r.M_max_korr, r.M_max, 1e-9);
+    EXPECT_NEAR(r.M_e_korr, 0.0, 1e-12);
 }
 
 TEST(Felder, WithTheCentreInTheMiddleTheLoadedSideTakesTheTorsion)
@@ -419,14 +421,29 @@ TEST(Felder, WallsSetInFromTheEdgeLeaveACantilever)
     // it is the wall's force there.
     EXPECT_NEAR(r.V_l, F2 - 2.0, 1e-12);
     EXPECT_NEAR(r.V_r, -F10, 1e-12);
-    EXPECT_DOUBLE_EQ(r.M_a, -2.0);
-    // M at x = 10: -2 + 8 (F2 - 2) - 8² / 2 = -4.8387 kNm, the couple of the
-    // walls along x: 2 * 10 * 10 * 3 / 372 kN over the 6 m between them.
+    // The walls along x take the torsion 10 kNm as forces -+10 * 10 * 3 / 372
+    // = 0.80645 kN, spread over their 10 m at the lever arms -+3 m about the
+    // plate's middle: 2 * 0.80645 * 3 / 10 = 0.48387 kNm per metre. The
+    // cantilever's -w 2² / 2 = -2 kNm at x = 2 gains 2 m of it.
+    const double m_quer = 2.0 * 100.0 * 3.0 / 372.0 * 3.0 / 10.0;
+    EXPECT_NEAR(r.M_a, -2.0 + 2.0 * m_quer, 1e-12);
+    EXPECT_NEAR(r.M_a, -1.0323, 1e-4);
+    // M at x = 10: -2 + 8 (F2 - 2) - 8² / 2 + 10 * 0.48387 = 0: the loads and
+    // the walls along y leave -4.8387 kNm there, the couple of the walls
+    // along x (0.80645 kN over the 6 m between them) takes it.
     const double R = -2.0 + 8.0 * (F2 - 2.0) - 32.0;
     EXPECT_NEAR(R, -600.0 / 372.0 * 3.0, 1e-12);
-    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, R, 1e-12);
-    // The correction takes it out over the 10 m of the plate, from its edge.
-    EXPECT_NEAR(r.M_a_korr, -2.0 - 0.2 * R, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, R + 10.0 * m_quer, 1e-12);
+    EXPECT_NEAR(m.felder_x[1].erg[0].M_a, 0.0, 1e-12);
+    // The part of the plate before the first line is strip 0: its shear runs
+    // from 0 to -2 kN, its moment from 0 to M_a at x = 2.
+    ASSERT_EQ(m.rand_x[0].erg.size(), 1);
+    EXPECT_DOUBLE_EQ(m.rand_x[0].breite, 2.0);
+    EXPECT_NEAR(m.rand_x[0].erg[0].V_r, -2.0, 1e-12);
+    EXPECT_NEAR(m.rand_x[0].erg[0].M_e, r.M_a, 1e-12);
+    EXPECT_DOUBLE_EQ(m.rand_x[1].breite, 0.0);
+    // Nothing left at the far edge: the correction changes nothing.
+    EXPECT_NEAR(r.M_a_korr, r.M_a, 1e-12);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
 }
 
@@ -529,4 +546,44 @@ TEST(Felder, ObliqueWallsBelongToNoLine)
     fremd.cal_richtung(0.01);
     m.add_feld(fremd); // not a wall of the model: nothing to point at
     EXPECT_EQ(m.felder_x.size(), 1);
+
+    // The calculation puts an oblique wall that takes a share of a load at
+    // its centre (3.5, 3.5), in both directions, as a line of its own: in
+    // the wall-length models. The single-span model carries loads on the
+    // lines of walls alone, and in the stiffness model an oblique wall has no
+    // stiffness handed over for either direction.
+    m.lasten = {last(1.0, 1)};
+    for (int mode : {0, 1, 2, 3}) {
+        m.last_verteilung = mode;
+        for (Wand &w : m.waende)
+            w.c = w.get_length(1.0);
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0) << mode;
+        const bool schraeg = mode == 1 || mode == 2;
+        ASSERT_EQ(m.felder_x.size(), schraeg ? 3 : 2) << mode;
+        ASSERT_EQ(m.felder_y.size(), schraeg ? 3 : 2) << mode;
+        if (schraeg) {
+            EXPECT_EQ(m.felder_x[1].waende, QVector<int>({4})) << mode;
+            EXPECT_DOUBLE_EQ(m.felder_x[1].x0, 3.5);
+            EXPECT_DOUBLE_EQ(m.felder_x[0].feldbreite, 3.5);
+            EXPECT_EQ(m.felder_y[1].waende, QVector<int>({4})) << mode;
+            EXPECT_DOUBLE_EQ(m.felder_y[1].y0, 3.5);
+            // Its line carries its force in y.
+            EXPECT_DOUBLE_EQ(m.felder_x[1].erg[0].A, m.waende[4].kraefte[0].F_vyd);
+        }
+    }
+}
+
+TEST(Felder, LinesStandWhereTheirWallsStand)
+{
+    // A wall along y 8 mm out of plumb (within the 10 mm that count as
+    // aligned) stands at its mid point, whichever way it was drawn.
+    for (bool umgekehrt : {false, true}) {
+        TARV31_DATA m;
+        randwaende(m, 10, 6);
+        m.waende.append(umgekehrt ? wand(4.008, 6, 4.0, 0, 5) : wand(4.0, 0, 4.008, 6, 5));
+        m.lasten = {last(1.0, 1)};
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+        ASSERT_EQ(m.felder_x.size(), 3);
+        EXPECT_DOUBLE_EQ(m.felder_x[1].x0, 4.004) << umgekehrt;
+    }
 }

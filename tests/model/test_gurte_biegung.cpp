@@ -83,7 +83,7 @@ TEST(Gurte, ChordForcesOfANonSquarePlateFollowTheSimpleBeam)
     EXPECT_DOUBLE_EQ(m.gamma_M_rippen, 1.3);
 }
 
-TEST(Gurte, ChordsTakeTheMomentLeftAfterTheClosingCorrection)
+TEST(Gurte, ChordsTakeTheCoupleOfTheWallsAlongTheSpanWhereTheyStand)
 {
     // 10 x 6 plate, walls along x on both long edges, along y a 2 m wall at
     // x = 0 and a 6 m wall at x = 10; wall lengths with eccentricity, load in
@@ -91,9 +91,11 @@ TEST(Gurte, ChordsTakeTheMomentLeftAfterTheClosingCorrection)
     // I_p = 2 * 7.5² + 6 * 2.5² + 2 * 10 * 3² = 330: the wall at x = 0 takes
     // 20 * 2 / 8 + 50 * 2 * 7.5 / 330 = 7.2727 kN, the one at x = 10 12.7273 kN;
     // the walls along x take the couple 2 * 50 * 10 * 3 / 330 * 3 = 27.27 kNm.
-    // The strip alone peaks at 7.2727² / (2 * 2) = 13.22 kNm, but spread
-    // linearly, the couple makes the moment line the single span's:
-    // M = w L² / 8 = 25 kNm, lever arm h_eff = 6 m: F_c,d = 25 / 6 kN.
+    // The couple enters where the walls along x stand, spread over their
+    // full 10 m: 2.727 kNm per metre, so the moment line is the single span's
+    // (EN 1995-1-1 9.2.3.2: the chords take the plate's bending): M = w L² / 8
+    // = 25 kNm at x = 5, lever arm h_eff = 6 m: F_c,d = 25 / 6 kN. Without the
+    // couple the strip alone would peak at 7.2727² / (2 * 2) = 13.22 kNm.
     Deutschland nad;
     TARV31_DATA m;
     m.Tafel_b = 10;
@@ -105,8 +107,9 @@ TEST(Gurte, ChordsTakeTheMomentLeftAfterTheClosingCorrection)
     m.lasten = {last(2.0, 1)};
     ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
     EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 5.0 + 50.0 * 15.0 / 330.0, 1e-12);
+    EXPECT_NEAR(m.felder_x[0].erg[0].M_max, 25.0, 1e-9);
+    EXPECT_NEAR(m.felder_x[0].erg[0].x_max, 5.0, 1e-9);
     m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
-    EXPECT_NEAR(m.felder_x[0].erg[0].M_max, 7.2727273 * 7.2727273 / 4.0, 1e-6);
     EXPECT_NEAR(m.felder_x[0].erg[0].M_max_korr, 25.0, 1e-9);
     EXPECT_NEAR(m.felder_x[0].erg[0].x_max_korr, 5.0, 1e-9);
     ASSERT_EQ(m.cal_Gurte_Rippen(), 0);
