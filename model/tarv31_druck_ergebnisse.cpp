@@ -99,11 +99,13 @@ static void Print_Knicken(FILE *file, const TARV31_DATA &m, const std::vector<st
 // Where the chord check of load case i found its moment, as the strip table
 // of that load case shows it: the primed moment at a line ("M' 2x"), the
 // largest moment of a strip with or without the closing correction ("Mmax'
-// 1x", "Mmax 1x"), or without it walked from the far edge ("Mmax-MR 1x");
-// strip 0 lies before the first line, strip n after the last.
+// 1x", "Mmax 1x"); strip 0 lies before the first line, strip n after the
+// last.
 static std::string gurt_moment(const TARV31_DATA &m, const NW_Gurt &g, int i)
 {
-    static const char *const ART[5] = {"-", "M'", "Mmax'", "Mmax", "Mmax-MR"};
+    // Without the correction the larger of both walks, as the strip table
+    // prints it.
+    static const char *const ART[5] = {"-", "M'", "Mmax'", "Mmax", "Mmax"};
     if (g.moment_art <= GURT_MOMENT_KEINES || g.moment_art > GURT_MOMENT_FELD_GEGEN ||
         (g.moment_linie < 0 && g.moment_art == GURT_MOMENT_ACHSE))
         return ART[0];
@@ -159,8 +161,7 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         OliTxtZeile(file, m.last_verteilung == VERTEILUNG_EINFELD
                               ? "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse, Mmax' im Feld"
                               : "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse nach der Korrektur, "
-                                "Mmax' im Feld mit, Mmax ohne die Korrektur vom Tafelanfang, Mmax-MR ohne sie vom "
-                                "Tafelende her (Mmax - M╬\\R╬r)");
+                                "Mmax im Feld ohne, Mmax' mit der Korrektur");
     for (int i = 0; i < n; ++i)
         Print_Hebelarm(file, m, i, lk[(size_t)i]);
     Print_Knicken(file, m, lk);

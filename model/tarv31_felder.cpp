@@ -409,7 +409,9 @@ static void felder_aus_verlauf(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Fe
         rand[i].breite = std::fmax(0.0, bis[i] - von[i]);
         r.q_a = v.q(von[i]);
         r.q_e = v.q(bis[i]);
-        r.V_l = v.V_nach(von[i]);
+        // Before the first line nothing but the load acts: a force at the
+        // plate's start is that line's, and starts strip 1.
+        r.V_l = i == 0 ? v.V_vor(von[i]) : v.V_nach(von[i]);
         r.V_r = rand[i].breite > 0 ? v.V_vor(bis[i]) : r.V_l;
         r.M_a = v.M(von[i]);
         r.M_e = v.M(bis[i]);

@@ -228,8 +228,8 @@ void gleiche_felder(const TARV31_DATA &m, const TARV31_DATA &d, int k, Lage lage
 // The result chapter from the chords on. The turned plate's names axes with
 // x and y exchanged where it is rotated or transposed ("x-Richtung", lines
 // "2x"); the line or strip that a chord moment comes from ("M' 2x", "Mmax
-// 1y", "Mmax-MR 0x") is compared through the chord results instead, since a
-// mirror renumbers it and walks it from the other end.
+// 1y") is compared through the chord results instead, since a mirror
+// renumbers it.
 std::string nachweise_text(TARV31_DATA &m, bool tauschen)
 {
     const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
@@ -256,6 +256,76 @@ std::string nachweise_text(TARV31_DATA &m, bool tauschen)
         text = gedreht_text + text.mid(bis);
     }
     return text.toStdString();
+}
+
+// The wall-force chapter as printed, load case by load case, in the numbers
+// that a turn keeps: the wall rows in table order with their length and the
+// sizes of their forces (their positions and lever arms move with the
+// plate), and the rows of the strip table as a sorted list, each line row
+// with its support force and moments, each strip row with the sizes of its
+// two shears (read from the other end they change places and sign) and its
+// largest moments (their positions are counted from the other end).
+std::vector<std::vector<std::string>> wandkraefte_zahlen(const TARV31_DATA &m)
+{
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    std::vector<std::vector<std::string>> lastfaelle;
+    std::vector<std::string> waende, streifen;
+    auto abschliessen = [&] {
+        std::sort(streifen.begin(), streifen.end());
+        waende.insert(waende.end(), streifen.begin(), streifen.end());
+        lastfaelle.push_back(waende);
+        waende.clear();
+        streifen.clear();
+    };
+    auto betrag = [](const std::string &z) { return z[0] == '-' && z != "---" ? z.substr(1) : z; };
+    static const QRegularExpression wandzeile("^  (\\d+) +([-0-9. ]+)$");
+    static const QRegularExpression achszeile("^  \\d+[xy] +- +([-0-9. ]+)$");
+    static const QRegularExpression feldzeile("^  - +\\d+[xy] +([-0-9. ]+)$");
+    bool erste = true;
+    for (const QString &zeile : QString::fromStdString(t).split('\n')) {
+        if (zeile.contains(QStringLiteral("Lastkombination"))) {
+            if (!erste)
+                abschliessen();
+            erste = false;
+            continue;
+        }
+        QRegularExpressionMatch r;
+        auto zahlen = [&r] {
+            std::vector<std::string> z;
+            for (const QString &w : r.captured(r.lastCapturedIndex()).split(' ', Qt::SkipEmptyParts))
+                z.push_back(w == QStringLiteral("-0.000") ? "0.000" : w.toStdString());
+            return z;
+        };
+        if ((r = feldzeile.match(zeile)).hasMatch()) {
+            const std::vector<std::string> z = zahlen();
+            size_t i = 0;
+            while (i < z.size() && z[i] == "---")
+                ++i;
+            if (i + 2 > z.size())
+                continue;
+            const std::string v1 = betrag(z[i]), v2 = betrag(z[i + 1]);
+            std::string eintrag = "Feld " + std::min(v1, v2) + " " + std::max(v1, v2);
+            for (size_t j = i + 2; j < z.size(); j += 2)
+                eintrag += " " + betrag(z[j]);
+            streifen.push_back(eintrag);
+        } else if ((r = achszeile.match(zeile)).hasMatch()) {
+            std::string eintrag = "Achse";
+            for (const std::string &z : zahlen())
+                eintrag += " " + betrag(z);
+            streifen.push_back(eintrag);
+        } else if ((r = wandzeile.match(zeile)).hasMatch()) {
+            const std::vector<std::string> z = zahlen();
+            // length, position, lever arm, then the forces
+            std::string eintrag = r.captured(1).toStdString() + ":";
+            for (size_t j = 0; j < z.size(); ++j)
+                if (j != 1 && j != 2)
+                    eintrag += " " + betrag(z[j]);
+            waende.push_back(eintrag);
+        }
+    }
+    if (!erste)
+        abschliessen();
+    return lastfaelle;
 }
 
 void gleiche_bedingungen(const QVector<NA9_BEDINGUNG> &a, const QVector<NA9_BEDINGUNG> &b, const std::string &was)
@@ -371,7 +441,10 @@ void vergleichen(TARV31_DATA &m, TARV31_DATA &d, const Fall &f, Lage lage)
     gleiche_bedingungen(m.na9_bedingungen(), d.na9_bedingungen(), was + " NA.9");
     gleiche_bedingungen(m.na12_bedingungen(), d.na12_bedingungen(), was + " NA.12");
 
-    // And the chapters of the checks as printed.
+    // And the chapters as printed: the wall forces and strips, the checks.
+    const std::vector<std::vector<std::string>> wandkraefte = wandkraefte_zahlen(m);
+    ASSERT_EQ(wandkraefte.size(), (size_t)m.lasten.size()) << was;
+    EXPECT_EQ(wandkraefte_zahlen(d), wandkraefte) << was;
     EXPECT_EQ(nachweise_text(d, t), nachweise_text(m, false)) << was;
 }
 
