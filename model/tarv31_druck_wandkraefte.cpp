@@ -233,6 +233,15 @@ static void mive_last(FILE *file, const TARV31_DATA &m, const H_LAST &last, int 
 // and n), each maximum with its position. Where the model knows no torsion
 // (single span), the plain and the corrected values are the same and only the
 // latter is printed.
+// The moment without the correction as the table prints it: walked from the
+// plate's start it is M, from its far edge M - R; the larger of the two, so
+// that it is the same whichever end the plate was entered from, and the one
+// the chords take as their floor.
+static double beide_wege(double M, double R)
+{
+    return std::fabs(M - R) > std::fabs(M) * (1.0 + 1e-9) + 1e-12 ? M - R : M;
+}
+
 static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k,
                          const Richtung &r, int last_verteilung)
 {
@@ -240,6 +249,7 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
     if (n == 0)
         return;
     const bool momente = last_verteilung != VERTEILUNG_EINFELD;
+    const double R = momente && k < rand[1].erg.size() ? rand[1].erg[k].M_e : 0.0;
     std::vector<std::string> achse, feld;
     // A, M, M', V_l, V_r, M_max, its position, M_max', its position
     std::vector<double> z[9];
@@ -253,7 +263,7 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
     auto feldzeile = [&](int nr, const Schnitt_Feld_erg &e) {
         const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
         zeile("-", std::to_string(nr) + r.suffix,
-              {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? e.M_max : STRICHE, max ? e.x_max : STRICHE,
+              {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? beide_wege(e.M_max, R) : STRICHE, max ? e.x_max : STRICHE,
                max_korr ? e.M_max_korr : STRICHE, max_korr ? e.x_max_korr : STRICHE});
     };
     if (k < rand[0].erg.size() && rand[0].breite > 0)
@@ -261,7 +271,7 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
     for (int i = 0; i < n; ++i) {
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
         zeile(std::to_string(i + 1) + r.suffix, "-",
-              {e.A, e.M_a, e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
+              {e.A, beide_wege(e.M_a, R), e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
         if (i + 1 < n)
             feldzeile(i + 1, e);
     }
@@ -328,12 +338,14 @@ static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         const double L = in_x ? m.Tafel_h : m.Tafel_b;
         const double F = k < m.lasten.size() ? std::fabs(m.lasten[k].w) * L : 0.0;
         // A remainder within the rounding of the load's moment is none.
-        if (verlauf && std::fabs(R) > 1e-9 * std::max(1.0, F * L))
+        // Its sign depends on the end the walk starts from: its size does not.
+        if (verlauf && std::fabs(R) > 1e-9 * std::max(1.0, F * L)) {
             OliTxtZeile(file,
-                        "am Tafelende bleibt M╬\\R╬r = %.3lf kNm (Wandkräfte ohne geometrische Exzentrizität): M' = "
-                        "M - M╬\\R╬r (%s - %.3lf m) / %.3lf m",
-                        R, u, verlauf->anfang(), verlauf->ende() - verlauf->anfang());
-        else
+                        "am Tafelende bleibt |M╬\\R╬r| = %.3lf kNm (Wandkräfte ohne geometrische Exzentrizität): in M' "
+                        "linear über die Spannweite %.3lf m verteilt",
+                        std::fabs(R), verlauf->ende() - verlauf->anfang());
+            OliTxtZeile(file, "M, Mmax ohne Verteilung: der größere Betrag der Wege vom Tafelanfang und vom Tafelende");
+        } else
             OliTxtZeile(file, "Wandkräfte und Last im Gleichgewicht: Querkraft und Moment am Tafelende null, M' = M");
     }
     if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0)
