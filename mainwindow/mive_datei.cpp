@@ -89,6 +89,15 @@ bool lies_aufruf(const std::string &zeile)
     return true;
 }
 
+// The corners of a wall or a rectangle in the program's coordinates: a start
+// within the range of a wall's start, an end within that of a wall's end.
+struct Ecken {
+    const Bereich xa{GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "x-Anfang [m]"};
+    const Bereich ya{GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "y-Anfang [m]"};
+    const Bereich xe{GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "x-Ende [m]"};
+    const Bereich ye{GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "y-Ende [m]"};
+};
+
 // The blocks of a call and what they hand over. Every check names the line,
 // its block and record and the field; the first fault ends the reading.
 class Bloecke {
@@ -276,11 +285,8 @@ private:
         const QString wo = ort(i, satz());
         if (system_zeilen_ == 2)
             return fehler(wo + QStringLiteral(": der Block hat nur zwei Zeilen, Systemausdehnung und Tafel."));
-        const Bereich xa = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "x-Anfang [m]"};
-        const Bereich ya = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "y-Anfang [m]"};
-        const Bereich xe = {GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "x-Ende [m]"};
-        const Bereich ye = {GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "y-Ende [m]"};
-        const Bereich *const b[] = {&xa, &ya, &xe, &ye};
+        const Ecken ecken;
+        const Bereich *const b[] = {&ecken.xa, &ecken.ya, &ecken.xe, &ecken.ye};
         const bool ist_tafel = system_zeilen_ == 1;
         double *r = ist_tafel ? platte : system;
         if (!zahlen(wo, f, 0, b, 4, r))
@@ -307,12 +313,9 @@ private:
         if (waende_gelesen_ == waende_anzahl_)
             return fehler(QStringLiteral("%1: der Block #WAENDE (Zeile %2) kündigt nur %3 an.")
                               .arg(wo, QString::number(block_zeile_ + 1), anzahl_waende(waende_anzahl_)));
-        const Bereich xa = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "x-Anfang [m]"};
-        const Bereich ya = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "y-Anfang [m]"};
-        const Bereich xe = {GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "x-Ende [m]"};
-        const Bereich ye = {GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "y-Ende [m]"};
-        const Bereich *const b[] = {&GRENZE_WAND_NUMMER, &GRENZE_WAND_MATERIAL, &xa, &ya, &xe, &ye,
-                                    &GRENZE_WAND_DICKE, &GRENZE_WAND_STEIFIGKEIT};
+        const Ecken ecken;
+        const Bereich *const b[] = {&GRENZE_WAND_NUMMER, &GRENZE_WAND_MATERIAL, &ecken.xa, &ecken.ya,
+                                    &ecken.xe, &ecken.ye, &GRENZE_WAND_DICKE, &GRENZE_WAND_STEIFIGKEIT};
         double v[8];
         if (!zahlen(wo, f, 0, b, 8, v))
             return false;
@@ -356,7 +359,8 @@ private:
             return true;
         }
         if (name.size() > LASTNAME_MAX)
-            return fehler(wo + QStringLiteral(", Feld 1 (Name der Last) ist länger als %1 Zeichen.").arg(LASTNAME_MAX));
+            return fehler(wo +
+                          QStringLiteral(", Feld 1 (Name der Last) ist länger als %1 Zeichen.").arg(LASTNAME_MAX));
         // A resultant is at most a line load of its range along the longest
         // plate edge.
         const double r_max = GRENZE_LAST_W.max * GRENZE_TAFEL_B.max;

@@ -228,7 +228,8 @@ TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
          "Zeile 6 (#SYSTEM, Tafel): der Block hat nur zwei Zeilen, Systemausdehnung und Tafel."},
         {system.substr(0, system.rfind(" 0 0")),
          "der Block #SYSTEM (Zeile 3) hat 1 Zeile, erwartet werden 2 (Systemausdehnung und Tafel)."},
-        {mit(" 0 0 12 6\r\n 0 0", " 0 0 12 6 0 0"), "Zeile 4 (#SYSTEM, Systemausdehnung) hat 8 Felder, erwartet werden 4."},
+        {mit(" 0 0 12 6\r\n 0 0", " 0 0 12 6 0 0"),
+         "Zeile 4 (#SYSTEM, Systemausdehnung) hat 8 Felder, erwartet werden 4."},
         {mit(" 0 0 12 6\r\n#", " 0 0 12 -1\r\n#"),
          "Zeile 5 (#SYSTEM, Tafel), Felder 2 und 4 (Tafelh\xC3\xB6he [m]): -1 liegt nicht zwischen 0.2 und 594."},
         {mit("#SYSTEM\r\n 0 0 12", "#SYSTEM\r\n 12 0 12"),
@@ -238,7 +239,8 @@ TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
         {mit("#WAENDE 2", "#WAENDE 1"),
          "Zeile 8 (#WAENDE, Wand 2): der Block #WAENDE (Zeile 6) k\xC3\xBCndigt nur 1 Wand an."},
         {mit("#WAENDE 2", "#WAENDE"), "Zeile 6 (#WAENDE) hat 1 Feld, erwartet werden 2."},
-        {mit("#WAENDE 2", "#WAENDE 2.5"), "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\xC3\xA4nde): 2.5 ist keine ganze Zahl."},
+        {mit("#WAENDE 2", "#WAENDE 2.5"),
+         "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\xC3\xA4nde): 2.5 ist keine ganze Zahl."},
         {mit("#WAENDE 2", "#WAENDE 2000000000"),
          "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\xC3\xA4nde): 2000000000 liegt nicht zwischen 0 und 9999."},
         // One record over two lines: the first line is short.
@@ -268,7 +270,8 @@ TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
         {ganz + "#AUSNUTZUNG\r\n", "Zeile 11: \"#AUSNUTZUNG\" ist kein Block der Austauschdatei"},
         {mit("#SYSTEM", "0 0 12 6\r\n#SYSTEM"), "Zeile 3 steht in keinem Block."},
         // Cut: the last line has no line end.
-        {ganz.substr(0, ganz.size() - 2), "Zeile 10 (#LOADS, Last 1) endet ohne Zeilenende: die Datei ist abgeschnitten."},
+        {ganz.substr(0, ganz.size() - 2),
+         "Zeile 10 (#LOADS, Last 1) endet ohne Zeilenende: die Datei ist abgeschnitten."},
         {system.substr(0, 15), "Zeile 2 (#CALL) endet ohne Zeilenende"},
     };
     for (const auto &f : faelle) {

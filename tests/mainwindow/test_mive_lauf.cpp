@@ -211,7 +211,8 @@ TEST(MiveLauf, EveryDamagedFieldIsAnsweredWithItsRecordAndField)
             for (size_t k = 0; k < s.felder.size(); ++k) {
                 const Feld &f = s.felder[k];
                 const int nr = s.erstes + (int)k;
-                const QString feld = QStringLiteral("%1, Feld %2 (%3): ").arg(ort).arg(nr).arg(QString::fromUtf8(f.name));
+                const QString feld =
+                    QStringLiteral("%1, Feld %2 (%3): ").arg(ort).arg(nr).arg(QString::fromUtf8(f.name));
                 const std::string alt = zeile.substr(pos[vor + k].first, pos[vor + k].second - pos[vor + k].first);
                 struct {
                     std::string wert;
