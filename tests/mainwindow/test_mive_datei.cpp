@@ -1,10 +1,8 @@
 // The exchange file as start-up reads it: caller and start mode, system and
-// plate, walls and loads; missing, misplaced and damaged blocks, and counts
-// that run past the end of the file.
+// plate, walls and loads; blocks left out, and damaged, misplaced and cut
+// ones refused with their line, record and field.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -285,9 +283,12 @@ TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
         EXPECT_TRUE(HDATA.waende.isEmpty()) << f.text;
         EXPECT_TRUE(HDATA.lasten.isEmpty()) << f.text;
     }
-    // The sound file, for the cases above to mean something.
+    // The sound file, for the cases above to mean something, with a load
+    // name of the 99 bytes a name may have.
     Start::leeren();
-    ASSERT_EQ(s.lies(ganz), MIVE_DATEI_GELESEN) << MIVE_Datei_Fehler().toStdString();
+    ASSERT_EQ(s.lies(mit("\xAEL\xAF", "\xAE" + std::string(99, 'n') + "\xAF")), MIVE_DATEI_GELESEN)
+        << MIVE_Datei_Fehler().toStdString();
     EXPECT_EQ(HDATA.waende.size(), 2);
-    EXPECT_EQ(HDATA.lasten.size(), 1);
+    ASSERT_EQ(HDATA.lasten.size(), 1);
+    EXPECT_EQ(strlen(HDATA.lasten[0].name), 99u);
 }
