@@ -123,9 +123,10 @@ int main(int argc, char **argv)
         return WQLS_ENDE_ABGELEHNT;
     if (austausch == MIVE_DATEI_AUFRUF_FEHLT) {
         // A call the program cannot serve opens no window: a batch caller
-        // would wait for ever, and without a display the window aborts.
-        const QString text = QStringLiteral("Die Austauschdatei %1 nennt nach #CALL keine Startart 0 oder 1.")
-                                 .arg(QString::fromLocal8Bit(MIVE_FILENAME));
+        // would wait for ever, and without a display the window aborts. A
+        // call whose data are damaged is answered by the run (Start_Lauf),
+        // which knows its start mode.
+        const QString text = MIVE_Datei_Fehler();
         Start_Abbruch(text);
         return Start_Fehlerantwort(text);
     }

@@ -1,113 +1,82 @@
 // The exchange file with the wall and load program: the reading that start-up
-// does before the main window exists. The blocks are found by their keyword
-// lines; their values follow as a stream of items over any number of lines.
+// does before the main window exists. The file is read whole and checked line
+// by line, one record a line, before anything of it is handed on: a call
+// whose data are damaged or cut hands over nothing.
 #include "mainwindow/mive_datei.h"
 
-#include <cctype>
-#include <climits>
+#include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "base/guillemet.h"
 #include "base/ifile.h"
-#include "base/spool.h"
-#include "model/posdateien.h"
+#include "model/eingabegrenzen.h"
 #include "model/mive_data.h"
-#include "platform/kvxstdio.h"
-#include "sheets/sheettools.h"
+#include "model/posdateien.h"
 
 namespace {
 
-// "%d" that never overflows: sign and digits after white space; a number
-// beyond int is no number. The byte that ends it stays unread.
-bool lies_int(FILE *f, int *wert)
+// Why the last read refused the file.
+QString fehler_text;
+
+// The guillemets around a load name (code page 850).
+const char NAME_AUF = '\xAE', NAME_ZU = '\xAF';
+// The longest load name the record holds.
+const size_t LASTNAME_MAX = 99;
+
+// White space between fields; a stray CR of a line end is some.
+bool weiss(char c)
 {
-    int c;
-    do
-        c = getc(f);
-    while (c != EOF && isspace(c));
-    bool negativ = false;
-    if (c == '+' || c == '-') {
-        negativ = c == '-';
-        c = getc(f);
-    }
-    if (c == EOF || !isdigit(c)) {
-        if (c != EOF)
-            ungetc(c, f);
-        return false;
-    }
-    long long v = 0;
-    bool zu_gross = false;
-    for (; c != EOF && isdigit(c); c = getc(f)) {
-        if (v > INT_MAX)
-            zu_gross = true;
-        else
-            v = v * 10 + (c - '0');
-    }
-    if (c != EOF)
-        ungetc(c, f);
-    if (negativ)
-        v = -v;
-    if (zu_gross || v < INT_MIN || v > INT_MAX)
-        return false;
-    *wert = (int)v;
-    return true;
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Up to n values as "%lf" reads them, stopping at the first that is no
-// number: how many were read. Like "%lf" it takes "nan" and "inf" too, so a
-// record keeps its place in the stream; the caller refuses such values.
-int lies_zahlen(FILE *f, double *werte[], int n)
+// The fields of a line, split at white space.
+std::vector<std::string> teile(const std::string &zeile)
 {
-    int i = 0;
-    while (i < n && fscanf(f, "%lf", werte[i]) == 1)
-        ++i;
-    return i;
+    std::vector<std::string> felder;
+    size_t i = 0;
+    for (;;) {
+        while (i < zeile.size() && weiss(zeile[i]))
+            ++i;
+        if (i == zeile.size())
+            return felder;
+        const size_t anfang = i;
+        while (i < zeile.size() && !weiss(zeile[i]))
+            ++i;
+        felder.push_back(zeile.substr(anfang, i - anfang));
+    }
 }
 
-bool endlich(double *werte[], int n)
+// The keyword a line begins with ("#CALL", "#SYSTEM" ...), empty for a line
+// that begins with none.
+std::string schluessel(const std::string &zeile)
 {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(*werte[i]))
-            return false;
-    return true;
+    if (zeile.empty() || zeile[0] != '#')
+        return std::string();
+    return teile(zeile)[0];
+}
+
+// A field as the messages quote it: at most 40 bytes.
+QString zitat(const std::string &feld)
+{
+    return QString::fromLatin1(feld.data(), (int)std::min<size_t>(feld.size(), 40));
 }
 
 // The caller's name and the start mode, both from the one line after
-// "#CALL": a name, then the mode as a whole number, then nothing but white
-// space. False for anything else (an empty line, a keyword line such as
-// "#SYSTEM", a mode of "0.5" or "0abc", or one other than 0 and 1): such a
-// call cannot be served, and opening a window for it would leave a batch
-// caller waiting for ever. The name is cut to its 19 characters.
-bool lies_aufruf(FILE *f)
+// "#CALL": a name, then the mode as a whole number, then nothing. False for
+// anything else (an empty line, a keyword line such as "#SYSTEM", a mode of
+// "0.5" or "0abc", or one other than 0 and 1): such a call cannot be served,
+// and opening a window for it would leave a batch caller waiting for ever.
+// The name is cut to its 19 characters.
+bool lies_aufruf(const std::string &zeile)
 {
-    // A line longer than any caller's cannot be a call either.
-    enum { ZEILE_MAX = 4096 };
-    std::string zeile;
-    int c;
-    while ((c = getc(f)) != EOF && c != '\n') {
-        if (zeile.size() >= ZEILE_MAX)
-            return false;
-        zeile += (char)c;
-    }
-    // A stray CR of the line end is white space.
-    const auto leer = [](char z) { return isspace((unsigned char)z) != 0; };
-    size_t i = 0;
-    const auto wort = [&]() {
-        while (i < zeile.size() && leer(zeile[i]))
-            ++i;
-        const size_t anfang = i;
-        while (i < zeile.size() && !leer(zeile[i]))
-            ++i;
-        return zeile.substr(anfang, i - anfang);
-    };
-    const std::string name = wort();
-    const std::string modus_text = wort();
-    if (name.empty() || name[0] == '#' || modus_text.empty() || !wort().empty())
+    const std::vector<std::string> f = teile(zeile);
+    if (f.size() != 2 || f[0][0] == '#')
         return false;
+    const std::string &modus_text = f[1];
     const size_t ziffern = modus_text[0] == '+' || modus_text[0] == '-' ? 1 : 0;
     if (modus_text.size() == ziffern || modus_text.size() > ziffern + 9 ||
         modus_text.find_first_not_of("0123456789", ziffern) != std::string::npos)
@@ -115,87 +84,318 @@ bool lies_aufruf(FILE *f)
     const long modus = strtol(modus_text.c_str(), nullptr, 10);
     if (modus != MODUS_BATCH && modus != MODUS_MIVE)
         return false;
-    snprintf(ProgramModus.caller_name, sizeof ProgramModus.caller_name, "%s", name.c_str());
+    snprintf(ProgramModus.caller_name, sizeof ProgramModus.caller_name, "%s", f[0].c_str());
     ProgramModus.modus = (int)modus;
     return true;
 }
 
-void lies_system(FILE *f)
-{
-    MIVE_DATA &H = HDATA;
-    double *ziel[8] = {&H.sys_xa, &H.sys_ya, &H.sys_xe, &H.sys_ye, &H.xa, &H.ya, &H.xe, &H.ye};
-    double wert[8];
-    double *werte[8];
-    for (int i = 0; i < 8; ++i)
-        werte[i] = &wert[i];
-    // A value that is no finite number leaves its field as it was.
-    const int n = lies_zahlen(f, werte, 8);
-    for (int i = 0; i < n; ++i)
-        if (std::isfinite(wert[i]))
-            *ziel[i] = wert[i];
-}
+// The corners of a wall or a rectangle in the program's coordinates: a start
+// within the range of a wall's start, an end within that of a wall's end.
+struct Ecken {
+    const Bereich xa{GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "x-Anfang [m]"};
+    const Bereich ya{GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "y-Anfang [m]"};
+    const Bereich xe{GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "x-Ende [m]"};
+    const Bereich ye{GRENZE_WAND_ENDE.min, GRENZE_WAND_ENDE.max, "y-Ende [m]"};
+};
 
-// One record "%d %d %lf %lf %lf %lf %lf %lf": a wall when it is whole, its
-// numbers are finite and it has thickness and stiffness.
-void lies_wand(FILE *f)
-{
-    int num, mat;
-    double xa, ya, xe, ye, d, c;
-    double *werte[6] = {&xa, &ya, &xe, &ye, &d, &c};
-    if (!lies_int(f, &num) || !lies_int(f, &mat) || lies_zahlen(f, werte, 6) != 6 ||
-        !endlich(werte, 6))
-        return;
-    if (!(d > 1e-7 && c > 1e-8))
-        return;
-    Wand w;
-    w.set_koor(xa, ya, xe, ye);
-    w.set_d(d);
-    w.set_c(c);
-    w.set_num(num);
-    w.set_mat(mat);
-    w.cal_richtung(0.01);
-    w.cal_l();
-    // End points far apart on either side of 0 give no length.
-    if (!std::isfinite(w.get_length(1.0)))
-        return;
-    HDATA.waende.append(w);
-}
-
-void lies_waende(FILE *f, int anzahl)
-{
-    if (anzahl == 0)
-        return;
-    HDATA.waende.clear();
-    for (int i = 0; i < anzahl; ++i) {
-        const long vorher = ftell(f);
-        lies_wand(f);
-        int c = getc(f);
-        if (c == EOF)
-            break;
-        ungetc(c, f);
-        // A record that could not take a single byte leaves every later one
-        // at the same byte: none of them can become a wall.
-        if (ftell(f) == vorher)
-            break;
+// The blocks of a call and what they hand over. Every check names the line,
+// its block and record and the field; the first fault ends the reading.
+class Bloecke {
+public:
+    Bloecke(const std::vector<std::string> &zeilen, bool abgeschnitten)
+        : zeilen_(zeilen), abgeschnitten_(abgeschnitten)
+    {
     }
-}
 
-// Loads: a name as a guillemet string, then "%d %lf %lf %lf %lf %d"; no
-// name, or an empty one, ends the block.
-void lies_lasten(FILE *f)
-{
-    HDATA.lasten.clear();
-    char name[100];
-    while (Get_VELK_String(f, name) > 0) {
+    // The lines before the call (index aufruf) and the blocks after its
+    // caller line.
+    bool lies(size_t aufruf)
+    {
+        for (size_t i = 0; i < aufruf; ++i)
+            if (reihenfolge(schluessel(zeilen_[i])) > 0)
+                return fehler(QStringLiteral("Zeile %1: der Block %2 steht vor #CALL.")
+                                  .arg(QString::number(i + 1), QString::fromStdString(teile(zeilen_[i])[0])));
+        if (aufruf + 2 == zeilen_.size() && abgeschnitten_)
+            return fehler(ohne_zeilenende(aufruf + 1, QStringLiteral("#CALL")));
+        for (size_t i = aufruf + 2; i < zeilen_.size(); ++i)
+            if (!zeile(i))
+                return false;
+        if (!block_ende())
+            return false;
+        if (!system_da_)
+            return fehler(QStringLiteral("der Block #SYSTEM fehlt."));
+        return true;
+    }
+
+    QString grund;
+    double system[4] = {}, platte[4] = {};
+    QList<Wand> waende;
+    QList<MIVE_LAST> lasten;
+
+private:
+    enum { KEIN_BLOCK = 0, SYSTEM = 1, WAENDE = 2, LASTEN = 3 };
+
+    // The place of a block keyword in the order of the file; 0 for a line
+    // that begins with none, -1 for "#CALL", -2 for a keyword of no block.
+    static int reihenfolge(const std::string &s)
+    {
+        if (s.empty())
+            return 0;
+        if (s == "#SYSTEM")
+            return SYSTEM;
+        if (s == "#WAENDE")
+            return WAENDE;
+        if (s == "#LOADS")
+            return LASTEN;
+        return s == "#CALL" ? -1 : -2;
+    }
+
+    bool fehler(const QString &text)
+    {
+        grund = text;
+        return false;
+    }
+
+    static QString ort(size_t i, const QString &satz)
+    {
+        return QStringLiteral("Zeile %1 (%2)").arg(QString::number(i + 1), satz);
+    }
+
+    QString ohne_zeilenende(size_t i, const QString &satz) const
+    {
+        return (satz.isEmpty() ? QStringLiteral("Zeile %1").arg(i + 1) : ort(i, satz)) +
+               QStringLiteral(" endet ohne Zeilenende: die Datei ist abgeschnitten.");
+    }
+
+    // The record that line i would be in its block.
+    QString satz() const
+    {
+        switch (block_) {
+        case SYSTEM: return system_zeilen_ == 0 ? QStringLiteral("#SYSTEM, Systemausdehnung")
+                                                : QStringLiteral("#SYSTEM, Tafel");
+        case WAENDE: return QStringLiteral("#WAENDE, Wand %1").arg(waende_gelesen_ + 1);
+        case LASTEN: return QStringLiteral("#LOADS, Last %1").arg(lasten.size() + 1);
+        default: return QString();
+        }
+    }
+
+    bool breite(const QString &wo, size_t gefunden, size_t erwartet)
+    {
+        return fehler(QStringLiteral("%1 hat %2, erwartet werden %3.")
+                          .arg(wo,
+                               gefunden == 1 ? QStringLiteral("1 Feld")
+                                             : QStringLiteral("%1 Felder").arg(gefunden),
+                               QString::number(erwartet)));
+    }
+
+    // Field k (counted from 1) of a record: a finite number of its range.
+    bool zahl(const QString &wo, const std::string &feld, int k, const Bereich &b, double *wert)
+    {
+        bool ok = false;
+        const double v = QByteArray::fromStdString(feld).toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return fehler(QStringLiteral("%1, Feld %2 (%3): \"%4\" ist keine endliche Zahl.")
+                              .arg(wo, QString::number(k), QString::fromUtf8(b.was), zitat(feld)));
+        const QString warum = Bereich_Verstoss(b, v, zitat(feld));
+        if (!warum.isEmpty())
+            return fehler(QStringLiteral("%1, Feld %2 %3").arg(wo, QString::number(k), warum));
+        *wert = v;
+        return true;
+    }
+
+    // The fields of a record, each of its range.
+    bool zahlen(const QString &wo, const std::vector<std::string> &f, size_t ab, const Bereich *const bereiche[],
+                size_t n, double *werte)
+    {
+        if (f.size() != ab + n)
+            return breite(wo, f.size(), ab + n);
+        for (size_t k = 0; k < n; ++k)
+            if (!zahl(wo, f[ab + k], (int)(ab + k + 1), *bereiche[k], &werte[k]))
+                return false;
+        return true;
+    }
+
+    // One line after the caller line: a keyword that opens a block, or a
+    // record of the block open.
+    bool zeile(size_t i)
+    {
+        const std::string &text = zeilen_[i];
+        const std::vector<std::string> f = teile(text);
+        const int neu = reihenfolge(schluessel(text));
+        const bool letzte = abgeschnitten_ && i + 1 == zeilen_.size();
+        if (letzte)
+            return fehler(ohne_zeilenende(i, neu != 0 ? QString::fromStdString(f[0]) : satz()));
+        if (f.empty())
+            return true;
+        if (neu == -2)
+            return fehler(QStringLiteral("Zeile %1: \"%2\" ist kein Block der Austauschdatei "
+                                         "(#SYSTEM, #WAENDE, #LOADS).")
+                              .arg(QString::number(i + 1), zitat(f[0])));
+        if (neu != 0) {
+            if (neu <= block_)
+                return fehler(QStringLiteral("Zeile %1: der Block %2 steht doppelt oder nicht in der "
+                                             "Reihenfolge #CALL, #SYSTEM, #WAENDE, #LOADS.")
+                                  .arg(QString::number(i + 1), QString::fromStdString(f[0])));
+            if (!block_ende())
+                return false;
+            block_ = neu;
+            block_zeile_ = i;
+            if (neu == SYSTEM)
+                system_da_ = true;
+            if (neu == WAENDE) {
+                double anzahl = 0;
+                const Bereich *const b[] = {&GRENZE_ANZAHL_WAENDE};
+                if (!zahlen(ort(i, QStringLiteral("#WAENDE")), f, 1, b, 1, &anzahl))
+                    return false;
+                waende_anzahl_ = (int)anzahl;
+            }
+            return true;
+        }
+        switch (block_) {
+        case SYSTEM: return system_zeile(i, f);
+        case WAENDE: return wand(i, f);
+        case LASTEN: return last(i, text);
+        default: return fehler(QStringLiteral("Zeile %1 steht in keinem Block.").arg(i + 1));
+        }
+    }
+
+    // The block open ends: it has what it announced.
+    bool block_ende()
+    {
+        if (block_ == SYSTEM && system_zeilen_ < 2)
+            return fehler(QStringLiteral("der Block #SYSTEM (Zeile %1) hat %2, erwartet werden 2 "
+                                         "(Systemausdehnung und Tafel).")
+                              .arg(QString::number(block_zeile_ + 1),
+                                   system_zeilen_ == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("0 Zeilen")));
+        if (block_ == WAENDE && waende_gelesen_ < waende_anzahl_)
+            return fehler(QStringLiteral("der Block #WAENDE (Zeile %1) kündigt %2 an, es folgen %3.")
+                              .arg(QString::number(block_zeile_ + 1), anzahl_waende(waende_anzahl_),
+                                   QString::number(waende_gelesen_)));
+        return true;
+    }
+
+    static QString anzahl_waende(int n)
+    {
+        return n == 1 ? QStringLiteral("1 Wand") : QStringLiteral("%1 Wände").arg(n);
+    }
+
+    // A rectangle of "#SYSTEM": two corners whose sides are those of a plate.
+    bool system_zeile(size_t i, const std::vector<std::string> &f)
+    {
+        const QString wo = ort(i, satz());
+        if (system_zeilen_ == 2)
+            return fehler(wo + QStringLiteral(": der Block hat nur zwei Zeilen, Systemausdehnung und Tafel."));
+        const Ecken ecken;
+        const Bereich *const b[] = {&ecken.xa, &ecken.ya, &ecken.xe, &ecken.ye};
+        const bool ist_tafel = system_zeilen_ == 1;
+        double *r = ist_tafel ? platte : system;
+        if (!zahlen(wo, f, 0, b, 4, r))
+            return false;
+        // The program's system extent spreads the loads: it is a plate too.
+        const Bereich sys_b = {GRENZE_TAFEL_B.min, GRENZE_TAFEL_B.max, "Breite der Systemausdehnung [m]"};
+        const Bereich sys_h = {GRENZE_TAFEL_H.min, GRENZE_TAFEL_H.max, "Höhe der Systemausdehnung [m]"};
+        QString warum = Bereich_Verstoss(ist_tafel ? GRENZE_TAFEL_B : sys_b, r[2] - r[0]);
+        if (!warum.isEmpty())
+            return fehler(QStringLiteral("%1, Felder 1 und 3 %2").arg(wo, warum));
+        warum = Bereich_Verstoss(ist_tafel ? GRENZE_TAFEL_H : sys_h, r[3] - r[1]);
+        if (!warum.isEmpty())
+            return fehler(QStringLiteral("%1, Felder 2 und 4 %2").arg(wo, warum));
+        ++system_zeilen_;
+        return true;
+    }
+
+    // A wall record "%d %d %lf %lf %lf %lf %lf %lf": number, material, end
+    // points, thickness, stiffness. One without thickness or stiffness is no
+    // bracing wall and is left out, as the program means it.
+    bool wand(size_t i, const std::vector<std::string> &f)
+    {
+        const QString wo = ort(i, satz());
+        if (waende_gelesen_ == waende_anzahl_)
+            return fehler(QStringLiteral("%1: der Block #WAENDE (Zeile %2) kündigt nur %3 an.")
+                              .arg(wo, QString::number(block_zeile_ + 1), anzahl_waende(waende_anzahl_)));
+        const Ecken ecken;
+        const Bereich *const b[] = {&GRENZE_WAND_NUMMER, &GRENZE_WAND_MATERIAL, &ecken.xa, &ecken.ya,
+                                    &ecken.xe, &ecken.ye, &GRENZE_WAND_DICKE, &GRENZE_WAND_STEIFIGKEIT};
+        double v[8];
+        if (!zahlen(wo, f, 0, b, 8, v))
+            return false;
+        ++waende_gelesen_;
+        if (!(v[6] > 1e-7 && v[7] > 1e-8))
+            return true;
+        Wand w;
+        w.set_koor(v[2], v[3], v[4], v[5]);
+        w.set_d(v[6]);
+        w.set_c(v[7]);
+        w.set_num((int)v[0]);
+        w.set_mat((int)v[1]);
+        w.cal_richtung(0.01);
+        w.cal_l();
+        waende.append(w);
+        return true;
+    }
+
+    // A load: its name between guillemets, then "%d %lf %lf %lf %lf %d":
+    // number, resultants in x and y, point of application, load-duration
+    // class. A name that is empty and alone on its line ends the loads.
+    bool last(size_t i, const std::string &text)
+    {
+        const QString wo = ort(i, satz());
+        if (lasten_ende_ > 0)
+            return fehler(QStringLiteral("%1 steht nach dem Ende der Lasten («» in Zeile %2).")
+                              .arg(wo, QString::number(lasten_ende_)));
+        size_t a = 0;
+        while (a < text.size() && weiss(text[a]))
+            ++a;
+        const size_t e = a < text.size() && text[a] == NAME_AUF ? text.find(NAME_ZU, a + 1) : std::string::npos;
+        if (e == std::string::npos)
+            return fehler(wo + QStringLiteral(", Feld 1 (Name der Last): der Name steht nicht zwischen « "
+                                              "und »."));
+        const std::string name = text.substr(a + 1, e - a - 1);
+        const std::vector<std::string> f = teile(text.substr(e + 1));
+        if (name.empty()) {
+            if (!f.empty())
+                return fehler(wo + QStringLiteral(", Feld 1 (Name der Last) ist leer."));
+            lasten_ende_ = (int)i + 1;
+            return true;
+        }
+        if (name.size() > LASTNAME_MAX)
+            return fehler(wo +
+                          QStringLiteral(", Feld 1 (Name der Last) ist länger als %1 Zeichen.").arg(LASTNAME_MAX));
+        // A resultant is at most a line load of its range along the longest
+        // plate edge.
+        const double r_max = GRENZE_LAST_W.max * GRENZE_TAFEL_B.max;
+        const Bereich wx = {-r_max, r_max, "Resultierende in x [kN]"};
+        const Bereich wy = {-r_max, r_max, "Resultierende in y [kN]"};
+        const Bereich x = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "x des Lastangriffs [m]"};
+        const Bereich y = {GRENZE_WAND_ANFANG.min, GRENZE_WAND_ANFANG.max, "y des Lastangriffs [m]"};
+        const Bereich *const b[] = {&GRENZE_LAST_NUMMER, &wx, &wy, &x, &y, &GRENZE_LAST_KLED};
+        // The name is the record's first field.
+        std::vector<std::string> felder{name};
+        felder.insert(felder.end(), f.begin(), f.end());
+        double v[6];
+        if (!zahlen(wo, felder, 1, b, 6, v))
+            return false;
         MIVE_LAST l;
-        double *werte[4] = {&l.w_x, &l.w_y, &l.x_last, &l.y_last};
-        if (!lies_int(f, &l.nr) || lies_zahlen(f, werte, 4) != 4 || !lies_int(f, &l.kled) ||
-            !endlich(werte, 4))
-            continue;
-        snprintf(l.name, sizeof l.name, "%s", name);
-        HDATA.lasten.append(l);
+        l.nr = (int)v[0];
+        l.w_x = v[1];
+        l.w_y = v[2];
+        l.x_last = v[3];
+        l.y_last = v[4];
+        l.kled = (int)v[5];
+        snprintf(l.name, sizeof l.name, "%s", name.c_str());
+        lasten.append(l);
+        return true;
     }
-}
+
+    const std::vector<std::string> &zeilen_;
+    const bool abgeschnitten_;
+    int block_ = KEIN_BLOCK;
+    size_t block_zeile_ = 0;
+    bool system_da_ = false;
+    int system_zeilen_ = 0;
+    int waende_anzahl_ = 0, waende_gelesen_ = 0;
+    int lasten_ende_ = 0;  // the line of the end mark, from 1
+};
 
 // Said on standard error (the reason in code page 850).
 int unlesbar(const char *path, const char *grund)
@@ -204,10 +404,22 @@ int unlesbar(const char *path, const char *grund)
     return MIVE_DATEI_UNLESBAR;
 }
 
+int abgelehnt(int ergebnis, const QString &text)
+{
+    fehler_text = text;
+    return ergebnis;
+}
+
 } // namespace
+
+QString MIVE_Datei_Fehler()
+{
+    return fehler_text;
+}
 
 int MIVE_Datei_Lesen(const char *path)
 {
+    fehler_text.clear();
     int grund = IFILE_FEHLT;
     size_t laenge = 0;
     char *inhalt = path && *path ? IFILE_LiesGanz(path, "r", &laenge, &grund) : nullptr;
@@ -223,25 +435,49 @@ int MIVE_Datei_Lesen(const char *path)
         text.erase(0, 3);
     if (text.empty())
         return MIVE_DATEI_GELESEN;
-    FILE *f = fmemopen(&text[0], text.size(), "r");
-    if (!f)
-        return unlesbar(path, "zu wenig Speicher");
-    // "#CALL" and "#SYSTEM" are searched forward only, so the blocks must
-    // come in their order; the walls are searched from the start, and the
-    // loads after them.
-    int ergebnis = MIVE_DATEI_GELESEN;
-    if (SpoolFILE(f, "#CALL", 1)) {
-        if (!lies_aufruf(f))
-            ergebnis = MIVE_DATEI_AUFRUF_FEHLT;
-        else if (SpoolFILE(f, "#SYSTEM", 0))
-            lies_system(f);
+
+    // Every line ends with its line end: a last line without one is where
+    // the file was cut.
+    std::vector<std::string> zeilen;
+    for (size_t a = 0; a < text.size();) {
+        size_t e = text.find('\n', a);
+        if (e == std::string::npos)
+            e = text.size();
+        zeilen.push_back(text.substr(a, e - a));
+        a = e + 1;
     }
-    int anzahl = 0;
-    if (ergebnis == MIVE_DATEI_GELESEN && Spool_to_Keyword("#WAENDE", f, &anzahl)) {
-        lies_waende(f, anzahl);
-        if (SpoolFILE(f, "#LOADS", 0))
-            lies_lasten(f);
-    }
-    fclose(f);
-    return ergebnis;
+    const bool abgeschnitten = text.back() != '\n';
+    const QString datei = QString::fromLocal8Bit(path);
+    const QString unlesbar_text = QStringLiteral("Die Austauschdatei %1 kann nicht gelesen werden: ").arg(datei);
+
+    size_t aufruf = 0;
+    while (aufruf < zeilen.size() && schluessel(zeilen[aufruf]) != "#CALL")
+        ++aufruf;
+    // Without a call the file is none of the caller's: an interactive run,
+    // unless it is cut, when the call may be what is missing.
+    if (aufruf == zeilen.size())
+        return abgeschnitten ? abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
+                                         unlesbar_text + QStringLiteral("Zeile %1 endet ohne Zeilenende: die "
+                                                                        "Datei ist abgeschnitten.")
+                                                             .arg(zeilen.size()))
+                             : MIVE_DATEI_GELESEN;
+    if (aufruf + 1 == zeilen.size() || !lies_aufruf(zeilen[aufruf + 1]))
+        return abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
+                         QStringLiteral("Die Austauschdatei %1 nennt nach #CALL keine Startart 0 oder 1.").arg(datei));
+
+    Bloecke b(zeilen, abgeschnitten);
+    if (!b.lies(aufruf))
+        return abgelehnt(MIVE_DATEI_BESCHAEDIGT, unlesbar_text + b.grund);
+    MIVE_DATA &H = HDATA;
+    H.sys_xa = b.system[0];
+    H.sys_ya = b.system[1];
+    H.sys_xe = b.system[2];
+    H.sys_ye = b.system[3];
+    H.xa = b.platte[0];
+    H.ya = b.platte[1];
+    H.xe = b.platte[2];
+    H.ye = b.platte[3];
+    H.waende = b.waende;
+    H.lasten = b.lasten;
+    return MIVE_DATEI_GELESEN;
 }

@@ -4,29 +4,43 @@
 #ifndef MAINWINDOW_MIVE_DATEI_H
 #define MAINWINDOW_MIVE_DATEI_H
 
+#include <QString>
+
 // Results of MIVE_Datei_Lesen.
 enum {
-    MIVE_DATEI_UNLESBAR = -1,   // there, but no regular file, too large or locked
-    MIVE_DATEI_FEHLT = 0,       // no exchange file: an interactive run
+    MIVE_DATEI_UNLESBAR = -1,    // there, but no regular file, too large or locked
+    MIVE_DATEI_FEHLT = 0,        // no exchange file: an interactive run
     MIVE_DATEI_GELESEN = 1,
-    MIVE_DATEI_AUFRUF_FEHLT = 2 // the line after "#CALL" names no start mode 0 or 1
+    MIVE_DATEI_AUFRUF_FEHLT = 2, // no start mode 0 or 1 can be read
+    MIVE_DATEI_BESCHAEDIGT = 3   // a call whose data are damaged or cut
 };
 
 // Reads the exchange file at path into HDATA and the caller's name and start
-// mode into ProgramModus. MIVE_DATEI_GELESEN when the file was read;
-// MIVE_DATEI_FEHLT when there is none (then nothing changes: the start mode
-// stays as it was, HDATA empty); MIVE_DATEI_UNLESBAR (said on standard
-// error) when it is no regular file, too large or cannot be opened;
-// MIVE_DATEI_AUFRUF_FEHLT when the line after "#CALL" is not a caller's
-// name and a start mode of 0 or 1 and nothing else (an empty line, a keyword
-// line, a mode such as "0.5" or "0abc"): the start mode and the caller's
-// name then stay as they were and nothing else is read. A file without "#CALL", such as one that already holds an
-// answer, is an interactive run. A UTF-8 byte-order mark at the start of the
-// file is no part of it.
-// Blocks that are missing leave their part as it was; a wall record that
-// cannot be read whole, or has no thickness or stiffness, is left out, a
-// load whose six values cannot be read too. The walls block ends at the end
-// of the file whatever its count says.
+// mode into ProgramModus, as strictly as the position's input file is read:
+//   MIVE_DATEI_FEHLT      there is none (nothing changes: the start mode
+//                         stays as it was, HDATA empty);
+//   MIVE_DATEI_UNLESBAR   no regular file, too large or cannot be opened
+//                         (said on standard error);
+//   MIVE_DATEI_GELESEN    a call read whole; or a file without a "#CALL"
+//                         line (one that holds an answer, an empty one),
+//                         which is no call: an interactive run, nothing of
+//                         it read;
+//   MIVE_DATEI_AUFRUF_FEHLT  the line after "#CALL" is not a caller's name
+//                         and a start mode of 0 or 1 and nothing else, or a
+//                         file without "#CALL" ends inside its last line: the
+//                         start mode and the caller's name stay as they were;
+//   MIVE_DATEI_BESCHAEDIGT  the call's blocks are damaged or the file is cut
+//                         (the start mode is read, HDATA stays as it was).
+// In a call every record stands on a line of its own with exactly its
+// fields, every number finite and within the range the input file gives
+// the value; "#SYSTEM" is required, "#WAENDE" and "#LOADS" may be left out
+// (no walls, no loads handed over). The file ends with a line end. A UTF-8
+// byte-order mark at the start of the file is no part of it.
 int MIVE_Datei_Lesen(const char *path);
+
+// Why the last MIVE_Datei_Lesen refused the file (MIVE_DATEI_AUFRUF_FEHLT,
+// MIVE_DATEI_BESCHAEDIGT), naming the file, the line, its block and record
+// and the field: the text of the error answer. Empty after any other result.
+QString MIVE_Datei_Fehler();
 
 #endif

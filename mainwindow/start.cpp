@@ -21,6 +21,7 @@
 #include "dialogs/mivedialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mive_antwort.h"
+#include "mainwindow/mive_datei.h"
 #include "materials/vmlib.h"
 #include "model/posdateien.h"
 #include "model/schreibfehler.h"
@@ -147,6 +148,13 @@ void Start_Antwort_Fehlt()
 int Start_Lauf()
 {
     const int modus = ProgramModus.modus;
+    // A damaged or cut exchange file is answered before anything is read or
+    // designed: the caller gets no result of data that are not all there.
+    const QString austausch = MIVE_Datei_Fehler();
+    if (!austausch.isEmpty()) {
+        Start_Abbruch(austausch);
+        return Start_Fehlerantwort(austausch);
+    }
     // An input file that cannot be read whole opens nothing half-read: the
     // user is told, the caller answered with the reason.
     const QString lesefehler = TARV31_DATA::Eingabe_Lesefehler();

@@ -71,8 +71,10 @@ int Start_Position(START_IMPORTFRAGE frage);
 // (Start_Position); every other mode builds the main window, shows it and
 // runs the event loop until the program ends. Every mode but the interactive
 // one (2) then answers the caller in the exchange file MIVE_FILENAME.
-// An input file that cannot be read whole is told (Start_Abbruch) and, in
-// modes 0 and 1, answered in its error form; no window opens. So are, in
+// An exchange file that the last MIVE_Datei_Lesen refused (MIVE_Datei_Fehler)
+// is told (Start_Abbruch) and answered in its error form before anything
+// else, whatever the start mode; no window opens. An input file that cannot
+// be read whole is told and, in modes 0 and 1, answered the same way. So are, in
 // modes 0 and 1, data handed over with a value beyond the input file's
 // ranges (TARV31_DATA::MIVE_Bereichsfehler) and a national-annex set that
 // the position names but that cannot be used as itself

@@ -569,6 +569,10 @@ public:
     void wirksame_hoehen_wie_tafel();
 
     // Take-over of the data handed over by the wall and load program.
+    // compare_MIVE_DATA: the parts that differ (bit 0 plate, 1 walls, 2
+    // loads); walls and load cases are compared whole, so a list of another
+    // length differs (the position's oblique walls, which are never handed
+    // over, are not compared).
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
     // How many walls handed over by MIVE a take-over of the walls keeps.

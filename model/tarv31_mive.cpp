@@ -82,6 +82,13 @@ QString hinweis(const MIVE_LAST &l, int richtung, Lastform form)
                                  "nicht endlich, der Lastfall wird nicht übernommen.");
 }
 
+// Whether a load acts in direction r (0 x, 1 y): the take-over forms a load
+// case of it, and comparing counts the same cases.
+bool geladen(const MIVE_LAST &l, int richtung)
+{
+    return std::fabs(richtung == 0 ? l.w_x : l.w_y) > 0.0001;
+}
+
 // A wall of the program that the position can use: of some length and not oblique.
 bool brauchbar(const Wand &w)
 {
@@ -154,10 +161,9 @@ QString TARV31_DATA::MIVE_Bereichsfehler()
         warum = erster_verstoss({{(double)l.nr, GRENZE_LAST_NUMMER}, {(double)l.kled, GRENZE_LAST_KLED}});
         if (!warum.isEmpty())
             return last + warum;
-        const bool geladen[2] = {std::fabs(l.w_x) > 0.0001, std::fabs(l.w_y) > 0.0001};
         for (int r = 0; r < 2; ++r) {
             double w, e;
-            if (!geladen[r] || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
+            if (!geladen(l, r) || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
                 continue;
             ++lastfaelle;
             warum = erster_verstoss({{w, GRENZE_LAST_W}, {e, GRENZE_LAST_E}});
@@ -203,8 +209,8 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
         lock_lasten = 1;
         lasten.clear();
         for (const MIVE_LAST &l : H.lasten) {
-            const bool in_x = std::fabs(l.w_x) > 0.0001;
-            const bool in_y = std::fabs(l.w_y) > 0.0001;
+            const bool in_x = geladen(l, 0);
+            const bool in_y = geladen(l, 1);
             for (int r = 0; r < 2; ++r) {
                 if (!(r == 0 ? in_x : in_y))
                     continue;
@@ -239,41 +245,43 @@ int TARV31_DATA::compare_MIVE_DATA() const
     if (verschieden(Tafel_b, H.xe - H.xa, 0.01) || verschieden(Tafel_h, H.ye - H.ya, 0.01))
         Bit_Set(&unterschiede, TEIL_PLATTE);
 
-    // Only as many walls of the position as the program has usable ones, and
-    // only their coordinates.
-    int i = 0;
-    for (const Wand &w : H.waende) {
-        if (!brauchbar(w))
-            continue;
-        if (i >= waende.size()) {
+    // The walls the take-over would bring against the position's walls that
+    // it could have brought, by their coordinates: an oblique wall of the
+    // position never comes from the program and is not compared. A list of
+    // another length differs, a shorter one too.
+    QVector<Wand> uebergeben;
+    for (const Wand &w : H.waende)
+        if (brauchbar(w))
+            uebergeben.append(verschoben(w));
+    QVector<const Wand *> eigene;
+    for (const Wand &p : waende)
+        if (p.get_richtung() != WAND_SCHRAEG)
+            eigene.append(&p);
+    if (uebergeben.size() != eigene.size())
+        Bit_Set(&unterschiede, TEIL_WAENDE);
+    for (int i = 0; i < uebergeben.size() && i < eigene.size(); ++i) {
+        const Wand &k = uebergeben[i];
+        const Wand &p = *eigene[i];
+        if (verschieden(k.xa, p.xa, 0.01) || verschieden(k.xe, p.xe, 0.01) || verschieden(k.ya, p.ya, 0.01) ||
+            verschieden(k.ye, p.ye, 0.01))
             Bit_Set(&unterschiede, TEIL_WAENDE);
-            break;
-        }
-        const Wand k = verschoben(w);
-        const Wand &p = waende[i];
-        if (verschieden(k.xa, p.xa, 0.01) || verschieden(k.xe, p.xe, 0.01) ||
-            verschieden(k.ya, p.ya, 0.01) || verschieden(k.ye, p.ye, 0.01))
-            Bit_Set(&unterschiede, TEIL_WAENDE);
-        ++i;
     }
 
-    // The load cases as the take-over would form them, with a coarser
-    // threshold for a direction to count as loaded.
+    // The load cases as the take-over would form them, one for one against
+    // the position's, and as many.
     int j = 0;
     for (const MIVE_LAST &l : H.lasten) {
-        const bool geladen[2] = {std::fabs(l.w_x) > 0.001, std::fabs(l.w_y) > 0.001};
         for (int r = 0; r < 2; ++r) {
-            if (!geladen[r])
-                continue;
             double w, e;
-            if (lastfall(l, r, w, e) == LAST_WEGGELASSEN)
+            if (!geladen(l, r) || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
                 continue;
-            if (j >= lasten.size() || verschieden(w, lasten[j].w, 0.001) ||
-                verschieden(e, lasten[j].e, 0.001))
+            if (j >= lasten.size() || verschieden(w, lasten[j].w, 0.001) || verschieden(e, lasten[j].e, 0.001))
                 Bit_Set(&unterschiede, TEIL_LASTEN);
             ++j;
         }
     }
+    if (j != lasten.size())
+        Bit_Set(&unterschiede, TEIL_LASTEN);
 
     // The loads of a position from a file up to version 21 are always offered anew.
     if (datei_version <= 21)

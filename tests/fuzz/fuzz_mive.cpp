@@ -1,6 +1,7 @@
 // Fuzz target of the exchange file with the wall and load program: what the
 // reader puts into HDATA and the start record must be finite and within its
-// fields, and taking it over into a position must give finite load cases.
+// fields, a file it refuses hands nothing over and says why, and taking it
+// over into a position must give finite load cases.
 #include "fuzzhelp.h"
 
 #include <cstring>
@@ -49,9 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     leeren();
     const std::string path = fuzz::put("POS_01.x", data, size);
-    MIVE_Datei_Lesen(path.c_str());
+    const int gelesen = MIVE_Datei_Lesen(path.c_str());
 
     const MIVE_DATA &H = HDATA;
+    if ((gelesen == MIVE_DATEI_AUFRUF_FEHLT || gelesen == MIVE_DATEI_BESCHAEDIGT) &&
+        (MIVE_Datei_Fehler().isEmpty() || H.xe != 0 || H.ye != 0 || !H.waende.isEmpty() || !H.lasten.isEmpty())) {
+        std::fprintf(stderr, "a refused exchange file handed data over, or no reason\n");
+        std::abort();
+    }
+    // A call read whole hands over a plate.
+    if (gelesen == MIVE_DATEI_GELESEN && ProgramModus.modus != MODUS_INTERAKTIV &&
+        !(H.xe - H.xa >= 0.2 && H.ye - H.ya >= 0.2 && H.sys_xe - H.sys_xa >= 0.2 && H.sys_ye - H.sys_ya >= 0.2)) {
+        std::fprintf(stderr, "a call read whole without a plate\n");
+        std::abort();
+    }
     const double system[] = {H.sys_xa, H.sys_ya, H.sys_xe, H.sys_ye, H.xa, H.ya, H.xe, H.ye};
     fuzz::finite("#SYSTEM", system, 8);
     for (const Wand &w : H.waende) {

@@ -1,10 +1,8 @@
 // The exchange file as start-up reads it: caller and start mode, system and
-// plate, walls and loads; missing, misplaced and damaged blocks, and counts
-// that run past the end of the file.
+// plate, walls and loads; blocks left out, and damaged, misplaced and cut
+// ones refused with their line, record and field.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -46,11 +44,15 @@ const char VOLL[] =
     " 0 0 12 6\r\n"
     "#WAENDE 3\r\n"
     " 1 2 0 0 12 0 0.24 15000\r\n"
-    " 2 0 12 0 12 6 0 15000\r\n"      // no thickness
-    " 3 1 0 0\r\n 0 6 0.175 9000.5\r\n"  // one record over two lines
+    " 2 0 12 0 12 6 0 15000\r\n"  // no thickness: no bracing wall
+    "\r\n"
+    "\t3 1 0 0  0 6 0.175 9000.5\r\n"
     "#LOADS\r\n"
     " \xAEWind links\xAF 4 10.5 0 6 3 3\r\n"
     " \xAE" "Erdbeben\xAF 5 -2 1e-3 6 3 7\r\n";
+
+// A sound call: the system and plate of 12 m x 6 m and nothing else.
+const char SYSTEM[] = "#CALL\r\n MIVE 0\r\n#SYSTEM\r\n 0 0 12 6\r\n 0 0 12 6\r\n";
 
 } // namespace
 
@@ -98,30 +100,22 @@ TEST(MiveDatei, WithoutAFileOrACallTheRunIsInteractive)
 {
     Start s;
     ProgramModus.pos_nr = 7;
-    EXPECT_EQ(MIVE_Datei_Lesen(s.dir.file("fehlt.x").c_str()), 0);
-    EXPECT_EQ(MIVE_Datei_Lesen(nullptr), 0);
+    EXPECT_EQ(MIVE_Datei_Lesen(s.dir.file("fehlt.x").c_str()), MIVE_DATEI_FEHLT);
+    EXPECT_EQ(MIVE_Datei_Lesen(nullptr), MIVE_DATEI_FEHLT);
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
     EXPECT_EQ(ProgramModus.pos_nr, 7);
     EXPECT_TRUE(HDATA.waende.isEmpty());
 
-    // The blocks are found forward only: "#SYSTEM" before "#CALL" is not
-    // seen, loads before the walls neither; the walls are found anywhere.
-    ASSERT_EQ(s.lies("#LOADS\n\xAEL\xAF 1 1 0 0 0 3\n#SYSTEM\n0 0 1 1 0 0 1 1\n#CALL\nMIVE 0\n"
-                     "#WAENDE 1\n1 0 0 0 5 0 0.2 100\n"),
-              1);
-    EXPECT_EQ(ProgramModus.modus, MODUS_BATCH);
-    EXPECT_EQ(HDATA.xe, 0.0);
-    EXPECT_EQ(HDATA.waende.size(), 1);
-    EXPECT_TRUE(HDATA.lasten.isEmpty());
-
-    // Without "#CALL" nothing of "#SYSTEM" is read; so is an answer given
-    // before: both are interactive runs.
-    Start::leeren();
-    ASSERT_EQ(s.lies("#SYSTEM\n0 0 1 1 0 0 1 1\n"), MIVE_DATEI_GELESEN);
-    EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
-    EXPECT_EQ(HDATA.xe, 0.0);
-    ASSERT_EQ(s.lies("#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n"), MIVE_DATEI_GELESEN);
-    EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
+    // A file without "#CALL", such as an answer given before or an empty
+    // one, is no call: nothing of it is read.
+    for (const char *datei : {"", "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n",
+                              "#SYSTEM\n0 0 1 1\n0 0 1 1\n#WAENDE 1\n1 0 0 0 5 0 0.2 100\n"}) {
+        EXPECT_EQ(s.lies(datei), MIVE_DATEI_GELESEN) << datei;
+        EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV) << datei;
+        EXPECT_EQ(HDATA.xe, 0.0) << datei;
+        EXPECT_TRUE(HDATA.waende.isEmpty()) << datei;
+        EXPECT_TRUE(MIVE_Datei_Fehler().isEmpty()) << datei;
+    }
 }
 
 TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
@@ -142,10 +136,19 @@ TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
         EXPECT_STREQ(ProgramModus.caller_name, "") << aufruf;
         EXPECT_TRUE(HDATA.waende.isEmpty()) << aufruf;
         EXPECT_EQ(HDATA.xe, 0.0) << aufruf;
+        EXPECT_NE(MIVE_Datei_Fehler().toStdString().find("nennt nach #CALL keine Startart 0 oder 1."),
+                  std::string::npos)
+            << aufruf;
     }
+    // A file cut before its call is complete names no mode either.
+    EXPECT_EQ(s.lies("#CAL"), MIVE_DATEI_AUFRUF_FEHLT);
+    EXPECT_NE(MIVE_Datei_Fehler().toStdString().find("Zeile 1 endet ohne Zeilenende: die Datei ist abgeschnitten."),
+              std::string::npos);
     // White space around the two, a CR of the line end and a sign are no
     // more than that.
-    for (const char *aufruf : {"#CALL\r\n\tMIVE   +1 \r\n", "#CALL caller on the keyword line is ignored\nMIVE 1\n"}) {
+    const std::string system = std::string(SYSTEM).substr(std::string(SYSTEM).find("#SYSTEM"));
+    for (const std::string &aufruf :
+         {"#CALL\r\n\tMIVE   +1 \r\n" + system, "#CALL caller on the keyword line is ignored\nMIVE 1\n" + system}) {
         Start::leeren();
         EXPECT_EQ(s.lies(aufruf), MIVE_DATEI_GELESEN) << aufruf;
         EXPECT_EQ(ProgramModus.modus, MODUS_MIVE) << aufruf;
@@ -161,7 +164,9 @@ TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
 TEST(MiveDatei, ALongCallerNameIsCutAndTheModeStillRead)
 {
     Start s;
-    ASSERT_EQ(s.lies("#CALL\nEinSehrLangerAufrufername 0\n"), 1);
+    std::string datei = SYSTEM;
+    datei.replace(datei.find(" MIVE 0"), 7, "EinSehrLangerAufrufername 0");
+    ASSERT_EQ(s.lies(datei), MIVE_DATEI_GELESEN);
     EXPECT_STREQ(ProgramModus.caller_name, "EinSehrLangerAufruf");
     EXPECT_EQ(ProgramModus.modus, MODUS_BATCH);
     // A mode beyond int is no mode.
@@ -170,59 +175,120 @@ TEST(MiveDatei, ALongCallerNameIsCutAndTheModeStillRead)
     EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
 }
 
-TEST(MiveDatei, DamagedRecordsAreLeftOutAndTheRestRead)
+// Walls and loads may be left out, and the walls may be none: then none are
+// handed over. A load name alone and empty ends the loads.
+TEST(MiveDatei, BlocksLeftOutHandOverNothing)
 {
     Start s;
-    // A wall count that runs past the end of the file, records with numbers
-    // that are none or no finite ones, a load with too few values before
-    // the next name, and an empty name that ends the block.
-    const std::string datei =
-        "#CALL\nMIVE 1\n#SYSTEM\n0 0 nan 6 0 0 12 6\n"
-        "#WAENDE 2000000000\n"
-        "1 0 0 0 inf 0 0.2 100\n"
-        "2 0 0 0 1e999 0 0.2 100\n"
-        "4 0 -1e308 0 1e308 0 0.2 100\n"  // no finite length
-        "3 0 0 0 5 0 0.2 100\n"
-        "#LOADS\n"
-        "\xAE" "A\xAF 1 nan 0 0 0 3\n"
-        "\xAE" "B\xAF 2 1 2\n"
-        "\xAE" "C\xAF 3 1 2 3 4 5\n"
-        "\xAE\xAF\n"
-        "\xAE" "D\xAF 4 1 2 3 4 5\n";
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(s.lies(datei), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    // A value of "#SYSTEM" that is no finite number is not taken.
-    EXPECT_EQ(HDATA.sys_xe, 0.0);
-    EXPECT_EQ(HDATA.sys_ye, 6.0);
-    EXPECT_EQ(HDATA.xe, 12.0);
-    EXPECT_EQ(HDATA.waende.size(), 1);
-    EXPECT_EQ(HDATA.waende[0].num, 3);
-    ASSERT_EQ(HDATA.lasten.size(), 1);
-    EXPECT_STREQ(HDATA.lasten[0].name, "C");
-    EXPECT_EQ(HDATA.lasten[0].kled, 5);
-
-    // Garbage in place of the walls ends the walls block; the loads after it
-    // are found.
-    Start::leeren();
-    ASSERT_EQ(s.lies("#WAENDE 2000000000\nkeine Zahlen\n#LOADS\n\xAE" "E\xAF 1 1 0 0 0 3\n"), 1);
-    EXPECT_TRUE(HDATA.waende.isEmpty());
-    EXPECT_EQ(HDATA.lasten.size(), 1);
-
-    // A count of 0 keeps the walls there are.
-    HDATA.waende.append(Wand(0, 0, 1, 0));
-    ASSERT_EQ(s.lies("#WAENDE 0\n1 0 0 0 5 0 0.2 100\n"), 1);
-    EXPECT_EQ(HDATA.waende.size(), 1);
-    EXPECT_EQ(HDATA.waende[0].xe, 1.0);
+    const std::string system = SYSTEM;
+    const struct {
+        std::string datei;
+        int waende, lasten;
+    } faelle[] = {
+        {system, 0, 0},
+        {system + "#WAENDE 0\r\n", 0, 0},
+        {system + "#LOADS\r\n", 0, 0},
+        {system + "#LOADS\r\n \xAEL\xAF 1 0 24 6 3 3\r\n", 0, 1},
+        {system + "#WAENDE 1\r\n 1 0 0 0 12 0 0.2 100\r\n", 1, 0},
+        {system + "#WAENDE 0\r\n#LOADS\r\n \xAEL\xAF 1 0 24 6 3 3\r\n \xAE\xAF\r\n\r\n", 0, 1},
+    };
+    for (const auto &f : faelle) {
+        Start::leeren();
+        HDATA.waende.append(Wand(0, 0, 1, 0));
+        ASSERT_EQ(s.lies(f.datei), MIVE_DATEI_GELESEN) << f.datei << MIVE_Datei_Fehler().toStdString();
+        EXPECT_EQ(HDATA.xe, 12.0) << f.datei;
+        EXPECT_EQ(HDATA.waende.size(), f.waende) << f.datei;
+        EXPECT_EQ(HDATA.lasten.size(), f.lasten) << f.datei;
+    }
 }
 
-TEST(MiveDatei, ALoadNameIsAtMost99Bytes)
+// Every record on a line of its own with exactly its fields, each a finite
+// number of its range; every block in its place and whole: anything else is
+// refused with the line, its block and record and the field, and nothing is
+// handed over.
+TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
 {
     Start s;
-    const std::string lang(150, 'x');
-    ASSERT_EQ(s.lies("#CALL\nM 1\n#WAENDE 0\n#LOADS\n\xAE" + std::string(99, 'n') + "\xAF 1 1 0 0 0 3\n\xAE" +
-                     lang + "\xAF 2 1 0 0 0 3\n"),
-              1);
+    const std::string system = SYSTEM;
+    const std::string waende = "#WAENDE 2\r\n 1 0 0 0 12 0 0.2 100\r\n 2 0 0 0 0 6 0.2 100\r\n";
+    const std::string lasten = "#LOADS\r\n \xAEL\xAF 1 0 24 6 3 3\r\n";
+    const std::string ganz = system + waende + lasten;
+    auto mit = [&](const std::string &alt, const std::string &neu) {
+        std::string x = ganz;
+        x.replace(x.find(alt), alt.size(), neu);
+        return x;
+    };
+    const struct {
+        std::string datei, text;
+    } faelle[] = {
+        {"#CALL\r\n MIVE 0\r\n", "der Block #SYSTEM fehlt."},
+        {mit(" 0 0 12 6\r\n#", " 0 0 12 6\r\n 0 0 12 6\r\n#"),
+         "Zeile 6 (#SYSTEM, Tafel): der Block hat nur zwei Zeilen, Systemausdehnung und Tafel."},
+        {system.substr(0, system.rfind(" 0 0")),
+         "der Block #SYSTEM (Zeile 3) hat 1 Zeile, erwartet werden 2 (Systemausdehnung und Tafel)."},
+        {mit(" 0 0 12 6\r\n 0 0", " 0 0 12 6 0 0"),
+         "Zeile 4 (#SYSTEM, Systemausdehnung) hat 8 Felder, erwartet werden 4."},
+        {mit(" 0 0 12 6\r\n#", " 0 0 12 -1\r\n#"),
+         "Zeile 5 (#SYSTEM, Tafel), Felder 2 und 4 (Tafelh\xC3\xB6he [m]): -1 liegt nicht zwischen 0.2 und 594."},
+        {mit("#SYSTEM\r\n 0 0 12", "#SYSTEM\r\n 12 0 12"),
+         "Zeile 4 (#SYSTEM, Systemausdehnung), Felder 1 und 3 (Breite der Systemausdehnung [m]): 0 liegt nicht "
+         "zwischen 0.2 und 594."},
+        {mit("#WAENDE 2", "#WAENDE 3"), "der Block #WAENDE (Zeile 6) k\xC3\xBCndigt 3 W\xC3\xA4nde an, es folgen 2."},
+        {mit("#WAENDE 2", "#WAENDE 1"),
+         "Zeile 8 (#WAENDE, Wand 2): der Block #WAENDE (Zeile 6) k\xC3\xBCndigt nur 1 Wand an."},
+        {mit("#WAENDE 2", "#WAENDE"), "Zeile 6 (#WAENDE) hat 1 Feld, erwartet werden 2."},
+        {mit("#WAENDE 2", "#WAENDE 2.5"),
+         "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\xC3\xA4nde): 2.5 ist keine ganze Zahl."},
+        {mit("#WAENDE 2", "#WAENDE 2000000000"),
+         "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\xC3\xA4nde): 2000000000 liegt nicht zwischen 0 und 9999."},
+        // One record over two lines: the first line is short.
+        {mit(" 1 0 0 0 12 0 0.2 100", " 1 0 0 0\r\n 12 0 0.2 100"),
+         "Zeile 7 (#WAENDE, Wand 1) hat 4 Felder, erwartet werden 8."},
+        {mit(" 1 0 0 0 12 0 0.2 100", " 1.5 0 0 0 12 0 0.2 100"),
+         "Zeile 7 (#WAENDE, Wand 1), Feld 1 (Wandnummer): 1.5 ist keine ganze Zahl."},
+        {mit(" 2 0 0 0 0 6 0.2 100", " 2 0 0 0 nan 6 0.2 100"),
+         "Zeile 8 (#WAENDE, Wand 2), Feld 5 (x-Ende [m]): \"nan\" ist keine endliche Zahl."},
+        {mit(" 2 0 0 0 0 6 0.2 100", " 2 0 0 0 0 6 0.2 1e999"),
+         "Zeile 8 (#WAENDE, Wand 2), Feld 8 (Wandsteifigkeit): \"1e999\" ist keine endliche Zahl."},
+        {mit(" 24 6 3 3", " 24 6 3 3 0"), "Zeile 10 (#LOADS, Last 1) hat 8 Felder, erwartet werden 7."},
+        {mit(" 24 6 3 3", " 24 6 3 8"),
+         "Zeile 10 (#LOADS, Last 1), Feld 7 (Lasteinwirkungsdauer): 8 liegt nicht zwischen 0 und 7."},
+        {mit(" 24 6 3 3", " 24 6 3 3\r\n\xAE\xAF\r\n \xAE" "M\xAF 2 0 24 6 3 3"),
+         "Zeile 12 (#LOADS, Last 2) steht nach dem Ende der Lasten (\xC2\xAB\xC2\xBB in Zeile 11)."},
+        {mit("\xAEL\xAF 1", "\xAE\xAF 1"), "Zeile 10 (#LOADS, Last 1), Feld 1 (Name der Last) ist leer."},
+        {mit("\xAEL\xAF 1", "L 1"),
+         "Zeile 10 (#LOADS, Last 1), Feld 1 (Name der Last): der Name steht nicht zwischen \xC2\xAB und \xC2\xBB."},
+        {mit("\xAEL\xAF 1", "\xAE" + std::string(100, 'n') + "\xAF 1"),
+         "Zeile 10 (#LOADS, Last 1), Feld 1 (Name der Last) ist l\xC3\xA4nger als 99 Zeichen."},
+        // Blocks out of their order, twice, unknown, or lines of none.
+        {system + lasten + waende, "Zeile 8: der Block #WAENDE steht doppelt oder nicht in der Reihenfolge"},
+        {ganz + "#SYSTEM\r\n", "Zeile 11: der Block #SYSTEM steht doppelt"},
+        {ganz + "#CALL\r\n", "Zeile 11: der Block #CALL steht doppelt"},
+        {"#WAENDE 0\r\n" + system, "Zeile 1: der Block #WAENDE steht vor #CALL."},
+        {ganz + "#AUSNUTZUNG\r\n", "Zeile 11: \"#AUSNUTZUNG\" ist kein Block der Austauschdatei"},
+        {mit("#SYSTEM", "0 0 12 6\r\n#SYSTEM"), "Zeile 3 steht in keinem Block."},
+        // Cut: the last line has no line end.
+        {ganz.substr(0, ganz.size() - 2),
+         "Zeile 10 (#LOADS, Last 1) endet ohne Zeilenende: die Datei ist abgeschnitten."},
+        {system.substr(0, 15), "Zeile 2 (#CALL) endet ohne Zeilenende"},
+    };
+    for (const auto &f : faelle) {
+        Start::leeren();
+        ASSERT_EQ(s.lies(f.datei), MIVE_DATEI_BESCHAEDIGT) << f.datei;
+        const std::string text = MIVE_Datei_Fehler().toStdString();
+        EXPECT_EQ(text.rfind("Die Austauschdatei " + s.dir.file("POS_07.x") + " kann nicht gelesen werden: ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(f.text), std::string::npos) << text;
+        EXPECT_EQ(HDATA.xe, 0.0) << f.text;
+        EXPECT_TRUE(HDATA.waende.isEmpty()) << f.text;
+        EXPECT_TRUE(HDATA.lasten.isEmpty()) << f.text;
+    }
+    // The sound file, for the cases above to mean something, with a load
+    // name of the 99 bytes a name may have.
+    Start::leeren();
+    ASSERT_EQ(s.lies(mit("\xAEL\xAF", "\xAE" + std::string(99, 'n') + "\xAF")), MIVE_DATEI_GELESEN)
+        << MIVE_Datei_Fehler().toStdString();
+    EXPECT_EQ(HDATA.waende.size(), 2);
     ASSERT_EQ(HDATA.lasten.size(), 1);
     EXPECT_EQ(strlen(HDATA.lasten[0].name), 99u);
 }

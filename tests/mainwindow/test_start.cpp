@@ -44,7 +44,8 @@ int frage_skript(int unterschiede, int alte_datei, int *neu)
 
 // A run in a scratch folder: the stored position is a 10 m x 6 m plate with
 // its four edge walls and one load in x, single-span model, walls and loads
-// locked; HDATA hands over the same plate unless a case changes it.
+// locked; HDATA hands over the same plate, walls and load (12 kN in x in the
+// middle of the 6 m extent: 2 kN/m) unless a case changes them.
 struct Lauf {
     posdatei::Position pos;
     Lauf()
@@ -56,11 +57,15 @@ struct Lauf {
         HDATA.sys_xa = HDATA.sys_ya = HDATA.xa = HDATA.ya = 0;
         HDATA.sys_xe = HDATA.xe = 10;
         HDATA.sys_ye = HDATA.ye = 6;
-        HDATA.waende.clear();
-        HDATA.lasten.clear();
         TARV31_DATA &m = QDATA;
         randwaende(m, 10, 6);
         m.lasten = {last(2.0, 0)};
+        HDATA.waende = QList<Wand>(m.waende.begin(), m.waende.end());
+        MIVE_LAST l;
+        l.w_x = 12;
+        l.y_last = 3;
+        l.kled = 3;
+        HDATA.lasten = {l};
         m.last_verteilung = VERTEILUNG_EINFELD;
         m.lock_waende = m.lock_lasten = 1;
         m.bpl_aktiv[0] = m.bpl_aktiv[1] = 0;
@@ -170,12 +175,26 @@ TEST(Start, BatchTakesEveryDifferingPartOfAStoredPosition)
     Lauf lauf;
     ProgramModus.modus = MODUS_BATCH;
     lauf.speichern();
-    // The same plate and no walls or loads handed over: nothing differs, so
+    // The same plate, walls and load handed over: nothing differs, so
     // nothing is taken (taking the plate would set the model's distribution).
     EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
     EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
     EXPECT_EQ(QDATA.waende.size(), 4);
     EXPECT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_EQ(QDATA.lasten[0].kled, 3);
+
+    // Fewer walls and loads, or none: lists of another length differ and
+    // are taken, never kept as the stored ones.
+    for (int n : {3, 0}) {
+        HDATA.waende = QList<Wand>(QDATA.waende.begin(), QDATA.waende.begin() + n);
+        if (n == 0)
+            HDATA.lasten.clear();
+        EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+        EXPECT_EQ(QDATA.waende.size(), n);
+        EXPECT_EQ(QDATA.lasten.size(), n == 0 ? 0 : 1);
+        EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
+        ASSERT_EQ(QDATA.read_data(), 0);
+    }
 
     // Other walls and loads: both taken without a question, the plate kept.
     Lauf::andere_waende_und_lasten();
@@ -243,11 +262,12 @@ TEST(Start, AnOldFileCountsItsLoadsAsChangedAndKeepingThePlateOpensTheWallLock)
     EXPECT_EQ(frage.unterschiede, 5);
     EXPECT_EQ(frage.alte_datei, 1);
     // The plate was kept (no lock of its own: the walls' opens); the loads
-    // were taken, and HDATA has none.
+    // were taken.
     EXPECT_EQ(QDATA.Tafel_b, 10.0);
     EXPECT_EQ(QDATA.lock_waende, 0);
     EXPECT_EQ(QDATA.lock_lasten, 1);
-    EXPECT_TRUE(QDATA.lasten.isEmpty());
+    ASSERT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_EQ(QDATA.lasten[0].w, 2.0);
 }
 
 TEST(Start, ImportQuestionDialogOffersOnlyTheDifferingParts)

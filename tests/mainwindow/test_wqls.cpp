@@ -797,20 +797,26 @@ TEST(Wqls, ValuesHandedOverBeyondTheInputFilesRangesAreAnsweredWithTheReason)
     std::string viele_waende;
     for (int i = 0; i < 10006; ++i)
         viele_waende += " " + std::to_string(i % 9999 + 1) + " 0 0.0 0.0 6.0 0.0 0.175 9000.0\r\n";
+    // What the reader of the exchange file refuses names its line, block,
+    // record and field; what only the take-over can tell, its wall or load.
+    const std::string gelesen = "Die Austauschdatei DECKE_01.x kann nicht gelesen werden: ";
+    const std::string uebernommen = "Die Daten der Austauschdatei DECKE_01.x werden nicht \x81" "bernommen: ";
     const struct {
         std::string x, text;
     } faelle[] = {
         // The wind, 1.2e6 kN in the middle of the 12 m edge: 1e5 kN/m.
         {mit(" 1 0.0 40.8 6.0", " 1 0.0 1200000 6.0"),
-         "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (Linienlast [kN/m]): 100000 liegt nicht zwischen -9999 "
-         "und 9999."},
+         uebernommen + "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (Linienlast [kN/m]): 100000 liegt nicht "
+                       "zwischen -9999 und 9999."},
         {mit(" 9.6 0.0 6.0 4.0 2", " 9.6 0.0 6.0 4.0 99"),
-         "Last Nr. 2 \"Schiefstellung in x-Richtung\" (Lasteinwirkungsdauer): 99 liegt nicht zwischen 0 und 7."},
+         gelesen + "Zeile 15 (#LOADS, Last 2), Feld 7 (Lasteinwirkungsdauer): 99 liegt nicht zwischen 0 und 7."},
         {mit("#WAENDE 6\r\n", "#WAENDE 10006\r\n" + viele_waende),
-         "10006 W\x84nde, die Position fasst h\x94" "chstens 9999."},
+         gelesen + "Zeile 6 (#WAENDE), Feld 2 (Anzahl der W\x84nde): 10006 liegt nicht zwischen 0 und 9999."},
         {mit(" 0.0 0.0 12.0 8.0\r\n 0.0 0.0 12.0 8.0", " 0.0 0.0 1000.0 8.0\r\n 0.0 0.0 1000.0 8.0"),
-         "Tafel (Tafelbreite [m]): 1000 liegt nicht zwischen 0.2 und 594."},
-        {mit(" 5 1 6.0 0.0", " 5 7 6.0 0.0"), "Wand Nr. 5 (Wandmaterial): 7 liegt nicht zwischen 0 und 4."},
+         gelesen + "Zeile 4 (#SYSTEM, Systemausdehnung), Felder 1 und 3 (Breite der Systemausdehnung [m]): 1000 "
+                   "liegt nicht zwischen 0.2 und 594."},
+        {mit(" 5 1 6.0 0.0", " 5 7 6.0 0.0"),
+         gelesen + "Zeile 11 (#WAENDE, Wand 5), Feld 2 (Wandmaterial): 7 liegt nicht zwischen 0 und 4."},
     };
     for (const auto &f : faelle) {
         Kopie k;
@@ -818,7 +824,7 @@ TEST(Wqls, ValuesHandedOverBeyondTheInputFilesRangesAreAnsweredWithTheReason)
         const Unberuehrt vorher(k);
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1) << f.text;
-        const std::string text = "Die Daten der Austauschdatei DECKE_01.x werden nicht \x81" "bernommen: " + f.text;
+        const std::string &text = f.text;
         const std::string x = testutil::readBytes(k.datei(".x"));
         EXPECT_TRUE(fehlerantwort(x, text)) << x.substr(0, 400);
         EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler.substr(0, 400);

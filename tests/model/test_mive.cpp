@@ -9,6 +9,7 @@
 
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
+#include "modell.h"
 #include "posdatei.h"
 
 namespace {
@@ -157,18 +158,27 @@ TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinate
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
     m.datei_version = 23;
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
-    // Further walls of the position are not looked at; a missing one differs.
-    m.waende.append(Wand(0, 0, 0, 1));
+    // An oblique wall of the position, which the program never hands over,
+    // is not compared; another further wall differs, and so does a missing
+    // one or a moved one.
+    m.waende.append(modelltest::wand(0, 0, 3, 4));
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    m.waende.append(Wand(0, 0, 0, 1));
+    EXPECT_EQ(m.compare_MIVE_DATA(), 2);
+    m.waende.removeLast();
     m.waende[1].ye = 6.02;
     EXPECT_EQ(m.compare_MIVE_DATA(), 2);
-    m.waende.remove(1, 2);
+    m.waende[1].ye = 6;
+    m.waende.remove(1);
     EXPECT_EQ(m.compare_MIVE_DATA(), 2);
     m.Tafel_h = 6.011;
     EXPECT_EQ(m.compare_MIVE_DATA(), 3);
 }
 
-TEST(MiveUebernahme, ComparingFormsTheLoadCasesWithACoarserThreshold)
+// Compared right after the take-over nothing differs, small loads included
+// (a coarser threshold for comparing made the second load meet the y part of
+// the first); a load case changed, one more or one fewer differs.
+TEST(MiveUebernahme, ComparingFormsTheLoadCasesAsTheTakeOverDoes)
 {
     Uebergabe h;
     Uebergabe::last(10, 0.0005, 6, 3, 1);
@@ -177,18 +187,19 @@ TEST(MiveUebernahme, ComparingFormsTheLoadCasesWithACoarserThreshold)
     m.convert_MIVE_DATA(-1);
     m.datei_version = 23;
     ASSERT_EQ(m.lasten.size(), 3);
-    // The second load is compared with the y part of the first.
-    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
-
-    HDATA.lasten[0].w_y = 0;
-    m.convert_MIVE_DATA(4);
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+
     m.lasten[1].e = 0.0011;
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+    m.lasten[1].e = 0;
     m.lasten.removeLast();
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
-    m.datei_version = 21;
     m.convert_MIVE_DATA(4);
+    m.lasten.append(m.lasten[0]);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
+    m.convert_MIVE_DATA(4);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    m.datei_version = 21;
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
 }
 
