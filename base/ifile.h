@@ -54,13 +54,14 @@ int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context
 /* Reading files that the user or another program hands over, through the
  * platform's bounded reader (kvx_lesen_oeffnen), '\' taken as '/'.
  * Only a regular file (or a link to one) is read: a FIFO would block the
- * reader, a device such as /dev/zero would fill the memory. A file beyond
+ * reader, a device such as /dev/zero would fill the memory, a file of the
+ * proc or sys file systems (/proc/kmsg) may wait. A file beyond
  * IFILE_GROESSTE bytes is no file of this program either. */
 #define IFILE_GROESSTE KVX_LESEN_GROESSTE
 enum {
     IFILE_LESBAR = KVX_LESBAR,           /* a regular file of a sound size */
     IFILE_FEHLT = KVX_FEHLT,             /* there is no such file (or no name) */
-    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device or socket */
+    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device, socket or a proc or sys file */
     IFILE_ZU_GROSS = KVX_ZU_GROSS,       /* larger than IFILE_GROESSTE */
     IFILE_GESPERRT = KVX_GESPERRT        /* it exists but cannot be opened for reading */
 };

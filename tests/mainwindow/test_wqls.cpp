@@ -291,6 +291,8 @@ TEST(Wqls, EmptyOrSpecialInputFilesAreRefusedWithTheirReason)
         {"/dev/zero", "keine gew\x94hnliche Datei"},
         {"FIFO", "keine gew\x94hnliche Datei"},
         {"Ordner", "keine gew\x94hnliche Datei"},
+        // Reads at once, as /proc/kmsg does not.
+        {"/proc/self/status", "keine gew\x94hnliche Datei"},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -301,8 +303,8 @@ TEST(Wqls, EmptyOrSpecialInputFilesAreRefusedWithTheirReason)
             testutil::writeBytes(inp, "");
         else if (art == "nur CR")
             testutil::writeBytes(inp, "\r\r\r");
-        else if (art == "/dev/zero")
-            ASSERT_EQ(symlink("/dev/zero", inp.c_str()), 0);
+        else if (art[0] == '/')
+            ASSERT_EQ(symlink(f.art, inp.c_str()), 0);
         else if (art == "FIFO")
             ASSERT_EQ(mkfifo(inp.c_str(), 0644), 0);
         else
@@ -574,6 +576,8 @@ TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
         {"/dev/zero", "keine gew\x94hnliche Datei"},
         {"Ordner", "keine gew\x94hnliche Datei"},
         {"3 GB", "gr\x94\xE1" "er als 64 MB"},
+        // Reads at once, as /proc/kmsg does not.
+        {"/proc/self/status", "keine gew\x94hnliche Datei"},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -583,8 +587,8 @@ TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
         const std::string art = f.art;
         if (art == "FIFO")
             ASSERT_EQ(mkfifo(txt.c_str(), 0644), 0);
-        else if (art == "/dev/zero")
-            ASSERT_EQ(symlink("/dev/zero", txt.c_str()), 0);
+        else if (art[0] == '/')
+            ASSERT_EQ(symlink(f.art, txt.c_str()), 0);
         else if (art == "Ordner")
             ASSERT_EQ(mkdir(txt.c_str(), 0755), 0);
         else
