@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 #include <string>
 #include <csignal>
@@ -1084,4 +1085,83 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
     for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
         EXPECT_EQ(eintrag.path().filename().string().find(".~neu-"), std::string::npos) << eintrag.path();
     EXPECT_TRUE(vorher.gleich());
+}
+
+// A link in the place of the document, the plan file or the exchange file,
+// pointing to a device node, a FIFO or a folder beside the position: the run
+// replaced the device node and the FIFO by regular files (run as root, a
+// link to /dev/null turned the system's device into one) and answered a
+// plain utilisation. Nothing is written through such a link, and the caller
+// learns why: for the document and the plan by -1.0 with the file and the
+// reason, for the exchange file, which is read before anything is written,
+// on standard error with exit code 2. A file of the proc file system is no
+// exchange file either (a link to /proc/kmsg made the run wait for ever; a
+// proc file that reads at once stands for it here).
+TEST(Wqls, ALinkToAnythingButARegularFileIsNotWrittenThrough)
+{
+    const std::string verknuepfung = "ihre Verkn\x81pfung zeigt auf keine gew\x94hnliche Datei";
+    const struct {
+        const char *datei;
+        std::string text;
+    } dateien_[] = {
+        {"DECKE_01.oli", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: " + verknuepfung},
+        {"DECKE01.SPF", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: " + verknuepfung},
+        {"DECKE_01.x", "keine gew\x94hnliche Datei"},
+    };
+    const struct {
+        const char *art;
+        mode_t typ;
+    } ziele[] = {{"Geraet", S_IFCHR}, {"FIFO", S_IFIFO}, {"Ordner", S_IFDIR}, {"/proc", S_IFREG}};
+    for (const auto &d : dateien_) {
+        const bool austausch = std::string(d.datei) == "DECKE_01.x";
+        for (const auto &z : ziele) {
+            const std::string art = z.art;
+            if (art == "/proc" && !austausch)
+                continue;
+            const std::string fall = std::string(d.datei) + " -> " + art;
+            Kopie k;
+            const std::string ziel = art == "/proc" ? std::string("/proc/self/status") : k.dir.file("ziel");
+            std::unique_ptr<testutil::Fifo> fifo;
+            if (art == "Geraet" && !testutil::nullDevice(ziel)) {
+                std::printf("no device node could be made here: %s left out\n", fall.c_str());
+                continue;
+            }
+            if (art == "FIFO")
+                fifo = std::make_unique<testutil::Fifo>(ziel);
+            if (art == "Ordner") {
+                ASSERT_EQ(mkdir(ziel.c_str(), 0755), 0);
+            }
+            const std::string pfad = k.dir.file(d.datei);
+            remove(pfad.c_str());
+            ASSERT_EQ(symlink(ziel.c_str(), pfad.c_str()), 0) << fall;
+            const Unberuehrt vorher(k);
+            // The files beside the link (through it, a proc file reads anew).
+            auto dateien_vorher = dateien(k.dir.path());
+            dateien_vorher.erase(d.datei);
+            Art wie;
+            wie.zeit_ms = 30000;
+            const Ergebnis e = k.lauf(wie);
+            struct stat st;
+            ASSERT_EQ(stat(ziel.c_str(), &st), 0) << fall;
+            EXPECT_EQ(st.st_mode & S_IFMT, z.typ) << fall;
+            ASSERT_EQ(lstat(pfad.c_str(), &st), 0) << fall;
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << fall;
+            EXPECT_NE(e.fehler.find(d.text), std::string::npos) << fall << ": " << e.fehler;
+            if (austausch) {
+                EXPECT_EQ(e.code, 2) << fall;
+                EXPECT_NE(e.fehler.find("DECKE_01.x"), std::string::npos) << fall << ": " << e.fehler;
+                auto nachher = dateien(k.dir.path());
+                nachher.erase(d.datei);
+                EXPECT_EQ(nachher, dateien_vorher) << fall;
+            } else {
+                EXPECT_EQ(e.code, 1) << fall;
+                const std::string x = testutil::readBytes(k.datei(".x"));
+                EXPECT_TRUE(fehlerantwort(x, d.text)) << fall << ": " << x;
+            }
+            if (fifo) {
+                EXPECT_FALSE(fifo->waited()) << fall;
+            }
+            EXPECT_TRUE(vorher.gleich()) << fall;
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -144,6 +145,13 @@ FullDisk::~FullDisk()
 {
     setrlimit(RLIMIT_FSIZE, &saved_->limit);
     signal(SIGXFSZ, saved_->handler);
+}
+
+bool nullDevice(const std::string &path)
+{
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return true;
+    return geteuid() != 0 && symlink("/dev/null", path.c_str()) == 0;
 }
 
 struct Fifo::Watch {

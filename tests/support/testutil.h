@@ -98,6 +98,13 @@ private:
     std::unique_ptr<Saved> saved_;
 };
 
+// A character device at path with the numbers of /dev/null, for a file that
+// a save must never replace: true when it stands there. Only root may make
+// one; for anyone else a link to /dev/null stands in, which only root could
+// replace. False (nothing made) for root without the right to make devices:
+// a link to the system's /dev/null is never offered to root.
+bool nullDevice(const std::string &path);
+
 // A FIFO at path for the lifetime of the object, in the place of a file that
 // a reader must never wait for. Should a reader open it and wait for a
 // writer, the FIFO is opened for writing after a few seconds, so that the
