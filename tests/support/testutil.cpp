@@ -202,4 +202,48 @@ bool Fifo::waited() const
     return watch_->waited;
 }
 
+struct FifoLeser::Lesen {
+    std::string path;
+    int fd = -1;
+    std::atomic<bool> done{false};
+    std::atomic<long long> bytes{0};
+    std::thread t;
+};
+
+FifoLeser::FifoLeser(const std::string &path) : lesen_(new Lesen)
+{
+    Lesen *l = lesen_.get();
+    l->path = path;
+    if (mkfifo(path.c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo failed: " + path);
+    // Open for reading before any writer comes: a writer's open then never
+    // waits.
+    l->fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (l->fd < 0)
+        throw std::runtime_error("FIFO cannot be opened: " + path);
+    l->t = std::thread([l] {
+        char puffer[65536];
+        while (!l->done) {
+            const ssize_t n = read(l->fd, puffer, sizeof puffer);
+            if (n > 0)
+                l->bytes += n;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+}
+
+FifoLeser::~FifoLeser()
+{
+    lesen_->done = true;
+    lesen_->t.join();
+    close(lesen_->fd);
+    unlink(lesen_->path.c_str());
+}
+
+long long FifoLeser::bytes() const
+{
+    return lesen_->bytes;
+}
+
 } // namespace testutil

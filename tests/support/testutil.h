@@ -123,4 +123,20 @@ private:
     std::unique_ptr<Watch> watch_;
 };
 
+// A FIFO at path that is read for the lifetime of the object, in the place
+// of a file that a writer must never write into: a writer that opens it
+// neither waits for a reader nor blocks on a full pipe, and bytes() tells
+// how much reached it. The FIFO is removed at the end.
+class FifoLeser {
+public:
+    explicit FifoLeser(const std::string &path);
+    ~FifoLeser();
+    FifoLeser(const FifoLeser &) = delete;
+    FifoLeser &operator=(const FifoLeser &) = delete;
+    long long bytes() const;
+private:
+    struct Lesen;
+    std::unique_ptr<Lesen> lesen_;
+};
+
 } // namespace testutil
