@@ -1165,3 +1165,29 @@ TEST(Wqls, ALinkToAnythingButARegularFileIsNotWrittenThrough)
         }
     }
 }
+
+// Without its input file the position is new and its annex file is not read.
+// One naming Deutschland made the run answer -1.0 "... kann nicht geladen
+// werden (Datenordner fehlt oder ist beschädigt)" with the data folder
+// whole: the set list, read to check the annex file, named Deutschland the
+// active set before any set was loaded, and the record that was never
+// loaded was taken for one that failed to. The run designs the data handed
+// over as it does without the annex file.
+TEST(Wqls, ANewPositionWithItsAnnexFileDesignsAsWithoutIt)
+{
+    std::string antwort[2], fehler[2];
+    for (int mit_nad : {0, 1}) {
+        Kopie k;
+        ASSERT_EQ(remove(k.datei(".inp").c_str()), 0);
+        if (!mit_nad) {
+            ASSERT_EQ(remove(k.datei(".nad").c_str()), 0);
+        }
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << e.fehler;
+        antwort[mit_nad] = testutil::readBytes(k.datei(".x"));
+        fehler[mit_nad] = e.fehler;
+    }
+    EXPECT_EQ(antwort[0].rfind("#AUSNUTZUNG\r\n 0.", 0), 0u) << antwort[0];
+    EXPECT_EQ(antwort[1], antwort[0]);
+    EXPECT_EQ(fehler[1].find("kann nicht geladen werden"), std::string::npos) << fehler[1];
+}
