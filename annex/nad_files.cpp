@@ -173,6 +173,15 @@ static const char *files_head(FILE *file, int *symbol, char name[100], int *nati
     return NULL;
 }
 
+// How many lines of the file begin with key, a block's key line.
+static int files_key_lines(FILE *file, const char *key)
+{
+    int n = 0;
+    for (int from_start = 1; SpoolFILE(file, key, from_start); from_start = 0)
+        n++;
+    return n;
+}
+
 // The blocks into set, whose head has been read; 1 when all of them were
 // read whole.
 static int files_read_set(FILE *file, NAD_SET *set)
@@ -185,6 +194,15 @@ static int files_read_set(FILE *file, NAD_SET *set)
     // place.
     static const char *const keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
     char why[200];
+    // A block that stands twice (two files run together, an edit gone
+    // wrong) leaves open which of its values hold; the first would win
+    // without a word.
+    for (const char *key : keys) {
+        if (files_key_lines(file, key) > 1) {
+            snprintf(why, sizeof why, "der Block %s steht mehrmals in der Datei", key);
+            return files_refuse(why);
+        }
+    }
     const char *last = keys[0];
     long last_at = -1;
     for (const char *key : keys) {
