@@ -8,11 +8,8 @@
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static const char EC1_DEF_FILE[] = "KALO-Tabs.def";
 static const char EC1_VAL_FILE[] = "KALO-Tabs.val";
@@ -337,79 +334,57 @@ int Write_NAD_EC1_Data(FILE *file, const EC1_TABS *block)
     return failed ? 1 : 0;
 }
 
-// Writes all bytes; 1 when done.
-static int ec1_write_all(int fd, const char *p, size_t n)
-{
-    while (n > 0) {
-        ssize_t w = write(fd, p, n);
-        if (w <= 0)
-            return 0;
-        p += w;
-        n -= (size_t)w;
-    }
-    return 1;
-}
-
-// The user values file is the user's data: a new file is written beside it
-// (the old contents first when appending) and renamed over it.
+// The user values file is the user's data: it is saved atomically (the old
+// contents first when appending), and a link in its place to anything but a
+// regular file is not written through (base/ifile.h).
 int Write_NAD_EC1_Params(int append, const char *name, const EC1_TABS *block)
 {
     char path[1100];
     if (!name || !block || !ec1_pfad("DRAM", "", EC1_USER_FILE, path, sizeof path))
         return -1;
 
-    // The record in memory, then with the CR LF line ends of the file.
+    // Old contents that cannot be read are not dropped by the append: only
+    // a missing file starts empty.
+    char *alt = 0;
+    size_t alt_len = 0;
+    if (append) {
+        int grund = IFILE_FEHLT;
+        alt = IFILE_LiesGanz(path, "rb", &alt_len, &grund);
+        if (!alt && grund != IFILE_FEHLT)
+            return -1;
+    }
+
+    // The old bytes as they lie, then the record with the CR LF line ends of
+    // the file.
     char *text = 0;
     size_t len = 0;
     FILE *mem = open_memstream(&text, &len);
-    if (!mem)
+    if (!mem) {
+        free(alt);
         return -1;
+    }
+    int failed = alt_len > 0 && fwrite(alt, 1, alt_len, mem) != alt_len;
+    free(alt);
+    const size_t kopf = alt_len;
     NAD_CNUMERIC loc;
     NAD_CNumeric_Begin(&loc);
-    int failed = fprintf(mem, "#NAD\n%s\n%d\n\n", name, block->nation_flag) < 0;
+    failed = failed || fprintf(mem, "#NAD\n%s\n%d\n\n", name, block->nation_flag) < 0;
     NAD_CNumeric_End(&loc);
     failed = failed || Write_NAD_EC1_Data(mem, block) != 0;
     failed = fclose(mem) != 0 || failed;
-    char *crlf = failed ? 0 : (char *)malloc(2 * len + 1);
+    char *bytes = failed ? 0 : (char *)malloc(2 * len + 1);
     size_t n = 0;
-    for (size_t i = 0; crlf && i < len; i++) {
-        if (text[i] == '\n')
-            crlf[n++] = '\r';
-        crlf[n++] = text[i];
+    for (size_t i = 0; bytes && i < len; i++) {
+        if (i >= kopf && text[i] == '\n')
+            bytes[n++] = '\r';
+        bytes[n++] = text[i];
     }
     free(text);
-    if (!crlf)
+    if (!bytes)
         return -1;
-
-    char tmp[1200];
-    snprintf(tmp, sizeof tmp, "%s.XXXXXX", path);
-    int fd = mkstemp(tmp);
-    int ok = fd >= 0;
-    if (ok)
-        fchmod(fd, 0644);
-    if (ok && append) {
-        // Old contents that cannot be read are not dropped by the append:
-        // only a missing file starts empty.
-        int grund = IFILE_FEHLT;
-        FILE *alt = IFILE_OeffneLesen(path, "rb", &grund);
-        ok = alt || grund == IFILE_FEHLT;
-        if (alt) {
-            char buf[4096];
-            size_t r;
-            while (ok && (r = fread(buf, 1, sizeof buf, alt)) > 0)
-                ok = ec1_write_all(fd, buf, r);
-            ok = ok && !ferror(alt);
-            fclose(alt);
-        }
-    }
-    ok = ok && ec1_write_all(fd, crlf, n);
-    free(crlf);
-    if (fd >= 0)
-        ok = close(fd) == 0 && ok;
-    ok = ok && rename(tmp, path) == 0;
-    if (!ok && fd >= 0)
-        unlink(tmp);
-    return ok ? 0 : -1;
+    const int rc = IFILE_SchreibBytes(path, bytes, n);
+    free(bytes);
+    return rc == 0 ? 0 : -1;
 }
 
 EC1_TABS *Set_NationFlag_EC1(EC1_TABS *block, int flag)

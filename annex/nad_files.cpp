@@ -5,7 +5,6 @@
 #include "annex/nad_bereich.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -174,6 +173,15 @@ static const char *files_head(FILE *file, int *symbol, char name[100], int *nati
     return NULL;
 }
 
+// How many lines of the file begin with key, a block's key line.
+static int files_key_lines(FILE *file, const char *key)
+{
+    int n = 0;
+    for (int from_start = 1; SpoolFILE(file, key, from_start); from_start = 0)
+        n++;
+    return n;
+}
+
 // The blocks into set, whose head has been read; 1 when all of them were
 // read whole.
 static int files_read_set(FILE *file, NAD_SET *set)
@@ -186,6 +194,15 @@ static int files_read_set(FILE *file, NAD_SET *set)
     // place.
     static const char *const keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
     char why[200];
+    // A block that stands twice (two files run together, an edit gone
+    // wrong) leaves open which of its values hold; the first would win
+    // without a word.
+    for (const char *key : keys) {
+        if (files_key_lines(file, key) > 1) {
+            snprintf(why, sizeof why, "der Block %s steht mehrmals in der Datei", key);
+            return files_refuse(why);
+        }
+    }
     const char *last = keys[0];
     long last_at = -1;
     for (const char *key : keys) {
@@ -322,31 +339,18 @@ int NAD_Load_Check(int n, const char *builtin_name)
     return ok;
 }
 
-// A set file holds the user's data: it is written under a new name in the same
-// folder and renamed over the old file only when every write succeeded.
+static int files_write_set(FILE *file, void *set)
+{
+    Write_NAD(file, (NAD_SET *)set);
+    return 0;
+}
+
+// A set file holds the user's data: it is saved atomically (base/ifile.h),
+// and a link in its place to anything but a regular file is not written
+// through.
 static int files_save_set(const char *path, NAD_SET *set)
 {
-    char tmp[NAD_PATH + 16];
-    int n = snprintf(tmp, sizeof tmp, "%s.XXXXXX", path);
-    if (n < 0 || (size_t)n >= sizeof tmp)
-        return 0;
-    int fd = mkstemp(tmp);
-    if (fd < 0)
-        return 0;
-    fchmod(fd, 0644);
-    close(fd);
-    FILE *file = kvx_fopen(tmp, "w");
-    if (!file) {
-        unlink(tmp);
-        return 0;
-    }
-    Write_NAD(file, set);
-    int ok = !ferror(file);
-    ok = fclose(file) == 0 && ok;
-    ok = ok && rename(tmp, path) == 0;
-    if (!ok)
-        unlink(tmp);
-    return ok;
+    return IFILE_SchreibAtomar(path, files_write_set, set) == 0;
 }
 
 void Save_NAD(int n, NAD_SET *set)

@@ -20,6 +20,9 @@ int N_NADNAMES = 0;
 
 // The empty wind and snow tables of the active record are built once.
 static int firsttime = 1;
+// Set by the first preparation of the active record: until then it holds
+// no set's values, whatever name stands.
+static int nad_vorbereitet = 0;
 
 // The new name is copied before the old one is freed: the caller may pass
 // the active name's own storage.
@@ -128,6 +131,7 @@ static int nad_take_deutschland(void)
 
 int Prepare_Activ_NAD(void)
 {
+    nad_vorbereitet = 1;
     int i = 0;
     while (i < N_NADNAMES && !(ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0))
         i++;
@@ -221,10 +225,16 @@ static void nad_first_use(void)
     }
 }
 
-// The block inquiries also refill a record that was never prepared.
+// The block inquiries also fill a record that was never prepared. The set
+// list names the active set before any set is loaded (Load_NADNames makes
+// it "Deutschland" when none is chosen): that set is loaded now, and only
+// one that cannot be is reported as replaced, with its true reason. A set
+// whose file gives a negative flag holds the recommended values.
 static NAD_SET *nad_ready(void)
 {
     nad_first_use();
+    if (!nad_vorbereitet)
+        Prepare_Activ_NAD();
     if (ACTIV_NAD_DATA.nad_symbol < 0) {
         nad_default_fill(&ACTIV_NAD_DATA);
         if (ACTIV_NADNAME && strcmp(ACTIV_NADNAME, NAD_NAME_STANDARD) != 0)

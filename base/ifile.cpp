@@ -55,33 +55,58 @@ int IFILE_Existiert(const char *path)
 
 /* A link is replaced by what it points to, so that the new file is made and
  * renamed beside the file that the link names and the link itself stays: the
- * target is the one that gets the new contents. */
-static void linkZiel(char *ziel)
+ * target is the one that gets the new contents. A dangling link is followed
+ * as far as its links go: the file it ends in is made. 1 when ziel was a
+ * link. */
+static int linkZiel(char *ziel)
+{
+    struct stat anfang;
+    if (lstat(ziel, &anfang) != 0 || !S_ISLNK(anfang.st_mode))
+        return 0;
+    /* As many links as the system itself follows; a loop is left to the
+     * check of what stands there. */
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        struct stat st;
+        if (lstat(ziel, &st) != 0 || !S_ISLNK(st.st_mode))
+            return 1;
+        char echt[PATH_MAX];
+        if (realpath(ziel, echt)) {
+            snprintf(ziel, IFILE_PFAD, "%s", echt);
+            return 1;
+        }
+        char ziel2[IFILE_PFAD];
+        ssize_t n = readlink(ziel, ziel2, sizeof ziel2 - 1);
+        if (n <= 0)
+            return 1;
+        ziel2[n] = '\0';
+        if (ziel2[0] == '/') {
+            snprintf(ziel, IFILE_PFAD, "%s", ziel2);
+            continue;
+        }
+        char *schnitt = strrchr(ziel, '/');
+        char neu[IFILE_PFAD];
+        if (!schnitt)
+            snprintf(ziel, IFILE_PFAD, "%s", ziel2);
+        else if (snprintf(neu, sizeof neu, "%.*s/%s", (int)(schnitt - ziel), ziel, ziel2) < IFILE_PFAD)
+            snprintf(ziel, IFILE_PFAD, "%s", neu);
+        else
+            return 1;
+    }
+    return 1;
+}
+
+/* 0 when a save may put a new file where a link points: a regular file
+ * stands there, or nothing yet. Anything else is not the position's file
+ * but what the rename would destroy: a device or FIFO (a link to /dev/null
+ * would turn the system's device into a file), a socket, a folder. Then
+ * ENODEV; the errno of a path that cannot be looked at (a loop of links,
+ * no right). */
+static int zielPruefen(const char *ziel)
 {
     struct stat st;
-    if (lstat(ziel, &st) != 0 || !S_ISLNK(st.st_mode))
-        return;
-    char echt[PATH_MAX];
-    if (realpath(ziel, echt)) {
-        snprintf(ziel, IFILE_PFAD, "%s", echt);
-        return;
-    }
-    /* A dangling link: its target is made. */
-    char ziel2[IFILE_PFAD];
-    ssize_t n = readlink(ziel, ziel2, sizeof ziel2 - 1);
-    if (n <= 0)
-        return;
-    ziel2[n] = '\0';
-    if (ziel2[0] == '/') {
-        snprintf(ziel, IFILE_PFAD, "%s", ziel2);
-        return;
-    }
-    char *schnitt = strrchr(ziel, '/');
-    char neu[IFILE_PFAD];
-    if (schnitt && snprintf(neu, sizeof neu, "%.*s/%s", (int)(schnitt - ziel), ziel, ziel2) < IFILE_PFAD)
-        snprintf(ziel, IFILE_PFAD, "%s", neu);
-    else if (!schnitt)
-        snprintf(ziel, IFILE_PFAD, "%s", ziel2);
+    if (stat(ziel, &st) != 0)
+        return errno == ENOENT ? 0 : errno;
+    return S_ISREG(st.st_mode) ? 0 : ENODEV;
 }
 
 /* The folder of a path, "." for a bare name. */
@@ -175,14 +200,22 @@ static void ordnerSync(const char *ziel)
     }
 }
 
-int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
+/* IFILE_NeuBeginnen with the stream's mode: "w" text, "wb" the bytes as
+ * they are written. */
+static int neuBeginnen(IFILE_NEU *n, const char *path, const char *modus)
 {
     n->file = NULL;
     n->fd = -1;
+    n->link = 0;
     n->neu[0] = '\0';
     if (!pfad(path, n->ziel))
         return 1;
-    linkZiel(n->ziel);
+    n->link = linkZiel(n->ziel);
+    const int nichtErsetzen = n->link ? zielPruefen(n->ziel) : 0;
+    if (nichtErsetzen) {
+        errno = nichtErsetzen;
+        return 1;
+    }
     struct timespec beginn;
     clock_gettime(CLOCK_REALTIME, &beginn);
     alteNeueEntfernen(n->ziel, &beginn);
@@ -222,7 +255,7 @@ int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
     // The stream writes through a descriptor of its own onto the file that
     // was made; it is never opened by its name again.
     const int schreib = dup(fd);
-    n->file = schreib >= 0 ? kvx_fdopen(schreib, "w", -1) : NULL;
+    n->file = schreib >= 0 ? kvx_fdopen(schreib, modus, -1) : NULL;
     n->fd = fd;
     if (!n->file) {
         const int e = errno;
@@ -234,6 +267,11 @@ int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
         return 1;
     }
     return 0;
+}
+
+int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path)
+{
+    return neuBeginnen(n, path, "w");
 }
 
 int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
@@ -251,6 +289,13 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     // The old file's permissions; a file system that keeps none still saves.
     if (ok)
         fchmod(n->fd, (mode_t)n->modus);
+    // What the link points to may have been exchanged while the file was
+    // written: a device or FIFO put there meanwhile is not replaced either.
+    const int nichtErsetzen = ok && n->link ? zielPruefen(n->ziel) : 0;
+    if (nichtErsetzen) {
+        errno = nichtErsetzen;
+        ok = 0;
+    }
     ok = ok && rename(n->neu, n->ziel) == 0;
     if (!ok) {
         /* The reason (no room, no right) is kept for the caller's message. */
@@ -280,6 +325,15 @@ int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context
     if (IFILE_NeuBeenden(&n, rc == 0) != 0)
         return rc ? rc : 1;
     return 0;
+}
+
+int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge)
+{
+    IFILE_NEU n;
+    if ((!bytes && laenge) || neuBeginnen(&n, path, "wb") != 0)
+        return 1;
+    const int ok = laenge == 0 || fwrite(bytes, 1, laenge, n.file) == laenge;
+    return IFILE_NeuBeenden(&n, ok) == 0 ? 0 : 1;
 }
 
 int IFILE_Copy(const char *target, const char *source)

@@ -24,7 +24,12 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
 /* An atomic save in two steps, for writers that cannot be one callback:
  * IFILE_NeuBeginnen makes the new file beside path (beside the file a link
  * names: the link stays and its target gets the contents) and opens it in
- * text mode as n->file; 0, or 1 when it cannot be made. Its name is
+ * text mode as n->file; 0, or 1 when it cannot be made. Through a link only
+ * a regular file is replaced, or one made where nothing stands yet: when
+ * the link points to a folder, a device, a FIFO or a socket, nothing is
+ * made and nothing is written through it (errno ENODEV). The name path
+ * itself is the caller's file: whatever stands there is replaced, but a
+ * folder (the rename fails with EISDIR). The new file's name is
  * "NAME.~neu-XXXXXX" (mkstemp's six characters); the leftovers of killed
  * saves of the same file are removed first: files of exactly that form,
  * last written before this save began and locked by no save still running
@@ -32,12 +37,15 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * IFILE_NeuBeenden closes n->file (unless the writer closed it already and
  * set it to null), puts the contents on the disk, gives the new file path's
  * permissions (a write-protected path's too; a new path gets those of a
- * plain create) and renames it over path when ok is non-zero and every byte
- * was written; otherwise it removes the new file and path stays as it was.
+ * plain create) and renames it over path when ok is non-zero, every byte
+ * was written and what path's link points to is still no device, FIFO,
+ * socket or folder; otherwise it removes the new file and path stays as it
+ * was.
  * 0 when path was replaced, else 1 with errno telling why. */
 typedef struct IFILE_NEU {
     FILE *file;
     int fd; /* holds the lock on the new file until it is renamed */
+    int link; /* path was a link: ziel is where it points */
     unsigned modus; /* the permissions it gets before the rename */
     char ziel[4096];
     char neu[4096 + 13];
@@ -50,17 +58,21 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok);
  * and every byte reached the disk. Returns write's result, or 1 when the new
  * file cannot be made or written; on any failure path stays untouched. */
 int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context);
+/* Writes laenge bytes to path as they are (no line ends added), atomically
+ * as IFILE_SchreibAtomar does: 0, or 1 with errno telling why. */
+int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge);
 
 /* Reading files that the user or another program hands over, through the
  * platform's bounded reader (kvx_lesen_oeffnen), '\' taken as '/'.
  * Only a regular file (or a link to one) is read: a FIFO would block the
- * reader, a device such as /dev/zero would fill the memory. A file beyond
+ * reader, a device such as /dev/zero would fill the memory, a file of the
+ * proc or sys file systems (/proc/kmsg) may wait. A file beyond
  * IFILE_GROESSTE bytes is no file of this program either. */
 #define IFILE_GROESSTE KVX_LESEN_GROESSTE
 enum {
     IFILE_LESBAR = KVX_LESBAR,           /* a regular file of a sound size */
     IFILE_FEHLT = KVX_FEHLT,             /* there is no such file (or no name) */
-    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device or socket */
+    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device, socket or a proc or sys file */
     IFILE_ZU_GROSS = KVX_ZU_GROSS,       /* larger than IFILE_GROESSTE */
     IFILE_GESPERRT = KVX_GESPERRT        /* it exists but cannot be opened for reading */
 };

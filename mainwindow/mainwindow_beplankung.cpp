@@ -2,12 +2,15 @@
 // the slider, and the two pictures of it that the calculation document holds.
 #include "mainwindow.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
 
+#include "base/ifile.h"
 #include "mainwindow/planzeichnung.h"
 #include "model/convert_qstring.h"
 #include "model/posdateien.h"
@@ -27,8 +30,11 @@ void rechtecke(QGraphicsScene *scene, const QVector<QRectF> &r, const QColor &li
         scene->addRect(x, stift, QBrush(flaeche));
 }
 
-// The plan as the view shows it, as wide as the document's picture, saved
-// by the suffix of its name; a picture that cannot be written is skipped.
+// The plan as the view shows it, as wide as the document's picture, in the
+// format its name's suffix names. It replaces the old picture as every save
+// does, and only a regular file: never what a link in its place points to
+// when that is a device or a FIFO (whose open would wait). A picture that
+// cannot be written is skipped.
 void bild_speichern(QGraphicsView *view, int breite, const char *datei)
 {
     QString name = convert_char_2_QString(datei);
@@ -36,7 +42,12 @@ void bild_speichern(QGraphicsView *view, int breite, const char *datei)
     if (name.isEmpty() || breite <= 0)
         return;
     const QImage bild = view->grab().toImage().scaledToWidth(breite, Qt::SmoothTransformation);
-    bild.save(name);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    const QByteArray format = QFileInfo(name).suffix().toLatin1();
+    if (format.isEmpty() || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, format.constData()))
+        return;
+    IFILE_SchreibBytes(datei, bytes.constData(), (size_t)bytes.size());
 }
 
 } // namespace

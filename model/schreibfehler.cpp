@@ -23,6 +23,10 @@ QString Schreibfehler_Grund(int fehler)
         return QStringLiteral("der Datenträger ist schreibgeschützt");
     case EISDIR:
         return QStringLiteral("an ihrer Stelle steht ein Ordner");
+    case ENODEV:
+        // A save writes through a link only into a regular file (base/ifile.h).
+        return QStringLiteral("ihre Verknüpfung zeigt auf keine gewöhnliche Datei, sondern auf einen Ordner, ein "
+                              "Gerät, eine FIFO oder einen Socket");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("der Ordner fehlt");

@@ -7,14 +7,35 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 
-int grundVon(const struct stat &st)
+// The kernel's proc and sys file systems (debugfs and tracefs live under
+// /sys as well) show regular files of size 0 or a page whatever they hold,
+// and a read of some of them (/proc/kmsg, a trace pipe) waits for the
+// kernel's next message, for ever in an unattended run: none of them is a
+// file that anyone hands over.
+bool pseudoDatei(const struct statfs &fs)
 {
-    if (!S_ISREG(st.st_mode))
+    switch ((unsigned long)fs.f_type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What st is; fs is the file system it lies on (null when unknown).
+int grundVon(const struct stat &st, const struct statfs *fs)
+{
+    if (!S_ISREG(st.st_mode) || (fs && pseudoDatei(*fs)))
         return KVX_KEINE_DATEI;
     if (st.st_size > KVX_LESEN_GROESSTE)
         return KVX_ZU_GROSS;
@@ -37,7 +58,8 @@ int kvx_lesen_pruefen(const char *path)
     struct stat st;
     if (stat(path, &st) != 0)
         return grundVonErrno(errno);
-    return grundVon(st);
+    struct statfs fs;
+    return grundVon(st, statfs(path, &fs) == 0 ? &fs : nullptr);
 }
 
 int kvx_lesen_oeffnen(const char *path, int *grund)
@@ -51,11 +73,12 @@ int kvx_lesen_oeffnen(const char *path, int *grund)
         // again before anything is read from it.
         fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat st;
+        struct statfs fs;
         if (fd < 0)
             g = grundVonErrno(errno);
-        else if (fstat(fd, &st) != 0)
+        else if (fstat(fd, &st) != 0 || fstatfs(fd, &fs) != 0)
             g = KVX_GESPERRT;
-        else if ((g = grundVon(st)) == KVX_LESBAR && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        else if ((g = grundVon(st, &fs)) == KVX_LESBAR && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
             g = KVX_GESPERRT;
         if (g != KVX_LESBAR && fd >= 0) {
             close(fd);

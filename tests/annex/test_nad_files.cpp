@@ -465,6 +465,42 @@ TEST(NadFiles, ASetFileCutAnywhereIsNotLoaded)
     }
 }
 
+// A block that stands twice (two #EC5 blocks with different values in
+// Deutschland.NAD) was read without a word, and the first one won. Each
+// block twice, the copy with another value, refuses the set with the block
+// named; the set keeps what it held.
+TEST(NadFiles, ABlockTwiceRefusesTheSetWithTheBlockNamed)
+{
+    Folders dirs;
+    const std::string path = dirs.data + "/NAD/Deutschland.NAD";
+    const std::string whole = readBytes(path);
+    for (const char *key : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+        const size_t von = whole.find(std::string("\r\n") + key + "\r\n");
+        ASSERT_NE(von, std::string::npos) << key;
+        const size_t bis = whole.find("\r\n#EC", von + 2);
+        std::string block = whole.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+        // Another first value: the copy differs from the block it repeats.
+        const size_t zahl = block.find_first_of("0123456789", 2 + std::strlen(key) + 2);
+        ASSERT_NE(zahl, std::string::npos) << key;
+        block[zahl] = block[zahl] == '1' ? '2' : '1';
+        for (bool vorn : {false, true}) {
+            const size_t kopf = whole.find("\r\n#EC");
+            writeBytes(path, vorn ? whole.substr(0, kopf) + block + whole.substr(kopf) : whole + block + "\r\n");
+            DefaultSet s;
+            s.s.EC5.gamma_M_LVL_Sperrholz_OSB = 4.25; // what the set held before
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 0) << key;
+            testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::string(NAD_Load_Fault_Reason()), std::string("der Block ") + key + " steht mehrmals in der Datei")
+                << key << (vorn ? " in front" : " behind");
+            EXPECT_EQ(s.s.EC5.gamma_M_LVL_Sperrholz_OSB, 4.25) << key;
+        }
+    }
+    writeBytes(path, whole);
+    DefaultSet s;
+    EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 1);
+}
+
 // Every number read is still no sound set: a partial factor below 1, a
 // modification factor of 0 or a deflection limit l/0 refuse the set.
 TEST(NadFiles, AValueBeyondItsRangeRefusesTheSet)

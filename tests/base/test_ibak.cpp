@@ -373,6 +373,80 @@ TEST(IFile, AtomicSavesRemoveTheirStaleFilesAndWriteThroughLinks)
     EXPECT_EQ(readBytes(d.file("POS_01.inp.~neu-l4euft")), "");
 }
 
+// A link in the place of a saved file: the rename of a save replaced what it
+// points to, and a device node became a regular file (run as root, the
+// system's /dev/null). Through a link only a regular file is replaced, or
+// one made where nothing stands yet; a folder, a device or a FIFO stays as
+// it is, nothing is written through the link, no new file is left, and the
+// reason is ENODEV. Both writers, text and bytes, save so.
+TEST(IFile, ASaveThroughALinkReplacesNothingButARegularFile)
+{
+    TempDir d;
+    const std::string ziele = d.file("ziele");
+    ASSERT_EQ(mkdir(ziele.c_str(), 0755), 0);
+    testutil::Fifo fifo(ziele + "/fifo");
+    ASSERT_EQ(mkdir((ziele + "/ordner").c_str(), 0755), 0);
+    const bool geraet = testutil::nullDevice(ziele + "/geraet");
+    const std::string link = d.file("POS_01.oli");
+    const std::function<int()> schreiber[] = {
+        [&] { return IFILE_SchreibAtomar(link.c_str(), schreibText, (void *)"neu\n"); },
+        [&] { return IFILE_SchreibBytes(link.c_str(), "neu", 3); },
+    };
+    const struct {
+        const char *name;
+        mode_t art;
+    } faelle[] = {{"fifo", S_IFIFO}, {"ordner", S_IFDIR}, {"geraet", S_IFCHR}};
+    for (const auto &f : faelle) {
+        if (std::string(f.name) == "geraet" && !geraet)
+            continue;
+        remove(link.c_str());
+        ASSERT_EQ(symlink((std::string("ziele/") + f.name).c_str(), link.c_str()), 0);
+        for (const auto &schreiben : schreiber) {
+            errno = 0;
+            EXPECT_NE(schreiben(), 0) << f.name;
+            EXPECT_EQ(errno, ENODEV) << f.name;
+        }
+        struct stat st;
+        ASSERT_EQ(stat((ziele + "/" + f.name).c_str(), &st), 0) << f.name;
+        EXPECT_EQ(st.st_mode & S_IFMT, f.art) << f.name;
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << f.name;
+        EXPECT_EQ(dateien(ziele), geraet ? 3 : 2) << f.name;
+        EXPECT_EQ(dateien(d.path()), 2) << f.name;
+    }
+    if (!geraet)
+        std::printf("no device node could be made here: that case was left out\n");
+    EXPECT_FALSE(fifo.waited());
+
+    // A dangling link, also one through a second link: the file is made
+    // where the last one points, and the links stay.
+    remove(link.c_str());
+    ASSERT_EQ(symlink("ziele/zwischen", link.c_str()), 0);
+    ASSERT_EQ(symlink("neu", (ziele + "/zwischen").c_str()), 0);
+    for (const auto &schreiben : schreiber) {
+        remove((ziele + "/neu").c_str());
+        EXPECT_EQ(schreiben(), 0);
+        EXPECT_EQ(readBytes(ziele + "/neu").substr(0, 3), "neu");
+    }
+    struct stat st;
+    ASSERT_EQ(lstat((ziele + "/zwischen").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    // What the link points to exchanged for a FIFO while the file is written:
+    // not replaced either.
+    IFILE_NEU n;
+    ASSERT_EQ(IFILE_NeuBeginnen(&n, link.c_str()), 0);
+    fputs("neuer\n", n.file);
+    ASSERT_EQ(remove((ziele + "/neu").c_str()), 0);
+    testutil::Fifo getauscht(ziele + "/neu");
+    errno = 0;
+    EXPECT_NE(IFILE_NeuBeenden(&n, 1), 0);
+    EXPECT_EQ(errno, ENODEV);
+    ASSERT_EQ(stat((ziele + "/neu").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(dateien(ziele), geraet ? 5 : 4);
+}
+
 TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)
 {
     TempDir d;

@@ -12,6 +12,10 @@
 #include <QImage>
 #include <QTableWidget>
 #include <cmath>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "mainwindow/planzeichnung.h"
@@ -332,6 +336,44 @@ TEST(Beplankungsplan, BilderFuerDasDokument)
     EXPECT_NE(oben, unten);
     EXPECT_EQ(w.sl_plotRippen->value(), 77);
     EXPECT_EQ(w.tabWidget->currentWidget(), w.tab6);
+}
+
+// A link in a picture's place to a FIFO, a device or a folder: the picture
+// was written into what it points to (into a FIFO with no reader the window
+// waited for ever). A picture is saved as every file is, and through a link
+// only into a regular file: nothing reaches the FIFO, the device and the
+// folder stay, the link too, and the other picture is written.
+TEST(Beplankungsplan, BilderNurInGewoehnlicheDateien)
+{
+    Fenster f;
+    MainWindow &w = f.w;
+    const std::string oben = f.b.datei("DECKE_01o.bmp"), unten = f.b.datei("DECKE_01u.bmp");
+    const std::string fifo = f.b.datei("fifo"), geraet = f.b.datei("geraet"), ordner = f.b.datei("ordner");
+    testutil::FifoLeser leser(fifo);
+    std::vector<std::string> ziele{fifo, ordner};
+    if (testutil::nullDevice(geraet))
+        ziele.push_back(geraet);
+    ASSERT_EQ(mkdir(ordner.c_str(), 0755), 0);
+    w.dsb_beplankung_b->setValue(12);
+    w.dsb_beplankung_h->setValue(15);
+    for (const std::string &ziel : ziele) {
+        remove(oben.c_str());
+        remove(unten.c_str());
+        ASSERT_EQ(symlink(ziel.c_str(), oben.c_str()), 0);
+        w.save_beplankung_bmp();
+        struct stat st;
+        ASSERT_EQ(lstat(oben.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << ziel;
+        ASSERT_EQ(stat(ziel.c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << ziel;
+        EXPECT_FALSE(QImage(QString::fromStdString(unten)).isNull()) << ziel;
+    }
+    EXPECT_EQ(leser.bytes(), 0);
+    // Where the link points to nothing yet, the picture is made there.
+    remove(oben.c_str());
+    ASSERT_EQ(symlink("bild.bmp", oben.c_str()), 0);
+    w.save_beplankung_bmp();
+    EXPECT_FALSE(QImage(QString::fromStdString(f.b.datei("bild.bmp"))).isNull());
 }
 
 TEST(Lastplan, LastInXAufEinerUndBeidenSeiten)

@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 #include <string>
 #include <csignal>
@@ -291,6 +292,8 @@ TEST(Wqls, EmptyOrSpecialInputFilesAreRefusedWithTheirReason)
         {"/dev/zero", "keine gew\x94hnliche Datei"},
         {"FIFO", "keine gew\x94hnliche Datei"},
         {"Ordner", "keine gew\x94hnliche Datei"},
+        // Reads at once, as /proc/kmsg does not.
+        {"/proc/self/status", "keine gew\x94hnliche Datei"},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -301,8 +304,8 @@ TEST(Wqls, EmptyOrSpecialInputFilesAreRefusedWithTheirReason)
             testutil::writeBytes(inp, "");
         else if (art == "nur CR")
             testutil::writeBytes(inp, "\r\r\r");
-        else if (art == "/dev/zero")
-            ASSERT_EQ(symlink("/dev/zero", inp.c_str()), 0);
+        else if (art[0] == '/')
+            ASSERT_EQ(symlink(f.art, inp.c_str()), 0);
         else if (art == "FIFO")
             ASSERT_EQ(mkfifo(inp.c_str(), 0644), 0);
         else
@@ -574,6 +577,8 @@ TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
         {"/dev/zero", "keine gew\x94hnliche Datei"},
         {"Ordner", "keine gew\x94hnliche Datei"},
         {"3 GB", "gr\x94\xE1" "er als 64 MB"},
+        // Reads at once, as /proc/kmsg does not.
+        {"/proc/self/status", "keine gew\x94hnliche Datei"},
     };
     for (const Fall &f : faelle) {
         Kopie k;
@@ -583,8 +588,8 @@ TEST(Wqls, ATitleFileThatCannotBeReadNeitherBlocksNorStopsTheRun)
         const std::string art = f.art;
         if (art == "FIFO")
             ASSERT_EQ(mkfifo(txt.c_str(), 0644), 0);
-        else if (art == "/dev/zero")
-            ASSERT_EQ(symlink("/dev/zero", txt.c_str()), 0);
+        else if (art[0] == '/')
+            ASSERT_EQ(symlink(f.art, txt.c_str()), 0);
         else if (art == "Ordner")
             ASSERT_EQ(mkdir(txt.c_str(), 0755), 0);
         else
@@ -1086,4 +1091,109 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
     for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
         EXPECT_EQ(eintrag.path().filename().string().find(".~neu-"), std::string::npos) << eintrag.path();
     EXPECT_TRUE(vorher.gleich());
+}
+
+// A link in the place of the document, the plan file or the exchange file,
+// pointing to a device node, a FIFO or a folder beside the position: the run
+// replaced the device node and the FIFO by regular files (run as root, a
+// link to /dev/null turned the system's device into one) and answered a
+// plain utilisation. Nothing is written through such a link, and the caller
+// learns why: for the document and the plan by -1.0 with the file and the
+// reason, for the exchange file, which is read before anything is written,
+// on standard error with exit code 2. A file of the proc file system is no
+// exchange file either (a link to /proc/kmsg made the run wait for ever; a
+// proc file that reads at once stands for it here).
+TEST(Wqls, ALinkToAnythingButARegularFileIsNotWrittenThrough)
+{
+    const std::string verknuepfung = "ihre Verkn\x81pfung zeigt auf keine gew\x94hnliche Datei";
+    const struct {
+        const char *datei;
+        std::string text;
+    } dateien_[] = {
+        {"DECKE_01.oli", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: " + verknuepfung},
+        {"DECKE01.SPF", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: " + verknuepfung},
+        {"DECKE_01.x", "keine gew\x94hnliche Datei"},
+    };
+    const struct {
+        const char *art;
+        mode_t typ;
+    } ziele[] = {{"Geraet", S_IFCHR}, {"FIFO", S_IFIFO}, {"Ordner", S_IFDIR}, {"/proc", S_IFREG}};
+    for (const auto &d : dateien_) {
+        const bool austausch = std::string(d.datei) == "DECKE_01.x";
+        for (const auto &z : ziele) {
+            const std::string art = z.art;
+            if (art == "/proc" && !austausch)
+                continue;
+            const std::string fall = std::string(d.datei) + " -> " + art;
+            Kopie k;
+            const std::string ziel = art == "/proc" ? std::string("/proc/self/status") : k.dir.file("ziel");
+            std::unique_ptr<testutil::Fifo> fifo;
+            if (art == "Geraet" && !testutil::nullDevice(ziel)) {
+                std::printf("no device node could be made here: %s left out\n", fall.c_str());
+                continue;
+            }
+            if (art == "FIFO")
+                fifo = std::make_unique<testutil::Fifo>(ziel);
+            if (art == "Ordner") {
+                ASSERT_EQ(mkdir(ziel.c_str(), 0755), 0);
+            }
+            const std::string pfad = k.dir.file(d.datei);
+            remove(pfad.c_str());
+            ASSERT_EQ(symlink(ziel.c_str(), pfad.c_str()), 0) << fall;
+            const Unberuehrt vorher(k);
+            // The files beside the link (through it, a proc file reads anew).
+            auto dateien_vorher = dateien(k.dir.path());
+            dateien_vorher.erase(d.datei);
+            Art wie;
+            wie.zeit_ms = 30000;
+            const Ergebnis e = k.lauf(wie);
+            struct stat st;
+            ASSERT_EQ(stat(ziel.c_str(), &st), 0) << fall;
+            EXPECT_EQ(st.st_mode & S_IFMT, z.typ) << fall;
+            ASSERT_EQ(lstat(pfad.c_str(), &st), 0) << fall;
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << fall;
+            EXPECT_NE(e.fehler.find(d.text), std::string::npos) << fall << ": " << e.fehler;
+            if (austausch) {
+                EXPECT_EQ(e.code, 2) << fall;
+                EXPECT_NE(e.fehler.find("DECKE_01.x"), std::string::npos) << fall << ": " << e.fehler;
+                auto nachher = dateien(k.dir.path());
+                nachher.erase(d.datei);
+                EXPECT_EQ(nachher, dateien_vorher) << fall;
+            } else {
+                EXPECT_EQ(e.code, 1) << fall;
+                const std::string x = testutil::readBytes(k.datei(".x"));
+                EXPECT_TRUE(fehlerantwort(x, d.text)) << fall << ": " << x;
+            }
+            if (fifo) {
+                EXPECT_FALSE(fifo->waited()) << fall;
+            }
+            EXPECT_TRUE(vorher.gleich()) << fall;
+        }
+    }
+}
+
+// Without its input file the position is new and its annex file is not read.
+// One naming Deutschland made the run answer -1.0 "... kann nicht geladen
+// werden (Datenordner fehlt oder ist beschädigt)" with the data folder
+// whole: the set list, read to check the annex file, named Deutschland the
+// active set before any set was loaded, and the record that was never
+// loaded was taken for one that failed to. The run designs the data handed
+// over as it does without the annex file.
+TEST(Wqls, ANewPositionWithItsAnnexFileDesignsAsWithoutIt)
+{
+    std::string antwort[2], fehler[2];
+    for (int mit_nad : {0, 1}) {
+        Kopie k;
+        ASSERT_EQ(remove(k.datei(".inp").c_str()), 0);
+        if (!mit_nad) {
+            ASSERT_EQ(remove(k.datei(".nad").c_str()), 0);
+        }
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << e.fehler;
+        antwort[mit_nad] = testutil::readBytes(k.datei(".x"));
+        fehler[mit_nad] = e.fehler;
+    }
+    EXPECT_EQ(antwort[0].rfind("#AUSNUTZUNG\r\n 0.", 0), 0u) << antwort[0];
+    EXPECT_EQ(antwort[1], antwort[0]);
+    EXPECT_EQ(fehler[1].find("kann nicht geladen werden"), std::string::npos) << fehler[1];
 }

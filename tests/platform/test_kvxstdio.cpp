@@ -227,7 +227,10 @@ TEST(KvxFdopen, AnOpenFileReadBoundedAndClosedWithItsStream)
 
 // Every kind of file in the place of one handed over: only a regular file of
 // a sound size is read, as it lies; the rest is refused with its reason and
-// never waited for or taken in.
+// never waited for or taken in. The files of the proc and sys file systems
+// are regular files of size 0 or a page whatever they hold, and a read of
+// /proc/kmsg waits for the kernel's next message (and takes it away): a
+// file of each that reads at once stands for them.
 TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
 {
     TempDir d;
@@ -237,6 +240,8 @@ TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
     ASSERT_EQ(mkdir(d.file("ordner").c_str(), 0755), 0);
     ASSERT_EQ(symlink("/dev/zero", d.file("null").c_str()), 0);
     ASSERT_EQ(symlink("datei", d.file("link").c_str()), 0);
+    ASSERT_EQ(symlink("/proc/self/status", d.file("proc").c_str()), 0);
+    ASSERT_EQ(symlink("/sys/kernel/uevent_seqnum", d.file("sys").c_str()), 0);
     // Sparse: as large as it says, without the disk space.
     writeBytes(d.file("gross"), "");
     ASSERT_EQ(truncate(d.file("gross").c_str(), KVX_LESEN_GROESSTE + 1), 0);
@@ -247,9 +252,13 @@ TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
     } const faelle[] = {
         {"datei", KVX_LESBAR, inhalt},     {"link", KVX_LESBAR, inhalt},  {"leer", KVX_LESBAR, ""},
         {"fehlt", KVX_FEHLT, ""},          {"ordner", KVX_KEINE_DATEI, ""}, {"fifo", KVX_KEINE_DATEI, ""},
-        {"null", KVX_KEINE_DATEI, ""},     {"gross", KVX_ZU_GROSS, ""},
+        {"null", KVX_KEINE_DATEI, ""},     {"gross", KVX_ZU_GROSS, ""},    {"proc", KVX_KEINE_DATEI, ""},
+        {"sys", KVX_KEINE_DATEI, ""},
     };
     for (const Fall &f : faelle) {
+        // A machine without a sys file system has no such file to refuse.
+        if (std::string(f.name) == "sys" && access("/sys/kernel/uevent_seqnum", F_OK) != 0)
+            continue;
         testutil::Fifo rohr(d.file("fifo"));
         const std::string pfad = d.file(f.name);
         EXPECT_EQ(kvx_lesen_pruefen(pfad.c_str()), f.grund) << f.name;

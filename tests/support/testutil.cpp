@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -146,6 +147,13 @@ FullDisk::~FullDisk()
     signal(SIGXFSZ, saved_->handler);
 }
 
+bool nullDevice(const std::string &path)
+{
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return true;
+    return geteuid() != 0 && symlink("/dev/null", path.c_str()) == 0;
+}
+
 struct Fifo::Watch {
     std::string path;
     std::mutex m;
@@ -192,6 +200,50 @@ Fifo::~Fifo()
 bool Fifo::waited() const
 {
     return watch_->waited;
+}
+
+struct FifoLeser::Lesen {
+    std::string path;
+    int fd = -1;
+    std::atomic<bool> done{false};
+    std::atomic<long long> bytes{0};
+    std::thread t;
+};
+
+FifoLeser::FifoLeser(const std::string &path) : lesen_(new Lesen)
+{
+    Lesen *l = lesen_.get();
+    l->path = path;
+    if (mkfifo(path.c_str(), 0644) != 0)
+        throw std::runtime_error("mkfifo failed: " + path);
+    // Open for reading before any writer comes: a writer's open then never
+    // waits.
+    l->fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (l->fd < 0)
+        throw std::runtime_error("FIFO cannot be opened: " + path);
+    l->t = std::thread([l] {
+        char puffer[65536];
+        while (!l->done) {
+            const ssize_t n = read(l->fd, puffer, sizeof puffer);
+            if (n > 0)
+                l->bytes += n;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+}
+
+FifoLeser::~FifoLeser()
+{
+    lesen_->done = true;
+    lesen_->t.join();
+    close(lesen_->fd);
+    unlink(lesen_->path.c_str());
+}
+
+long long FifoLeser::bytes() const
+{
+    return lesen_->bytes;
 }
 
 } // namespace testutil

@@ -98,6 +98,13 @@ private:
     std::unique_ptr<Saved> saved_;
 };
 
+// A character device at path with the numbers of /dev/null, for a file that
+// a save must never replace: true when it stands there. Only root may make
+// one; for anyone else a link to /dev/null stands in, which only root could
+// replace. False (nothing made) for root without the right to make devices:
+// a link to the system's /dev/null is never offered to root.
+bool nullDevice(const std::string &path);
+
 // A FIFO at path for the lifetime of the object, in the place of a file that
 // a reader must never wait for. Should a reader open it and wait for a
 // writer, the FIFO is opened for writing after a few seconds, so that the
@@ -114,6 +121,22 @@ public:
 private:
     struct Watch;
     std::unique_ptr<Watch> watch_;
+};
+
+// A FIFO at path that is read for the lifetime of the object, in the place
+// of a file that a writer must never write into: a writer that opens it
+// neither waits for a reader nor blocks on a full pipe, and bytes() tells
+// how much reached it. The FIFO is removed at the end.
+class FifoLeser {
+public:
+    explicit FifoLeser(const std::string &path);
+    ~FifoLeser();
+    FifoLeser(const FifoLeser &) = delete;
+    FifoLeser &operator=(const FifoLeser &) = delete;
+    long long bytes() const;
+private:
+    struct Lesen;
+    std::unique_ptr<Lesen> lesen_;
 };
 
 } // namespace testutil
