@@ -491,14 +491,6 @@ public:
     void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
     void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
     static double cal_x_maxM(double l, double s, double t, double V);
-    // The parts of the plate beyond the outer lines of a vector (felder_x or
-    // felder_y) under a load case, as cantilevers from the plate's edges:
-    // their loads Q and their moments M about the outer lines [kN, kNm].
-    struct Kragarme {
-        double Q_anfang = 0, M_anfang = 0;  // from the edge at 0 to the first line
-        double Q_ende = 0, M_ende = 0;      // from the last line to the far edge
-    };
-    Kragarme feld_kragarme(const QVector<Schnitt_Feld> &felder, const H_LAST &last) const;
     // Closing correction of the strip moments of one vector (L: the plate's
     // extent along it).
     void cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L);

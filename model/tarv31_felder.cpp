@@ -283,35 +283,6 @@ static double laenge(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder)
     return &felder == &m.felder_y ? m.Tafel_h : m.Tafel_b;
 }
 
-// Load of the trapezoid w_l .. w_r over the plate's extent L at x.
-static double last_bei(const H_LAST &last, double L, double x)
-{
-    return L > 0 ? last.w_l + (last.w_r - last.w_l) * x / L : last.w_l;
-}
-
-TARV31_DATA::Kragarme TARV31_DATA::feld_kragarme(const QVector<Schnitt_Feld> &felder, const H_LAST &last) const
-{
-    Kragarme k;
-    if (felder.isEmpty())
-        return k;
-    const double L = laenge(*this, felder);
-    // Walls set in from the plate's edges leave its ends as cantilevers whose
-    // loads the outer lines take; a line on or beyond the edge leaves none.
-    const double x1 = lage(*this, felder, felder.first()), xn = lage(*this, felder, felder.last());
-    const double a = std::fmin(x1, L), c = std::fmin(L - xn, L);
-    if (a > 0) {
-        const double q0 = last_bei(last, L, 0), q1 = last_bei(last, L, a);
-        k.Q_anfang = a * (q0 + q1) / 2.0;
-        k.M_anfang = a * a * (2.0 * q0 + q1) / 6.0;
-    }
-    if (c > 0) {
-        const double qn = last_bei(last, L, L - c), qL = last_bei(last, L, L);
-        k.Q_ende = c * (qn + qL) / 2.0;
-        k.M_ende = c * c * (qn + 2.0 * qL) / 6.0;
-    }
-    return k;
-}
-
 // Torsion moment of a load about the centre of the wall weights: the load's
 // resultant lies at e from the middle of the loaded edge (the trapezoid
 // w_l .. w_r puts it there), the centre at e_geo. Plain statics with the sign
@@ -375,6 +346,27 @@ static Feldverlauf baue_verlauf(const TARV31_DATA &m, const QVector<Schnitt_Feld
     return v;
 }
 
+// The results of the part of the plate from von to bis that lies before the
+// first line (vorn) or after the last one. Before the first line nothing but
+// the load acts: a force at the plate's start is that line's, and starts
+// strip 1.
+static Schnitt_Feld_erg rand_aus_verlauf(const Feldverlauf &v, double von, double bis, bool vorn)
+{
+    Schnitt_Feld_erg r;
+    const bool breit = bis > von;
+    r.q_a = v.q(von);
+    r.q_e = v.q(bis);
+    r.V_l = vorn ? v.V_vor(von) : v.V_nach(von);
+    r.V_r = breit ? v.V_vor(bis) : r.V_l;
+    r.M_a = v.M(von);
+    r.M_e = v.M(bis);
+    r.V_max = breit ? v.V_betrag_max(von, bis) : std::fabs(r.V_l);
+    const Feldverlauf::Extrem e = v.M_extrem(von, bis, 0.0);
+    r.x_max = e.da ? e.u - von : -1;
+    r.M_max = e.da ? e.M : -1;
+    return r;
+}
+
 // The strip results of one vector for load case k from its shear and moment
 // along the span: at each line, between the lines and in the parts before
 // the first and after the last line.
@@ -405,29 +397,14 @@ static void felder_aus_verlauf(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Fe
     const double von[2] = {v.anfang(), lage(m, felder, felder.last())};
     const double bis[2] = {lage(m, felder, felder.first()), v.ende()};
     for (int i = 0; i < 2; ++i) {
-        Schnitt_Feld_erg r;
         rand[i].breite = std::fmax(0.0, bis[i] - von[i]);
-        r.q_a = v.q(von[i]);
-        r.q_e = v.q(bis[i]);
-        // Before the first line nothing but the load acts: a force at the
-        // plate's start is that line's, and starts strip 1.
-        r.V_l = i == 0 ? v.V_vor(von[i]) : v.V_nach(von[i]);
-        r.V_r = rand[i].breite > 0 ? v.V_vor(bis[i]) : r.V_l;
-        r.M_a = v.M(von[i]);
-        r.M_e = v.M(bis[i]);
-        r.V_max = std::fmax(std::fabs(r.V_l), std::fabs(r.V_r));
-        if (rand[i].breite > 0)
-            r.V_max = v.V_betrag_max(von[i], bis[i]);
-        const Feldverlauf::Extrem e = v.M_extrem(von[i], bis[i], 0.0);
-        r.x_max = e.da ? e.u - von[i] : -1;
-        r.M_max = e.da ? e.M : -1;
-        rand[i].erg.append(r);
+        rand[i].erg.append(rand_aus_verlauf(v, von[i], bis[i], i == 0));
     }
 }
 
 // The parts before the first and after the last line in the single-span
 // model: cantilevers from the plate's edges under the load alone, which the
-// outer lines carry.
+// outer lines carry; nothing corrects them.
 static void einfeld_rand(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Feld_Rand *rand, const H_LAST &last)
 {
     if (felder.isEmpty())
@@ -449,19 +426,12 @@ static void einfeld_rand(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Feld_Ran
     hinten.rechnen();
     const Feldverlauf *v[2] = {&vorn, &hinten};
     for (int i = 0; i < 2; ++i) {
-        Schnitt_Feld_erg r;
-        const double von = v[i]->anfang(), bis = v[i]->ende();
-        rand[i].breite = bis - von;
-        r.q_a = v[i]->q(von);
-        r.q_e = v[i]->q(bis);
-        r.V_l = v[i]->V_nach(von);
-        r.V_r = v[i]->V_vor(bis);
-        r.M_a = r.M_a_korr = v[i]->M(von);
-        r.M_e = r.M_e_korr = v[i]->M(bis);
-        r.V_max = v[i]->V_betrag_max(von, bis);
-        const Feldverlauf::Extrem e = v[i]->M_extrem(von, bis, 0.0);
-        r.x_max = r.x_max_korr = e.da ? e.u - von : -1;
-        r.M_max = r.M_max_korr = e.da ? e.M : -1;
+        rand[i].breite = v[i]->ende() - v[i]->anfang();
+        Schnitt_Feld_erg r = rand_aus_verlauf(*v[i], v[i]->anfang(), v[i]->ende(), i == 0);
+        r.M_a_korr = r.M_a;
+        r.M_e_korr = r.M_e;
+        r.x_max_korr = r.x_max;
+        r.M_max_korr = r.M_max;
         rand[i].erg.append(r);
     }
 }
@@ -554,18 +524,18 @@ void TARV31_DATA::cal_felder()
                 felder_aus_verlauf(*this, felder, rand, verlauf.last(), i);
                 continue;
             }
-            const Kragarme k = feld_kragarme(felder, last);
+            einfeld_rand(*this, felder, rand, last);
             const int n = felder.size();
             for (int j = 0; j < n; ++j) {
                 const Schnitt_Feld_erg *prev = j > 0 ? &felder[j - 1].erg.last() : nullptr;
-                // The cantilevers at the plate's ends rest on the outer lines.
-                double B = prev ? prev->B : k.Q_anfang;
+                // The cantilevers at the plate's ends rest on the outer lines:
+                // their loads are the shears at the lines' sides.
+                double B = prev ? prev->B : -rand[0].erg.last().V_r;
                 if (j == n - 1)
-                    B += k.Q_ende;
+                    B += rand[1].erg.last().V_l;
                 cal_feld_einfeld_c(&felder[j], B);
                 felder[j].erg.last().V_max = einfeld_V_max(felder[j], felder[j].erg.last());
             }
-            einfeld_rand(*this, felder, rand, last);
         }
         // The strips across the load share their lines' support forces too;
         // none of that is this load's, or the walls would carry more than it.
@@ -632,8 +602,11 @@ void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
         }
         return;
     }
+    const Feld_Rand *rand = in_x ? rand_x : rand_y;
     for (int k = 0; k < n_lasten; ++k) {
-        const Kragarme krag = k < lasten.size() ? feld_kragarme(felder, lasten[k]) : Kragarme();
+        // The moments of the cantilevers at the outer lines.
+        const double M_anfang = k < rand[0].erg.size() ? rand[0].erg[k].M_e : 0.0;
+        const double M_ende = k < rand[1].erg.size() ? rand[1].erg[k].M_a : 0.0;
         for (Schnitt_Feld &f : felder) {
             Schnitt_Feld_erg &r = f.erg[k];
             r.M_a = r.M_a_korr = r.M_e = r.M_e_korr = 0;
@@ -641,9 +614,9 @@ void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
         // Only the cantilevers beyond the outer lines bend the plate at a
         // line; between the lines every strip is a single span.
         Schnitt_Feld_erg &r0 = felder[0].erg[k];
-        r0.M_a = r0.M_a_korr = 0.0 - krag.M_anfang; // never a negative zero in the document
+        r0.M_a = r0.M_a_korr = M_anfang + 0.0; // never a negative zero in the document
         Schnitt_Feld_erg &rn = felder[n - 1].erg[k];
-        if (n > 1 || krag.M_ende > krag.M_anfang)
-            rn.M_a = rn.M_a_korr = 0.0 - krag.M_ende;
+        if (n > 1 || M_ende < M_anfang)
+            rn.M_a = rn.M_a_korr = M_ende + 0.0;
     }
 }
