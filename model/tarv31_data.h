@@ -546,7 +546,14 @@ public:
     const EINZEL_NACHWEIS *massgebender_nachweis() const;
 
     // Calculation and document (the document writers live with the report).
+    // cal_Print calculates (cal_nachweise) and writes the document of that
+    // calculation (Print_Dokument); it returns the calculation's error set
+    // and gives its fastener error through err_vm. Print_Dokument writes the
+    // document of a calculation already made, with its results or its
+    // errors: 1 when the document took the old one's place, 0 when it cannot
+    // be written (druck_stand says why; the user is told).
     int cal_Print(int *err_vm);
+    int Print_Dokument(int nachweis_fehler, int err_vm);
     int Print_Eingabedaten(FILE *file);
     int Print_Ergebnisse(FILE *file);
     int Print_Error(FILE *file, int nachweis_fehler, int err_vm);

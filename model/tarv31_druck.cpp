@@ -44,32 +44,39 @@ static int dokument_fertig(IFILE_NEU *neu)
     return IFILE_NeuBeenden(neu, 1) == 0;
 }
 
-// Calculates the model and writes the document with its results or errors;
-// the calculation's error set, *geschrieben 1 when the document was written.
-static int dokument_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
+// Writes the document of the calculation that ended with nachweis_fehler
+// and err_vm: its results or its errors; 1 when it took the old one's place.
+static int dokument_schreiben(TARV31_DATA &m, int nachweis_fehler, int err_vm)
 {
-    *err_vm = 0;
-    *geschrieben = 0;
     druck_stand = DRUCK_STAND();
-    const int nachweis_fehler = m.cal_nachweise(err_vm);
     errno = 0;
     IFILE_NEU neu;
     FILE *file = dokument_oeffnen(&neu);
     if (!file) {
         druckliste_warnung();
-        return nachweis_fehler;
+        return 0;
     }
     m.Print_Eingabedaten(file);
-    if (nachweis_fehler != 0 || *err_vm != 0)
-        m.Print_Error(file, nachweis_fehler, *err_vm);
+    if (nachweis_fehler != 0 || err_vm != 0)
+        m.Print_Error(file, nachweis_fehler, err_vm);
     else
         m.Print_Ergebnisse(file);
     OliUeberschriftEnde(file);
-    *geschrieben = dokument_fertig(&neu);
-    if (!*geschrieben)
+    if (!dokument_fertig(&neu)) {
         druckliste_warnung();
-    else
-        m.dokument_aktuell = 1;
+        return 0;
+    }
+    m.dokument_aktuell = 1;
+    return 1;
+}
+
+// Calculates the model and writes the document with its results or errors;
+// the calculation's error set, *geschrieben 1 when the document was written.
+static int rechnen_und_schreiben(TARV31_DATA &m, int *err_vm, int *geschrieben)
+{
+    *err_vm = 0;
+    const int nachweis_fehler = m.cal_nachweise(err_vm);
+    *geschrieben = dokument_schreiben(m, nachweis_fehler, *err_vm);
     return nachweis_fehler;
 }
 
@@ -81,23 +88,28 @@ static int dokument_vorhanden()
 int TARV31_DATA::cal_Print(int *err_vm)
 {
     int vm = 0, geschrieben = 0;
-    const int nachweis_fehler = dokument_schreiben(*this, &vm, &geschrieben);
+    const int nachweis_fehler = rechnen_und_schreiben(*this, &vm, &geschrieben);
     if (err_vm)
         *err_vm = vm;
     return nachweis_fehler;
 }
 
+int TARV31_DATA::Print_Dokument(int nachweis_fehler, int err_vm)
+{
+    return dokument_schreiben(*this, nachweis_fehler, err_vm);
+}
+
 void TARV31_DATA::Print_Programmende()
 {
     int vm = 0, geschrieben = 0;
-    dokument_schreiben(*this, &vm, &geschrieben);
+    rechnen_und_schreiben(*this, &vm, &geschrieben);
 }
 
 // Writes the document and hands it to the viewer or printer when it is there.
 static void dokument_uebergeben(TARV31_DATA &m, int (*uebergabe)(const char *, const char *))
 {
     int vm = 0, geschrieben = 0;
-    dokument_schreiben(m, &vm, &geschrieben);
+    rechnen_und_schreiben(m, &vm, &geschrieben);
     if (!geschrieben)
         return;
     if (dokument_vorhanden())

@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "mainwindow/mive_datei.h"
+#include "start/mive_datei.h"
 #include "model/posdateien.h"
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"

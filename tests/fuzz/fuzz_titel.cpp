@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "mainwindow/start.h"
+#include "start/start.h"
 #include "model/posdateien.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -14,8 +14,9 @@
 
 #include "base/kvxinit.h"
 #include "base/projfile.h"
-#include "mainwindow/mive_datei.h"
-#include "mainwindow/start.h"
+#include "start/mive_datei.h"
+#include "start/lauf.h"
+#include "start/start.h"
 #include "model/posdateien.h"
 #include "platform/velkwin.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "mainwindow/mive_datei.h"
+#include "start/mive_datei.h"
 #include "model/posdateien.h"
 #include "model/mive_data.h"
 #include "testutil.h"

@@ -2,7 +2,7 @@
 // does before the main window exists. The file is read whole and checked line
 // by line, one record a line, before anything of it is handed on: a call
 // whose data are damaged or cut hands over nothing.
-#include "mainwindow/mive_datei.h"
+#include "start/mive_datei.h"
 
 #include <QByteArray>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // the exchange file read, the import question answered, the chosen parts
 // taken over and shown with their locks, the window run and closed, and the
 // caller answered with the utilisation and the lock state.
-#include "beispielfenster.h"
+#include "tests/mainwindow/beispielfenster.h"
 #include "screenshot.h"
 
 #include <QHeaderView>
@@ -15,8 +15,9 @@
 
 #include "dialogs/mivedialog.h"
 #include "dialogs/qimsg.h"
-#include "mainwindow/mive_datei.h"
-#include "mainwindow/start.h"
+#include "start/mive_datei.h"
+#include "start/lauf.h"
+#include "start/start.h"
 #include "platform/velkwin.h"
 
 using namespace fenstertest;

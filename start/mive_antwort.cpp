@@ -1,7 +1,7 @@
-// The answer to the wall and load program: the calculation and its document
-// first, then the answer written to a new file that replaces the exchange
-// file as a whole.
-#include "mainwindow/mive_antwort.h"
+// The answer to the wall and load program: a new file beside the exchange
+// file, made before the calculation and filled after it with the result or
+// why there is none, that replaces the exchange file as a whole.
+#include "start/mive_antwort.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -74,13 +74,13 @@ void kein_ergebnis(FILE *file, const QByteArray &texte)
     fprintf(file, " %s\n", texte.constData());
 }
 
-int antwort(FILE *file, void *)
+// Why the calculation gives the caller no result, in the error texts'
+// layout; empty for a result. A document that could not be written is also
+// said on standard error.
+QString kein_ergebnis_text(int nachweis_fehler, int err_vm)
 {
-    TARV31_DATA &m = QDATA;
-    int err_vm = 0;
-    const int nachweis_fehler = m.cal_Print(&err_vm);
+    const TARV31_DATA &m = QDATA;
     const QString dokument = dokument_fehlt();
-    // Why there is no result, in the error texts' layout; empty for one.
     QString text;
     if (nachweis_fehler != 0 || err_vm != 0 || !dokument.isEmpty()) {
         text = QStringLiteral("\n");
@@ -95,13 +95,7 @@ int antwort(FILE *file, void *)
         // number, negative or of a size no sound input gives is no result.
         text = QStringLiteral("\nDie größte Ausnutzung %1 ist kein Ergebnis.\n").arg(m.ausnutzung_max);
     }
-    fprintf(file, "#AUSNUTZUNG\n");
-    if (!text.isEmpty())
-        kein_ergebnis(file, MIVE_Antwort_Text(text));
-    else
-        fprintf(file, " %lf\n", m.ausnutzung_max);
-    lock_zeilen(file);
-    return 0;
+    return text;
 }
 
 // The answer of a run that could not calculate at all; context holds the
@@ -146,14 +140,29 @@ int MIVE_Antwort_Fehler(const char *path, const QString &text)
     return IFILE_SchreibAtomar(datei.c_str(), fehlerantwort, &t) == 0 ? 0 : 1;
 }
 
-int MIVE_Antwort_Schreiben(const char *path)
+int MIVE_Antwort_Beginnen(MIVE_ANTWORT *a, const char *path)
 {
+    a->neu.file = nullptr;
+    a->neu.neu[0] = '\0';
     // An exchange file that may not be written keeps its contents, and no
-    // document is made, as when it cannot be opened for writing.
+    // document is made, as when its new file cannot be made.
     const std::string datei = beschreibbar(path);
     if (datei.empty())
         return 1;
-    // The new file is made before the calculation: where it cannot be made,
-    // nothing is calculated.
-    return IFILE_SchreibAtomar(datei.c_str(), antwort, nullptr) == 0 ? 0 : 1;
+    return IFILE_NeuBeginnen(&a->neu, datei.c_str()) == 0 ? 0 : 1;
+}
+
+int MIVE_Antwort_Beenden(MIVE_ANTWORT *a, int nachweis_fehler, int err_vm)
+{
+    if (!a->neu.file)
+        return 1;
+    const QString text = kein_ergebnis_text(nachweis_fehler, err_vm);
+    FILE *file = a->neu.file;
+    fprintf(file, "#AUSNUTZUNG\n");
+    if (!text.isEmpty())
+        kein_ergebnis(file, MIVE_Antwort_Text(text));
+    else
+        fprintf(file, " %lf\n", QDATA.ausnutzung_max);
+    lock_zeilen(file);
+    return IFILE_NeuBeenden(&a->neu, 1) == 0 ? 0 : 1;
 }

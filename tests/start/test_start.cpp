@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include "dialogs/mivedialog.h"
-#include "mainwindow/start.h"
+#include "mainwindow/importfrage.h"
+#include "model/positionsstart.h"
+#include "start/start.h"
 #include "materials/vmlibget.h"
 #include "model/mive_data.h"
 #include "model/posdateien.h"

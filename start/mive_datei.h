@@ -1,8 +1,8 @@
 // The exchange file with the wall and load program, as start-up reads it:
 // the caller and start mode ("#CALL"), the system extent and plate ("#SYSTEM"),
 // the walls ("#WAENDE") and the loads ("#LOADS").
-#ifndef MAINWINDOW_MIVE_DATEI_H
-#define MAINWINDOW_MIVE_DATEI_H
+#ifndef START_MIVE_DATEI_H
+#define START_MIVE_DATEI_H
 
 #include <QString>
 

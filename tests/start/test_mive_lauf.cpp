@@ -4,16 +4,17 @@
 // answered with -1.0 and its reason, and no file of the position changes;
 // a cut file is never designed with the position's stored values. No case
 // knows the example's utilisation: each compares with runs made beside it.
-#include "beispielfenster.h"
+#include "tests/mainwindow/beispielfenster.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
 
-#include "mainwindow/mive_antwort.h"
-#include "mainwindow/mive_datei.h"
-#include "mainwindow/start.h"
+#include "start/mive_antwort.h"
+#include "start/mive_datei.h"
+#include "start/lauf.h"
+#include "start/start.h"
 
 using namespace fenstertest;
 

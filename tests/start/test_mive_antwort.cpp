@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "mainwindow/mive_antwort.h"
+#include "start/lauf.h"
 #include "model/tarv31_data.h"
 #include "tests/model/modell.h"
 #include "tests/model/posdatei.h"
@@ -58,7 +58,7 @@ struct Antwort {
 TEST(MiveAntwort, UtilisationAndLocksReplaceTheHandedOverBlocks)
 {
     Antwort a;
-    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    ASSERT_EQ(Start_Antworten(a.x.c_str()), 0);
     const double u = QDATA.ausnutzung_max;
     EXPECT_GT(u, 0.0);
     char zeile[64];
@@ -84,7 +84,7 @@ TEST(MiveAntwort, FreeEdgeConditionsNotKeptAreTheAnswer)
     m.bpl_t[0] = 22;
     m.lasten = {last(0.5, 1)};
     m.na9_freie_raender = 1;
-    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    ASSERT_EQ(Start_Antworten(a.x.c_str()), 0);
     EXPECT_EQ(testutil::readBytes(a.x), "#AUSNUTZUNG\r\n 1.500000\r\n#LOCK\r\n 1 0\r\n");
     const std::string doc = testutil::readBytes(a.pos.oli());
     EXPECT_NE(doc.find("= 30.000 m / 5.000 m = 6.00 > 4 \x88 u = 1.500"), std::string::npos);
@@ -104,7 +104,7 @@ TEST(MiveAntwort, AUtilisationThatIsNoNumberIsNoResult)
     const double breite_alt = m.bpl_b[0], laenge_alt = m.bpl_h[0];
     m.bpl_b[0] = m.bpl_h[0] = 0;
     m.na9_freie_raender = 1;
-    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    ASSERT_EQ(Start_Antworten(a.x.c_str()), 0);
     EXPECT_EQ(QDATA.ausnutzung_max, 1e9);
     EXPECT_EQ(testutil::readBytes(a.x),
               "#AUSNUTZUNG\r\n -1.0\r\n \r\nDie gr\x94\xE1te Ausnutzung 1e+09 ist kein Ergebnis.\r\n\r\n"
@@ -136,7 +136,7 @@ TEST(MiveAntwort, CalculationErrorsAreAnsweredInCodePage850)
     for (const Fall &f : faelle) {
         Antwort a;
         f.stoeren(QDATA);
-        ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0) << f.was;
+        ASSERT_EQ(Start_Antworten(a.x.c_str()), 0) << f.was;
         // The error texts begin with a line feed and end each line with one.
         EXPECT_EQ(testutil::readBytes(a.x), "#AUSNUTZUNG\r\n -1.0\r\n \r\n" + f.text + "\r\n\r\n#LOCK\r\n 1 0\r\n")
             << f.was;
@@ -150,16 +150,16 @@ TEST(MiveAntwort, AnExchangeFileThatCannotBeWrittenGetsNoAnswerAndNoDocument)
     Antwort a;
     // No folder for the new file: nothing is calculated or written.
     const std::string fehlt = a.pos.dirs.tmp.file("fehlt/POS_07.x");
-    EXPECT_EQ(MIVE_Antwort_Schreiben(fehlt.c_str()), 1);
+    EXPECT_EQ(Start_Antworten(fehlt.c_str()), 1);
     EXPECT_FALSE(testutil::readBytes(a.pos.oli()).size());
-    EXPECT_EQ(MIVE_Antwort_Schreiben(nullptr), 1);
-    EXPECT_EQ(MIVE_Antwort_Schreiben(""), 1);
+    EXPECT_EQ(Start_Antworten(nullptr), 1);
+    EXPECT_EQ(Start_Antworten(""), 1);
 
     // A write-protected exchange file keeps what it holds (a superuser may
     // write anyway: nothing to see there).
     if (geteuid() != 0) {
         ASSERT_EQ(chmod(a.x.c_str(), 0444), 0);
-        EXPECT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 1);
+        EXPECT_EQ(Start_Antworten(a.x.c_str()), 1);
         EXPECT_EQ(testutil::readBytes(a.x), EINGABE);
         EXPECT_FALSE(testutil::readBytes(a.pos.oli()).size());
         chmod(a.x.c_str(), 0644);
@@ -174,7 +174,7 @@ TEST(MiveAntwort, ADocumentThatCannotBeWrittenComesBeforeTheErrorTexts)
     QDATA.lasten.clear();
     ASSERT_EQ(mkdir(a.pos.oli().c_str(), 0755), 0);
     testing::internal::CaptureStderr();
-    ASSERT_EQ(MIVE_Antwort_Schreiben(a.x.c_str()), 0);
+    ASSERT_EQ(Start_Antworten(a.x.c_str()), 0);
     const std::string fehler = testing::internal::GetCapturedStderr();
     const std::string grund = a.pos.oli() + " kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner.";
     EXPECT_EQ(testutil::readBytes(a.x),
