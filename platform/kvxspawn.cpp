@@ -198,7 +198,7 @@ int KVXCopyFile(const char *a, const char *b, int flags)
     // The source as any file handed over: a FIFO in its place is not waited
     // for, a device or a file beyond the size limit is not copied.
     size_t laenge = 0;
-    char *bytes = kvx_lesen_ganz(from.c_str(), &laenge, nullptr);
+    char *bytes = kvx_lesen_ganz(from.c_str(), 0, &laenge, nullptr);
     if (!bytes)
         return 0;
     const std::string data(bytes, laenge);

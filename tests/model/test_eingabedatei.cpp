@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -824,6 +825,42 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
     EXPECT_EQ(m.read_data(), 0);
     EXPECT_TRUE(m.lese_fehler.isEmpty());
     EXPECT_TRUE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
+}
+
+// In the input file's place something that is no file of this program: it
+// is not read (a FIFO not waited for), and the message says why.
+TEST(Eingabedatei, NoRegularFileOrOneTooLargeIsRefusedWithItsReason)
+{
+    Position pos;
+    const std::string vorne = "Die Eingabedatei " + pos.inp() + " kann nicht gelesen werden: ";
+    struct Fall {
+        const char *art, *text;
+    } const faelle[] = {
+        {"Ordner", "sie ist keine gewöhnliche Datei."},
+        {"FIFO", "sie ist keine gewöhnliche Datei."},
+        {"gross", "sie ist größer als 64 MB."},
+    };
+    for (const Fall &f : faelle) {
+        std::filesystem::remove(pos.inp());
+        const std::string art = f.art;
+        std::unique_ptr<testutil::Fifo> rohr;
+        if (art == "Ordner")
+            std::filesystem::create_directory(pos.inp());
+        else if (art == "FIFO")
+            rohr.reset(new testutil::Fifo(pos.inp()));
+        else
+            std::filesystem::resize_file((writeBytes(pos.inp(), "23\r\n"), pos.inp()), 64LL * 1024 * 1024 + 1);
+        TARV31_DATA m;
+        m.Tafel_b = 7.5;
+        EXPECT_EQ(m.read_data(), -1) << art;
+        EXPECT_EQ(m.lese_fehler.toStdString(), vorne + f.text);
+        EXPECT_EQ(m.Tafel_b, 7.5) << art;
+        if (rohr) {
+            EXPECT_FALSE(rohr->waited());
+        }
+        rohr.reset();
+        std::filesystem::remove(pos.inp());
+    }
 }
 
 TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)
