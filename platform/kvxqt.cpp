@@ -1,6 +1,6 @@
 // Whether the platform layer may open windows, the code page 850
 // conversion at the boundary to Qt, and whole files for Qt's readers.
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 #include "kvxstdio.h"
 #include "velkwin.h"
 
