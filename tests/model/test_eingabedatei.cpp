@@ -832,35 +832,30 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
 TEST(Eingabedatei, NoRegularFileOrOneTooLargeIsRefusedWithItsReason)
 {
     Position pos;
-    const std::string vorne = "Die Eingabedatei " + pos.inp() + " kann nicht gelesen werden: ";
-    struct Fall {
-        const char *art, *text;
-    } const faelle[] = {
-        {"Ordner", "sie ist keine gewöhnliche Datei."},
-        {"FIFO", "sie ist keine gewöhnliche Datei."},
-        {"gross", "sie ist größer als 64 MB."},
+    const std::string inp = pos.inp();
+    std::unique_ptr<testutil::Fifo> rohr;
+    const struct {
+        std::function<void()> machen;
+        const char *text;
+    } faelle[] = {
+        {[&] { std::filesystem::create_directory(inp); }, "sie ist keine gewöhnliche Datei."},
+        {[&] { rohr.reset(new testutil::Fifo(inp)); }, "sie ist keine gewöhnliche Datei."},
+        // Sparse: as large as it says, without the disk space.
+        {[&] { std::filesystem::resize_file((writeBytes(inp, "23\r\n"), inp), 64LL * 1024 * 1024 + 1); },
+         "sie ist größer als 64 MB."},
     };
-    for (const Fall &f : faelle) {
-        std::filesystem::remove(pos.inp());
-        const std::string art = f.art;
-        std::unique_ptr<testutil::Fifo> rohr;
-        if (art == "Ordner")
-            std::filesystem::create_directory(pos.inp());
-        else if (art == "FIFO")
-            rohr.reset(new testutil::Fifo(pos.inp()));
-        else
-            std::filesystem::resize_file((writeBytes(pos.inp(), "23\r\n"), pos.inp()), 64LL * 1024 * 1024 + 1);
+    for (const auto &f : faelle) {
+        std::filesystem::remove(inp);
+        f.machen();
         TARV31_DATA m;
         m.Tafel_b = 7.5;
-        EXPECT_EQ(m.read_data(), -1) << art;
-        EXPECT_EQ(m.lese_fehler.toStdString(), vorne + f.text);
-        EXPECT_EQ(m.Tafel_b, 7.5) << art;
-        if (rohr) {
-            EXPECT_FALSE(rohr->waited());
-        }
+        EXPECT_EQ(m.read_data(), -1) << f.text;
+        EXPECT_EQ(m.lese_fehler.toStdString(), "Die Eingabedatei " + inp + " kann nicht gelesen werden: " + f.text);
+        EXPECT_EQ(m.Tafel_b, 7.5) << f.text;
+        EXPECT_FALSE(rohr && rohr->waited());
         rohr.reset();
-        std::filesystem::remove(pos.inp());
     }
+    std::filesystem::remove(inp);
 }
 
 TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)
