@@ -45,7 +45,8 @@ void ignorierteSignale(sigset_t *menge)
     sigemptyset(menge);
     for (int sig = 1; sig < NSIG; ++sig) {
         struct sigaction alt;
-        // The C library's own signals cannot be asked for (nor put in a set).
+        // SIGKILL and SIGSTOP are never ignored; sigaction refuses the C
+        // library's own signals, which are then left out.
         if (sig != SIGKILL && sig != SIGSTOP && sigaction(sig, nullptr, &alt) == 0 && alt.sa_handler == SIG_IGN)
             sigaddset(menge, sig);
     }
