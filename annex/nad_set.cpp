@@ -8,6 +8,7 @@
 
 #include "annex/nad_files.h"
 #include "annex/nad_filter.h"
+#include "base/ifile.h"
 #include "base/spool.h"
 
 NAD_SET ACTIV_NAD_DATA = {-1, -1, -1, {0}, {}, {}, {}, {}, {}, {}, {}};
@@ -157,7 +158,7 @@ int Prepare_Activ_NAD(void)
                 path[n - 2] = '\0';
             const char *reason = NAD_Load_Fault_Reason();
             snprintf(nad_ersetzt, sizeof nad_ersetzt, "%s%s%s", nad_dateiname(path), *path ? ": " : "",
-                     *reason ? reason : "die Datei fehlt");
+                     *reason ? reason : IFILE_Grund(IFILE_FEHLT));
         }
     }
     // A listed user set whose file cannot be read is treated like a missing
@@ -202,7 +203,7 @@ int NAD_Satz_Pruefen(const char *name, const char **pfad, const char **grund)
     const char *fault = NAD_Load_Fault(), *reason = NAD_Load_Fault_Reason();
     const size_t pfadlaenge = (size_t)(reason - fault);
     snprintf(ordner, sizeof ordner, "%.*s", (int)(pfadlaenge >= 2 ? pfadlaenge - 2 : 0), fault);
-    snprintf(warum, sizeof warum, "%s", *reason ? reason : "die Datei fehlt");
+    snprintf(warum, sizeof warum, "%s", *reason ? reason : IFILE_Grund(IFILE_FEHLT));
     return 0;
 }
 

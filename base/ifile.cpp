@@ -411,16 +411,7 @@ char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *gr
     size_t n = 0;
     char p[IFILE_PFAD];
     if (g == IFILE_FEHLT && pfad(path, p))
-        text = kvx_lesen_ganz(p, &n, &g);
-    // Text mode as kvx_fopen reads it: CR LF becomes LF, a lone CR stays.
-    if (text && !strchr(mode, 'b')) {
-        size_t k = 0;
-        for (size_t i = 0; i < n; ++i)
-            if (!(text[i] == '\r' && i + 1 < n && text[i + 1] == '\n'))
-                text[k++] = text[i];
-        n = k;
-        text[n] = '\0';
-    }
+        text = kvx_lesen_ganz(p, !strchr(mode, 'b'), &n, &g);
     if (laenge)
         *laenge = n;
     if (grund)

@@ -91,7 +91,8 @@ FILE *IFILE_OeffneLesen(const char *path, const char *mode, int *grund);
 /* The whole file as IFILE_OeffneLesen(path, mode, grund) reads it: a buffer
  * of malloc with *laenge bytes and a 0 byte behind them (the caller frees
  * it), or null with the reason in *grund (IFILE_ZU_GROSS also when the
- * memory does not suffice). */
+ * memory does not suffice; IFILE_GESPERRT with errno telling why the open or
+ * a read failed). */
 char *IFILE_LiesGanz(const char *path, const char *mode, size_t *laenge, int *grund);
 /* The reason of a code as a short German text in code page 850, for messages
  * ("keine gewöhnliche Datei", ...); "" for IFILE_LESBAR. */

@@ -225,7 +225,8 @@ STOROB *gelistet_nr(int row)
 }
 
 // Windows text mode: every line feed that a callback writes reaches the file
-// as CR LF; reading gives the line feeds back without their CR.
+// as CR LF; reading gives the line feeds back without their CR
+// (kvx_ohne_crlf).
 QByteArray mit_crlf(const char *p, size_t n)
 {
     QByteArray out;
@@ -235,16 +236,6 @@ QByteArray mit_crlf(const char *p, size_t n)
             out += '\r';
         out += p[i];
     }
-    return out;
-}
-
-QByteArray ohne_crlf(const QByteArray &b)
-{
-    QByteArray out;
-    out.reserve(b.size());
-    for (int i = 0; i < b.size(); ++i)
-        if (!(b[i] == '\r' && i + 1 < b.size() && b[i + 1] == '\n'))
-            out += b[i];
     return out;
 }
 
@@ -440,7 +431,9 @@ int Load_Storob()
         Initialize_StorObs(data_type);
         return 0;
     }
-    QByteArray text = ohne_crlf(jetzt.mid((int)RESPONSE->inhalt));
+    // The record's content as text mode reads it.
+    QByteArray text = jetzt.mid((int)RESPONSE->inhalt);
+    text.resize((int)kvx_ohne_crlf(text.data(), (size_t)text.size()));
     if (text.isEmpty())
         text = "\n"; // a stream over no bytes cannot be opened
     FILE *f = fmemopen(text.data(), (size_t)text.size(), "r");

@@ -73,12 +73,12 @@ int ini_speichern(const QString &kopie)
 {
     int grund = IFILE_FEHLT;
     size_t laenge = 0;
-    char *inhalt = IFILE_LiesGanz(QFile::encodeName(kopie).constData(), "rb", &laenge, &grund);
+    // Read as text: a CR LF that Qt wrote must not become CR CR LF.
+    char *inhalt = IFILE_LiesGanz(QFile::encodeName(kopie).constData(), "r", &laenge, &grund);
     if (!inhalt)
         return 1;
     QByteArray zeilen(inhalt, (int)laenge);
     free(inhalt);
-    zeilen.replace("\r\n", "\n");
     return IFILE_SchreibAtomar(
         INIFILENAME,
         [](FILE *f, void *text) {

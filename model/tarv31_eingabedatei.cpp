@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "annex/nad_activ.h"
@@ -384,16 +385,6 @@ int ganz(const QList<QByteArray> &f, int i, const Bereich &b)
 int ganz(const QByteArray &zeile, const Bereich &b)
 {
     return ganz(QList<QByteArray>{zeile.trimmed()}, 0, b);
-}
-
-// The whole file; false when it cannot be read to its end.
-bool alle_bytes(FILE *file, QByteArray *b)
-{
-    char puffer[4096];
-    size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, file)) > 0)
-        b->append(puffer, (int)n);
-    return !ferror(file);
 }
 
 // A wall name field: fill bytes become blanks; blanks only give no name.
@@ -851,21 +842,19 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
         return -1;
     };
     int grund = IFILE_FEHLT;
-    FILE *file = INPUTFILENAME[0] ? IFILE_OeffneLesen(INPUTFILENAME, "r", &grund) : nullptr;
-    if (!file) {
+    size_t laenge = 0;
+    char *text = INPUTFILENAME[0] ? IFILE_LiesGanz(INPUTFILENAME, "r", &laenge, &grund) : nullptr;
+    if (!text) {
         switch (grund) {
         case IFILE_FEHLT: return 1;
-        case IFILE_KEINE_DATEI: return fehler(QStringLiteral("sie ist keine gewöhnliche Datei."));
-        case IFILE_ZU_GROSS: return fehler(QStringLiteral("sie ist größer als 64 MB."));
+        case IFILE_KEINE_DATEI:
+        case IFILE_ZU_GROSS: return fehler(QStringLiteral("sie ist %1.").arg(kvx_from_cp850(IFILE_Grund(grund))));
         default: return fehler(QString::fromLocal8Bit(strerror(errno)) + '.');
         }
     }
-    QByteArray daten;
-    const bool ganz_gelesen = alle_bytes(file, &daten);
-    const int lesefehler = errno;
-    fclose(file);
-    if (!ganz_gelesen)
-        return fehler(QString::fromLocal8Bit(strerror(lesefehler)) + '.');
+    // The limit keeps the length within an int.
+    const QByteArray daten(text, (int)laenge);
+    free(text);
     QString warum;
     return text_lesen(m, daten, &warum) == 0 ? 0 : fehler(warum);
 }

@@ -11,7 +11,7 @@
 #include <langinfo.h>
 #include <string>
 
-#include "base/ifile.h"
+#include "platform/kvxstdio.h"
 
 namespace {
 
@@ -87,9 +87,11 @@ int olirun_main(int argc, char **argv, OLIRUN_ENTRY view, OLIRUN_ENTRY print)
     char project[OLIRUN_PROJEKT_MAX + 1];
     char olifile[OLIRUN_NAME_MAX + 1];
 
+    // Standard output is the viewer's and the printer's: a caller that reads
+    // it must not take the usage for their words.
     if (argc < 4) {
-        printf("usage: mode PROJECT OLIFILENAME \nmode==0: OliView, mode==1: OliPrint\n");
-        fflush(stdout);
+        fprintf(stderr, "usage: mode PROJECT OLIFILENAME \nmode==0: OliView, mode==1: OliPrint\n");
+        fflush(stderr);
         return OLIRUN_AUFRUF_FALSCH;
     }
     // Only the two modes there are; "1.5" or "0x" is no mode either.
@@ -107,11 +109,15 @@ int olirun_main(int argc, char **argv, OLIRUN_ENTRY view, OLIRUN_ENTRY print)
 
     // Asked, never read: a FIFO in the document's place would block, and a
     // viewer started on nothing tells the caller nothing. A document of any
-    // size is the viewer's to show.
-    const int grund = IFILE_Pruefen(olifile);
-    if (grund != IFILE_LESBAR && grund != IFILE_ZU_GROSS) {
+    // size is the viewer's to show. A Windows caller's '\' is a separator;
+    // the name handed on stays as it came.
+    char pfad[sizeof olifile];
+    memcpy(pfad, olifile, sizeof pfad);
+    kvx_path_slashes(pfad);
+    const int grund = kvx_lesen_pruefen(pfad);
+    if (grund != KVX_LESBAR && grund != KVX_ZU_GROSS) {
         meldung("Das Dokument %s kann nicht %s werden: %s.\n", olifile, mode == 0 ? "angezeigt" : "gedruckt",
-                konsole(IFILE_Grund(grund)).c_str());
+                konsole(kvx_lesen_grund(grund)).c_str());
         return OLIRUN_KEIN_DOKUMENT;
     }
 

@@ -1,7 +1,7 @@
 // Help of the window library: the help file's folder of topic pages, and a
 // window of our own that shows a topic, so no other program is needed.
 #include "velkwin.h"
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 #include "kvxstdio.h"
 
 #include <QApplication>

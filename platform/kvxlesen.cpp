@@ -1,7 +1,9 @@
 // Reading the files that are handed over (by the user, another program or
 // the data folder): only regular files of a sound size, opened without ever
-// waiting, and the reasons why a file is not read.
+// waiting, read whole as they lie or as text mode reads them, and the
+// reasons why a file is not read.
 #include "kvxstdio.h"
+#include "kvxlesen_p.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -49,6 +51,47 @@ int grundVonErrno(int e)
 
 } // namespace
 
+char *kvx_lesen_fd(int fd, long long limit, size_t *laenge)
+{
+    char *text = nullptr;
+    size_t n = 0, platz = 0;
+    for (;;) {
+        if (platz - n < 65536) {
+            const size_t mehr = platz < 65536 ? 65536 : platz;
+            char *neu = (char *)realloc(text, platz + mehr + 1);
+            if (!neu) {
+                free(text);
+                errno = ENOMEM;
+                return nullptr;
+            }
+            text = neu;
+            platz += mehr;
+        }
+        const ssize_t r = pread(fd, text + n, platz - n, (off_t)n);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            const int e = errno;
+            free(text);
+            errno = e;
+            return nullptr;
+        }
+        if (r == 0)
+            break;
+        n += (size_t)r;
+        // A file that grows while it is read is not taken in for ever.
+        if (limit >= 0 && (unsigned long long)n > (unsigned long long)limit) {
+            free(text);
+            errno = EFBIG;
+            return nullptr;
+        }
+    }
+    text[n] = '\0';
+    if (laenge)
+        *laenge = n;
+    return text;
+}
+
 extern "C" {
 
 int kvx_lesen_pruefen(const char *path)
@@ -90,55 +133,39 @@ int kvx_lesen_oeffnen(const char *path, int *grund)
     return fd;
 }
 
-char *kvx_lesen_ganz(const char *path, size_t *laenge, int *grund)
+char *kvx_lesen_ganz(const char *path, int text, size_t *laenge, int *grund)
 {
     int g = KVX_FEHLT;
     const int fd = kvx_lesen_oeffnen(path, &g);
-    char *text = nullptr;
+    char *inhalt = nullptr;
     size_t n = 0;
     if (fd >= 0) {
-        size_t platz = 0;
-        for (;;) {
-            if (platz - n < 65536) {
-                const size_t mehr = platz < 65536 ? 65536 : platz;
-                char *neu = (char *)realloc(text, platz + mehr + 1);
-                if (!neu) {
-                    g = KVX_ZU_GROSS;
-                    break;
-                }
-                text = neu;
-                platz += mehr;
-            }
-            const ssize_t r = read(fd, text + n, platz - n);
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r < 0) {
-                g = KVX_GESPERRT;
-                break;
-            }
-            if (r == 0)
-                break;
-            n += (size_t)r;
-            // A file that grows while it is read is not taken in for ever.
-            if (n > (size_t)KVX_LESEN_GROESSTE) {
-                g = KVX_ZU_GROSS;
-                break;
-            }
-        }
+        inhalt = kvx_lesen_fd(fd, KVX_LESEN_GROESSTE, &n);
+        // The caller may say why a read failed: close must not change errno.
+        const int e = errno;
         close(fd);
-        if (g != KVX_LESBAR) {
-            free(text);
-            text = nullptr;
-            n = 0;
-        } else {
-            text[n] = '\0';
-        }
+        errno = e;
+        if (!inhalt)
+            g = e == EFBIG || e == ENOMEM ? KVX_ZU_GROSS : KVX_GESPERRT;
+        else if (text)
+            inhalt[n = kvx_ohne_crlf(inhalt, n)] = '\0';
     }
     if (laenge)
         *laenge = n;
     if (grund)
         *grund = g;
-    return text;
+    return inhalt;
+}
+
+size_t kvx_ohne_crlf(char *text, size_t laenge)
+{
+    if (!text)
+        return 0;
+    size_t k = 0;
+    for (size_t i = 0; i < laenge; ++i)
+        if (!(text[i] == '\r' && i + 1 < laenge && text[i + 1] == '\n'))
+            text[k++] = text[i];
+    return k;
 }
 
 const char *kvx_lesen_grund(int grund)

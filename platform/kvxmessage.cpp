@@ -2,7 +2,7 @@
 // message output), the document viewer and printer, clipboard.
 // Texts arrive as code page 850 bytes and are converted for Qt here.
 #include "velkwin.h"
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // Whether the platform layer may open windows, the code page 850
 // conversion at the boundary to Qt, and whole files for Qt's readers.
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 #include "kvxstdio.h"
 #include "velkwin.h"
 
@@ -53,7 +53,7 @@ QByteArray kvx_lies_ganz(const QString &pfad, int *grund)
 {
     size_t n = 0;
     int g = KVX_FEHLT;
-    char *bytes = pfad.isEmpty() ? nullptr : kvx_lesen_ganz(QFile::encodeName(pfad).constData(), &n, &g);
+    char *bytes = pfad.isEmpty() ? nullptr : kvx_lesen_ganz(QFile::encodeName(pfad).constData(), 0, &n, &g);
     // The limit keeps the length within an int.
     const QByteArray inhalt = bytes ? QByteArray(bytes, (int)n) : QByteArray();
     free(bytes);

@@ -36,6 +36,22 @@ bool writeWhole(int fd, const std::string &data)
     return true;
 }
 
+// The signals this process ignores at this moment. An ignored signal stays
+// ignored across exec: wqls ignores SIGXFSZ so that a size limit becomes a
+// failed write it can answer, but a program it starts expects the default,
+// to be stopped at its user's limit (ulimit -f) rather than to run on.
+void ignorierteSignale(sigset_t *menge)
+{
+    sigemptyset(menge);
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction alt;
+        // SIGKILL and SIGSTOP are never ignored; sigaction refuses the C
+        // library's own signals, which are then left out.
+        if (sig != SIGKILL && sig != SIGSTOP && sigaction(sig, nullptr, &alt) == 0 && alt.sa_handler == SIG_IGN)
+            sigaddset(menge, sig);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -92,10 +108,18 @@ int KVXSpawnve(int mode, const char *path, const char *const argv[], const char 
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     }
+    // The child starts with the default of every signal ignored here.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t ignoriert;
+    ignorierteSignale(&ignoriert);
+    posix_spawnattr_setsigdefault(&attr, &ignoriert);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     int rc = prog.find('/') == std::string::npos
-                 ? posix_spawnp(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data())
-                 : posix_spawn(&pid, prog.c_str(), &actions, nullptr, args.data(), envp.data());
+                 ? posix_spawnp(&pid, prog.c_str(), &actions, &attr, args.data(), envp.data())
+                 : posix_spawn(&pid, prog.c_str(), &actions, &attr, args.data(), envp.data());
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return -1;
@@ -198,7 +222,7 @@ int KVXCopyFile(const char *a, const char *b, int flags)
     // The source as any file handed over: a FIFO in its place is not waited
     // for, a device or a file beyond the size limit is not copied.
     size_t laenge = 0;
-    char *bytes = kvx_lesen_ganz(from.c_str(), &laenge, nullptr);
+    char *bytes = kvx_lesen_ganz(from.c_str(), 0, &laenge, nullptr);
     if (!bytes)
         return 0;
     const std::string data(bytes, laenge);

@@ -1,9 +1,11 @@
 // Windows text-mode files on Linux (CR LF on disk, LF in the program), data
 // files found regardless of letter case, path spelling and the numeric locale.
 #include "kvxstdio.h"
+#include "kvxlesen_p.h"
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,44 +184,21 @@ FILE *textStream(int fd, char kind, bool plus, const std::string &path, long lon
                 goto opened;
             }
         }
-        std::string raw;
-        char chunk[65536];
-        off_t at = 0;
-        int e = 0;
-        for (;;) {
-            ssize_t n = pread(rfd, chunk, sizeof chunk, at);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                e = errno;
-                break;
-            }
-            if (n == 0)
-                break;
-            raw.append(chunk, (size_t)n);
-            at += n;
-            // A file that grows while it is read is not taken in for ever.
-            if (limit >= 0 && (long long)raw.size() > limit) {
-                e = EFBIG;
-                break;
-            }
-        }
+        size_t n = 0;
+        char *raw = kvx_lesen_fd(rfd, limit, &n);
+        const int e = errno;
         if (rfd != fd)
             close(rfd);
-        if (e) {
+        if (!raw) {
             close(fd);
             delete tf;
             errno = e;
             return nullptr;
         }
-        tf->img.reserve(raw.size());
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')
-                continue;
-            tf->img += raw[i];
-        }
+        tf->syncedPhys = (off_t)n;
+        tf->img.assign(raw, kvx_ohne_crlf(raw, n));
+        free(raw);
         tf->synced = tf->img.size();
-        tf->syncedPhys = (off_t)raw.size();
     }
 opened:
     if (kind == 'r' && !plus) {

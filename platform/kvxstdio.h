@@ -58,11 +58,16 @@ int kvx_lesen_pruefen(const char *path);
  * after kvx_lesen_pruefen is not read either; reads of the descriptor block
  * as usual. */
 int kvx_lesen_oeffnen(const char *path, int *grund);
-/* The whole file as it lies, through kvx_lesen_oeffnen: a buffer of malloc
- * with *laenge bytes and a 0 byte behind them (the caller frees it), or null
- * with the code in *grund (KVX_ZU_GROSS also for a file that grows beyond the
- * limit while it is read, or when the memory does not suffice). */
-char *kvx_lesen_ganz(const char *path, size_t *laenge, int *grund);
+/* The whole file through kvx_lesen_oeffnen, as it lies or, with text
+ * non-zero, as kvx_fopen's text mode reads it (kvx_ohne_crlf): a buffer of
+ * malloc with *laenge bytes and a 0 byte behind them (the caller frees it),
+ * or null with the code in *grund (KVX_ZU_GROSS also for a file that grows
+ * beyond the limit while it is read, or when the memory does not suffice;
+ * KVX_GESPERRT with errno telling why the open or a read failed). */
+char *kvx_lesen_ganz(const char *path, int text, size_t *laenge, int *grund);
+/* Text mode's reading of laenge bytes, in place: every CR LF becomes LF, a
+ * lone CR stays. Returns the new length (nothing is written behind it). */
+size_t kvx_ohne_crlf(char *text, size_t laenge);
 /* The reason of a code as a short German text in code page 850, for messages
  * ("keine gewöhnliche Datei", ...); "" for KVX_LESBAR. */
 const char *kvx_lesen_grund(int grund);

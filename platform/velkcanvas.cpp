@@ -2,7 +2,7 @@
 // rectangles, lines, dots and masks set one by one (so that a picture is the
 // same on every machine), polygons, texts in the sheet font and pictures
 // through QPainter, all clipped to the view port and to each canvas.
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 #include "kvxstdio.h"
 #include "velksheet_p.h"
 

@@ -2,7 +2,7 @@
 // that paints the sheet's canvas, turns mouse, wheel and keys into events of
 // the queue, moves the sheet by its title bar, and the wait for a person's
 // next event.
-#include "kvxqt.h"
+#include "kvxqt_p.h"
 #include "velkinput.h"
 #include "velksheet_p.h"
 

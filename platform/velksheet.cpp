@@ -4,7 +4,6 @@
 // functions called while a sheet waits.
 #include "velksheet.h"
 
-#include "kvxqt.h"
 #include "velkdraw.h"
 #include "velkinput.h"
 #include "velksheet_p.h"

@@ -447,71 +447,60 @@ TEST(IFile, ASaveThroughALinkReplacesNothingButARegularFile)
     EXPECT_EQ(dateien(ziele), geraet ? 5 : 4);
 }
 
-TEST(IFile, OnlyRegularFilesOfASoundSizeAreRead)
+// Which files are read and why others are not is the platform reader's
+// (its tests go through every kind of file). The base tools add Windows
+// separators, text-mode streams, the refusal of any mode that writes, and
+// IFILE_IstDatei, for which a file of any size is a file.
+TEST(IFile, BackslashesTextStreamsAndReadingModesOnly)
 {
     TempDir d;
-    writeBytes(d.file("datei"), "x\r\n");
-    ASSERT_EQ(mkdir(d.file("ordner").c_str(), 0755), 0);
-    ASSERT_EQ(mkfifo(d.file("fifo").c_str(), 0644), 0);
-    ASSERT_EQ(symlink("/dev/zero", d.file("null").c_str()), 0);
-    ASSERT_EQ(symlink("datei", d.file("link").c_str()), 0);
-    // Sparse: as large as it says, without the disk space.
-    FILE *gross = fopen(d.file("gross").c_str(), "wb");
-    ASSERT_NE(gross, nullptr);
-    ASSERT_EQ(ftruncate(fileno(gross), IFILE_GROESSTE + 1), 0);
-    fclose(gross);
+    writeBytes(d.file("datei"), "x\r\ny\r");
+    std::string win = d.file("datei");
+    for (char &c : win)
+        if (c == '/')
+            c = '\\';
+    EXPECT_EQ(IFILE_Pruefen(win.c_str()), IFILE_LESBAR);
     struct Fall {
-        const char *name;
-        int grund;
-    } const faelle[] = {
-        {"datei", IFILE_LESBAR},   {"link", IFILE_LESBAR},       {"fehlt", IFILE_FEHLT},
-        {"ordner", IFILE_KEINE_DATEI}, {"fifo", IFILE_KEINE_DATEI}, {"null", IFILE_KEINE_DATEI},
-        {"gross", IFILE_ZU_GROSS},
-    };
-    for (const Fall &f : faelle) {
-        EXPECT_EQ(IFILE_Pruefen(d.file(f.name).c_str()), f.grund) << f.name;
+        const char *mode, *bytes;
+    } const lesen[] = {{"r", "x\ny\r"}, {"rb", "x\r\ny\r"}};
+    for (const Fall &f : lesen) {
         int grund = -1;
-        FILE *file = IFILE_OeffneLesen(d.file(f.name).c_str(), "r", &grund);
-        EXPECT_EQ(grund, f.grund) << f.name;
-        EXPECT_EQ(file != nullptr, f.grund == IFILE_LESBAR) << f.name;
-        if (file)
-            fclose(file);
+        FILE *file = IFILE_OeffneLesen(win.c_str(), f.mode, &grund);
+        ASSERT_NE(file, nullptr) << f.mode;
+        EXPECT_EQ(grund, IFILE_LESBAR);
+        std::string gelesen;
+        for (int c; (c = fgetc(file)) != EOF;)
+            gelesen += (char)c;
+        fclose(file);
+        EXPECT_EQ(gelesen, f.bytes) << f.mode;
+        size_t n = 0;
+        char *text = IFILE_LiesGanz(win.c_str(), f.mode, &n, &grund);
+        ASSERT_NE(text, nullptr) << f.mode;
+        EXPECT_EQ(std::string(text, n), f.bytes) << f.mode;
+        free(text);
     }
-    EXPECT_STREQ(IFILE_Grund(IFILE_KEINE_DATEI), "keine gew\x94hnliche Datei");
-    EXPECT_EQ(IFILE_Pruefen(nullptr), IFILE_FEHLT);
-    // Only for reading: a mode that writes is refused.
-    int grund = -1;
-    EXPECT_EQ(IFILE_OeffneLesen(d.file("datei").c_str(), "r+", &grund), nullptr);
-    EXPECT_EQ(grund, IFILE_GESPERRT);
-    EXPECT_EQ(readBytes(d.file("datei")), "x\r\n");
-}
+    // Only for reading: a mode that writes is refused before anything is
+    // opened, so the file is not even emptied.
+    for (const char *mode : {"r+", "rb+", "w", "a"}) {
+        int grund = -1;
+        EXPECT_EQ(IFILE_OeffneLesen(d.file("datei").c_str(), mode, &grund), nullptr) << mode;
+        EXPECT_EQ(grund, IFILE_GESPERRT) << mode;
+        grund = -1;
+        EXPECT_EQ(IFILE_LiesGanz(d.file("datei").c_str(), mode, nullptr, &grund), nullptr) << mode;
+        EXPECT_EQ(grund, IFILE_GESPERRT) << mode;
+    }
+    EXPECT_EQ(readBytes(d.file("datei")), "x\r\ny\r");
 
-TEST(IFile, AWholeFileIsReadAsTextOrAsItLies)
-{
-    TempDir d;
-    writeBytes(d.file("datei"), std::string("a\r\nb\n\0c", 7));
-    size_t n = 0;
-    int grund = -1;
-    char *text = IFILE_LiesGanz(d.file("datei").c_str(), "r", &n, &grund);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(grund, IFILE_LESBAR);
-    EXPECT_EQ(std::string(text, n), std::string("a\nb\n\0c", 6));
-    EXPECT_EQ(text[n], '\0');
-    free(text);
-    text = IFILE_LiesGanz(d.file("datei").c_str(), "rb", &n, &grund);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string(text, n), std::string("a\r\nb\n\0c", 7));
-    free(text);
-    // Larger than one piece of the reader.
-    const std::string gross(200000, 'z');
-    writeBytes(d.file("gross"), gross);
-    text = IFILE_LiesGanz(d.file("gross").c_str(), "rb", &n, &grund);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(std::string(text, n), gross);
-    free(text);
-    EXPECT_EQ(IFILE_LiesGanz(d.file("fehlt").c_str(), "r", &n, &grund), nullptr);
-    EXPECT_EQ(grund, IFILE_FEHLT);
-    EXPECT_EQ(n, 0u);
+    // Sparse: as large as it says, without the disk space.
+    writeBytes(d.file("gross"), "");
+    ASSERT_EQ(truncate(d.file("gross").c_str(), IFILE_GROESSTE + 1), 0);
+    ASSERT_EQ(mkdir(d.file("ordner").c_str(), 0755), 0);
+    EXPECT_EQ(IFILE_Pruefen(d.file("gross").c_str()), IFILE_ZU_GROSS);
+    EXPECT_EQ(IFILE_IstDatei(d.file("gross").c_str()), 1);
+    EXPECT_EQ(IFILE_IstDatei(win.c_str()), 1);
+    EXPECT_EQ(IFILE_IstDatei(d.file("ordner").c_str()), 0);
+    EXPECT_EQ(IFILE_IstDatei(d.file("fehlt").c_str()), 0);
+    EXPECT_EQ(IFILE_Pruefen(nullptr), IFILE_FEHLT);
 }
 
 // Each reader of the base tools with a FIFO in the place of its file: none
@@ -525,6 +514,11 @@ TEST_F(Ibak, ReadersNeverWaitForAFifo)
         std::function<bool()> lesen; // true when the reader refused as it should
     } const faelle[] = {
         {"IFILE_Copy", [&] { return IFILE_Copy(dir.file("kopie").c_str(), fifo.c_str()) == 1; }},
+        {"IFILE_OeffneLesen",
+         [&] {
+             int grund = -1;
+             return !IFILE_OeffneLesen(fifo.c_str(), "r", &grund) && grund == IFILE_KEINE_DATEI;
+         }},
         {"IFILE_LiesGanz",
          [&] {
              int grund = -1;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -824,6 +825,37 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
     EXPECT_EQ(m.read_data(), 0);
     EXPECT_TRUE(m.lese_fehler.isEmpty());
     EXPECT_TRUE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
+}
+
+// In the input file's place something that is no file of this program: it
+// is not read (a FIFO not waited for), and the message says why.
+TEST(Eingabedatei, NoRegularFileOrOneTooLargeIsRefusedWithItsReason)
+{
+    Position pos;
+    const std::string inp = pos.inp();
+    std::unique_ptr<testutil::Fifo> rohr;
+    const struct {
+        std::function<void()> machen;
+        const char *text;
+    } faelle[] = {
+        {[&] { std::filesystem::create_directory(inp); }, "sie ist keine gewöhnliche Datei."},
+        {[&] { rohr.reset(new testutil::Fifo(inp)); }, "sie ist keine gewöhnliche Datei."},
+        // Sparse: as large as it says, without the disk space.
+        {[&] { std::filesystem::resize_file((writeBytes(inp, "23\r\n"), inp), 64LL * 1024 * 1024 + 1); },
+         "sie ist größer als 64 MB."},
+    };
+    for (const auto &f : faelle) {
+        std::filesystem::remove(inp);
+        f.machen();
+        TARV31_DATA m;
+        m.Tafel_b = 7.5;
+        EXPECT_EQ(m.read_data(), -1) << f.text;
+        EXPECT_EQ(m.lese_fehler.toStdString(), "Die Eingabedatei " + inp + " kann nicht gelesen werden: " + f.text);
+        EXPECT_EQ(m.Tafel_b, 7.5) << f.text;
+        EXPECT_FALSE(rohr && rohr->waited());
+        rohr.reset();
+    }
+    std::filesystem::remove(inp);
 }
 
 TEST(Eingabedatei, ANewPositionHasNoFileAndKeepsItsDefaults)

@@ -1,4 +1,4 @@
-// The document launcher: usage, nothing else on standard output, which
+// The document launcher: nothing of its own on standard output, which
 // entry is called with which names, the exit codes, and its messages in the
 // console's character set.
 #include "olirun/olirun.h"
@@ -94,7 +94,8 @@ TEST(Olirun, TooFewArgumentsPrintUsageAndEndWithAnError)
          {std::vector<std::string>{}, {"0"}, {"0", "P1"}}) {
         const Lauf l = run(args);
         EXPECT_EQ(l.rc, OLIRUN_AUFRUF_FALSCH) << args.size();
-        EXPECT_EQ(l.out, USAGE);
+        EXPECT_EQ(l.err, USAGE);
+        EXPECT_EQ(l.out, "");
         EXPECT_TRUE(g_calls.empty());
     }
 }
@@ -118,6 +119,17 @@ TEST(Olirun, ModesZeroAndOneCallViewerOrPrinterOnce)
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].entry, "view");
     EXPECT_EQ(g_calls[0].olifile, doc);
+
+    // A Windows caller's separators find the document; the name reaches the
+    // viewer as it came.
+    std::string win = doc;
+    for (char &c : win)
+        if (c == '/')
+            c = '\\';
+    l = run({"0", "P1", win});
+    EXPECT_EQ(l.rc, OLIRUN_GESTARTET) << l.err;
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].olifile, win);
 }
 
 TEST(Olirun, UnknownModesAreRefusedWithAMessage)
@@ -205,7 +217,8 @@ TEST(OlirunProgramm, ExitCodesAndConsoleBytes)
     // No arguments: the usage, and an exit code that is no success.
     Lauf l = starte({}, "C.UTF-8");
     EXPECT_EQ(l.rc, OLIRUN_AUFRUF_FALSCH);
-    EXPECT_EQ(l.out, USAGE);
+    EXPECT_EQ(l.err, USAGE);
+    EXPECT_EQ(l.out, "");
     l = starte({"5", "P1", fehlt}, "C.UTF-8");
     EXPECT_EQ(l.rc, OLIRUN_AUFRUF_FALSCH);
     EXPECT_EQ(l.out, "");

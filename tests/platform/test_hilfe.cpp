@@ -20,7 +20,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "platform/kvxqt.h"
+#include "platform/kvxqt_p.h"
 #include "platform/velkwin.h"
 #include "screenshot.h"
 #include "testutil.h"

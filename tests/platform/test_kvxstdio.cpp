@@ -264,7 +264,7 @@ TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
         EXPECT_EQ(kvx_lesen_pruefen(pfad.c_str()), f.grund) << f.name;
         size_t n = 99;
         int grund = -1;
-        char *text = kvx_lesen_ganz(pfad.c_str(), &n, &grund);
+        char *text = kvx_lesen_ganz(pfad.c_str(), 0, &n, &grund);
         EXPECT_EQ(grund, f.grund) << f.name;
         ASSERT_EQ(text != nullptr, f.grund == KVX_LESBAR) << f.name;
         EXPECT_EQ(std::string(text ? text : "", n), f.bytes) << f.name;
@@ -284,8 +284,39 @@ TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
         EXPECT_FALSE(rohr.waited()) << f.name;
     }
     EXPECT_EQ(kvx_lesen_pruefen(nullptr), KVX_FEHLT);
-    EXPECT_EQ(kvx_lesen_ganz("", nullptr, nullptr), nullptr);
+    EXPECT_EQ(kvx_lesen_ganz("", 0, nullptr, nullptr), nullptr);
     EXPECT_STREQ(kvx_lesen_grund(KVX_ZU_GROSS), "gr\x94\xe1" "er als 64 MB");
+}
+
+// On request the whole file comes as text mode reads it: each CR LF becomes
+// LF, a lone CR stays, also a CR before CR LF and one at the very end; a
+// file larger than one piece of the read loop is read to its end.
+TEST(KvxLesen, TextModeTurnsCrLfIntoLfOnly)
+{
+    TempDir d;
+    struct Fall {
+        std::string bytes, text;
+    } const faelle[] = {
+        {"", ""},
+        {"a\r\nb\nc\rd\r\n\r\n", "a\nb\nc\rd\n\n"},
+        {"\r\r\n\r", "\r\n\r"},
+        {std::string("x\0\r\n", 4), std::string("x\0\n", 3)},
+        {std::string(70000, 'z') + "\r\n" + std::string(70000, 'y') + "\r", std::string(70000, 'z') + "\n" +
+                                                                           std::string(70000, 'y') + "\r"},
+    };
+    for (const Fall &f : faelle) {
+        writeBytes(d.file("t"), f.bytes);
+        size_t n = 99;
+        int grund = -1;
+        char *text = kvx_lesen_ganz(d.file("t").c_str(), 1, &n, &grund);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(grund, KVX_LESBAR);
+        EXPECT_EQ(std::string(text, n), f.text) << f.text.size();
+        EXPECT_EQ(text[n], '\0');
+        free(text);
+        std::string roh = f.bytes;
+        EXPECT_EQ(roh.substr(0, kvx_ohne_crlf(roh.data(), roh.size())), f.text) << f.text.size();
+    }
 }
 
 // The append stream looks at what the file holds through a descriptor of its

@@ -6,6 +6,7 @@
 #include <QTextCodec>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -180,6 +181,35 @@ TEST(KvxSpawn, ModesWaitOrReturnAtOnce)
     char *none[] = {(char *)"x", nullptr};
     EXPECT_EQ(KVXSpawnv(0, "/nicht/da/programm", none), -1);
     EXPECT_EQ(KVXSpawnv(1, "/nicht/da/programm", none), -1);
+}
+
+// wqls ignores SIGXFSZ (and a signal ignored stays ignored across exec): a
+// program it starts is stopped at its user's size limit all the same, and
+// no other signal ignored here reaches it ignored either.
+TEST(KvxSpawn, AProgramStartsWithTheDefaultOfEverySignalIgnoredHere)
+{
+    TempDir d;
+    const std::string aus = d.file("aus"), gross = d.file("gross");
+    struct sigaction ignorieren = {}, alt;
+    ignorieren.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGUSR2, &ignorieren, &alt), 0);
+    int code = -1;
+    {
+        testutil::FullDisk grenze(4096); // ignores SIGXFSZ while it stands
+        const char *argv[] = {"sh", "-c", "head -c 8192 /dev/zero > \"$1\"; echo code $?; grep ^SigIgn: /proc/self/status",
+                              "sh", gross.c_str(), nullptr};
+        code = KVXSpawnve(0, "sh", argv, nullptr, aus.c_str());
+    }
+    sigaction(SIGUSR2, &alt, nullptr);
+    EXPECT_EQ(code, 0);
+    // The shell's word for a command ended by SIGXFSZ: 128 + its number.
+    const std::string text = readBytes(aus);
+    EXPECT_NE(text.find("code " + std::to_string(128 + SIGXFSZ) + "\n"), std::string::npos) << text;
+    const size_t maske = text.find("SigIgn:");
+    ASSERT_NE(maske, std::string::npos) << text;
+    const unsigned long long ignoriert = std::stoull(text.substr(maske + 7), nullptr, 16);
+    EXPECT_EQ(ignoriert & (1ULL << (SIGXFSZ - 1)), 0u) << text;
+    EXPECT_EQ(ignoriert & (1ULL << (SIGUSR2 - 1)), 0u) << text;
 }
 
 TEST(KvxSpawn, SleepWaits)
