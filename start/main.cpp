@@ -75,7 +75,8 @@ int main(int argc, char **argv)
 {
     // A file-size limit would end the run at the first write beyond it,
     // with the caller left waiting for its answer: the write fails instead,
-    // as on a full disk, and the run answers why.
+    // as on a full disk, and the run answers why. The programs it starts
+    // get the default back (KVXSpawnve).
     signal(SIGXFSZ, SIG_IGN);
     const QString plugin_path = QString::fromLocal8Bit(getenv("QT_PLUGIN_PATH"));
     KVXInitQT();
