@@ -22,12 +22,6 @@
 
 namespace {
 
-void lock_zeilen(FILE *file)
-{
-    fprintf(file, "#LOCK\n");
-    fprintf(file, " %d %d\n", QDATA.lock_waende, QDATA.lock_lasten);
-}
-
 // A file of the document that the new one could not replace was made from
 // earlier input. It is the user's and stays; the answer says that it does
 // not belong to this input (empty when nothing is there).
@@ -40,7 +34,7 @@ QString frueheren_nennen(const char *name, const QString &was)
         .arg(was, QString::fromLocal8Bit(name));
 }
 
-// The document (and the plan file it draws its plan into) that cal_Print
+// The document (and the plan file it draws its plan into) that Print_Dokument
 // could not write, as the answer says it; empty when both were written. A
 // caller must not take a utilisation for one that a document shows.
 QString dokument_fehlt()
@@ -63,15 +57,6 @@ QString dokument_fehlt()
                      (plan[0] ? frueheren_nennen(plan, QStringLiteral("Die Plandatei")) : QString());
     }
     return texte.join(QChar('\n'));
-}
-
-// The error form of the utilisation: -1.0, then the texts (code page 850)
-// laid out as the calculation's error texts are, a line feed first and one
-// after every message.
-void kein_ergebnis(FILE *file, const QByteArray &texte)
-{
-    fprintf(file, " -1.0\n");
-    fprintf(file, " %s\n", texte.constData());
 }
 
 // Why the calculation gives the caller no result, in the error texts'
@@ -98,16 +83,6 @@ QString kein_ergebnis_text(int nachweis_fehler, int err_vm)
     return text;
 }
 
-// The answer of a run that could not calculate at all; context holds the
-// texts in their layout.
-int fehlerantwort(FILE *file, void *context)
-{
-    fprintf(file, "#AUSNUTZUNG\n");
-    kein_ergebnis(file, *static_cast<const QByteArray *>(context));
-    lock_zeilen(file);
-    return 0;
-}
-
 // The exchange file's path, or empty when it may not be written: such a file
 // keeps its contents.
 std::string beschreibbar(const char *path)
@@ -121,6 +96,25 @@ std::string beschreibbar(const char *path)
     return datei;
 }
 
+// The whole answer into a's file, which then replaces the exchange file: the
+// largest utilisation of QDATA, or, where texte is given, -1.0 and the texts
+// (code page 850) laid out as the calculation's error texts are, a line
+// feed first and one after every message; then the lock state.
+int antwort_beenden(MIVE_ANTWORT *a, const QByteArray *texte)
+{
+    FILE *file = a->neu.file;
+    fprintf(file, "#AUSNUTZUNG\n");
+    if (texte) {
+        fprintf(file, " -1.0\n");
+        fprintf(file, " %s\n", texte->constData());
+    } else {
+        fprintf(file, " %lf\n", QDATA.ausnutzung_max);
+    }
+    fprintf(file, "#LOCK\n");
+    fprintf(file, " %d %d\n", QDATA.lock_waende, QDATA.lock_lasten);
+    return IFILE_NeuBeenden(&a->neu, 1) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 QByteArray MIVE_Antwort_Text(const QString &text)
@@ -132,12 +126,12 @@ QByteArray MIVE_Antwort_Text(const QString &text)
 
 int MIVE_Antwort_Fehler(const char *path, const QString &text)
 {
-    const std::string datei = beschreibbar(path);
-    if (datei.empty())
+    MIVE_ANTWORT a;
+    if (MIVE_Antwort_Beginnen(&a, path) != 0)
         return 1;
     // At most as long as the calculation's error texts may be.
-    QByteArray t = '\n' + MIVE_Antwort_Text(text).left(509) + '\n';
-    return IFILE_SchreibAtomar(datei.c_str(), fehlerantwort, &t) == 0 ? 0 : 1;
+    const QByteArray t = '\n' + MIVE_Antwort_Text(text).left(509) + '\n';
+    return antwort_beenden(&a, &t);
 }
 
 int MIVE_Antwort_Beginnen(MIVE_ANTWORT *a, const char *path)
@@ -157,12 +151,6 @@ int MIVE_Antwort_Beenden(MIVE_ANTWORT *a, int nachweis_fehler, int err_vm)
     if (!a->neu.file)
         return 1;
     const QString text = kein_ergebnis_text(nachweis_fehler, err_vm);
-    FILE *file = a->neu.file;
-    fprintf(file, "#AUSNUTZUNG\n");
-    if (!text.isEmpty())
-        kein_ergebnis(file, MIVE_Antwort_Text(text));
-    else
-        fprintf(file, " %lf\n", QDATA.ausnutzung_max);
-    lock_zeilen(file);
-    return IFILE_NeuBeenden(&a->neu, 1) == 0 ? 0 : 1;
+    const QByteArray texte = MIVE_Antwort_Text(text);
+    return antwort_beenden(a, text.isEmpty() ? nullptr : &texte);
 }

@@ -89,6 +89,19 @@ bool lies_aufruf(const std::string &zeile)
     return true;
 }
 
+// Line i (from 0) and the record it holds, as the messages name them.
+QString ort(size_t i, const QString &satz)
+{
+    return QStringLiteral("Zeile %1 (%2)").arg(QString::number(i + 1), satz);
+}
+
+// Where the file was cut: line i, in its record where it has one.
+QString ohne_zeilenende(size_t i, const QString &satz)
+{
+    return (satz.isEmpty() ? QStringLiteral("Zeile %1").arg(i + 1) : ort(i, satz)) +
+           QStringLiteral(" endet ohne Zeilenende: die Datei ist abgeschnitten.");
+}
+
 // The corners of a wall or a rectangle in the program's coordinates: a start
 // within the range of a wall's start, an end within that of a wall's end.
 struct Ecken {
@@ -154,17 +167,6 @@ private:
     {
         grund = text;
         return false;
-    }
-
-    static QString ort(size_t i, const QString &satz)
-    {
-        return QStringLiteral("Zeile %1 (%2)").arg(QString::number(i + 1), satz);
-    }
-
-    QString ohne_zeilenende(size_t i, const QString &satz) const
-    {
-        return (satz.isEmpty() ? QStringLiteral("Zeile %1").arg(i + 1) : ort(i, satz)) +
-               QStringLiteral(" endet ohne Zeilenende: die Datei ist abgeschnitten.");
     }
 
     // The record that line i would be in its block.
@@ -457,9 +459,7 @@ int MIVE_Datei_Lesen(const char *path)
     // unless it is cut, when the call may be what is missing.
     if (aufruf == zeilen.size())
         return abgeschnitten ? abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
-                                         unlesbar_text + QStringLiteral("Zeile %1 endet ohne Zeilenende: die "
-                                                                        "Datei ist abgeschnitten.")
-                                                             .arg(zeilen.size()))
+                                         unlesbar_text + ohne_zeilenende(zeilen.size() - 1, QString()))
                              : MIVE_DATEI_GELESEN;
     if (aufruf + 1 == zeilen.size() || !lies_aufruf(zeilen[aufruf + 1]))
         return abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
