@@ -1,5 +1,6 @@
-// Shear force and bending moment along the span of the plate: the walk over
-// the break points of the actions and the extremes between them.
+// Shear force, bending moment and axial force along the span of the plate:
+// the walk over the break points of the actions, the extremes between them
+// and the force of the more loaded chord.
 #include "model/feldverlauf.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void Feldverlauf::streckenkraft(double a, double b, double F)
         punktkraft(a, F);
         return;
     }
-    wirkungen_.push_back({a, b, F / (b - a), 0.0, 0.0});
+    wirkungen_.push_back({a, b, F / (b - a), 0.0, 0.0, 0.0});
 }
 
 void Feldverlauf::kraeftepaar(double a, double b, double T, double v_a, double v_b)
@@ -37,7 +38,7 @@ void Feldverlauf::kraeftepaar(double a, double b, double T, double v_a, double v
     if (!(b > a))
         return;
     const double dichte = T / (b - a);
-    wirkungen_.push_back({a, b, 0.0, dichte * v_a, dichte * (v_b - v_a) / (b - a)});
+    wirkungen_.push_back({a, b, 0.0, dichte * v_a, dichte * (v_b - v_a) / (b - a), dichte});
 }
 
 double Feldverlauf::q(double u) const
@@ -98,8 +99,8 @@ void Feldverlauf::rechnen()
 
     stuecke_.clear();
     stuecke_.reserve(stellen.size());
-    double V = V0_, M = M0_;
-    double p = 0, c0 = 0, c1 = 0;
+    double V = V0_, M = M0_, N = 0;
+    double p = 0, c0 = 0, c1 = 0, n = 0;
     int aktiv = 0;
     size_t naechster_punkt = 0, naechstes_ereignis = 0;
     for (size_t i = 0; i < stellen.size(); ++i) {
@@ -112,13 +113,14 @@ void Feldverlauf::rechnen()
             p += e.vorzeichen * e.w->p;
             c0 += e.vorzeichen * (e.w->m0 - e.w->m1 * e.w->a);
             c1 += e.vorzeichen * e.w->m1;
+            n += e.vorzeichen * e.w->n;
             aktiv += e.vorzeichen;
         }
         // Where nothing is spread any more, nothing is: no rounding left over.
         if (aktiv == 0)
-            p = c0 = c1 = 0;
+            p = c0 = c1 = n = 0;
         const double laenge = i + 1 < stellen.size() ? stellen[i + 1] - u : 0.0;
-        Stueck s{u, laenge, V, M, 0.0, 0.0, 0.0, 0.0, 0.0};
+        Stueck s{u, laenge, V, M, 0.0, 0.0, 0.0, 0.0, 0.0, N, 0.0};
         const double mitte = u + laenge / 2.0;
         if (laenge > 0 && mitte > 0.0 && mitte < L_) {
             s.q0 = q(u);
@@ -128,10 +130,12 @@ void Feldverlauf::rechnen()
             s.p = p;
             s.m0 = c0 + c1 * u;
             s.m1 = c1;
+            s.n = n;
         }
         stuecke_.push_back(s);
         V = s.V_bei(laenge);
         M = s.M_bei(laenge);
+        N = s.N_bei(laenge);
     }
 }
 
@@ -178,6 +182,15 @@ double Feldverlauf::M(double u) const
     const int i = stueck_ab(u);
     const Stueck &s = stuecke_[(size_t)i];
     return s.M_bei(std::min(std::max(u - s.u, 0.0), s.laenge));
+}
+
+double Feldverlauf::N(double u) const
+{
+    if (stuecke_.empty())
+        return 0.0;
+    const int i = stueck_ab(u);
+    const Stueck &s = stuecke_[(size_t)i];
+    return s.N_bei(std::min(std::max(u - s.u, 0.0), s.laenge));
 }
 
 double Feldverlauf::M_korr(double u, double R) const
@@ -271,4 +284,57 @@ double Feldverlauf::V_betrag_max(double a, double b) const
         }
     }
     return V;
+}
+
+Feldverlauf::Gurtkraft Feldverlauf::gurtkraft(double a, double b, double R, double R_c, double h, bool enden) const
+{
+    Gurtkraft g;
+    if (!(h > 0) || !(b >= a))
+        return g;
+    const double spanne = u1_ - u0_;
+    const double schraeg = spanne > 0 ? R / spanne : 0.0;
+    auto kraft = [&](double u) {
+        Gurtkraft k;
+        k.da = true;
+        k.u = u;
+        k.M = M(u) - R_c - schraeg * (u - u0_);
+        k.N = N(u);
+        k.F = std::fabs(k.M) / h + std::fabs(k.N) / 2.0;
+        return k;
+    };
+    auto nehmen = [&](const Gurtkraft &k) {
+        if (!g.da || k.F > g.F)
+            g = k;
+    };
+    if (enden) {
+        nehmen(kraft(a));
+        nehmen(kraft(b));
+    }
+    // Inside, the force of the chord has its maxima where the slope of the
+    // moment over h and that of the axial force over 2 cancel, |M| / h + |N|
+    // / 2 having a slope of (+-dM/du) / h + (+-n) / 2, or where a piece
+    // ends and a slope jumps. A candidate inside counts only where it is a
+    // maximum: the force falls on both sides.
+    const double eps = 1e-9 * std::max(1.0, std::fabs(u1_) + std::fabs(u0_));
+    const double schritt = 1e-6 * std::max(1.0, spanne);
+    auto innen = [&](double u) {
+        if (!(u > a + eps && u < b - eps))
+            return;
+        const Gurtkraft k = kraft(u);
+        const double toleranz = 1e-12 * std::max(1.0, k.F);
+        if (kraft(std::max(a, u - schritt)).F > k.F + toleranz || kraft(std::min(b, u + schritt)).F > k.F + toleranz)
+            return;
+        nehmen(k);
+    };
+    for (size_t i = (size_t)std::max(0, stueck_ab(a)); i < stuecke_.size() && stuecke_[i].u < b; ++i) {
+        const Stueck &s = stuecke_[i];
+        innen(s.u);
+        if (!(s.laenge > 0) || s.u + s.laenge <= a)
+            continue;
+        for (double seite : {-1.0, 1.0})
+            for (double t : vorzeichenwechsel(s.V + s.m0 - schraeg + seite * h * s.n / 2.0, s.p - s.q0 + s.m1,
+                                              -s.k / 2.0, s.laenge))
+                innen(s.u + t);
+    }
+    return g;
 }

@@ -1,7 +1,8 @@
-// Shear force and bending moment along the span of the plate under one load
-// case, the plate taken as a beam lying in its own plane: the load, the point
-// forces of the lines of walls, forces spread over a wall's length and the
-// couples of the wall forces across the span.
+// Shear force, bending moment and axial force along the span of the plate
+// under one load case, the plate taken as a beam lying in its own plane: the
+// load, the point forces of the lines of walls, forces spread over a wall's
+// length and the wall forces across the span, which bend the plate as
+// couples and stretch or compress it as axial forces.
 #pragma once
 
 #include <vector>
@@ -11,8 +12,9 @@
 // load runs linearly from q0 at u = 0 to qL at u = L and is 0 outside
 // [0, L]. Wall forces oppose the load: V(u) = forces left of u - load left
 // of u, M(u) = integral of (V + m), m the couple per metre of the forces
-// across the span about the reference line. Every value is exact: between
-// two break points V is a quadratic and M a cubic in u.
+// across the span about the reference line, N(u) = the forces across the
+// span left of u. Every value is exact: between two break points V is a
+// quadratic, M a cubic and N a straight line in u.
 class Feldverlauf {
 public:
     Feldverlauf() = default;
@@ -24,17 +26,23 @@ public:
     // A force F spread evenly over [a, b] (a wall along the span).
     void streckenkraft(double a, double b, double F);
     // A force T across the span spread evenly over [a, b], its lever arm
-    // about the reference line running linearly from v_a at a to v_b at b.
+    // about the reference line running linearly from v_a at a to v_b at b;
+    // it adds T to the axial force over [a, b].
     void kraeftepaar(double a, double b, double T, double v_a, double v_b);
     // Walks the span once every action is in.
     void rechnen();
 
     double anfang() const { return u0_; }
     double ende() const { return u1_; }
+    // -1 when u lies within tol of the span's start, +1 within tol of its
+    // end, else 0: a line of walls there stands on the plate's edge.
+    int am_rand(double u, double tol) const { return u - u0_ <= tol ? -1 : u1_ - u <= tol ? 1 : 0; }
     double V_vor(double u) const;   // just before u
     double V_nach(double u) const;  // just after u
     double M(double u) const;
     double q(double u) const;
+    // The axial force: the forces across the span left of u.
+    double N(double u) const;
     // The moment left over at the end of the span: R = M(u1).
     double rest() const { return M(u1_); }
     // The moment with the remainder R taken out linearly over the span, so
@@ -52,17 +60,35 @@ public:
     // The largest |V| on [a, b]: just after a, just before b, and inside.
     double V_betrag_max(double a, double b) const;
 
+    // The force of the more loaded chord where the two chords h apart share
+    // the moment M_w and the axial force: |M_w| / h + |N| / 2, with the
+    // moment M_w(u) = M(u) - R_c - R (u - u0) / (u1 - u0) (R = rest(), R_c =
+    // 0: corrected; R = 0, R_c = 0 or rest(): uncorrected, walked from the
+    // plate's start or from its far edge). The largest on [a, b] with its
+    // place, its moment and its axial force; with enden = false only where
+    // it has a local maximum strictly inside (a, b).
+    struct Gurtkraft {
+        bool da = false;
+        double u = -1;
+        double M = 0;
+        double N = 0;
+        double F = 0;
+    };
+    Gurtkraft gurtkraft(double a, double b, double R, double R_c, double h, bool enden) const;
+
 private:
     struct Wirkung {
-        double a, b, p, m0, m1;  // force density p, couple density m0 + m1 (u - a) on [a, b]
+        double a, b, p, m0, m1, n;  // force density p, couple density m0 + m1 (u - a), axial density n on [a, b]
     };
-    // One piece between two break points: V and M at its start (after the
-    // point forces there), the density of forces p, the load q0 + k t and the
-    // couple density m0 + m1 t, t = u - u.
+    // One piece between two break points: V, M and N at its start (after
+    // the point forces there), the density of forces p, the load q0 + k t,
+    // the couple density m0 + m1 t and the axial density n, t the distance
+    // from the piece's start.
     struct Stueck {
-        double u, laenge, V, M, p, q0, k, m0, m1;
+        double u, laenge, V, M, p, q0, k, m0, m1, N, n;
         double V_bei(double t) const;
         double M_bei(double t) const;
+        double N_bei(double t) const { return N + n * t; }
         double steigung(double t) const;  // dM/du
     };
     double u0_ = 0, u1_ = 0, L_ = 0, q0_ = 0, qL_ = 0, V0_ = 0, M0_ = 0;

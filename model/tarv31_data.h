@@ -41,7 +41,7 @@ enum {
     NW_FEHLER_WAENDE_Y = 2,            // too few walls in y
     NW_FEHLER_WAENDE_X = 3,            // too few walls in x
     NW_FEHLER_VERBINDUNGSMITTEL = 4,   // fastener design failed, code in err_vm
-    NW_FEHLER_TORSION = 5,             // torsion moment and polar moment 0
+    NW_FEHLER_MECHANISMUS = 5,         // the walls cannot hold the plate (text in mechanismus)
     NW_FEHLER_HEFF = 6,                // effective height not above 0
     NW_FEHLER_KMOD = 7,                // k_mod 0 for a load case
     NW_FEHLER_VM_ABMESSUNG = 8,        // fastener of diameter or length 0
@@ -171,20 +171,23 @@ struct Feld_Rand {
     QVector<Schnitt_Feld_erg> erg;
 };
 
-// Which moment of the strip results a chord check took as M_max,d.
+// Which moment of the strip results a chord check took as M_max,d: where
+// its section lies (at a line of walls or inside a strip) and whether the
+// moment there is the corrected one or the one without the correction.
 enum {
     GURT_MOMENT_KEINES = 0,  // no moment (all 0)
     GURT_MOMENT_ACHSE,       // M_a_korr at a line of walls
-    GURT_MOMENT_FELD_KORR,   // M_max_korr in a strip, after the closing correction
-    GURT_MOMENT_FELD,        // M_max in a strip, without the correction, walked from the plate's start
-    GURT_MOMENT_FELD_GEGEN   // the same walked from the far edge: M_max less the remainder
+    GURT_MOMENT_FELD_KORR,   // inside a strip, after the closing correction
+    GURT_MOMENT_FELD,        // inside a strip, without the correction, walked from the plate's start
+    GURT_MOMENT_FELD_GEGEN,  // the same walked from the far edge: M less the remainder
+    GURT_MOMENT_ACHSE_WEG    // at a line of walls, without the correction (either walk)
 };
 
 // Chord or edge-rib check of one load case.
 struct NW_Gurt {
     double sigma_c_d = 0;    // F_c,d / A [N/mm²]
     double F_c_d = 0;        // [N]
-    double M_max_d = 0;      // [kNm]
+    double M_max_d = 0;      // |M| at the section of the largest chord force [kNm]
     double k_c = 0;
     double beta_c = 0;
     double f_c0_k = 0;       // [N/mm²]
@@ -208,6 +211,11 @@ struct NW_Gurt {
     int gurte = 0;           // 1 chords, 0 edge ribs
     int hebel_grund = 0;     // what limits h_eff: GURT_HEBEL_...
     int moment_art = GURT_MOMENT_KEINES;  // which moment of the strips M_max_d is
+    // The plate's axial force at that section, which the two chords share
+    // (the forces across the span of the walls before it) [kN], and where
+    // the section lies along the span [m]; F_c,d = M / h_eff + |N| / 2.
+    double N_d = 0;
+    double lage = 0;
     // The strip of M_max_d: the index of the line it follows in the strip
     // vector; -1 the part of the plate before the first line (with a kind
     // other than GURT_MOMENT_KEINES), the last line's index the part after it.
@@ -315,6 +323,10 @@ public:
     double e_xs = 0, e_ys = 0;    // its distance from the plate's middle [m]
     double summe_cy = 0, summe_cx = 0;
     double I_p = 0;               // polar moment of the weights about (x_s, y_s)
+    // Why the walls cannot hold the plate (all parallel, all through one
+    // point, too few, or so nearly so that their forces run away); empty
+    // when they can. Set by the wall shares.
+    QString mechanismus;
     double k_v1 = 0, k_v2 = 0;    // panel factors of the last diaphragm check
 
     // Plate, ribs and sheathing
@@ -491,9 +503,9 @@ public:
     void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
     void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
     static double cal_x_maxM(double l, double s, double t, double V);
-    // Closing correction of the strip moments of one vector (L: the plate's
-    // extent along it).
-    void cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L);
+    // Closing correction of the strip moments of one vector, over the span
+    // its shear and moment were walked.
+    void cal_feld_korrektur(QVector<Schnitt_Feld> &felder);
 
     // Sheathing fasteners.
     void init_Parameter(int kled);
@@ -644,6 +656,9 @@ public slots:
     void Print_Programmende();
     void Start_OliPrint();
     void Print_OliPrint();
+    // The wall shares of a load-distribution model: 0 done, 2 nothing
+    // holds the plate in y, 1 nothing in x, 3 the walls cannot hold it
+    // (mechanismus says why).
     int cal_para_waende(int last_verteilung);
     int cal_para_waende();
     void NAD_Select();
@@ -661,12 +676,17 @@ void NAD_Zeiger_Setzen();
 
 // The error texts of a calculation: a line feed, then one line per set bit.
 QString get_error_messages(int nachweis_fehler, int err_vm);
-// The text of one error bit 0..3 or 5..10 (empty for any other bit); bit 10
-// gives the general text, the walls it concerns stand in wand_fehler_texte.
+// The text of one error bit 0..3 or 5..10 (empty for any other bit); bits 5
+// and 10 give the general text, the model's own reasons stand in
+// nachweis_fehler_zeilen.
 QString nachweis_fehler_text(int bit);
 // The lines of error bit 10 for a model: one per impossible wall, or the
 // general text when the model names none.
 QStringList wand_fehler_texte(const TARV31_DATA &m);
+// The lines of any error bit from 5 on for a model: those of the walls that
+// cannot exist, the reason why the walls cannot hold the plate, or the
+// bit's text.
+QStringList nachweis_fehler_zeilen(const TARV31_DATA &m, int bit);
 // A fastener error text of code page 850 made readable (German letters, the
 // implies sign as '>', the diameter sign as 'Ø') and wrapped at blanks into
 // lines below 500 characters, each ending with a line feed.

@@ -96,21 +96,20 @@ static void Print_Knicken(FILE *file, const TARV31_DATA &m, const std::vector<st
     t.schreiben(file, 0);
 }
 
-// Where the chord check of load case i found its moment, as the strip table
-// of that load case shows it: the primed moment at a line ("M' 2x"), the
-// largest moment of a strip with or without the closing correction ("Mmax'
-// 1x", "Mmax 1x"); strip 0 lies before the first line, strip n after the
-// last.
+// Where the chord check of load case i found its section, as the strip
+// table of that load case shows it: at a line ("M' 2x", or "M 2x" for the
+// moment without the closing correction) or inside a strip ("M' Feld 1x",
+// "M Feld 1x"); strip 0 lies before the first line, strip n after the last.
 static std::string gurt_moment(const TARV31_DATA &m, const NW_Gurt &g, int i)
 {
-    // Without the correction the larger of both walks, as the strip table
-    // prints it.
-    static const char *const ART[5] = {"-", "M'", "Mmax'", "Mmax", "Mmax"};
-    if (g.moment_art <= GURT_MOMENT_KEINES || g.moment_art > GURT_MOMENT_FELD_GEGEN ||
-        (g.moment_linie < 0 && g.moment_art == GURT_MOMENT_ACHSE))
-        return ART[0];
+    if (g.moment_art <= GURT_MOMENT_KEINES || g.moment_art > GURT_MOMENT_ACHSE_WEG)
+        return "-";
+    const bool achse = g.moment_art == GURT_MOMENT_ACHSE || g.moment_art == GURT_MOMENT_ACHSE_WEG;
+    if (achse && g.moment_linie < 0)
+        return "-";
+    const bool korr = g.moment_art == GURT_MOMENT_ACHSE || g.moment_art == GURT_MOMENT_FELD_KORR;
     const char *richtung = i < m.lasten.size() ? (m.lasten[i].richtung == 0 ? "x" : "y") : "";
-    return std::string(ART[g.moment_art]) + " " + std::to_string(g.moment_linie + 1) + richtung;
+    return std::string(korr ? "M'" : "M") + (achse ? " " : " Feld ") + std::to_string(g.moment_linie + 1) + richtung;
 }
 
 static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
@@ -130,19 +129,28 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
     const int n = m.nw_gurte.size();
     const std::vector<std::string> lk = druck_lastnamen(m, n);
     std::vector<std::string> quelle;
-    DruckTabelle t(11, n);
+    // The single-span model has no force across the span: no axial force.
+    const bool einfeld = m.last_verteilung == VERTEILUNG_EINFELD;
+    const int c = einfeld ? 0 : 2;
+    DruckTabelle t(11 + c, n);
     double *M = t.zahl(1, "M╬\\max,d╬r", "kNm", 8, 3);
-    double *h = t.zahl(3, "h╬\\eff╬r", "m", 7, 3);
-    double *F = t.zahl(4, "F╬\\c,d╬r", "kN", 8, 3);
-    double *sigma = t.zahl(5, "╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 3);
-    double *k_c = t.zahl(6, "k╬\\c╬r", "-", 7, 3);
-    double *k_mod = t.zahl(7, "k╬\\mod╬r", "-", 7, 3);
-    double *f_c = t.zahl(8, "f╬\\c0,d╬r", "N/mm╬/2╬r", 8, 3);
-    double *f_t = t.zahl(9, "f╬\\t0,d╬r", "N/mm╬/2╬r", 8, 3);
-    double *u = t.zahl(10, "u", "-", 7, 3);
+    double *N = einfeld ? nullptr : t.zahl(2, "N╬\\d╬r", "kN", 8, 3);
+    double *bei = einfeld ? nullptr : t.zahl(4, "bei", "m", 7, 3);
+    double *h = t.zahl(3 + c, "h╬\\eff╬r", "m", 7, 3);
+    double *F = t.zahl(4 + c, "F╬\\c,d╬r", "kN", 8, 3);
+    double *sigma = t.zahl(5 + c, "╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 3);
+    double *k_c = t.zahl(6 + c, "k╬\\c╬r", "-", 7, 3);
+    double *k_mod = t.zahl(7 + c, "k╬\\mod╬r", "-", 7, 3);
+    double *f_c = t.zahl(8 + c, "f╬\\c0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *f_t = t.zahl(9 + c, "f╬\\t0,d╬r", "N/mm╬/2╬r", 8, 3);
+    double *u = t.zahl(10 + c, "u", "-", 7, 3);
     for (int i = 0; i < n; ++i) {
         const NW_Gurt &g = m.nw_gurte[i];
         M[i] = g.M_max_d;
+        if (!einfeld) {
+            N[i] = g.N_d;
+            bei[i] = g.lage;
+        }
         quelle.push_back(gurt_moment(m, g, i));
         h[i] = g.h_eff;
         F[i] = g.F_c_d / 1000.0;
@@ -155,13 +163,16 @@ static void Print_Gurte(FILE *file, const TARV31_DATA &m, Urteil &urteil)
         urteil.zaehlen(g.eta);
     }
     t.text(0, "LK", 4, 0, lk);
-    t.text(2, "aus", 4, 0, quelle);
+    t.text(einfeld ? 2 : 3, "aus", 4, 0, quelle);
     t.schreiben(file, 0);
-    if (n > 0)
-        OliTxtZeile(file, m.last_verteilung == VERTEILUNG_EINFELD
-                              ? "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse, Mmax' im Feld"
-                              : "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse nach der Korrektur, "
-                                "Mmax im Feld ohne, Mmax' mit der Korrektur");
+    if (n > 0 && einfeld)
+        OliTxtZeile(file, "M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse, Mmax' im Feld");
+    else if (n > 0) {
+        OliTxtZeile(file, "F╬\\c,d╬r = M╬\\max,d╬r / h╬\\eff╬r + |N╬\\d╬r| / 2 an der Stelle (bei) ihres größten "
+                          "Werts: die Gurte tragen das Moment als Kräftepaar und die Normalkraft je zur Hälfte");
+        OliTxtZeile(file, "N╬\\d╬r: Summe der Wandkräfte quer zur Spannrichtung vor der Stelle; M' mit, M ohne die "
+                          "Korrektur (der größere Betrag der Wege vom Tafelanfang und vom Tafelende)");
+    }
     for (int i = 0; i < n; ++i)
         Print_Hebelarm(file, m, i, lk[(size_t)i]);
     Print_Knicken(file, m, lk);
@@ -232,7 +243,7 @@ static void Print_Scheibe_Lastfall(FILE *file, const TARV31_DATA &m, int i, cons
     else
         OliTxtZeile(file,
                     ok ? "ê Ausnutzung: U╬\\0╬r = %.2lf ê ╬bU = %.2lf Nachweis erfüllt╬r"
-                       : "ê Ausnutzung: u╬\\0d╬r = %.2lf ê ╬bu = %.2lf Nachweis nicht erfüllt!!!╬r",
+                       : "ê Ausnutzung: U╬\\0╬r = %.2lf ê ╬bU = %.2lf Nachweis nicht erfüllt!!!╬r",
                     R.U_0, R.U);
     urteil.zaehlen(R.U);
     urteil.nicht_erfuellt |= !ok;
@@ -472,13 +483,11 @@ int TARV31_DATA::Print_Error(FILE *file, int nachweis_fehler, int err_vm)
     if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL) || err_vm != 0)
         OliTxtZeile(file, "%s", druck_zeilentext(get_error_text(err_vm)).c_str());
     // Values the calculation could not divide by, each with its own text.
-    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit) {
+    for (int bit = NW_FEHLER_MECHANISMUS; bit < NW_FEHLER_ANZAHL; ++bit) {
         if (!Bit_Test(nachweis_fehler, bit))
             continue;
         // Each impossible wall on a line of its own.
-        const QStringList zeilen =
-            bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(*this) : QStringList{nachweis_fehler_text(bit)};
-        for (const QString &z : zeilen)
+        for (const QString &z : nachweis_fehler_zeilen(*this, bit))
             OliTxtZeile(file, "%s", druck_zeilentext(z).c_str());
     }
     return 0;

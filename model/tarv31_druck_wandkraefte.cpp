@@ -80,17 +80,35 @@ static double lage_der_achse(const Schnitt_Feld &f, int in_x)
     return in_x ? f.y0 : f.x0;
 }
 
+// An oblique wall that acts along its axis in the model: in the wall-length
+// models, where it has a weight.
+static bool schraeg_in_achse(const TARV31_DATA &m, const Wand &w)
+{
+    return m.last_verteilung != VERTEILUNG_EINFELD && w.get_richtung() == WAND_SCHRAEG &&
+           (w.anteil_x != 0.0 || w.anteil_y != 0.0 || w.anteil_tx != 0.0 || w.anteil_ty != 0.0);
+}
+
+static bool mit_schraegen(const TARV31_DATA &m)
+{
+    for (const Wand &w : m.waende)
+        if (schraeg_in_achse(m, w))
+            return true;
+    return false;
+}
+
 // The walls along the load with their shares, and those across it with their
 // torsion shares, where torsion is shared out over the whole plate. In the
-// detailed report a wall across the load is listed once more with its design
-// force, in a column of its own direction: every column holds forces of one
-// direction, as its title says. An oblique wall, which has both, shows both.
+// detailed report, and wherever an oblique wall couples the directions, a
+// wall across the load is listed once more with its design force, in a
+// column of its own direction: every column holds forces of one direction,
+// as its title says. An oblique wall, which has both, shows both; its weight
+// and lever arm are those of its axis, which a line below the table gives.
 static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
 {
     const bool steifigkeit = m.last_verteilung == VERTEILUNG_STEIFIGKEITEN;
-    const bool ausfuehrlich = m.druck_i[1] != 0;
+    const bool quer_spalte = m.druck_i[1] != 0 || mit_schraegen(m);
     // weight, position, lever arm, F_w, F_dM, F_dM across, F_vd, [F_vd across]
-    const bool spalte[8] = {true, true, true, true, true, true, true, ausfuehrlich};
+    const bool spalte[8] = {true, true, true, true, true, true, true, quer_spalte};
     std::vector<std::string> nr;
     std::vector<std::vector<double>> z(8);
     auto zeile = [&](const Wand &w, const std::vector<double> &werte) {
@@ -103,21 +121,23 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         const double laengs = in_x ? w.get_lx(1.0) : w.get_ly(1.0);
         const double quer = in_x ? w.get_ly(1.0) : w.get_lx(1.0);
         const double quer_anteil = in_x ? F.F_y_dMx : F.F_x_dMy;
+        // The design force across the load: the torsion share, and where an
+        // oblique wall couples the directions the share of that too.
+        const double quer_kraft = in_x ? F.F_vyd : F.F_vxd;
+        const bool schraeg = schraeg_in_achse(m, w);
         if (laengs > 0.0001) {
             // The lever arm as its title reads it: position minus centre.
             const double lage = in_x ? w.get_yi(1.0) : w.get_xi(1.0);
-            const double hebel = lage - (in_x ? m.y_s : m.x_s);
+            const double hebel = schraeg ? STRICHE : lage - (in_x ? m.y_s : m.x_s);
             // The weight of the wall in its share: its length, or in the
             // stiffness model the stiffness handed over.
-            const double gewicht = steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
+            const double gewicht = schraeg ? STRICHE : steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
             // An oblique wall also takes a force across the load: its design
             // force of that direction stands beside its share below.
-            const double quer_kraft = quer > 0.0001 ? (in_x ? F.F_vyd : F.F_vxd) : STRICHE;
             zeile(w, {gewicht, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
-                      in_x ? F.F_vxd : F.F_vyd, quer_kraft});
-        } else if (ausfuehrlich && quer > 0.0001) {
-            // Across the load the torsion share is the wall's whole design force.
-            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil});
+                      in_x ? F.F_vxd : F.F_vyd, quer > 0.0001 ? quer_kraft : STRICHE});
+        } else if (quer_spalte && quer > 0.0001) {
+            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_kraft});
         }
         if (quer > 0.0001)
             zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil, STRICHE, STRICHE});
@@ -139,6 +159,22 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         t.zahl(c++, titel[i], einheit[i], k ? 9 : 7, k ? 2 : 3, z[(size_t)i].data());
     }
     t.schreiben(file, 0);
+    // An oblique wall with what it acts with: its axis, its weight, the
+    // distance of its line of action from the centre, and its force along
+    // the axis with the two components the table shows.
+    for (const Wand &w : m.waende) {
+        if (!schraeg_in_achse(m, w))
+            continue;
+        const WANDKRAEFTE F = k < w.kraefte.size() ? w.kraefte[k] : WANDKRAEFTE();
+        const double l = w.get_length(1.0);
+        const double cx = (w.get_xe(1.0) - w.get_xa(1.0)) / l, cy = (w.get_ye(1.0) - w.get_ya(1.0)) / l;
+        const double r_abstand = (w.get_xi(1.0) - m.x_s) * cy - (w.get_yi(1.0) - m.y_s) * cx;
+        OliTxtZeile(file,
+                    "Wand %d schräg, wirkt in ihrer Achse (cos = %.3lf, sin = %.3lf) mit l = %.3lf m, Abstand ihrer "
+                    "Wirkungslinie vom Schwerpunkt r = %.3lf m: F = %.3lf kN ê F╬\\x╬r = %.3lf kN, F╬\\y╬r = "
+                    "%.3lf kN",
+                    w.get_num(), cx, cy, l, r_abstand, F.F_vxd * cx + F.F_vyd * cy, F.F_vxd, F.F_vyd);
+    }
 }
 
 // The single-span model has no torsion and no shares of the whole plate: each
@@ -242,8 +278,24 @@ static double beide_wege(double M, double R)
     return std::fabs(M - R) > std::fabs(M) * (1.0 + 1e-9) + 1e-12 ? M - R : M;
 }
 
+// The same at a line: a line on the plate's edge, where the plate ends free,
+// has the moment of the walk that starts there; the other walk brings only
+// the remainder to it.
+static double beide_wege_an_linie(const Feldverlauf *v, double u, double M, double R)
+{
+    const int rand = v ? v->am_rand(u, WAND_TOLERANZ) : 0;
+    return rand < 0 ? M : rand > 0 ? M - R : beide_wege(M, R);
+}
+
+// Whether the part of the plate beyond an outer line is a strip of its own:
+// a line within the alignment tolerance of the edge stands on it.
+static bool rand_feld(const Feld_Rand &rand, int k)
+{
+    return k < rand.erg.size() && rand.breite > WAND_TOLERANZ;
+}
+
 static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k,
-                         const Richtung &r, int last_verteilung)
+                         const Richtung &r, int last_verteilung, const Feldverlauf *v, bool in_x)
 {
     const int n = felder.size();
     if (n == 0)
@@ -257,8 +309,8 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
         achse.push_back(std::move(a));
         feld.push_back(std::move(f));
         int c = 0;
-        for (double v : werte)
-            z[c++].push_back(v);
+        for (double w : werte)
+            z[c++].push_back(w);
     };
     auto feldzeile = [&](int nr, const Schnitt_Feld_erg &e) {
         const bool max = !(e.x_max < 0.0), max_korr = !(e.x_max_korr < 0.0);
@@ -266,16 +318,18 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
               {STRICHE, STRICHE, STRICHE, e.V_l, e.V_r, max ? beide_wege(e.M_max, R) : STRICHE, max ? e.x_max : STRICHE,
                max_korr ? e.M_max_korr : STRICHE, max_korr ? e.x_max_korr : STRICHE});
     };
-    if (k < rand[0].erg.size() && rand[0].breite > 0)
+    if (rand_feld(rand[0], k))
         feldzeile(0, rand[0].erg[k]);
     for (int i = 0; i < n; ++i) {
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
+        const double u = lage_der_achse(felder[i], in_x);
         zeile(std::to_string(i + 1) + r.suffix, "-",
-              {e.A, beide_wege(e.M_a, R), e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE});
+              {e.A, beide_wege_an_linie(v, u, e.M_a, R), e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE,
+               STRICHE});
         if (i + 1 < n)
             feldzeile(i + 1, e);
     }
-    if (k < rand[1].erg.size() && rand[1].breite > 0)
+    if (rand_feld(rand[1], k))
         feldzeile(n, rand[1].erg[k]);
     const int rows = (int)achse.size();
     DruckTabelle t(momente ? 11 : 8, rows);
@@ -331,6 +385,9 @@ static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
                         "M mit den Kräften quer zur Spannrichtung (%s) als Kräftepaar um %s = %.3lf m (Tafelmitte), "
                         "über die Länge ihrer Wände verteilt",
                         r.F_vd_quer, v, 0.5 * (in_x ? m.Tafel_b : m.Tafel_h));
+        if (quer)
+            OliTxtZeile(file, "ihre Summe vor einem Schnitt ist dort die Normalkraft N der Scheibe, die die Gurte je zur "
+                              "Hälfte tragen");
         const Feldverlauf *verlauf = k < (in_x ? m.verlauf_y : m.verlauf_x).size()
                                          ? &(in_x ? m.verlauf_y : m.verlauf_x)[k]
                                          : nullptr;
@@ -348,12 +405,27 @@ static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         } else
             OliTxtZeile(file, "Wandkräfte und Last im Gleichgewicht: Querkraft und Moment am Tafelende null, M' = M");
     }
-    if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0)
+    if (n > 0 && rand_feld(rand[0], k))
         OliTxtZeile(file, "Feld 0%s: vom Tafelrand %s = %.3lf m bis Achse 1%s", r.suffix, u,
                     lage_der_achse(felder.first(), in_x) - rand[0].breite, r.suffix);
-    if (n > 0 && k < rand[1].erg.size() && rand[1].breite > 0)
+    if (n > 0 && rand_feld(rand[1], k))
         OliTxtZeile(file, "Feld %d%s: von Achse %d%s bis zum Tafelrand %s = %.3lf m", n, r.suffix, n, r.suffix, u,
                     lage_der_achse(felder.last(), in_x) + rand[1].breite);
+    // A shear larger inside a strip than at both its ends, where the load
+    // changes its sign there: the sheathing is checked for it, so the
+    // reader finds it here.
+    auto innen = [&](int nr, const Schnitt_Feld_erg &e) {
+        if (e.V_max > std::max(std::fabs(e.V_l), std::fabs(e.V_r)) + 5e-4)
+            OliTxtZeile(file, "Feld %d%s: größte Querkraft im Feld |V| = %.3lf kN (Vorzeichenwechsel der Last)", nr,
+                        r.suffix, e.V_max);
+    };
+    if (n > 0 && rand_feld(rand[0], k))
+        innen(0, rand[0].erg[k]);
+    for (int j = 0; j + 1 < n; ++j)
+        if (k < felder[j].erg.size())
+            innen(j + 1, felder[j].erg[k]);
+    if (n > 0 && rand_feld(rand[1], k))
+        innen(n, rand[1].erg[k]);
 }
 
 // The kind of a load as its name (or an earthquake's duration class) gives
@@ -376,12 +448,22 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
     // m³, the stiffnesses handed over (kN/m) give kNm.
     if (einfeld)
         einfeld_kopf(file, m);
-    else
+    else {
+        // The model without the geometric eccentricity has it all the same:
+        // it is printed with the note that the model leaves it out.
+        const bool ohne = m.last_verteilung == VERTEILUNG_LAENGEN;
         OliTxtZeile(file,
                     "x╬\\s╬r = %.3lf m, y╬\\s╬r = %.3lf m, I╬\\p╬r = %.2lf %s, e╬\\x,s╬r = %.3lf m, e╬\\y,s╬r = "
-                    "%.3lf m (Exzentrizität der Wände)",
-                    m.x_s, m.y_s, m.I_p, m.last_verteilung == VERTEILUNG_STEIFIGKEITEN ? "kNm" : "m╬/3╬r", m.e_xs,
-                    m.e_ys);
+                    "%.3lf m (Exzentrizität der Wände%s)",
+                    m.x_s, m.y_s, m.I_p, m.last_verteilung == VERTEILUNG_STEIFIGKEITEN ? "kNm" : "m╬/3╬r",
+                    ohne ? m.x_s - 0.5 * m.Tafel_b + 0.0 : m.e_xs, ohne ? m.y_s - 0.5 * m.Tafel_h + 0.0 : m.e_ys,
+                    ohne ? ", im Modell ohne geometrische Exzentrizität nicht angesetzt" : "");
+        if (mit_schraegen(m)) {
+            OliTxtZeile(file, "Jede Wand wirkt in ihrer Achse, die schrägen koppeln x und y: (x╬\\s╬r; y╬\\s╬r) ist "
+                              "der Punkt, um den sich die Platte unter einer Last durch ihn nicht dreht;");
+            OliTxtZeile(file, "I╬\\p╬r = Summe l r╬/2╬r mit r dem Abstand der Wirkungslinie einer Wand von ihm");
+        }
+    }
     if (druck_mive_geaendert(m, m.lock_lasten, 1 << 2))
         OliTxtZeile(file, "╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!");
     const std::vector<std::string> lk = druck_lastnamen(m);
@@ -402,7 +484,9 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
             OliTxtZeile(file, r.zeile2, last.w, last.e, last.w_l, last.w_r, last.moment);
             wand_tabelle(file, m, k, in_x, r);
         }
-        feld_tabelle(file, in_x ? m.felder_y : m.felder_x, in_x ? m.rand_y : m.rand_x, k, r, m.last_verteilung);
+        const QVector<Feldverlauf> &verlauf = in_x ? m.verlauf_y : m.verlauf_x;
+        feld_tabelle(file, in_x ? m.felder_y : m.felder_x, in_x ? m.rand_y : m.rand_x, k, r, m.last_verteilung,
+                     k < verlauf.size() ? &verlauf[k] : nullptr, in_x);
         feld_legende(file, m, k, in_x, r);
     }
 }

@@ -2,14 +2,14 @@
 // strips, the load values of every load case, the forces of the walls and
 // the shear forces and moments of the strips, and their closing correction.
 //
-// In the wall-length and stiffness models every wall that takes a share of a
-// load enters the statics of the span where it stands: the walls across the
-// span as the lines' point forces, an oblique wall with its force in the
-// load's direction as a line at its centre, and every force across the span
-// (the torsion of the walls along the span, the other component of an
-// oblique wall) as a couple about the plate's middle spread over the length
-// of its wall. Where the wall forces balance the load, shear and moment close
-// at the far edge by themselves.
+// In the wall-length and stiffness models every wall enters the statics of
+// the span where it stands, with its force along its own axis: the walls
+// across the span as the lines' point forces, an oblique wall with its
+// component in the load's direction as a line at its centre, and every force
+// across the span (the walls along the span, the other component of an
+// oblique wall) as a couple about the plate's middle and an axial force,
+// both spread over the length of its wall. Where the wall forces balance the
+// load, shear and moment close at the far edge by themselves.
 #include "model/tarv31_data.h"
 
 #include <algorithm>
@@ -318,25 +318,18 @@ static Feldverlauf baue_verlauf(const TARV31_DATA &m, const QVector<Schnitt_Feld
     double u0, u1;
     spanne(m, in_x, &u0, &u1);
     Feldverlauf v(u0, u1, L, last.w_l, last.w_r);
-    QVector<bool> auf_linie(m.waende.size(), false);
-    for (const Schnitt_Feld &f : felder) {
+    // Every force in the load's direction is a line's: a wall acts along
+    // its own axis, and a wall along the span has none in it.
+    for (const Schnitt_Feld &f : felder)
         v.punktkraft(lage(m, felder, f), summe_wandkraft(m, f, in_x, k));
-        for (int i : f.waende)
-            if (i >= 0 && i < auf_linie.size())
-                auf_linie[i] = true;
-    }
     for (int i = 0; i < m.waende.size(); ++i) {
         const Wand &w = m.waende[i];
         if (k >= w.kraefte.size())
             continue;
         const WANDKRAEFTE &F = w.kraefte[k];
-        // The force in the load's direction and the one across the span.
-        const double P = in_x ? F.F_vyd : F.F_vxd, T = in_x ? F.F_vxd : F.F_vyd;
+        // The force across the span.
+        const double T = in_x ? F.F_vxd : F.F_vyd;
         const double a = in_x ? w.xa : w.ya, b = in_x ? w.xe : w.ye;
-        // A wall along the span that is not quite straight takes a little of
-        // the load's direction too: spread along it, like its length.
-        if (!auf_linie[i] && P != 0.0)
-            v.streckenkraft(a, b, P);
         // Lever arms about the plate's middle, the line about which the
         // chords on both edges take the moment alike.
         if (T != 0.0)
@@ -436,8 +429,9 @@ static void einfeld_rand(TARV31_DATA &m, QVector<Schnitt_Feld> &felder, Feld_Ran
     }
 }
 
-// An oblique wall that takes a share of the loads along a vector's lines
-// stands there as a line of its own at its centre.
+// An oblique wall that takes a share of the loads acts along its axis, with
+// a component along both vectors' lines: in each it stands as a line of its
+// own at its centre.
 static void schraege_linien(TARV31_DATA &m)
 {
     if (m.last_verteilung == VERTEILUNG_EINFELD)
@@ -446,14 +440,15 @@ static void schraege_linien(TARV31_DATA &m)
         const Wand &w = m.waende[i];
         if (w.richtung != WAND_SCHRAEG)
             continue;
+        if (w.anteil_x == 0.0 && w.anteil_y == 0.0 && w.anteil_tx == 0.0 && w.anteil_ty == 0.0 &&
+            w.anteil_x_quer == 0.0 && w.anteil_y_quer == 0.0)
+            continue;
         Schnitt_Feld f;
         f.waende.append(i);
         f.x0 = w.get_xi(1.0);
         f.y0 = w.get_yi(1.0);
-        if (w.anteil_y != 0.0 || w.anteil_ty != 0.0)
-            m.felder_x.append(f);
-        if (w.anteil_x != 0.0 || w.anteil_tx != 0.0)
-            m.felder_y.append(f);
+        m.felder_x.append(f);
+        m.felder_y.append(f);
     }
 }
 
@@ -564,10 +559,8 @@ static void korrigiere(Schnitt_Feld_erg &r, const Feldverlauf &v, double u, doub
     r.M_max_korr = e.da ? e.M : -1;
 }
 
-void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder, double L)
+void TARV31_DATA::cal_feld_korrektur(QVector<Schnitt_Feld> &felder)
 {
-    // The span is the one the shear and moment were walked over.
-    (void)L;
     const int n = felder.size();
     if (n == 0)
         return;

@@ -1,10 +1,12 @@
-// Chords and edge ribs: the compression and tension that the bending of the
-// diaphragm puts into the chords (ribs along the load) or the edge ribs
-// (ribs across it), with the buckling check on request, per load case.
+// Chords and edge ribs: the compression and tension that the bending and the
+// axial force of the diaphragm put into the chords (ribs along the load) or
+// the edge ribs (ribs across it), with the buckling check on request, per
+// load case.
 #include "model/tarv31_data.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/bitflag.h"
 #include "checks/knicken.h"
@@ -14,53 +16,120 @@
 #include "materials/holzkennwerte.h"
 #include "model/nw_hilfen.h"
 
-// Largest moment of the strips of a vector for load case k: the corrected
-// moments at the lines and, within the strips and the parts of the plate
-// before the first and after the last line, the largest corrected moment and
-// the uncorrected one, walked from either end of the span (M_max from the
-// plate's start, M_max - R from its far edge, R the moment left over there).
-// The chord force is the corrected moment over the lever arm; the uncorrected
-// maximum stays as a floor where it is the larger, the larger of both walks
-// so that it does not depend on the end the plate was entered from. The
-// check keeps which of them it was and where, for the document; of values
-// equal but for rounding the one met first is named.
-static void groesstes_moment(const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k, NW_Gurt &g)
+// Where a section at u lies among the lines of a vector: the index of the
+// line it stands on (auf), or of the line before the strip it lies in (-1
+// before the first line).
+static int linie_bei(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, double u, bool *auf)
 {
-    g.M_max_d = 0;
-    g.moment_art = GURT_MOMENT_KEINES;
-    g.moment_linie = -1;
-    auto nehmen = [&](double M, int art, int j) {
-        const double betrag = std::fabs(M);
-        if (!(betrag > g.M_max_d))
-            return;
-        if (betrag > g.M_max_d * (1.0 + 1e-9) + 1e-12) {
-            g.moment_art = art;
-            g.moment_linie = j;
+    const bool in_x = &felder == &m.felder_x;
+    int j = -1;
+    *auf = false;
+    for (int i = 0; i < felder.size(); ++i) {
+        const double l = in_x ? felder[i].x0 : felder[i].y0;
+        if (std::fabs(u - l) <= 1e-9 * std::max(1.0, std::fabs(l))) {
+            *auf = true;
+            return i;
         }
-        g.M_max_d = betrag;
+        if (l < u)
+            j = i;
+    }
+    return j;
+}
+
+// The largest chord force of load case k in the single-span model: its
+// strips end at 0, the cantilevers beyond the outer lines bend the plate at
+// those lines. Nothing acts across the span, so there is no axial force.
+static void einfeld_gurtkraft(const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, bool in_x, int k,
+                              NW_Gurt &g)
+{
+    auto nehmen = [&](double M, int art, int j, double u) {
+        if (!(std::fabs(M) > g.M_max_d * (1.0 + 1e-9) + 1e-12))
+            return;
+        g.M_max_d = std::fabs(M);
+        g.moment_art = art;
+        g.moment_linie = j;
+        g.lage = u;
     };
     const int n = felder.size();
-    const double R = k < rand[1].erg.size() ? rand[1].erg[k].M_e : 0.0;
-    auto feld = [&](const Schnitt_Feld_erg &r, int j) {
-        if (r.x_max_korr >= 0)
-            nehmen(r.M_max_korr, GURT_MOMENT_FELD_KORR, j);
-        if (r.x_max >= 0) {
-            nehmen(r.M_max, GURT_MOMENT_FELD, j);
-            nehmen(r.M_max - R, GURT_MOMENT_FELD_GEGEN, j);
-        }
-    };
-    if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0)
-        feld(rand[0].erg[k], -1);
     for (int j = 0; j < n; ++j) {
         if (k >= felder[j].erg.size())
             continue;
         const Schnitt_Feld_erg &r = felder[j].erg[k];
-        nehmen(r.M_a_korr, GURT_MOMENT_ACHSE, j);
-        if (j < n - 1)
-            feld(r, j);
+        const double u = in_x ? felder[j].x0 : felder[j].y0;
+        nehmen(r.M_a_korr, GURT_MOMENT_ACHSE, j, u);
+        if (j < n - 1 && r.x_max_korr >= 0)
+            nehmen(r.M_max_korr, GURT_MOMENT_FELD_KORR, j, u + r.x_max_korr);
     }
-    if (n > 0 && k < rand[1].erg.size() && rand[1].breite > 0)
-        feld(rand[1].erg[k], n - 1);
+    if (n > 0 && k < rand[0].erg.size() && rand[0].breite > 0 && rand[0].erg[k].x_max_korr >= 0) {
+        const double u = (in_x ? felder[0].x0 : felder[0].y0) - rand[0].breite;
+        nehmen(rand[0].erg[k].M_max_korr, GURT_MOMENT_FELD_KORR, -1, u + rand[0].erg[k].x_max_korr);
+    }
+    if (n > 0 && k < rand[1].erg.size() && rand[1].breite > 0 && rand[1].erg[k].x_max_korr >= 0) {
+        const double u = in_x ? felder[n - 1].x0 : felder[n - 1].y0;
+        nehmen(rand[1].erg[k].M_max_korr, GURT_MOMENT_FELD_KORR, n - 1, u + rand[1].erg[k].x_max_korr);
+    }
+    g.F_c_d = g.h_eff > 0 ? 1000.0 * g.M_max_d / g.h_eff : 0.0;
+}
+
+// The largest chord force of load case k in the wall-length and stiffness
+// models, from the shear, moment and axial force along the span: the two
+// chords share the moment as a couple of lever arm h_eff and the axial force
+// half each, so the more loaded one takes |M| / h_eff + |N| / 2 at the
+// same section. Everywhere with the corrected moment. Where the walls leave
+// a moment at the far edge (the model without the geometric eccentricity),
+// also with the moment without the correction, walked from the plate's
+// start and from its far edge, the larger counting: at every line of walls
+// and at every maximum inside a strip or an edge part, so that the moment of
+// a cantilever at its root is never lost. A walk that arrives at a line on
+// the plate's edge brings only the remainder there, where the plate ends
+// free: that line takes the walk that starts from it.
+static void verlauf_gurtkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, const Feldverlauf &v,
+                              double F_last, NW_Gurt &g)
+{
+    const bool in_x = &felder == &m.felder_x;
+    const double h = g.h_eff, R = v.rest();
+    Feldverlauf::Gurtkraft best;
+    int art = GURT_MOMENT_KEINES;
+    auto nehmen = [&](const Feldverlauf::Gurtkraft &k, int a) {
+        if (k.da && (!best.da || k.F > best.F * (1.0 + 1e-9) + 1e-12)) {
+            best = k;
+            art = a;
+        }
+    };
+    nehmen(v.gurtkraft(v.anfang(), v.ende(), R, 0.0, h, true), GURT_MOMENT_FELD_KORR);
+    const double L = v.ende() - v.anfang();
+    if (std::fabs(R) > 1e-9 * std::max(1.0, F_last * L)) {
+        std::vector<double> stellen = {v.anfang()};
+        for (const Schnitt_Feld &f : felder)
+            stellen.push_back(in_x ? f.x0 : f.y0);
+        stellen.push_back(v.ende());
+        for (size_t i = 0; i + 1 < stellen.size(); ++i) {
+            nehmen(v.gurtkraft(stellen[i], stellen[i + 1], 0.0, 0.0, h, false), GURT_MOMENT_FELD);
+            nehmen(v.gurtkraft(stellen[i], stellen[i + 1], 0.0, R, h, false), GURT_MOMENT_FELD_GEGEN);
+        }
+        for (size_t i = 1; i + 1 < stellen.size(); ++i) {
+            const int rand = v.am_rand(stellen[i], WAND_TOLERANZ);
+            if (rand != 1)
+                nehmen(v.gurtkraft(stellen[i], stellen[i], 0.0, 0.0, h, true), GURT_MOMENT_ACHSE_WEG);
+            if (rand != -1)
+                nehmen(v.gurtkraft(stellen[i], stellen[i], 0.0, R, h, true), GURT_MOMENT_ACHSE_WEG);
+        }
+    }
+    if (!best.da)
+        return;
+    bool auf = false;
+    g.moment_linie = linie_bei(m, felder, best.u, &auf);
+    if (auf && art == GURT_MOMENT_FELD_KORR)
+        art = GURT_MOMENT_ACHSE;
+    else if (auf)
+        art = GURT_MOMENT_ACHSE_WEG;
+    else if (art == GURT_MOMENT_ACHSE_WEG)
+        art = GURT_MOMENT_FELD;
+    g.moment_art = std::fabs(best.M) > 0 || std::fabs(best.N) > 0 ? art : GURT_MOMENT_KEINES;
+    g.M_max_d = std::fabs(best.M);
+    g.N_d = best.N + 0.0;
+    g.lage = best.u;
+    g.F_c_d = 1000.0 * best.F;
 }
 
 int TARV31_DATA::cal_Gurte_Rippen()
@@ -93,11 +162,14 @@ int TARV31_DATA::cal_Gurte_Rippen()
             g.h_eff = tiefe;
             g.hebel_grund = GURT_HEBEL_TIEFE;
         }
-        groesstes_moment(in_x ? felder_y : felder_x, in_x ? rand_y : rand_x, k, g);
+        const QVector<Schnitt_Feld> &felder = in_x ? felder_y : felder_x;
+        const QVector<Feldverlauf> &verlauf = in_x ? verlauf_y : verlauf_x;
         if (!(g.h_eff > 0))
             Bit_Set(&fehler, NW_FEHLER_HEFF);
-        else
-            g.F_c_d = 1000.0 * g.M_max_d / g.h_eff;
+        else if (last_verteilung == VERTEILUNG_EINFELD)
+            einfeld_gurtkraft(felder, in_x ? rand_y : rand_x, in_x, k, g);
+        else if (k < verlauf.size())
+            verlauf_gurtkraft(*this, felder, verlauf[k], std::fabs(last.w) * spannweite, g);
 
         const int aussergewoehnlich = last.kled == 6 || last.kled == 7;
         gamma_M_rippen = cal_gamma_Holz(holzart_rippen, holzguete_rippen, aussergewoehnlich);

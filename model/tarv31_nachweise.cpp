@@ -12,17 +12,6 @@
 #include "base/bitflag.h"
 #include "model/nw_hilfen.h"
 
-// A torsion moment this small beside the resultant and the plate is none.
-static bool hat_torsion(const H_LAST &last, double b, double h)
-{
-    const double F = std::fabs(last.w) * (last.richtung == 0 ? h : b);
-    return std::fabs(last.moment) > 1e-12 * F * std::max(1.0, b + h);
-}
-
-// How far a wall end may stand beyond the plate's edge: the tolerance within
-// which a wall counts as aligned.
-static const double WAND_TOLERANZ = 0.01;
-
 static QString meter(double v)
 {
     return QString::number(v, 'f', 3);
@@ -101,25 +90,23 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
 
     const int r = cal_para_waende(last_verteilung);
     if (r != 0) {
-        if (r == 2)
-            Bit_Set(&e, NW_FEHLER_WAENDE_Y);
-        if (r == 1)
-            Bit_Set(&e, NW_FEHLER_WAENDE_X);
+        Bit_Set_if(r == 2, &e, NW_FEHLER_WAENDE_Y);
+        Bit_Set_if(r == 1, &e, NW_FEHLER_WAENDE_X);
+        Bit_Set_if(r == 3, &e, NW_FEHLER_MECHANISMUS);
         return e;
     }
     cal_felder();
-    if (felder_x.size() < 2)
-        Bit_Set(&e, NW_FEHLER_WAENDE_Y);
-    if (felder_y.size() < 2)
-        Bit_Set(&e, NW_FEHLER_WAENDE_X);
+    // The single-span model carries a load only between two lines of walls
+    // across it; the others hold the plate wherever the walls stand, which
+    // the shares have already asked.
+    if (last_verteilung == VERTEILUNG_EINFELD) {
+        Bit_Set_if(felder_x.size() < 2, &e, NW_FEHLER_WAENDE_Y);
+        Bit_Set_if(felder_y.size() < 2, &e, NW_FEHLER_WAENDE_X);
+    }
     if (!(Tafel_b > 0) || !(Tafel_h > 0))
         Bit_Set(&e, NW_FEHLER_NULLWERT);
-    if (!torsionssteif())
-        for (const H_LAST &last : lasten)
-            if (hat_torsion(last, Tafel_b, Tafel_h))
-                Bit_Set(&e, NW_FEHLER_TORSION);
-    cal_feld_korrektur(felder_x, Tafel_b);
-    cal_feld_korrektur(felder_y, Tafel_h);
+    cal_feld_korrektur(felder_x);
+    cal_feld_korrektur(felder_y);
 
     int f = 0;
     for (int s = 0; s < 2; ++s)
@@ -245,9 +232,8 @@ QString nachweis_fehler_text(int bit)
         return QStringLiteral("System instabil, zu wenig Wände in y-Richtung!");
     case NW_FEHLER_WAENDE_X:
         return QStringLiteral("System instabil, zu wenig Wände in x-Richtung!");
-    case NW_FEHLER_TORSION:
-        return QStringLiteral("System instabil, die Wände können kein Torsionsmoment aufnehmen "
-                              "(polares Trägheitsmoment Ip = 0)!");
+    case NW_FEHLER_MECHANISMUS:
+        return QStringLiteral("System instabil (kinematisch), die Wände können die Platte nicht halten!");
     case NW_FEHLER_HEFF:
         return QStringLiteral("Wirksame Scheibenhöhe heff nicht größer als 0!");
     case NW_FEHLER_KMOD:
@@ -270,6 +256,15 @@ QStringList wand_fehler_texte(const TARV31_DATA &m)
     if (!m.wand_fehler.isEmpty())
         return m.wand_fehler;
     return {nachweis_fehler_text(NW_FEHLER_WAND_GEOMETRIE)};
+}
+
+QStringList nachweis_fehler_zeilen(const TARV31_DATA &m, int bit)
+{
+    if (bit == NW_FEHLER_WAND_GEOMETRIE)
+        return wand_fehler_texte(m);
+    if (bit == NW_FEHLER_MECHANISMUS && !m.mechanismus.isEmpty())
+        return {m.mechanismus};
+    return {nachweis_fehler_text(bit)};
 }
 
 QString vm_fehler_zeilen(const char *text)
@@ -302,10 +297,8 @@ QString get_error_messages(int nachweis_fehler, int err_vm)
                 s += nachweis_fehler_text(bit) + QChar('\n');
     if (Bit_Test(nachweis_fehler, NW_FEHLER_VERBINDUNGSMITTEL))
         s += vm_fehler_zeilen(get_error_text(err_vm));
-    for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit)
+    for (int bit = NW_FEHLER_MECHANISMUS; bit < NW_FEHLER_ANZAHL; ++bit)
         if (Bit_Test(nachweis_fehler, bit))
-            s += (bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(QDATA).join(QChar('\n'))
-                                                  : nachweis_fehler_text(bit)) +
-                 QChar('\n');
+            s += nachweis_fehler_zeilen(QDATA, bit).join(QChar('\n')) + QChar('\n');
     return s;
 }

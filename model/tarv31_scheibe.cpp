@@ -17,9 +17,15 @@
 // Largest shear force of the strips of a vector for load case k, the last
 // line (which starts no strip) left out, and of the parts of the plate
 // beyond the outer lines where walls are set in from the plate's edges; 0
-// with fewer than two lines.
-static double groesste_querkraft(const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand, int k)
+// with fewer than two lines, which the single-span model refuses. The other
+// models take it along the whole span, which also holds one line of walls
+// whose plate the walls along the span keep from turning.
+static double groesste_querkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, const Feld_Rand *rand,
+                                 int k)
 {
+    const QVector<Feldverlauf> &verlauf = &felder == &m.felder_x ? m.verlauf_x : m.verlauf_y;
+    if (m.last_verteilung != VERTEILUNG_EINFELD)
+        return k < verlauf.size() ? verlauf[k].V_betrag_max(verlauf[k].anfang(), verlauf[k].ende()) : 0.0;
     if (felder.size() < 2)
         return 0;
     double V = 0;
@@ -114,7 +120,7 @@ int TARV31_DATA::cal_Scheibe()
         if (code != 0 && vm_fehler == 0)
             vm_fehler = code;
         const bool in_x = last.richtung == 0;
-        R.V_d = groesste_querkraft(in_x ? felder_y : felder_x, in_x ? rand_y : rand_x, k);
+        R.V_d = groesste_querkraft(*this, in_x ? felder_y : felder_x, in_x ? rand_y : rand_x, k);
         for (int s = 0; s < 2; ++s)
             if (bpl_aktiv[s])
                 seite(*this, s, last, R, &fehler);

@@ -8,6 +8,10 @@
 #include <QPoint>
 #include <QString>
 
+// How far a wall may stray from x or y and still count as along it, and how
+// far a wall end may stand beyond the plate's edge [m].
+const double WAND_TOLERANZ = 0.01;
+
 // Wall directions (field richtung).
 enum {
     WAND_X = 0,       // along x ("x-Richtung")
@@ -38,6 +42,12 @@ public:
     double anteil_tx = 0;  // torsion share in x
     double anteil_y = 0;   // share of a load in y
     double anteil_ty = 0;  // torsion share in y
+    // Where an oblique wall couples the two directions, a load in x moves
+    // the plate in y too (and the other way round): the component across the
+    // load that a wall takes from a load in x (y) through the centre. 0 for
+    // a layout of walls along x and y only.
+    double anteil_x_quer = 0;
+    double anteil_y_quer = 0;
     QList<WANDKRAEFTE> kraefte;  // one entry per load case, in load order
     double xa = 0, ya = 0;  // start point [m]
     double xe = 0, ye = 0;  // end point [m]
@@ -126,7 +136,8 @@ public:
     QString get_name(int fill) const;
 
     // Appends the forces of one load case of resultant F and torsion moment
-    // M in direction richtung (0 x, 1 y; any other: zeros).
+    // M in direction richtung (0 x, 1 y; any other: zeros). The design force
+    // across the load holds the torsion share and the coupled share across.
     void cal_Wandkraefte_wandlaengen(double F, double M, int richtung);
 };
 

@@ -187,7 +187,7 @@ TEST(DruckFehler, OneLinePerErrorInTheirOrder)
         {(1 << 1) | (1 << 2), 0, " Keine Beplankung definiert!\n System instabil, zu wenig Wände in y-Richtung!\n"},
         // A fastener error alone: its own text is the only line.
         {0, VM_FEHLER_ABSTAND_A1, " " + utf8(get_error_text(VM_FEHLER_ABSTAND_A1)) + "\n"},
-        {1 << NW_FEHLER_TORSION, 0, " " + nachweis_fehler_text(NW_FEHLER_TORSION).toStdString() + "\n"},
+        {1 << NW_FEHLER_MECHANISMUS, 0, " " + nachweis_fehler_text(NW_FEHLER_MECHANISMUS).toStdString() + "\n"},
         // Each impossible wall of the model on a line of its own.
         {1 << NW_FEHLER_WAND_GEOMETRIE, 0, " Wand 3: Länge -1.000 m nicht größer als 0!\n Wand 9 liegt schief\n"},
     };

@@ -539,7 +539,7 @@ TEST(DruckWandkraefte, LineRowsShowTheCantileverMomentsOfWallsSetIn)
         m.last_verteilung = f.mode;
         m.lasten = {last(2.0, 1)};
         ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
-        m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+        m.cal_feld_korrektur(m.felder_x);
         const std::string t = geschrieben([&](FILE *d) { Print_Wandkraefte(d, m); });
         EXPECT_TRUE(enthaelt(t, f.zeile1)) << f.mode << t;
         EXPECT_TRUE(enthaelt(t, f.zeile2)) << f.mode;
@@ -694,8 +694,8 @@ TEST(DruckWandkraefte, SingleSpanShowsItsOwnModelAndAddsUpToTheLoad)
     m.last_verteilung = VERTEILUNG_EINFELD;
     m.lasten = {last(3.4, 1), last(1.2, 0)};
     ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
-    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
-    m.cal_feld_korrektur(m.felder_y, m.Tafel_h);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
     const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     const char *const zeilen[] = {
         // The model in place of the centre of the weights, which it has no use for.

@@ -211,7 +211,7 @@ TEST(Felder, WallLengthModeWithEccentricLoad)
     EXPECT_NEAR(r.M_max, moment(4.0, 0.4, 1.6, 10, x), 1e-9);
 
     // Nothing is left at the far edge: the correction changes nothing.
-    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    m.cal_feld_korrektur(m.felder_x);
     EXPECT_DOUBLE_EQ(m.felder_x[0].erg[0].M_a_korr, 0.0);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
     EXPECT_NEAR(r.x_max_korr, x, 1e-9);
@@ -392,7 +392,7 @@ TEST(Felder, WallsSetInFromTheEdgeLeaveACantilever)
         m.last_verteilung = mode;
         m.lasten = {last(1.0, 1)};
         ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
-        m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+        m.cal_feld_korrektur(m.felder_x);
     };
 
     // Single span 8 m between the lines plus the cantilever on the first line:
@@ -499,8 +499,8 @@ TEST(Felder, ClosingCorrectionOfTheSingleSpanModeClearsLineMoments)
         for (Schnitt_Feld &f : *v)
             for (Schnitt_Feld_erg &r : f.erg)
                 r.M_a = r.M_e = 7;
-    m.cal_feld_korrektur(m.felder_x, 10);
-    m.cal_feld_korrektur(m.felder_y, 6);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
     for (const QVector<Schnitt_Feld> *v : {&m.felder_x, &m.felder_y})
         for (const Schnitt_Feld &f : *v)
             for (const Schnitt_Feld_erg &r : f.erg) {

@@ -227,20 +227,24 @@ void gleiche_felder(const TARV31_DATA &m, const TARV31_DATA &d, int k, Lage lage
 
 // The result chapter from the chords on. The turned plate's names axes with
 // x and y exchanged where it is rotated or transposed ("x-Richtung", lines
-// "2x"); the line or strip that a chord moment comes from ("M' 2x", "Mmax
-// 1y") is compared through the chord results instead, since a mirror
-// renumbers it.
+// "2x"); the line or strip that a chord's section lies at ("M' 2x", "M Feld
+// 1y"), where along the span it lies and the sign of the axial force there
+// are compared through the chord results instead, since a mirror renumbers
+// the lines, counts the span from its other end and turns the forces across
+// it.
 std::string nachweise_text(TARV31_DATA &m, bool tauschen)
 {
     const std::string t = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     QString text = QString::fromStdString(t.substr(t.find("Nachweis der Gurte")));
-    static const QRegularExpression quelle("(M'|Mmax'|Mmax-MR|Mmax) \\d+([xy])");
-    text.replace(quelle, "M #\\2");
+    static const QRegularExpression quelle("(M'|M) (Feld )?\\d+([xy])");
+    text.replace(quelle, "M #\\3");
     // The table's column stops and padding follow the widest entry, which
     // differs with the names of those moments: the words and numbers count.
     static const QRegularExpression stopps("^( \\d+\\.\\d{6})+$", QRegularExpression::MultilineOption);
     static const QRegularExpression leer(" {2,}");
     text.replace(stopps, "#").replace(leer, " ");
+    static const QRegularExpression schnitt("-?\\d+\\.\\d{3} (M #[xy]) -?\\d+\\.\\d{3}");
+    text.replace(schnitt, "# \\1 #");
     if (tauschen) {
         static const QRegularExpression achse("(\\d|#|\\b)([xy])(-Richtung|\\b)");
         QString gedreht_text;
@@ -412,7 +416,8 @@ void vergleichen(TARV31_DATA &m, TARV31_DATA &d, const Fall &f, Lage lage)
         EXPECT_EQ(q.moment_art, art) << lk << " Gurtmoment aus";
         const int n = (r == 1 ? m.felder_x : m.felder_y).size();
         const int linie = !um || p.moment_art == GURT_MOMENT_KEINES ? p.moment_linie
-                          : p.moment_art == GURT_MOMENT_ACHSE      ? n - 1 - p.moment_linie
+                          : p.moment_art == GURT_MOMENT_ACHSE || p.moment_art == GURT_MOMENT_ACHSE_WEG
+                              ? n - 1 - p.moment_linie
                                                                    : n - 2 - p.moment_linie;
         EXPECT_EQ(q.moment_linie, linie) << lk << " Gurtmoment aus";
         const double gurt[][2] = {{q.M_max_d, p.M_max_d}, {q.h_eff, p.h_eff},     {q.F_c_d / 1000, p.F_c_d / 1000},
@@ -420,6 +425,9 @@ void vergleichen(TARV31_DATA &m, TARV31_DATA &d, const Fall &f, Lage lage)
                                   {q.f_c0_d, p.f_c0_d},   {q.f_t0_d, p.f_t0_d}, {q.eta, p.eta}};
         for (const auto &v : gurt)
             gleich(v[0], v[1], 3, lk + " Gurt");
+        gleich(std::fabs(q.N_d), std::fabs(p.N_d), 3, lk + " Gurt N");
+        if (m.last_verteilung != VERTEILUNG_EINFELD)
+            gleich(q.lage, um ? m.spannweite(r) - p.lage : p.lage, 3, lk + " Gurt Stelle");
 
         // The sheathing.
         ASSERT_GT(m.nw_scheibe.size(), k) << lk;
@@ -453,9 +461,9 @@ void vergleichen(TARV31_DATA &m, TARV31_DATA &d, const Fall &f, Lage lage)
 TEST(Gedreht, EveryResultIsTheSameHoweverThePlateIsEntered)
 {
     const Fall faelle[] = {
-        // The issue's plate: an oblique wall between the west wall and the
-        // inner one, wall lengths with eccentricity; an eccentric load in x
-        // from both sides beside the load in y.
+        // An oblique wall between the west wall and the inner one, wall
+        // lengths with eccentricity; an eccentric load in x from both sides
+        // beside the load in y.
         {"12 x 8, schraege Wand",
          12, 8, 12, 8,
          {{0, 0, 12, 0, 0}, {0, 8, 12, 8, 0}, {0, 0, 0, 2, 0}, {5, 0, 5, 8, 0}, {12, 0, 12, 1, 0}, {1, 0.5, 2, 7.5, 0}},

@@ -26,8 +26,8 @@ void platte(TARV31_DATA &m, const QVector<H_LAST> &lasten, AUSRICHTUNG rippen)
     m.nkl_rippen = 1;
     m.lasten = lasten;
     ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
-    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
-    m.cal_feld_korrektur(m.felder_y, m.Tafel_h);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
 }
 
 // C24 (EN 338): f_t,0,k = 14.5, f_c,0,k = 21 N/mm²; k_mod = 0.9 for a
@@ -109,7 +109,7 @@ TEST(Gurte, ChordsTakeTheCoupleOfTheWallsAlongTheSpanWhereTheyStand)
     EXPECT_NEAR(m.waende[2].kraefte[0].F_vyd, 5.0 + 50.0 * 15.0 / 330.0, 1e-12);
     EXPECT_NEAR(m.felder_x[0].erg[0].M_max, 25.0, 1e-9);
     EXPECT_NEAR(m.felder_x[0].erg[0].x_max, 5.0, 1e-9);
-    m.cal_feld_korrektur(m.felder_x, m.Tafel_b);
+    m.cal_feld_korrektur(m.felder_x);
     EXPECT_NEAR(m.felder_x[0].erg[0].M_max_korr, 25.0, 1e-9);
     EXPECT_NEAR(m.felder_x[0].erg[0].x_max_korr, 5.0, 1e-9);
     ASSERT_EQ(m.cal_Gurte_Rippen(), 0);

@@ -59,7 +59,7 @@ TEST(Nachweise, TorsionWithoutTorsionalStiffnessIsAnError)
     m.waende = {wand(2, 3, 8, 3), wand(5, 1, 5, 5)};
     m.lasten = {last(1, 1, 0.5)};
     const int e = m.cal_nachweise();
-    EXPECT_TRUE(Bit_Test(e, NW_FEHLER_TORSION));
+    EXPECT_TRUE(Bit_Test(e, NW_FEHLER_MECHANISMUS));
     for (const Wand &w : m.waende)
         for (const WANDKRAEFTE &k : w.kraefte) {
             EXPECT_TRUE(std::isfinite(k.F_vxd));
@@ -68,7 +68,7 @@ TEST(Nachweise, TorsionWithoutTorsionalStiffnessIsAnError)
     EXPECT_TRUE(get_error_messages(e, 0).contains(QString::fromUtf8("kein Torsionsmoment aufnehmen")));
     // Without eccentricity there is no torsion and no such error.
     m.lasten = {last(1, 1)};
-    EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_TORSION));
+    EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_MECHANISMUS));
 }
 
 TEST(Nachweise, FastenerWithoutDiameterOrLength)
