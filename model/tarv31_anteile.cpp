@@ -19,12 +19,13 @@ struct Feder {
 };
 
 // A wall force more than this many times the load that causes it (a force
-// through any point of the plate, or a moment of a force times the plate's
-// diagonal) says that the walls hold the plate only by a hair: their lines
-// of action pass within about a thousandth of the diagonal of being all
-// parallel or all through one point, the size of the tolerance within which
-// a wall counts as along x or y.
-const double VERSTAERKUNG_MAX = 1000.0;
+// through the centre in any direction, or a moment of a force times the
+// plate's diagonal) says that the walls hold the plate only by a hair: their
+// lines of action pass within about a hundredth of the diagonal of being all
+// parallel or all through one point, and an eccentric load would put some
+// fifty times itself into a wall. Such forces are no design, they are the
+// rounding of a mechanism.
+const double VERSTAERKUNG_MAX = 100.0;
 
 // Relative size below which a determinant or polar moment is none.
 const double NULL_TOLERANZ = 1e-12;
@@ -79,6 +80,7 @@ std::vector<Feder> federn(const QVector<Wand> &waende, Modell modell)
 // turn: translation stiffness [[A, B], [B, C]], polar moment I_p.
 struct Platte {
     double A = 0, B = 0, C = 0, det = 0;
+    double sx = 0, sy = 0;  // sum k ny² x and sum k nx² y
     double x_s = 0, y_s = 0, I_p = 0;
     double D2 = 1;  // square of the plate's diagonal (at least 1 m²)
 
@@ -93,13 +95,13 @@ struct Platte {
 // spring parallel), which leaves no centre.
 bool aufstellen(const std::vector<Feder> &f, double b, double h, Platte &p)
 {
-    double sx = 0, sy = 0, sxy_x = 0, sxy_y = 0;
+    double sxy_x = 0, sxy_y = 0;
     for (const Feder &s : f) {
         p.A += s.k * s.nx * s.nx;
         p.B += s.k * s.nx * s.ny;
         p.C += s.k * s.ny * s.ny;
-        sx += s.k * s.ny * s.ny * s.x;
-        sy += s.k * s.nx * s.nx * s.y;
+        p.sx += s.k * s.ny * s.ny * s.x;
+        p.sy += s.k * s.nx * s.nx * s.y;
         sxy_x += s.k * s.nx * s.ny * s.x;
         sxy_y += s.k * s.nx * s.ny * s.y;
     }
@@ -111,7 +113,7 @@ bool aufstellen(const std::vector<Feder> &f, double b, double h, Platte &p)
     // No coupling of force and turn about the centre:
     //   A y_s - B x_s = sum k nx² y - sum k nx ny x
     //   B y_s - C x_s = sum k nx ny y - sum k ny² x
-    const double r1 = sy - sxy_x, r2 = sxy_y - sx;
+    const double r1 = p.sy - sxy_x, r2 = sxy_y - p.sx;
     p.x_s = (p.B * r1 - p.A * r2) / p.det;
     p.y_s = (p.C * r1 - p.B * r2) / p.det;
     for (const Feder &s : f) {
@@ -191,6 +193,8 @@ int TARV31_DATA::cal_para_waende(int verteilung)
     summe_cy = p.C;
     if (summe_cy <= 0)
         return 2;
+    // Walls along y alone: the centre as far as they give it stays.
+    x_s = p.sx / summe_cy;
     if (summe_cx <= 0)
         return 1;
     // Whether the walls hold the plate does not depend on how a model shares

@@ -108,35 +108,73 @@ TEST(Anteile, ModeOneHasNoGeometricEccentricity)
     EXPECT_NE(m.e_xs, 0.0);
 }
 
-TEST(Anteile, ObliqueWallWeighsByItsProjections)
+TEST(Anteile, ObliqueWallActsAlongItsAxis)
 {
+    // The edge walls of a 10 x 6 plate and an oblique wall (2,1)-(5,5), 5 m
+    // long along n = (0.6, 0.8). Each share of a wall is a force along its
+    // axis: the oblique wall's part across a load stands to its part along
+    // it as its axis does, 0.8 / 0.6 for a load in x, 0.6 / 0.8 for one in
+    // y. The shares of a load add up to the load in its direction and to
+    // nothing across it.
     TARV31_DATA m;
-    m.waende = {wand(0, 0, 3, 4)};
-    ASSERT_EQ(m.waende[0].richtung, WAND_SCHRAEG);
-    for (int mode : {0, 1, 2}) {
-        ASSERT_EQ(m.cal_para_waende(mode), 0) << mode;
-        EXPECT_DOUBLE_EQ(m.summe_cx, 3.0);
-        EXPECT_DOUBLE_EQ(m.summe_cy, 4.0);
+    randwaende(m, 10, 6);
+    m.waende.append(wand(2, 1, 5, 5));
+    ASSERT_EQ(m.waende[4].richtung, WAND_SCHRAEG);
+    ASSERT_EQ(m.cal_para_waende(2), 0);
+    const Wand &s = m.waende[4];
+    EXPECT_NEAR(s.anteil_x_quer / s.anteil_x, 0.8 / 0.6, 1e-12);
+    EXPECT_NEAR(s.anteil_y_quer / s.anteil_y, 0.6 / 0.8, 1e-12);
+    EXPECT_NEAR(s.anteil_ty / s.anteil_tx, 0.8 / 0.6, 1e-12);
+    double x = 0, x_quer = 0, y = 0, y_quer = 0;
+    for (const Wand &w : m.waende) {
+        x += w.anteil_x;
+        x_quer += w.anteil_x_quer;
+        y += w.anteil_y;
+        y_quer += w.anteil_y_quer;
+        // Walls along x take nothing in y, walls along y nothing in x.
+        if (w.richtung == WAND_X) {
+            EXPECT_EQ(w.anteil_x_quer + w.anteil_y + w.anteil_ty, 0.0);
+        }
+        if (w.richtung == WAND_Y) {
+            EXPECT_EQ(w.anteil_y_quer + w.anteil_x + w.anteil_tx, 0.0);
+        }
     }
+    EXPECT_NEAR(x, 1.0, 1e-12);
+    EXPECT_NEAR(y, 1.0, 1e-12);
+    EXPECT_NEAR(x_quer, 0.0, 1e-12);
+    EXPECT_NEAR(y_quer, 0.0, 1e-12);
+    // Its weight is its length along its axis: 5 * 0.6² in x, 5 * 0.8² in y.
+    EXPECT_NEAR(m.summe_cx, 20 + 1.8, 1e-12);
+    EXPECT_NEAR(m.summe_cy, 12 + 3.2, 1e-12);
+    // Where the stiffnesses handed over count, an oblique wall has none.
+    for (Wand &w : m.waende)
+        w.c = 1000;
+    ASSERT_EQ(m.cal_para_waende(3), 0);
+    EXPECT_EQ(m.waende[4].anteil_x + m.waende[4].anteil_y + m.waende[4].anteil_tx, 0.0);
+    // Alone, a wall holds the plate along one line only.
+    m.waende = {wand(0, 0, 3, 4)};
+    for (int mode : {0, 1, 2})
+        EXPECT_EQ(m.cal_para_waende(mode), 3) << mode;
     m.waende[0].c = 1000;
     EXPECT_EQ(m.cal_para_waende(3), 2);
-    EXPECT_EQ(m.summe_cx + m.summe_cy, 0.0);
 }
 
-TEST(Anteile, WallsThroughTheCentreCannotTakeTorsion)
+TEST(Anteile, WallsThroughOnePointCannotHoldThePlate)
 {
-    // A cross of two walls through the middle: polar moment 0. The torsion
-    // shares stay 0 instead of dividing by it.
+    // A cross of two walls through the middle: polar moment 0, the plate
+    // turns about (5, 3). No share divides by it.
     TARV31_DATA m;
     m.waende = {wand(2, 3, 8, 3), wand(5, 1, 5, 5)};
-    ASSERT_EQ(m.cal_para_waende(2), 0);
-    EXPECT_EQ(m.I_p, 0.0);
-    EXPECT_EQ(m.torsionssteif(), 0);
-    for (const Wand &w : m.waende) {
-        EXPECT_EQ(w.anteil_tx, 0.0);
-        EXPECT_EQ(w.anteil_ty, 0.0);
+    for (int mode : {0, 1, 2}) {
+        EXPECT_EQ(m.cal_para_waende(mode), 3) << mode;
+        EXPECT_TRUE(m.mechanismus.contains(QStringLiteral("(5.000; 3.000)"))) << m.mechanismus.toStdString();
+        for (const Wand &w : m.waende) {
+            EXPECT_EQ(w.anteil_tx, 0.0);
+            EXPECT_EQ(w.anteil_ty, 0.0);
+        }
     }
     randwaende(m, 10, 6);
     ASSERT_EQ(m.cal_para_waende(2), 0);
+    EXPECT_TRUE(m.mechanismus.isEmpty());
     EXPECT_EQ(m.torsionssteif(), 1);
 }

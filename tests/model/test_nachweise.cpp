@@ -50,25 +50,27 @@ TEST(Nachweise, OneLineOfWallsAlongY)
     EXPECT_EQ(m.felder_y.size(), 2);
 }
 
-TEST(Nachweise, TorsionWithoutTorsionalStiffnessIsAnError)
+TEST(Nachweise, WallsThatCannotHoldThePlateAreAnError)
 {
-    // Two walls crossing at the middle cannot take the torsion of an
-    // eccentric load: an error of its own, and no wall force that is no number.
+    // Two walls crossing at the middle let the plate turn about (5, 3): an
+    // error of its own, whatever the load, with the point named, and no wall
+    // force that is no number.
     TARV31_DATA m;
     m.bpl_aktiv[0] = 1;
     m.waende = {wand(2, 3, 8, 3), wand(5, 1, 5, 5)};
-    m.lasten = {last(1, 1, 0.5)};
-    const int e = m.cal_nachweise();
-    EXPECT_TRUE(Bit_Test(e, NW_FEHLER_MECHANISMUS));
-    for (const Wand &w : m.waende)
-        for (const WANDKRAEFTE &k : w.kraefte) {
-            EXPECT_TRUE(std::isfinite(k.F_vxd));
-            EXPECT_TRUE(std::isfinite(k.F_vyd));
-        }
-    EXPECT_TRUE(get_error_messages(e, 0).contains(QString::fromUtf8("kein Torsionsmoment aufnehmen")));
-    // Without eccentricity there is no torsion and no such error.
-    m.lasten = {last(1, 1)};
-    EXPECT_FALSE(Bit_Test(m.cal_nachweise(), NW_FEHLER_MECHANISMUS));
+    for (double e : {0.5, 0.0}) {
+        m.lasten = {last(1, 1, e)};
+        const int r = m.cal_nachweise();
+        EXPECT_TRUE(Bit_Test(r, NW_FEHLER_MECHANISMUS));
+        for (const Wand &w : m.waende)
+            for (const WANDKRAEFTE &k : w.kraefte) {
+                EXPECT_TRUE(std::isfinite(k.F_vxd));
+                EXPECT_TRUE(std::isfinite(k.F_vyd));
+            }
+        EXPECT_TRUE(
+            nachweis_fehler_zeilen(m, NW_FEHLER_MECHANISMUS).join(' ').contains(QStringLiteral("(5.000; 3.000)")));
+        EXPECT_TRUE(get_error_messages(r, 0).contains(QString::fromUtf8("System instabil (kinematisch)")));
+    }
 }
 
 TEST(Nachweise, FastenerWithoutDiameterOrLength)
