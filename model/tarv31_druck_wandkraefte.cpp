@@ -106,7 +106,8 @@ static bool mit_schraegen(const TARV31_DATA &m)
 static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
 {
     const bool steifigkeit = m.last_verteilung == VERTEILUNG_STEIFIGKEITEN;
-    const bool quer_spalte = m.druck_i[1] != 0 || mit_schraegen(m);
+    const bool kopplung = mit_schraegen(m);
+    const bool quer_spalte = m.druck_i[1] != 0 || kopplung;
     // weight, position, lever arm, F_w, F_dM, F_dM across, F_vd, [F_vd across]
     const bool spalte[8] = {true, true, true, true, true, true, true, quer_spalte};
     std::vector<std::string> nr;
@@ -123,7 +124,7 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         const double quer_anteil = in_x ? F.F_y_dMx : F.F_x_dMy;
         // The design force across the load: the torsion share, and where an
         // oblique wall couples the directions the share of that too.
-        const double quer_kraft = in_x ? F.F_vyd : F.F_vxd;
+        const double quer_kraft = kopplung ? (in_x ? F.F_vyd : F.F_vxd) : quer_anteil;
         const bool schraeg = schraeg_in_achse(m, w);
         if (laengs > 0.0001) {
             // The lever arm as its title reads it: position minus centre.
@@ -135,7 +136,7 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
             // An oblique wall also takes a force across the load: its design
             // force of that direction stands beside its share below.
             zeile(w, {gewicht, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
-                      in_x ? F.F_vxd : F.F_vyd, quer > 0.0001 ? quer_kraft : STRICHE});
+                      in_x ? F.F_vxd : F.F_vyd, quer > 0.0001 ? (in_x ? F.F_vyd : F.F_vxd) : STRICHE});
         } else if (quer_spalte && quer > 0.0001) {
             zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_kraft});
         }

@@ -8,50 +8,54 @@
 // with smooth nails 3.1 x 80 mm at a_v = 75 mm in one row, lower side not
 // sheathed; wall lengths with geometric eccentricity, combined shear check.
 //
-//   wall                 from        to          weight x  weight y  mid point
-//   1 Aussenwand Sued    (0, 0)      (6, 0)      6         -         (3, 0)
-//   2 Aussenwand Nord    (0, 8)      (12, 8)     12        -         (6, 8)
-//   3 Aussenwand West    (0, 0)      (0, 8)      -         8         (0, 4)
-//   4 Aussenwand Ost     (12, 3)     (12, 8)     -         5         (12, 5.5)
-//   5 Innenwand          (6, 0)      (6, 4)      -         4         (6, 2)
-//   6 Erkerwand schraeg  (8, 0)      (12, 3)     4         3         (10, 1.5)
+//   wall                 from        to          length  axis n        mid point
+//   1 Aussenwand Sued    (0, 0)      (6, 0)      6       (1, 0)        (3, 0)
+//   2 Aussenwand Nord    (0, 8)      (12, 8)     12      (1, 0)        (6, 8)
+//   3 Aussenwand West    (0, 0)      (0, 8)      8       (0, 1)        (0, 4)
+//   4 Aussenwand Ost     (12, 3)     (12, 8)     5       (0, 1)        (12, 5.5)
+//   5 Innenwand          (6, 0)      (6, 4)      4       (0, 1)        (6, 2)
+//   6 Erkerwand schraeg  (8, 0)      (12, 3)     5       (0.8, 0.6)    (10, 1.5)
 //
-// Hand calculation (weights = projected wall lengths):
-//   sum c_x = 6 + 12 + 4 = 22 m, sum c_y = 8 + 5 + 4 + 3 = 20 m
-//   x_s = (8*0 + 5*12 + 4*6 + 3*10) / 20 = 114 / 20 = 5.700 m   (e_xs = 5.7 - 6 = -0.300 m)
-//   y_s = (6*0 + 12*8 + 4*1.5) / 22 = 102 / 22 = 4.63636 m      (e_ys = +0.63636 m)
-//   I_p = 6*4.63636² + 12*3.36364² + 8*5.7² + 5*6.3² + 4*0.3² + 3*4.3² + 4*3.13636²
-//       = 128.975 + 135.769 + 259.920 + 198.450 + 0.360 + 55.470 + 39.347 = 818.291 m³
-//   shares: a_y = c_y / 20, a_ty = c_y (x_s - x) / I_p; a_x = c_x / 22, a_tx = c_x (y - y_s) / I_p
+// Hand calculation (EN 1995-1-1 9.2.3.2: the walls support the plate; each
+// acts along its own axis, weighed by its length, so it takes no force
+// across its plane). The rigid plate (displacement u, v and turn t about
+// (0,0)) on these supports, each taking k n . (u - t y, v + t x) with the
+// lever n_x (-y) + n_y x about (0,0) (the oblique wall: 10 * 0.6 - 1.5 * 0.8
+// = 4.8 m):
+//   x:    21.2 u +  2.4 v -   76.8 t = F_x      (6 + 12 + 5 * 0.64; 5 * 0.48;
+//   y:     2.4 u + 18.8 v +   98.4 t = F_y       12 * -8 + 5 * 0.8 * 4.8;
+//   M:   -76.8 u + 98.4 v + 1747.2 t = M_z       5 * 12 + 4 * 6 + 5 * 0.6 * 4.8)
+// The centre about which a force turns nothing, (x_s, y_s):
+//   21.2 y_s - 2.4 x_s = 76.8, 2.4 y_s - 18.8 x_s = -98.4:
+//   x_s = 5.780 m, y_s = 4.277 m (e_xs = -0.220, e_ys = +0.277 m);
+//   I_p = sum k r² about it = 849.97 m³.
 //
 // Load case 1, wind in y, w = 3.4 kN/m (design value, short-term, on both
-// edges): F = 3.4 * 12 = 40.8 kN acting at x = 6.0 m, 0.3 m right of the
-// centre: M = -40.8 * 0.3 = -12.24 kNm. F_vyd = F a_y + M a_ty:
-//   wall 3: 40.8*0.40 - 12.24 * 8*5.7/818.291   = 16.320 - 0.682 = 15.638 kN
-//   wall 4: 40.8*0.25 - 12.24 * 5*(-6.3)/818.291 = 10.200 + 0.471 = 10.671 kN
-//   wall 5: 40.8*0.20 - 12.24 * 4*(-0.3)/818.291 =  8.160 + 0.018 =  8.178 kN
-//   wall 6: 40.8*0.15 - 12.24 * 3*(-4.3)/818.291 =  6.120 + 0.193 =  6.313 kN
-//   walls along x take the torsion only: F_vxd = M a_tx
-//   wall 1: -12.24 * 6*(-4.63636)/818.291 = 0.416; wall 2: -12.24 * 12*3.36364/818.291 = -0.604;
-//   wall 6: -12.24 * 4*(-3.13636)/818.291 = 0.188 kN
+// edges): F = 3.4 * 12 = 40.8 kN acting at x = 6.0 m, 0.220 m right of the
+// centre: M = -40.8 * 0.220 = -8.974 kNm (the turn of the plate in the
+// program's sign). With (0, 40.8, 40.8 * 6 = 244.8): u = -0.2041, v =
+// 2.1410, t = 0.0106, and the walls
+//   3: 17.128, 4: 11.339, 5: 8.817 kN in y; 6: 5.860 kN along its axis, 4.688
+//   in x and 3.516 in y; 1: -1.225, 2: -3.463 kN in x.
+//   In y 40.800, in x 0, about (0,0) 11.339 * 12 + 8.817 * 6 + 5.860 * 4.8 +
+//   3.463 * 8 = 244.8.
 // Strips between the lines of walls (EN 1995-1-1 9.2.3.2: the plate a beam
 // in its plane, the sheathing takes the shear): walls 3, 5 and 4 at x = 0, 6
 // and 12, the oblique wall 6 with its force in y at its centre x = 10; shear
 // from the left by equilibrium:
-//   V = 15.638 | 15.638 - 6*3.4 = -4.762 | -4.762 + 8.178 = 3.416 |
-//   3.416 - 4*3.4 = -10.184 | -10.184 + 6.313 = -3.871 | -3.871 - 2*3.4
-//   = -10.671 | + 10.671 = 0 kN: V_d = 15.638 kN at x = 0.
+//   V = 17.128 | 17.128 - 6*3.4 = -3.272 | -3.272 + 8.817 = 5.546 |
+//   5.546 - 4*3.4 = -8.054 | -8.054 + 3.516 = -4.539 | -4.539 - 2*3.4
+//   = -11.339 | + 11.339 = 0 kN: V_d = 17.128 kN at x = 0.
 //
 // Load case 2, inclination in x, w = 1.2 kN/m (medium-term): F = 1.2 * 8 =
-// 9.6 kN at y = 4.0 m, 0.636 m below the centre: M = -9.6 * 0.63636 =
-// -6.109 kNm. F_vxd = F a_x + M a_tx:
-//   wall 1: 9.6*6/22  - 6.109 * 6*(-4.63636)/818.291 = 2.618 + 0.208 = 2.826 kN
-//   wall 2: 9.6*12/22 - 6.109 * 12*3.36364/818.291  = 5.236 - 0.301 = 4.935 kN
-//   wall 6: 9.6*4/22  - 6.109 * 4*(-3.13636)/818.291 = 1.745 + 0.094 = 1.839 kN
-//   walls along y: F_vyd = M a_ty: wall 3 -0.340, wall 4 +0.235, wall 5 +0.009, wall 6 +0.096 kN
+// 9.6 kN at y = 4.0 m, 0.277 m below the centre: M = -9.6 * 0.277 = -2.659
+// kNm. With (9.6, 0, -9.6 * 4 = -38.4): u = 0.4729, v = -0.0767, t =
+// 0.00313, and the walls
+//   1: 2.837, 2: 5.374 kN in x; 6: 1.736 kN along its axis, 1.389 in x and
+//   1.042 in y; 3: -0.614, 4: -0.196, 5: -0.232 kN in y.
 // Lines y = 0 (wall 1), y = 1.5 (wall 6 at its centre) and y = 8 (wall 2):
-//   V = 2.826 | 2.826 - 1.5*1.2 = 1.026 | 1.026 + 1.839 = 2.865 |
-//   2.865 - 6.5*1.2 = -4.935 | + 4.935 = 0 kN: V_d = 4.935 kN.
+//   V = 2.837 | 2.837 - 1.5*1.2 = 1.037 | 1.037 + 1.389 = 2.426 |
+//   2.426 - 6.5*1.2 = -5.374 | + 5.374 = 0 kN: V_d = 5.374 kN.
 //
 // Fastener, German annex's simplified method for nails (R_k = A sqrt(2 M_y,Rk
 // f_h,1,k d), gamma_M = 1.1), EN 1995-1-1:
@@ -73,41 +77,47 @@
 // Load case 1 (ribs along the load: no edge load across the ribs):
 //   f_v,d = 0.9 * 6.8 / 1.3 = 4.708; f_v0,d = min(602.76*0.66/75 = 5.304,
 //   22*0.66*0.33*4.708 = 22.557, 35*484*0.66*0.33*4.708/625 = 27.791) = 5.304 N/mm
-//   s_v0,d = V_d / h_eff = 15.638 kN / 8.0 m = 1.955 N/mm
-//   U = 1.955 / 5.304 = 0.3685
+//   s_v0,d = V_d / h_eff = 17.128 kN / 8.0 m = 2.141 N/mm
+//   U = 2.141 / 5.304 = 0.4036
 // Load case 2 (across the ribs, combined check with the effective height of
 // the plain check, h_eff = 8 m: the user's value, within the depth 12 m):
-//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; s_v0d = 4.935 / 8 = 0.617 N/mm
-//   U_0 = 0.617 / 4.410 = 0.1399
+//   f_v0,d = 501.18 * 0.66 / 75 = 4.410 N/mm; s_v0d = 5.374 / 8 = 0.672 N/mm
+//   U_0 = 0.672 / 4.410 = 0.1523
 //   f_c,d = 0.7 * 12.4 / 1.3 = 6.677; f_v90,d = min(501.18/75 = 6.682,
 //   22*0.33*6.677 = 48.47, 20*484*0.33*6.677/625 = 34.13) = 6.682 N/mm
 //   U_90 = 1.2 / 6.682 = 0.1796 (e = 0: the edge load is w all along)
-//   U_komb = sqrt(0.1399² + 0.1796²) = 0.2277
-// Moments (EN 1995-1-1 9.2.3.2: the chords take the plate's bending): the
-// walls along the span take the torsion as forces across it; each enters as
-// a couple about the plate's middle, spread over its wall's length.
-//   load case 1 (y = 4 m the middle): wall 1 0.416 * (0 - 4) / 6 = -0.2773
-//   kNm/m over x 0..6, wall 2 -0.604 * (8 - 4) / 12 = -0.2013 kNm/m over
-//   0..12, wall 6 0.188 * (v - 4) / 4 over 8..12 (v = 0.75 (x - 8)). In the
-//   strip 0..6 dM/dx = 15.638 - 3.4 x - 0.4787 = 0 at x = 4.459 m:
-//   M = 15.159 * 4.459 - 1.7 * 4.459² = 33.795 kNm, the largest; at x = 6
-//   M = 93.828 - 61.2 - 1.664 - 1.208 = 29.756; in 6..10 the slope 3.416 -
-//   0.2013 - 3.4 t vanishes at t = 0.9455, M = 31.275; at x = 10 15.109; at
+//   U_komb = sqrt(0.1523² + 0.1796²) = 0.2355
+// Moments and axial force (EN 1995-1-1 9.2.3.2: the chords take the
+// plate's bending and, half each, its axial force): the walls along the
+// span take forces across it; each enters as a couple about the plate's
+// middle spread over its wall's length, and their sum left of a section is
+// the plate's axial force N there.
+//   load case 1 (y = 4 m the middle): wall 1 -1.225 (0 - 4) / 6 = 0.8165
+//   kNm/m over x 0..6, wall 2 -3.463 (8 - 4) / 12 = -1.1544 over 0..12,
+//   wall 6 4.688 (v - 4) / 4 over 8..12 (v = 0.75 (x - 8)). In the strip
+//   0..6 dM/dx = 17.128 - 3.4 x - 0.3379 = 0 at x = 4.938 m: M = 16.790² /
+//   6.8 = 41.457 kNm; at x = 6 M = 39.541; in 6..10 the slope 5.546 -
+//   1.1544 - 3.4 t vanishes at t = 1.292, M = 42.377; at x = 10 22.288; at
 //   x = 12 0 (the wall forces balance the load: no correction).
-//   load case 2 (x = 6 m the middle): walls 3, 4 and 6 take -0.340, 0.235
-//   and 0.096 kN across: (0 - 6)(-0.340) / 8 = 0.255 kNm/m over y 0..8,
-//   (12 - 6) 0.235 / 5 = 0.282 over 3..8, wall 6 0.096 (v - 6) / 3 over
-//   0..3 (v = 8 + 4 y / 3), 0.384 kNm in all. In the strip 1.5..8 dM/dy =
-//   2.826 + 1.839 - 1.2 y + 0.255 + 0.282 = 0 at y = 4.335 m: M = 12.251 +
-//   5.214 - 11.275 + 1.105 + 0.376 + 0.384 = 8.06 kNm.
+//   N = -1.225 x / 6 - 3.463 x / 12 on 0..6, -1.225 - 0.28858 x on 6..8:
+//   the chord force F = M / 8 + |N| / 2 is largest where (4.391 - 3.4 t) /
+//   8 + 0.14429 = 0, t = 1.631, x = 7.631: M = 42.181, N = -3.427 kN.
+//   load case 2 (x = 6 m the middle): walls 3, 4, 5 and 6 take -0.614,
+//   -0.196, -0.232 and 1.042 kN across: (0 - 6)(-0.614) / 8 = 0.4604
+//   kNm/m over y 0..8, (12 - 6)(-0.196) / 5 = -0.2352 over 3..8, wall 5 at
+//   the middle none, wall 6 1.042 (v - 6) / 3 over 0..3 (v = 8 + 4 y / 3).
+//   M(1.5) = 5.159, M(3) = 10.743; beyond y = 3 dM/dy = 0.8514 - 1.2 t = 0
+//   at y = 3.709: M = 11.045 kNm. N falls by 0.174 kN/m on 3..4 from
+//   0.637: F = M / 2 + N / 2 largest at y = 3.565 (M 11.033, N 0.539).
 // Edge ribs 100/240 C24 (f_t,0,k 14.5, f_c,0,k 21 N/mm², gamma_M 1.3):
 //   load case 2: the lever arm is at most 0.25 times the span of the load's
-//   own direction, h_eff = min(8, 0.25 * 8) = 2 m: F = 8.057 / 2 = 4.029 kN,
-//   sigma = 4029 / 24000 = 0.168 N/mm²; f_t,0,d = 0.8 * 14.5 / 1.3 = 8.923:
-//   eta = 0.0188
-//   load case 1 (chords, lever arm the depth 8 m): F = 33.795 / 8 = 4.224
-//   kN, sigma = 0.176 N/mm², f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038: eta = 0.0175.
-// Largest utilisation: 0.3685, the fastener line of the sheathing under the
+//   own direction, h_eff = min(8, 0.25 * 8) = 2 m: F = 11.033 / 2 + 0.539 /
+//   2 = 5.786 kN, sigma = 5786 / 24000 = 0.241 N/mm²; f_t,0,d = 0.8 * 14.5
+//   / 1.3 = 8.923: eta = 0.0270
+//   load case 1 (chords, lever arm the depth 8 m): F = 42.181 / 8 + 3.427 /
+//   2 = 6.986 kN, sigma = 0.291 N/mm², f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038:
+//   eta = 0.0290.
+// Largest utilisation: 0.4036, the fastener line of the sheathing under the
 // wind: all checks satisfied.
 #include <gtest/gtest.h>
 
@@ -153,16 +163,16 @@ TEST(BeispielDecke, WallForcesAndUtilisationFollowTheHandCalculation)
     ASSERT_EQ(m.cal_nachweise(&err_vm), 0);
     EXPECT_EQ(err_vm, 0);
 
-    EXPECT_NEAR(m.x_s, 5.7, 1e-9);
-    EXPECT_NEAR(m.y_s, 102.0 / 22.0, 1e-9);
-    EXPECT_NEAR(m.I_p, 818.291, 1e-3);
-    EXPECT_NEAR(m.lasten[0].moment, -12.24, 1e-9);
-    EXPECT_NEAR(m.lasten[1].moment, -6.109, 1e-3);
+    EXPECT_NEAR(m.x_s, 5.780, 5e-4);
+    EXPECT_NEAR(m.y_s, 4.277, 5e-4);
+    EXPECT_NEAR(m.I_p, 849.97, 5e-3);
+    EXPECT_NEAR(m.lasten[0].moment, -8.974, 5e-4);
+    EXPECT_NEAR(m.lasten[1].moment, -2.659, 5e-4);
 
     // Wall forces [kN] of load case 1 (F_vxd, F_vyd) and load case 2.
     const double kraefte[6][4] = {
-        {0.416, 0.0, 2.826, 0.0},     {-0.604, 0.0, 4.935, 0.0},   {0.0, 15.638, 0.0, -0.340},
-        {0.0, 10.671, 0.0, 0.235},    {0.0, 8.178, 0.0, 0.009},    {0.188, 6.313, 1.839, 0.096},
+        {-1.225, 0.0, 2.837, 0.0},    {-3.463, 0.0, 5.374, 0.0},   {0.0, 17.128, 0.0, -0.614},
+        {0.0, 11.339, 0.0, -0.196},   {0.0, 8.817, 0.0, -0.232},   {4.688, 3.516, 1.389, 1.042},
     };
     for (int i = 0; i < 6; ++i) {
         const Wand &w = m.waende[i];
@@ -175,30 +185,32 @@ TEST(BeispielDecke, WallForcesAndUtilisationFollowTheHandCalculation)
 
     ASSERT_EQ(m.nw_scheibe.size(), 2);
     const NW_Scheibenbeanspruchung &wind = m.nw_scheibe[0], &schief = m.nw_scheibe[1];
-    EXPECT_NEAR(wind.V_d, 15.638, 1e-3);
+    EXPECT_NEAR(wind.V_d, 17.128, 1e-3);
     EXPECT_NEAR(wind.F_v_Rd[0], 602.76, 0.01);
     EXPECT_NEAR(wind.f_v0_d_ges, 5.304, 1e-3);
-    EXPECT_NEAR(wind.s_v0d, 1.955, 1e-3);
-    EXPECT_NEAR(wind.U, 0.3685, 1e-4);
-    EXPECT_NEAR(schief.V_d, 4.935, 1e-3);
+    EXPECT_NEAR(wind.s_v0d, 2.141, 1e-3);
+    EXPECT_NEAR(wind.U, 0.4036, 1e-4);
+    EXPECT_NEAR(schief.V_d, 5.374, 1e-3);
     EXPECT_NEAR(schief.F_v_Rd[0], 501.18, 0.01);
     EXPECT_NEAR(schief.h_eff, 8.0, 1e-12);
     EXPECT_NEAR(schief.h_eff_komb, 8.0, 1e-12);
-    EXPECT_NEAR(schief.s_v0d, 0.617, 1e-3);
-    EXPECT_NEAR(schief.U_0, 0.1399, 1e-4);
+    EXPECT_NEAR(schief.s_v0d, 0.672, 1e-3);
+    EXPECT_NEAR(schief.U_0, 0.1523, 1e-4);
     EXPECT_NEAR(schief.U_90, 0.1796, 1e-4);
-    EXPECT_NEAR(schief.U, 0.2277, 1e-4);
+    EXPECT_NEAR(schief.U, 0.2355, 1e-4);
 
     ASSERT_EQ(m.nw_gurte.size(), 2);
     EXPECT_NEAR(m.nw_gurte[0].h_eff, 8.0, 1e-12);
-    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 33.795, 1e-3);
-    EXPECT_NEAR(m.nw_gurte[0].eta, 0.0175, 1e-4);
+    EXPECT_NEAR(m.nw_gurte[0].M_max_d, 42.181, 1e-3);
+    EXPECT_NEAR(m.nw_gurte[0].N_d, -3.427, 1e-3);
+    EXPECT_NEAR(m.nw_gurte[0].F_c_d, 6986, 1.0);
+    EXPECT_NEAR(m.nw_gurte[0].eta, 0.0290, 1e-4);
     EXPECT_NEAR(m.nw_gurte[1].h_eff, 2.0, 1e-12);
-    EXPECT_NEAR(m.nw_gurte[1].M_max_d, 8.057, 2e-3);
-    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 4028.7, 1.0);
-    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0188, 1e-4);
+    EXPECT_NEAR(m.nw_gurte[1].M_max_d, 11.033, 1e-3);
+    EXPECT_NEAR(m.nw_gurte[1].F_c_d, 5786, 1.0);
+    EXPECT_NEAR(m.nw_gurte[1].eta, 0.0270, 1e-4);
 
-    EXPECT_NEAR(m.ausnutzung_max, 0.3685, 1e-4);
+    EXPECT_NEAR(m.ausnutzung_max, 0.4036, 1e-4);
 }
 
 TEST(BeispielDecke, DocumentShowsWhatGoverns)
@@ -213,36 +225,40 @@ TEST(BeispielDecke, DocumentShowsWhatGoverns)
     ASSERT_EQ(m.cal_nachweise(), 0);
     const std::string t = dokumenttest::geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     const char *const zeilen[] = {
-        "I╬\\p╬r = 818.29 m╬/3╬r,",
+        "I╬\\p╬r = 849.97 m╬/3╬r,",
         " Wind in y-Richtung, Lastangriff beidseitig\n",
-        "  1y    -     15.638   0.000   0.000     ---",
-        "  -     1y       ---     ---     ---  15.638  -4.762  33.795   4.459  33.795   4.459\n",
-        "  2y    -      8.178  29.756  29.756     ---",
-        "  -     2y       ---     ---     ---   3.416 -10.184  31.275   0.945  31.275   0.945\n",
-        "  3y    -      6.313  15.109  15.109     ---",
-        "  -     3y       ---     ---     ---  -3.871 -10.671     ---     ---     ---     ---\n",
-        "  4y    -     10.671   0.000   0.000     ---",
-        " Achse 3y: schräge Wand 6, mit ihrer Kraft in Lastrichtung F╬\\v,y,d╬r = 6.313 kN in der Mitte ihrer "
+        "  1y    -     17.128   0.000   0.000     ---",
+        "  -     1y       ---     ---     ---  17.128  -3.272  41.457   4.938  41.457   4.938\n",
+        "  2y    -      8.817  39.541  39.541     ---",
+        "  -     2y       ---     ---     ---   5.546  -8.054  42.377   1.292  42.377   1.292\n",
+        "  3y    -      3.516  22.288  22.288     ---",
+        "  -     3y       ---     ---     ---  -4.539 -11.339     ---     ---     ---     ---\n",
+        "  4y    -     11.339   0.000   0.000     ---",
+        " Achse 3y: schräge Wand 6, mit ihrer Kraft in Lastrichtung F╬\\v,y,d╬r = 3.516 kN in der Mitte ihrer "
         "Projektion (x = 10.000 m)\n",
+        // the oblique wall with its force along its axis and both components
+        " Wand 6 schräg, wirkt in ihrer Achse (cos = 0.800, sin = 0.600) mit l = 5.000 m, Abstand ihrer "
+        "Wirkungslinie vom Schwerpunkt r = 4.754 m: F = 5.860 kN ê F╬\\x╬r = 4.688 kN, F╬\\y╬r = 3.516 kN\n",
         " Schiefstellung in x-Richtung, Lastangriff von einer Seite\n",
-        "  1x    -      2.826   0.000   0.000     ---",
-        "  -     1x       ---     ---     ---   2.826   1.026     ---     ---     ---     ---\n",
-        "  2x    -      1.839   3.416   3.416     ---",
-        "  -     2x       ---     ---     ---   2.865  -4.935   8.057   2.835   8.057   2.835\n",
-        "  3x    -      4.935   0.000   0.000     ---",
-        // the chords take the largest moments, of strips 1y and 2x
-        "\n  1     33.795  Mmax' 1y   8.000    4.224",
-        "\n  2      8.057  Mmax' 2x   2.000    4.029",
+        "  1x    -      2.837   0.000   0.000     ---",
+        "  -     1x       ---     ---     ---   2.837   1.037     ---     ---     ---     ---\n",
+        "  2x    -      1.389   5.159   5.159     ---",
+        "  -     2x       ---     ---     ---   2.426  -5.374  11.045   2.209  11.045   2.209\n",
+        "  3x    -      5.374   0.000   0.000     ---",
+        // the chords take M / h_eff + |N| / 2 where it is largest, in strips
+        // 2y and 2x
+        "\n  1     42.181   -3.427  M' Feld 2y   7.631   8.000    6.986",
+        "\n  2     11.033    0.539  M' Feld 2x   3.565   2.000    5.786",
         // chords of load case 1 over the depth, edge ribs of load case 2
         " LK 1: Gurte, Hebelarm h╬\\eff╬r = 8.000 m = Scheibentiefe quer zur Spannweite\n",
         " LK 2: Randrippen, Hebelarm h╬\\eff╬r = 2.000 m = 0.25 x Spannweite 8.000 m in Lastrichtung "
         "(Lastangriff von einer Seite)\n",
-        // load case 1: V_d = 15.638 kN, the shear at x = 0
-        "╬\\max╬rV╬\\d╬r = 15.638 kN ê s╬\\v0d╬r = 1.95 N/mm",
-        // load case 2: s_v0d = 4.935 / 8 = 0.62 N/mm, U_0 = 0.617 / 4.41 = 0.14
-        "s╬\\v0d╬r = 0.62 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
-        // U_komb = sqrt(0.14² + 0.18²) = 0.23, printed with its formula
-        "U╬\\0╬r = 0.14, U╬\\90╬r = 0.18, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.23",
+        // load case 1: V_d = 17.128 kN, the shear at x = 0
+        "╬\\max╬rV╬\\d╬r = 17.128 kN ê s╬\\v0d╬r = 2.14 N/mm",
+        // load case 2: s_v0d = 5.374 / 8 = 0.67 N/mm, U_0 = 0.672 / 4.41 = 0.15
+        "s╬\\v0d╬r = 0.67 N/mm, s╬\\v90d╬r = 1.20 N/mm (Schubfluss)",
+        // U_komb = sqrt(0.1523² + 0.1796²) = 0.24, printed with its formula
+        "U╬\\0╬r = 0.15, U╬\\90╬r = 0.18, U╬\\komb╬r = sqrt(U╬\\0╬r╬/2╬r + U╬\\90╬r╬/2╬r) = 0.24",
     };
     for (const char *z : zeilen)
         EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
@@ -255,20 +271,22 @@ TEST(BeispielDecke, EccentricLoadAcrossTheRibsLoadsTheSheathingAtItsLargerEnd)
     // trapezoid reaches w (1 + 6 * 0.5 / 8) = 1.5 * 1.375 = 2.0625 kN/m at one
     // end, and the sheathing there carries it across the ribs:
     // U_90 = 2.0625 / (602.76 / 75) = 0.2566 (the mean 1.5 kN/m gave 0.187).
-    // Shear by rigid-plate statics, F = 12 kN, M = F (e - e_ys) with
-    // e_ys = 0.63636 and I_p = 818.291 as above: wall 1 (y = 0) takes
-    // 12 * 6/22 + M * 6 * (0 - 4.63636) / I_p, wall 2 (y = 8) 12 * 12/22 + M
-    // * 12 * 3.36364 / I_p, the oblique wall 6 (its centre y = 1.5) 12 * 4/22
-    // + M * 4 * (1.5 - 4.63636) / I_p; the load q(y) = w_l + (w_r - w_l) y / 8.
-    //   e = +0.5: M = -1.636 kNm, walls 3.328, 6.465, 2.207 kN; V = 3.328 |
-    //   3.328 - 1.564 = 1.764 | 3.971 | 3.971 - 10.436 = -6.465 kN, V_d = 6.465
-    //   e = -0.5: M = -13.636 kNm, walls 3.736, 5.873, 2.391 kN; V = 3.736 |
-    //   3.736 - 2.936 = 0.801 | 3.192 | -5.873 kN, V_d = 5.873
-    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.1523 and
-    // 0.2984, 0.1384 and 0.2916.
+    // Shear by rigid-plate statics, the three equations above with F = 12
+    // kN in x at y = 4 + e, (12, 0, -12 (4 + e)); the load q(y) = w_l + (w_r
+    // - w_l) y / 8.
+    //   e = +0.5 (0.9375 .. 2.0625 kN/m), (12, 0, -54): u = 0.5609, v =
+    //   -0.0551, t = -0.00315; walls 1 6 u = 3.365, 2 12 (u - 8 t) = 7.033
+    //   kN, the oblique wall 6 1.602 kN in x;
+    //   V = 3.365 | 3.365 - 1.564 = 1.801 | 3.403 | 3.403 - 10.436 = -7.033
+    //   kN, V_d = 7.033
+    //   e = -0.5 (2.0625 .. 0.9375 kN/m): walls 3.728, 6.402, 1.871 kN; V =
+    //   3.728 | 3.728 - 2.936 = 0.792 | 2.662 | 2.662 - 9.064 = -6.402 kN,
+    //   V_d = 6.402
+    // U_0 = V_d / 8 / 5.304 and U_komb = sqrt(U_0² + U_90²): 0.1657 and
+    // 0.3055, 0.1509 and 0.2977.
     const struct {
         double e, V_d, U_0, U_komb;
-    } faelle[] = {{0.5, 6.465, 0.1523, 0.2984}, {-0.5, 5.873, 0.1384, 0.2916}};
+    } faelle[] = {{0.5, 7.033, 0.1657, 0.3055}, {-0.5, 6.402, 0.1509, 0.2977}};
     for (const auto &f : faelle) {
         Beispiel b;
         TARV31_DATA &m = QDATA;
@@ -298,7 +316,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
     // boards' length 2.5 m across the ribs (ribs in y, boards in x) >= 1.3333
     // * 0.625 = 0.833 m. Doing without the deflection check (NA.12): boards
     // 0.625 m wide < 1.0 m, not kept; the deflection check is due, and no
-    // utilisation. The largest utilisation stays the nailing's 0.3685 under
+    // utilisation. The largest utilisation stays the nailing's 0.4036 under
     // the wind, load case 1, and the summary names it.
     Beispiel b;
     TARV31_DATA &m = QDATA;
@@ -309,7 +327,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
     ASSERT_EQ(m.nachweise.size(), 3);
     EXPECT_NEAR(m.nachweise[2].ausnutzung, 0.34, 1e-12);
     EXPECT_EQ(m.nachweise[2].lastfall, 0);
-    EXPECT_NEAR(m.ausnutzung_max, 0.3685, 1e-4);
+    EXPECT_NEAR(m.ausnutzung_max, 0.4036, 1e-4);
     const EINZEL_NACHWEIS *g = m.massgebender_nachweis();
     ASSERT_TRUE(g);
     EXPECT_EQ(g->name, QString("Nachweis der Scheibenbeanspruchung"));
@@ -321,7 +339,7 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
         " Beplankung oben: Plattenmaß quer zu den Rippen h = 2.500 m ‗ 1.3333 a╬\\r╬r = 0.833 m ê ╬bBedingung "
         "eingehalten╬r\n",
         " Beplankung oben: Plattenmaß b = 0.625 m < 1.000 m ê ╬bBedingung nicht eingehalten╬r\n",
-        "U╬\\max╬r = 0.37 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n",
+        "U╬\\max╬r = 0.40 ¾ 1 ê ╬bAlle geführten Nachweise erfüllt╬r\n",
         " maßgebend: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in y-Richtung\n",
         " ╬bDie Bedingungen für den Verzicht auf den Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
         "Durchbiegungsnachweis ist gesondert zu führen.╬r\n",

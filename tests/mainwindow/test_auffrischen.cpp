@@ -77,8 +77,8 @@ TEST(Auffrischen, ErgebnisseNachWechselDesAnhangs)
     f.ergebnisse();
     const QStringList deutschland = prozente(w);
     // The example's hand calculation (tests/examples/test_beispiel_decke.cpp):
-    // the nailing governs at s_v0,d / f_v0,d = 1.955 / 5.304 = 0.3685.
-    ASSERT_EQ(deutschland.value(1), "36.85 %");
+    // the nailing governs at s_v0,d / f_v0,d = 2.141 / 5.304 = 0.4036.
+    ASSERT_EQ(deutschland.value(1), "40.36 %");
 
     // The recommended values instead of the German annex, chosen in the
     // annex window while the results show: the page calculates anew, as a

@@ -119,19 +119,20 @@ TEST(Ergebnisseite, BeispielMitKombiniertemNachweis)
     }
     // By hand (the example's hand calculation in
     // tests/examples/test_beispiel_decke.cpp, load case 1, wind 3.4 kN/m):
-    // chords: the largest moment 33.795 kNm at x = 4.459 m, F = M / h_eff =
-    // 33.795 / 8 = 4.224 kN, sigma = 4224 / 24000 = 0.176 N/mm^2 against
-    // f_t,0,d = 0.9 * 14.5 / 1.3 = 10.038 N/mm^2: U = 0.0175. The edge ribs
-    // of load case 2 govern: M = 8.057 kNm over the lever arm 0.25 * 8 m (a
-    // quarter of the load's own span), F = 4.029 kN, sigma = 0.168 N/mm^2
-    // against 0.8 * 14.5 / 1.3 = 8.923 N/mm^2: U = 0.0188.
-    // Fasteners: s_v0,d / f_v0,d = 15.638 / 8 / 5.304 = 0.3685.
-    EXPECT_EQ(z[0].prozent, "1.88 %");
-    EXPECT_EQ(z[1].prozent, "36.85 %");
+    // chords: at x = 7.631 m M = 42.181 kNm and the axial force 3.427 kN,
+    // F = M / h_eff + |N| / 2 = 42.181 / 8 + 3.427 / 2 = 6.986 kN, sigma =
+    // 6986 / 24000 = 0.291 N/mm^2 against f_t,0,d = 0.9 * 14.5 / 1.3 =
+    // 10.038 N/mm^2: U = 0.0290. The edge ribs of load case 2: M = 11.033
+    // kNm over the lever arm 0.25 * 8 m (a quarter of the load's own span)
+    // and N = 0.539 kN, F = 5.786 kN, sigma = 0.241 N/mm^2 against 0.8 *
+    // 14.5 / 1.3 = 8.923 N/mm^2: U = 0.0270.
+    // Fasteners: s_v0,d / f_v0,d = 17.128 / 8 / 5.304 = 0.4036.
+    EXPECT_EQ(z[0].prozent, "2.90 %");
+    EXPECT_EQ(z[1].prozent, "40.36 %");
     // Below the bars, the check and the load case that govern.
     const QLabel *massgebend = w.findChild<QLabel *>("lbl_massgebend");
     ASSERT_TRUE(massgebend);
-    EXPECT_EQ(massgebend->text(), "Maximale Ausnutzung 36.85 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: "
+    EXPECT_EQ(massgebend->text(), "Maximale Ausnutzung 40.36 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: "
                                   "Wind in y-Richtung");
     EXPECT_EQ(w.gl_ergebnisse->rowStretch(6), 2);
     EXPECT_EQ(w.lbl_error->text(), "\nOK\n");
@@ -249,16 +250,16 @@ TEST(Ergebnisseite, FreieRaenderUeberDerGrenzeUndWiderspruch)
     const QLabel *eingehalten = w.findChild<QLabel *>("lbl_na9_bedingungen_eingehalten");
     ASSERT_TRUE(eingehalten);
     EXPECT_EQ(eingehalten->text(), geometrie);
-    // The nailing's shear grows with the load: 0.368522 * 12 / 3.4 = 1.3007.
+    // The nailing's shear grows with the load: 0.403638 * 12 / 3.4 = 1.4246.
     EXPECT_EQ(w.findChild<QLabel *>("lbl_massgebend")->text(),
-              "Maximale Ausnutzung 130.07 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
+              "Maximale Ausnutzung 142.46 %: Nachweis der Scheibenbeanspruchung, Lastkombination 1: Wind in "
               "y-Richtung");
     QApplication::processEvents();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_na9_grenze"));
 
     // Both edge options: said on the page, calculated with free edges. The
     // example's own 3.4 kN/m keeps every condition: 1.7 / 5 = 34 %, below
-    // the nailing's 36.85 %, which governs.
+    // the nailing's 40.36 %, which governs.
     w.tabelleLastT->item(0, 1)->setData(Qt::EditRole, 3.4);
     ankreuzen(w, w.cb_plattenraender_schubsteif);
     w.tabWidget->setCurrentIndex(5);
@@ -323,7 +324,7 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     // A saved position with the option NA.12 on and the example's upper
     // boards 0.625 m wide: the form would not have let the option on, the
     // file does. The conditions only waive the deflection check: no bar, the
-    // answer stays the nailing's 36.85 %, and the verdict says the check is
+    // answer stays the nailing's 40.36 %, and the verdict says the check is
     // due. Under the bars each condition with its values: 12 / 8 = 1.50 <= 6
     // and the length 2.5 m >= 1.0 m kept, the width 0.625 m < 1.0 m not.
     Beispiel b;
@@ -337,7 +338,7 @@ TEST(Ergebnisseite, VerzichtAufDurchbiegungsnachweisAusDerDatei)
     klick(w, 5);
     for (const Zeile &z : zeilen(w))
         EXPECT_FALSE(z.name.contains("NA.12")) << z.name.toStdString();
-    EXPECT_NEAR(QDATA.ausnutzung_max, 0.368522, 1e-6);
+    EXPECT_NEAR(QDATA.ausnutzung_max, 0.403638, 1e-6);
     EXPECT_EQ(w.lbl_error->text(), QString::fromUtf8("\nOK\nDie Bedingungen für den Verzicht auf den "
                                                      "Durchbiegungsnachweis (NA.12) sind nicht eingehalten: ein "
                                                      "Durchbiegungsnachweis ist gesondert zu führen.\n"));

@@ -66,9 +66,9 @@ TEST(FreiesMaterial, AbbrechenGibtDasMaterialDavorZurueck)
     // The example with its OSB 3 boards, as the hand calculation of
     // tests/examples/test_beispiel_decke.cpp has it (EN 1995-1-1 with the
     // German annex, the sheathing's fastener line under the wind): s_v0,d =
-    // 15.638 kN / 8.0 m = 1.955 N/mm against f_v0,d = F_v,Rd k_v1 / a_v =
-    // 602.76 * 0.66 / 75 = 5.304 N/mm, U = 1.955 / 5.304 = 0.3685.
-    EXPECT_NEAR(QDATA.ausnutzung_max, 0.368522, 1e-6);
+    // 17.128 kN / 8.0 m = 2.141 N/mm against f_v0,d = F_v,Rd k_v1 / a_v =
+    // 602.76 * 0.66 / 75 = 5.304 N/mm, U = 2.141 / 5.304 = 0.4036.
+    EXPECT_NEAR(QDATA.ausnutzung_max, 0.403638, 1e-6);
 
     // Plywood F25/10 chosen, then "Freies Material" typed in whole and
     // taken with OK: chosen again and cancelled, it stays, as it is usable.

@@ -192,7 +192,7 @@ private:
 TEST(Sitzungsende, OhneDokumentVorherBleibtDasDerGespeichertenEingabe)
 {
     // No document on disk, the plate width typed anew, the window closed
-    // without saving: the saved example calculated (U = 0.369, see
+    // without saving: the saved example calculated (U = 0.404, see
     // tests/examples/test_beispiel_decke.cpp), not its input alone.
     Beispiel b;
     const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
@@ -205,7 +205,7 @@ TEST(Sitzungsende, OhneDokumentVorherBleibtDasDerGespeichertenEingabe)
     const std::string dokument = testutil::readBytes(b.datei("DECKE_01.oli"));
     EXPECT_EQ(dokument.find(NUR_EINGABE), std::string::npos);
     EXPECT_TRUE(dokument == dokument_der_datei(b));
-    EXPECT_NE(dokument.find("U\xCE\\max\xCEr = 0.37 "), std::string::npos);
+    EXPECT_NE(dokument.find("U\xCE\\max\xCEr = 0.40 "), std::string::npos);
     EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
 }
 

@@ -68,8 +68,9 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     EXPECT_TRUE(enthaelt(t, "  1y    -      7.500"));
     EXPECT_TRUE(enthaelt(t, "  -     1y       ---     ---     ---   7.500  -7.500  18.750   5.000  18.750   5.000"));
     // The chords took the largest moment of the strip (the same with and
-    // without the correction: the strip table's primed one is named).
-    EXPECT_TRUE(enthaelt(t, "  1     18.750  Mmax' 1y   2.500    7.500"));
+    // without the correction: the primed one is named), where it acts, x =
+    // 5; the torsion-free load puts nothing across the span, no axial force.
+    EXPECT_TRUE(enthaelt(t, "  1     18.750    0.000  M' Feld 1y   5.000   2.500    7.500"));
     EXPECT_TRUE(enthaelt(t, "╬\\max╬rV╬\\d╬r = 7.500 kN ê s╬\\v0d╬r = 3.00 N/mm"));
     EXPECT_TRUE(enthaelt(t, "Alle Nachweise erfüllt"));
 }

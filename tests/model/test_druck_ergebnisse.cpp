@@ -47,9 +47,9 @@ TEST(DruckErgebnisse, SummaryFailsWheneverASingleLineFailed)
         bool erfuellt;      // the summary's verdict
     } faelle[] = {
         {1.001, 0.5, 0.0, "U = 1.00 Nachweis erfüllt", true},
-        {1.0011, 0.5, 0.0, "u = 1.00 Nachweis nicht erfüllt!!!", false},
+        {1.0011, 0.5, 0.0, "U = 1.00 Nachweis nicht erfüllt!!!", false},
         // Below the summary's own threshold 1.005, yet the line failed.
-        {1.003, 0.5, 0.0, "u = 1.00 Nachweis nicht erfüllt!!!", false},
+        {1.003, 0.5, 0.0, "U = 1.00 Nachweis nicht erfüllt!!!", false},
         {0.5, 0.5, 1.0002, "u╬\\╠╬r = 1.000 ê ╬bNachweis nicht erfüllt", false},
         {0.5, 0.5, 1.0001, "u╬\\╠╬r = 1.000 ê ╬bNachweis erfüllt", true},
         // The chords have no verdict line: their utilisation counts alone.
@@ -802,10 +802,11 @@ TEST(DruckErgebnisse, LoadHandedOverInBothDirectionsIsNumberedOnceAndShowsItsRes
 
     // One numbering: the parts of load 3 are 3a (x) and 3b (y) in the wall
     // forces, the chord table with its lever arm lines and the shear check.
-    // The loads are uniform: the corrected and uncorrected strip maxima are
-    // the same, and the primed one of the strip table is named.
-    EXPECT_TRUE(enthaelt(t, "\n  3a    38.571  Mmax' 1x  10.000"));
-    EXPECT_TRUE(enthaelt(t, "\n  5      7.714  Mmax' 1x  10.000"));
+    // The loads are uniform and twist nothing: the chords take w h² / 8 in
+    // the middle of the strip (2.1429 * 12² / 8 = 38.571 and 0.42857 * 12² /
+    // 8 = 7.714 kNm at y = 6), corrected or not the same, and no axial force.
+    EXPECT_TRUE(enthaelt(t, "\n  3a    38.571    0.000  M' Feld 1x   6.000  10.000"));
+    EXPECT_TRUE(enthaelt(t, "\n  5      7.714    0.000  M' Feld 1x   6.000  10.000"));
     for (const char *lk : {"3a", "3b", "5"}) {
         const std::string kopf = std::string("Lastkombination ") + lk + ": Wind╬r\n";
         const size_t erste = t.find(kopf);
@@ -865,15 +866,19 @@ TEST(DruckErgebnisse, ChordTableNamesTheMomentItTook)
     //   -0.99723 kNm per metre over the whole span, so the lines carry -3.746
     //   and -6.008 kNm; in strip 1y dM/dx = 6.08587 - 0.99723 - 2 t vanishes at
     //   t = 2.5443 m, M = -3.7458 + 5.08864 t - t² = 2.728 kNm; beyond x = 7
-    //   M rises from -6.008 to 0.249 kNm and falls to 0 at the edge. M_max,d
-    //   = 6.008 kNm, the moment at line 2y, walked from either end alike.
+    //   M rises from -6.008 to 0.249 kNm and falls to 0 at the edge. The
+    //   walls along x take equal and opposite forces over the whole span:
+    //   no axial force anywhere. M_max,d = 6.008 kNm, the moment at line 2y
+    //   (x = 7), walked from either end alike.
     Deutschland nad;
     const struct {
         int modus;
-        const char *zeile;
+        const char *zeile, *legende;
     } faelle[] = {
-        {VERTEILUNG_EINFELD, "\n  1      9.000  M' 2y "},
-        {VERTEILUNG_LAENGEN_EXZ, "\n  1      6.008  M' 2y "},
+        {VERTEILUNG_EINFELD, "\n  1      9.000  M' 2y ",
+         " M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse"},
+        {VERTEILUNG_LAENGEN_EXZ, "\n  1      6.008    0.000  M' 2y   7.000 ",
+         " F╬\\c,d╬r = M╬\\max,d╬r / h╬\\eff╬r + |N╬\\d╬r| / 2 an der Stelle (bei)"},
     };
     for (const auto &f : faelle) {
         TARV31_DATA m;
@@ -887,6 +892,101 @@ TEST(DruckErgebnisse, ChordTableNamesTheMomentItTook)
         ASSERT_EQ(m.cal_nachweise(), 0) << f.modus;
         const std::string t = geschrieben([&](FILE *d) { m.Print_Ergebnisse(d); });
         EXPECT_TRUE(enthaelt(t, f.zeile)) << f.modus;
-        EXPECT_TRUE(enthaelt(t, " M╬\\max,d╬r aus den Feldtabellen der Wandkräfte: M' an der Achse")) << f.modus;
+        EXPECT_TRUE(enthaelt(t, f.legende)) << f.modus;
     }
+}
+
+TEST(DruckWandkraefte, ModelWithoutTheGeometricEccentricityShowsWhatItLeavesOut)
+{
+    // 14 x 6 m, walls along y at x = 0 (on the plate's edge) and x = 10,
+    // walls along x on both long edges; wall lengths without the geometric
+    // eccentricity; load in y 1.0 kN/m, e = 0.
+    //   The walls along y weigh 6 each: x_s = 5.0, 2 m left of the middle;
+    //   the model leaves that out, so the load twists nothing and the walls
+    //   take 7 kN each.
+    //   Walked from x = 0: V = 7 | 7 - 10 = -3 | +7 = 4 | 4 - 4 = 0; M(10) =
+    //   7 * 10 - 10² / 2 = 20, M(14) = 20 + 4 * 4 - 4² / 2 = 28 kNm: the
+    //   remainder R = 28 (the moment 14 * 2 the walls do not take).
+    //   At the line x = 0, on the edge where the plate ends free, M = 0 (the
+    //   walk from the far edge brings -28 there, the remainder alone); at
+    //   x = 10 the larger of 20 and 20 - 28 = -8: 20.
+    TARV31_DATA m;
+    m.Tafel_b = 14;
+    m.Tafel_h = 6;
+    m.waende = {wand(0, 0, 14, 0, 1), wand(0, 6, 14, 6, 2), wand(0, 0, 0, 6, 3), wand(10, 0, 10, 6, 4)};
+    m.last_verteilung = VERTEILUNG_LAENGEN;
+    m.lasten = {last(1.0, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "e╬\\x,s╬r = -2.000 m, e╬\\y,s╬r = 0.000 m (Exzentrizität der Wände, im Modell ohne "
+                            "geometrische Exzentrizität nicht angesetzt)"));
+    EXPECT_TRUE(enthaelt(t, "  1y    -      7.000   0.000   0.000     ---"));
+    EXPECT_TRUE(enthaelt(t, "  2y    -      7.000  20.000   0.000     ---"));
+    EXPECT_TRUE(enthaelt(t, "|M╬\\R╬r| = 28.000 kNm"));
+}
+
+TEST(DruckWandkraefte, WallsJustOutOfLineStandOnTheEdgeAndTakeNothingAcrossTheirAxis)
+{
+    // The example's plate 12 x 8 m with walls 9 mm out of line, within the
+    // 10 mm within which a wall counts as along x or y: each acts along that
+    // axis alone. Walls along y (0,0)-(0.009,8) and (12,0)-(11.991,8), along
+    // x (0,0)-(12,0.009) and (0,8)-(12,7.991); load in y 3.4 kN/m, F = 40.8
+    // kN. The walls along x take nothing of it, so the lines' A add up to
+    // 40.8 kN (20.4 each, the plate symmetric). The lines stand 4.5 mm from
+    // the edges: on them, no strip of their own between line and edge.
+    TARV31_DATA m;
+    m.Tafel_b = 12;
+    m.Tafel_h = 8;
+    m.waende = {wand(0, 0, 0.009, 8, 1), wand(12, 0, 11.991, 8, 2), wand(0, 0, 12, 0.009, 3),
+                wand(0, 8, 12, 7.991, 4)};
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+    m.lasten = {last(3.4, 1)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
+    for (int i : {2, 3})
+        EXPECT_EQ(m.waende[i].kraefte[0].F_vyd, 0.0) << i;
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, "  1y    -     20.400"));
+    EXPECT_TRUE(enthaelt(t, "  2y    -     20.400"));
+    EXPECT_TRUE(enthaelt(t, "  ▓           40.800 "));
+    EXPECT_FALSE(enthaelt(t, "  -     0y"));
+    EXPECT_FALSE(enthaelt(t, "  -     2y"));
+    EXPECT_FALSE(enthaelt(t, "Feld 0y"));
+}
+
+TEST(DruckWandkraefte, ShearLargestInsideAStripIsNamed)
+{
+    // 10 x 6 m, walls along y (6 m) at x = 0, 10/3 and 10, along x on both
+    // long edges; load in y 1.0 kN/m with e = 2.5 m, beyond b / 6: the
+    // trapezoid runs from 1.0 (1 - 6 * 2.5 / 10) = -0.5 to 2.5 kN/m, q =
+    // -0.5 + 0.3 x, F = 10 kN at x = 7.5.
+    //   Wall lengths with the geometric eccentricity: x_s = 4.4444, the
+    //   load turns the plate with 10 (7.5 - 4.4444) = 30.556 kNm, I_p = 6
+    //   (4.4444² + 1.1111² + 5.5556²) + 2 * 10 * 3² = 491.11: the wall at x
+    //   = 0 takes 10 / 3 - 30.556 * 6 * 4.4444 / 491.11 = 1.674 kN.
+    //   In strip 1 V = 1.674 + 0.5 x - 0.15 x²: 1.674 just after the line,
+    //   1.674 + 1.667 - 1.667 = 1.674 at x = 10/3, and 1.674 + 0.417 =
+    //   2.091 kN at x = 5/3, where the load changes its sign. The sheathing
+    //   takes that from inside the strip; the document names it.
+    TARV31_DATA m;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.waende = {wand(0, 0, 10, 0, 1), wand(0, 6, 10, 6, 2), wand(0, 0, 0, 6, 3), wand(10.0 / 3.0, 0, 10.0 / 3.0, 6, 4),
+                wand(10, 0, 10, 6, 5)};
+    m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+    m.lasten = {last(1.0, 1, 2.5)};
+    ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0);
+    m.cal_feld_korrektur(m.felder_x);
+    m.cal_feld_korrektur(m.felder_y);
+    ASSERT_EQ(m.felder_x.size(), 3);
+    const Schnitt_Feld_erg &r = m.felder_x[0].erg[0];
+    EXPECT_NEAR(r.V_l, 1.674, 5e-4);
+    EXPECT_NEAR(r.V_r, 1.674, 5e-4);
+    EXPECT_NEAR(r.V_max, 2.091, 5e-4);
+    const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+    EXPECT_TRUE(enthaelt(t, " Feld 1y: größte Querkraft im Feld |V| = 2.091 kN (Vorzeichenwechsel der Last)\n"));
+    EXPECT_FALSE(enthaelt(t, " Feld 2y: größte Querkraft"));
 }

@@ -204,9 +204,9 @@ TEST(Fensterlauf, OhneSpeichernBeendetAntwortetMitDerGespeichertenPosition)
         });
     });
     // The answer is the saved example's: the hand calculation of
-    // tests/examples/test_beispiel_decke.cpp gives U = 1.955 / 5.304 = 0.3685,
+    // tests/examples/test_beispiel_decke.cpp gives U = 2.141 / 5.304 = 0.4036,
     // with the locks as stored; not "-1.0" of the discarded walls.
-    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 
@@ -214,7 +214,7 @@ TEST(Fensterlauf, UebernommeneDatenSindUngesichert)
 {
     // "neue Daten übernehmen" for walls and loads: the window holds data the
     // input file does not, so saving is offered and closing asks. Ended
-    // without saving, the caller gets the saved example's answer (U = 0.369,
+    // without saving, the caller gets the saved example's answer (U = 0.404,
     // see tests/examples/test_beispiel_decke.cpp, locks as stored), and the
     // next call finds the input file as it was.
     Aufruf a;
@@ -233,7 +233,7 @@ TEST(Fensterlauf, UebernommeneDatenSindUngesichert)
         });
     });
     EXPECT_TRUE(gefragt);
-    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 

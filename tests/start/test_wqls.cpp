@@ -172,8 +172,8 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The example's hand calculation (tests/examples/test_beispiel_decke.cpp)
-    // gives U = 1.955 / 5.304 = 0.3685 for the nailing under the wind.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    // gives U = 2.141 / 5.304 = 0.4036 for the nailing under the wind.
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
     EXPECT_NE(oli.find("Alle Nachweise erf\x81llt"), std::string::npos);
@@ -258,7 +258,7 @@ TEST(Wqls, AnInputFileThatCannotBeReadWholeIsAnsweredWithTheReason)
 {
     // The example's wind load stands in line 30 ("3.4 0 1 1 3 1"); read as
     // 0 the answer would be U = 0.2205 (the tilt load alone) instead of the
-    // hand calculation's 0.3685.
+    // hand calculation's 0.4036.
     struct Fall {
         const char *alt, *neu, *text;
     } const faelle[] = {
@@ -356,8 +356,8 @@ TEST(Wqls, ALinkedExchangeFileGetsTheAnswerInItsTarget)
     struct stat st;
     ASSERT_EQ(lstat(k.datei(".x").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
-    // The hand calculation's U = 0.3685, as in the plain batch run.
-    EXPECT_EQ(testutil::readBytes(ziel), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    // The hand calculation's U = 0.4036, as in the plain batch run.
+    EXPECT_EQ(testutil::readBytes(ziel), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
 }
 
 TEST(Wqls, NamesThatDoNotFitAreRefusedBeforeAnyFileIsOpened)
@@ -399,7 +399,7 @@ TEST(Wqls, BatchRunWithoutItsAnnexSetGivesNoResult)
 TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
 {
     // Each fault made after a run of the example has left its document
-    // (U = 0.369) and its plan; the wall and load program then hands over
+    // (U = 0.404) and its plan; the wall and load program then hands over
     // half as much wind again, which the old document does not show.
     // What stands in the document's place stays, and the answer says that
     // it belongs to earlier input.
@@ -444,8 +444,8 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         EXPECT_TRUE(fehlerantwort(nachher["DECKE_01.x"], f.text)) << art << ": " << nachher["DECKE_01.x"];
         EXPECT_NE(e.fehler.find(f.text), std::string::npos) << art << ": " << e.fehler;
         if (art == "Plan") {
-            // The document is this input's; it was written.
-            EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.55 Nachweis erf\x81llt"), std::string::npos);
+            // The document is this input's; it was written: 0.4036 * 1.5 = 0.61.
+            EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.61 Nachweis erf\x81llt"), std::string::npos);
         } else {
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
         }
@@ -528,7 +528,7 @@ TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
     ASSERT_EQ(utimensat(AT_FDCWD, rest.c_str(), zeiten, 0), 0);
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
     EXPECT_FALSE(std::filesystem::exists(rest));
     for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
         EXPECT_EQ(testutil::readBytes(k.dir.file(kopie)), "Kopie") << kopie;
@@ -536,8 +536,8 @@ TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
 
 namespace {
 
-// The answer of the example as the hand calculation has it (U = 0.3685).
-const char ANTWORT_BEISPIEL[] = "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n";
+// The answer of the example as the hand calculation has it (U = 0.4036).
+const char ANTWORT_BEISPIEL[] = "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n";
 
 // The files of the user that a run must leave as they were.
 struct Unberuehrt {
@@ -895,7 +895,7 @@ TEST(Wqls, ThePositionsOwnAnnexSetThatCannotBeReadGivesNoResult)
 
 // The options of the German annex stored with the example answer the
 // caller with the structure's utilisation, the nailing under the wind's
-// 0.368522 (tests/examples/test_beispiel_decke.cpp), never with a condition:
+// 0.403638 (tests/examples/test_beispiel_decke.cpp), never with a condition:
 // - doing without the deflection check (NA.12) asks boards of at least
 //   1.0 m, the example's are 0.625 m wide: not kept, so the deflection check
 //   is due and the document says so, but it is a serviceability check that
@@ -919,7 +919,7 @@ TEST(Wqls, AnnexConditionsOfTheExampleAreNoUtilisation)
         k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", std::string("\r\n0 0\r\n") + f.schalter + "\r\n0.625");
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1);
-        EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n") << f.schalter;
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n") << f.schalter;
         const std::string oli = testutil::readBytes(k.datei(".oli"));
         EXPECT_NE(oli.find(f.dokument), std::string::npos) << f.schalter;
         EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
@@ -992,7 +992,7 @@ TEST(Wqls, AByteOrderMarkBeforeTheCallIsSkipped)
     art.zeit_ms = 30000;
     const Ergebnis e = k.lauf(art);
     EXPECT_EQ(e.code, 1) << e.fehler;
-    // The hand calculation's U = 0.3685, as without the mark.
+    // The hand calculation's U = 0.4036, as without the mark.
     EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     EXPECT_TRUE(vorher.gleich());
 }
@@ -1078,11 +1078,11 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
     wie.fremd = true;
     const Ergebnis e = k.lauf(wie);
     EXPECT_EQ(e.code, 1) << e.fehler;
-    // The nailing under the wind governs (tests/examples: U = 1.955 / 5.304,
-    // the answer 0.368522): its force grows with the load, U = 0.368522 x
-    // 61.2 / 40.8 = 0.55278. The loads taken over anew close their lock.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.552782\r\n#LOCK\r\n 0 1\r\n");
-    EXPECT_NE(testutil::readBytes(k.datei(".oli")).find("U = 0.55 Nachweis erf\x81llt"), std::string::npos);
+    // The nailing under the wind governs (tests/examples: U = 2.141 / 5.304,
+    // the answer 0.403638): its force grows with the load, U = 0.403638 x
+    // 61.2 / 40.8 = 0.605458. The loads taken over anew close their lock.
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.605458\r\n#LOCK\r\n 0 1\r\n");
+    EXPECT_NE(testutil::readBytes(k.datei(".oli")).find("U = 0.61 Nachweis erf\x81llt"), std::string::npos);
     for (const std::string &datei : {k.datei(".oli"), k.dir.file("DECKE01.SPF")}) {
         struct stat st;
         ASSERT_EQ(stat(datei.c_str(), &st), 0) << datei;
