@@ -23,6 +23,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "beispielantwort.h"
 #include "testutil.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The example's hand calculation (tests/examples/test_beispiel_decke.cpp)
     // gives U = 1.955 / 5.304 = 0.3685 for the nailing under the wind.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
     EXPECT_NE(oli.find("Alle Nachweise erf\x81llt"), std::string::npos);
@@ -357,7 +358,7 @@ TEST(Wqls, ALinkedExchangeFileGetsTheAnswerInItsTarget)
     ASSERT_EQ(lstat(k.datei(".x").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     // The hand calculation's U = 0.3685, as in the plain batch run.
-    EXPECT_EQ(testutil::readBytes(ziel), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(ziel), ANTWORT_BEISPIEL);
 }
 
 TEST(Wqls, NamesThatDoNotFitAreRefusedBeforeAnyFileIsOpened)
@@ -528,16 +529,13 @@ TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
     ASSERT_EQ(utimensat(AT_FDCWD, rest.c_str(), zeiten, 0), 0);
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     EXPECT_FALSE(std::filesystem::exists(rest));
     for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
         EXPECT_EQ(testutil::readBytes(k.dir.file(kopie)), "Kopie") << kopie;
 }
 
 namespace {
-
-// The answer of the example as the hand calculation has it (U = 0.3685).
-const char ANTWORT_BEISPIEL[] = "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n";
 
 // The files of the user that a run must leave as they were.
 struct Unberuehrt {
@@ -919,7 +917,7 @@ TEST(Wqls, AnnexConditionsOfTheExampleAreNoUtilisation)
         k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", std::string("\r\n0 0\r\n") + f.schalter + "\r\n0.625");
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1);
-        EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n") << f.schalter;
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL) << f.schalter;
         const std::string oli = testutil::readBytes(k.datei(".oli"));
         EXPECT_NE(oli.find(f.dokument), std::string::npos) << f.schalter;
         EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
