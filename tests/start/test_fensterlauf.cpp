@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "dialogs/mivedialog.h"
+#include "tests/dialogs/eintippen.h"
 #include "dialogs/qimsg.h"
 #include "start/mive_datei.h"
 #include "start/lauf.h"
@@ -420,4 +421,62 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
     });
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
+}
+
+// With the lock of the loads open, a load whose value was edited lost its
+// name to its number: "Wind in y-Richtung" became "1", and the document
+// read "Lastkombination 1: 1". Column 0 shows the number; the load keeps its
+// name, and the document says that the loads were changed.
+TEST(Fensterlauf, LastnamenBleibenBeimBearbeiten)
+{
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    lauf([](MainWindow &w) {
+        w.tabWidget->setCurrentWidget(w.tab6);
+        QApplication::processEvents();
+        QTableWidget *t = w.tabelleLastT;
+        // Stored unlocked: the table takes edits.
+        ASSERT_FALSE(w.cb_mive_last_lock->isChecked());
+        EXPECT_EQ(t->item(0, 0)->text(), "1");
+        ASSERT_TRUE(dialogtest::zelle_eintippen(t, 0, 1, "4", dialogtest::Abschluss::Enter));
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(QDATA.lasten.size(), 2);
+        EXPECT_EQ(QDATA.lasten[0].w, 4.0);
+        EXPECT_EQ(QDATA.lasten[0].name, QStringLiteral("Wind in y-Richtung"));
+        EXPECT_EQ(QDATA.lasten[0].nr, 1);
+        EXPECT_EQ(QDATA.lasten[1].name, QStringLiteral("Schiefstellung in x-Richtung"));
+        EXPECT_EQ(t->item(0, 0)->text(), "1");
+    });
+    const std::string oli = testutil::readBytes(a.datei("DECKE_01.oli"));
+    EXPECT_NE(oli.find("Lastkombination 1: Wind in y-Richtung"), std::string::npos);
+    EXPECT_EQ(oli.find("Lastkombination 1: 1"), std::string::npos);
+    EXPECT_NE(oli.find("Aus MIVE importierte Lasten wurden vom Benutzer ver\x84ndert!"), std::string::npos);
+    EXPECT_NE(testutil::readBytes(a.datei("DECKE_01.inp")).find("\r\nWind in y-Richtung\r\n"), std::string::npos);
+}
+
+// The same data gave different documents: the batch run's wall table left
+// out the stiffness and material that a call with the window printed.
+TEST(Fensterlauf, EinDokumentInJederStartart)
+{
+    std::string dokument[2];
+    for (const char *modus : {" MIVE 0", " MIVE 1"}) {
+        std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+        x.replace(x.find(" MIVE 0"), 7, modus);
+        Aufruf a(x.c_str());
+        const bool batch = ProgramModus.modus == MODUS_BATCH;
+        if (batch)
+            EXPECT_EQ(Start_Lauf(), WQLS_ENDE_GELAUFEN);
+        else
+            lauf([](MainWindow &) {});
+        EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ANTWORT_BEISPIEL) << modus;
+        // The folder stands in the document (the plan file's name).
+        std::string d = testutil::readBytes(a.datei("DECKE_01.oli"));
+        for (size_t p; (p = d.find(a.dirs.tmp.path())) != std::string::npos;)
+            d.replace(p, a.dirs.tmp.path().size(), "ORDNER");
+        dokument[batch ? 0 : 1] = d;
+    }
+    EXPECT_FALSE(dokument[0].empty());
+    EXPECT_EQ(dokument[0], dokument[1]);
+    EXPECT_NE(dokument[0].find("Material"), std::string::npos);
 }
