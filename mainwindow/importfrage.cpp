@@ -16,8 +16,8 @@ int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)
     dialog.gb_wand->setEnabled(Bit_Test(unterschiede, START_TEIL_WAENDE));
     dialog.gb_last->setEnabled(Bit_Test(unterschiede, START_TEIL_LASTEN));
     // Taking the walls anew drops walls of the position that MIVE does not
-    // hand over, oblique ones above all: the question says which and why,
-    // before the answer changes the design.
+    // hand over: the question says which, before the answer changes the
+    // design.
     const bool waende = Bit_Test(unterschiede, START_TEIL_WAENDE);
     if (waende)
         dialog.lblWandUebergabe->setText(MainWindow::mive_waende_uebergabe(QDATA.waende));

@@ -169,9 +169,10 @@ public:
 };
 
 // The import question of this start: a part taken over, or a lock opened
-// because a differing part was kept, is a change of the stored position.
+// because a differing part was kept or the question closed, is a change of
+// the stored position.
 struct Importfrage {
-    int angenommen = 0;
+    int gefragt = 0;
     int unterschiede = 0;
     int neu = 0;
     int lock_waende = 0;
@@ -183,10 +184,11 @@ int importfrage_stellen(int unterschiede, int alte_datei, int *neu)
     importfrage = Importfrage();
     importfrage.lock_waende = QDATA.lock_waende;
     importfrage.lock_lasten = QDATA.lock_lasten;
-    importfrage.angenommen = Start_Importfrage_Dialog(unterschiede, alte_datei, neu);
+    importfrage.gefragt = 1;
+    const int angenommen = Start_Importfrage_Dialog(unterschiede, alte_datei, neu);
     importfrage.unterschiede = unterschiede;
-    importfrage.neu = neu ? *neu : 0;
-    return importfrage.angenommen;
+    importfrage.neu = angenommen && neu ? *neu : 0;
+    return angenommen;
 }
 
 // After Start_Position: the model differs from the input file by what the
@@ -194,8 +196,8 @@ int importfrage_stellen(int unterschiede, int alte_datei, int *neu)
 bool import_geaendert()
 {
     const Importfrage &f = importfrage;
-    return f.angenommen && ((f.neu & f.unterschiede) != 0 || f.lock_waende != QDATA.lock_waende ||
-                            f.lock_lasten != QDATA.lock_lasten);
+    return f.gefragt && ((f.neu & f.unterschiede) != 0 || f.lock_waende != QDATA.lock_waende ||
+                         f.lock_lasten != QDATA.lock_lasten);
 }
 
 } // namespace
@@ -258,11 +260,10 @@ MainWindow::MainWindow()
 
     loadSettings();
 
-    // The position with the data handed over, taken by start mode; a batch
-    // run builds nothing more.
+    // The position with the data handed over, taken by start mode (a batch
+    // run builds no window; an input file that cannot be read opens none).
     importfrage = Importfrage();
-    if (Start_Position(importfrage_stellen) == START_BATCH_ENDE)
-        return;
+    Start_Position(importfrage_stellen);
     const bool uebernommen = import_geaendert();
     const int modus = ProgramModus.modus;
 

@@ -236,7 +236,8 @@ private:
     // The row still shows the load as it was filled in.
     bool lastT_zeigt(int row, const H_LAST &last) const;
     // The load case a row holds as typed: name, value, eccentricity,
-    // direction, both edges and duration class.
+    // direction, both edges and duration class; a row filled from the model
+    // keeps its load's name (unless another was typed), number and parts.
     H_LAST lastT_zeile(int row) const;
     // The nation flag of the active annex's EC5 block (0 without one).
     int nad_nation_flag() const;

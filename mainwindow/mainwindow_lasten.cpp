@@ -19,10 +19,18 @@
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
+Q_DECLARE_METATYPE(H_LAST)
+
 namespace {
 
 // The part loads of the take-over.
 const int MIVE_LASTEN = 1 << 2;
+
+// Column 0 of a row filled from the model carries the whole load case, so
+// that an edit changes only what the table shows: the row keeps the name,
+// number and parts of a load handed over, also where the column shows its
+// number.
+const int LAST_ROLLE = Qt::UserRole;
 
 double zahl(const QTableWidget *t, int row, int col)
 {
@@ -92,11 +100,24 @@ bool MainWindow::lastT_zeigt(int row, const H_LAST &last) const
 H_LAST MainWindow::lastT_zeile(int row) const
 {
     const QTableWidget *t = tabelleLastT;
+    const QTableWidgetItem *kopf = t->item(row, 0);
+    const QVariant getragen = kopf ? kopf->data(LAST_ROLLE) : QVariant();
+    const bool gefuellt = getragen.canConvert<H_LAST>();
+    const H_LAST alt = gefuellt ? getragen.value<H_LAST>() : H_LAST();
     H_LAST last;
-    last.name = tabellen_text(t, row, 0);
+    // Column 0 as filled in shows the name or the number: the load keeps
+    // both; a text typed there is its new name.
+    const QString text = tabellen_text(t, row, 0);
+    last.name = gefuellt && text == lastT_name(alt) ? alt.name : text;
+    last.nr = alt.nr;
     last.w = zahl(t, row, 1);
     last.e = zahl(t, row, 2);
     last.richtung = TARV31_DATA::string2richtung(tabellen_text(t, row, 3));
+    // The parts in x and y of one load handed over: a part turned is none.
+    if (gefuellt && last.richtung == alt.richtung) {
+        last.teil_a = alt.teil_a;
+        last.teil_b = alt.teil_b;
+    }
     const QCheckBox *box = lastT_checkbox(row);
     last.beidseitig = box && box->isChecked() ? 1 : 0;
     last.kled = TARV31_DATA::string2kled(tabellen_text(t, row, 5));
@@ -119,7 +140,9 @@ void MainWindow::init_input_tab5()
     for (const H_LAST &last : QDATA.lasten) {
         const int row = t->rowCount();
         newLastT(row);
-        t->setItem(row, 0, tabellen_zelle(lastT_name(last)));
+        QTableWidgetItem *kopf = tabellen_zelle(lastT_name(last));
+        kopf->setData(LAST_ROLLE, QVariant::fromValue(last));
+        t->setItem(row, 0, kopf);
         t->item(row, 1)->setData(Qt::EditRole, last.w);
         t->item(row, 2)->setData(Qt::EditRole, last.e);
         t->item(row, 3)->setData(Qt::EditRole, TARV31_DATA::richtung2string(last.richtung));

@@ -163,30 +163,22 @@ QString entfallende_waende(const QVector<Wand> &position)
 {
     TARV31_DATA mive;
     mive.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
-    QStringList fehlen, schraeg;
+    QStringList fehlen;
     for (const Wand &w : position) {
         if (std::any_of(mive.waende.begin(), mive.waende.end(), [&w](const Wand &m) { return gleiche_wand(w, m); }))
             continue;
-        (w.get_richtung() == WAND_SCHRAEG ? schraeg : fehlen) << QString::number(w.get_num());
+        fehlen << QString::number(w.get_num());
     }
-    QStringList gruende;
-    if (!fehlen.isEmpty())
-        gruende << QString("%1 %2 (nicht unter den Wänden von MIVE)")
-                       .arg(fehlen.size() == 1 ? "Wand" : "Wände")
-                       .arg(aufzaehlung(fehlen));
-    if (!schraeg.isEmpty())
-        gruende << QString("%1 %2 (schräge Wände übernimmt das Programm nicht aus MIVE)")
-                       .arg(schraeg.size() == 1 ? "die schräge Wand" : "die schrägen Wände")
-                       .arg(aufzaehlung(schraeg));
-    if (gruende.isEmpty())
+    if (fehlen.isEmpty())
         return QString();
-    const int n = position.size(), weg = fehlen.size() + schraeg.size();
-    return QString("Die Position hat %1 %2; davon %3 %4: %5.")
+    const int n = position.size(), weg = fehlen.size();
+    return QString("Die Position hat %1 %2; davon %3 %4: %5 %6 (nicht unter den Wänden von MIVE).")
         .arg(n)
         .arg(n == 1 ? "Wand" : "Wände")
         .arg(weg == 1 ? "entfällt" : "entfallen")
         .arg(weg)
-        .arg(gruende.join(" und "));
+        .arg(weg == 1 ? "Wand" : "Wände")
+        .arg(aufzaehlung(fehlen));
 }
 
 } // namespace
@@ -194,7 +186,7 @@ QString entfallende_waende(const QVector<Wand> &position)
 QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
 {
     // How many walls there are, above all when there are none, and which
-    // walls of the position go (an oblique one never comes from MIVE).
+    // walls of the position go.
     const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                                : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");

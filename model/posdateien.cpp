@@ -16,7 +16,6 @@ char fname[100];
 QString tarv31execpath;
 QString tarv31datapath;
 PROGRAMM_MODUS ProgramModus;
-MainWindow *mainWin = nullptr;
 
 // One name "%s_%02d" + suffix; 1 when it had to be cut to fit.
 static int name_bilden(char *ziel, size_t groesse, int pos_nr, const char *suffix)

@@ -1,13 +1,11 @@
 // The position of the run: project name, the names of the position's files,
-// the program's folders, the position title, the start mode and the main
-// window, set once by start-up and read by the model, the document and the
-// window for the rest of the run.
+// the program's folders, the position title and the start mode, set once by
+// start-up and read by the model, the document and the window for the rest
+// of the run.
 #ifndef MODEL_POSDATEIEN_H
 #define MODEL_POSDATEIEN_H
 
 #include <QString>
-
-class MainWindow;
 
 // Start modes.
 enum {
@@ -35,7 +33,6 @@ extern char fname[100];            // position title
 extern QString tarv31execpath;     // EXEC + "/7k-trv31/"
 extern QString tarv31datapath;     // EXEC + "/7k-trv31/data/": fastener pictures
 extern PROGRAMM_MODUS ProgramModus;
-extern MainWindow *mainWin;
 
 // PROJECT from the project name (cut to 19 characters) and the seven file
 // names from PROJECT and the position number, each bounded by its buffer:

@@ -10,9 +10,16 @@
 
 namespace {
 
+// The lock of the position as its input file stores it, when one was read.
+struct Gespeichert {
+    int gelesen = 0;
+    int lock_waende = 0, lock_lasten = 0;
+} gespeichert;
+
 // Called by the wall and load program, stored position: the user chooses per
 // differing part; a differing part kept as stored is no longer the program's,
-// so its lock opens.
+// so its lock opens. A question closed without an answer keeps every part
+// as stored: the differing ones are then no longer the program's either.
 void frage_stellen(TARV31_DATA &m, int unterschiede, START_IMPORTFRAGE frage)
 {
     const int alte_datei = m.datei_version <= 21 ? 1 : 0;
@@ -20,7 +27,7 @@ void frage_stellen(TARV31_DATA &m, int unterschiede, START_IMPORTFRAGE frage)
         Bit_Set(&unterschiede, START_TEIL_LASTEN);
     int neu = 0;
     if (!frage || !frage(unterschiede, alte_datei, &neu))
-        return;
+        neu = 0;
     int maske = 0;
     if (Bit_Test(unterschiede, START_TEIL_PLATTE)) {
         if (Bit_Test(neu, START_TEIL_PLATTE))
@@ -59,13 +66,28 @@ void Start_Bibliotheken()
     Lies_lib_sondernagel();
 }
 
+int Start_Gespeicherte_Sperren(int *lock_waende, int *lock_lasten)
+{
+    *lock_waende = gespeichert.gelesen ? gespeichert.lock_waende : 0;
+    *lock_lasten = gespeichert.gelesen ? gespeichert.lock_lasten : 0;
+    return gespeichert.gelesen;
+}
+
+void Start_Position_Vergessen()
+{
+    gespeichert = Gespeichert();
+}
+
 int Start_Position(START_IMPORTFRAGE frage)
 {
     TARV31_DATA &m = QDATA;
     Start_Bibliotheken();
+    Start_Position_Vergessen();
     const int neu = m.read_data();
     if (neu < 0)
         return START_LESEFEHLER;
+    if (neu == 0)
+        gespeichert = {1, m.lock_waende, m.lock_lasten};
     const int modus = ProgramModus.modus;
     // A new position starts calculable in every mode; without data handed
     // over, its effective heights follow the plate.
@@ -78,11 +100,7 @@ int Start_Position(START_IMPORTFRAGE frage)
     }
 
     if (neu == 1) {
-        if (modus == MODUS_BATCH) {
-            m.convert_MIVE_DATA(-1);
-            return START_BATCH_ENDE;
-        }
-        if (modus == MODUS_MIVE)
+        if (modus == MODUS_BATCH || modus == MODUS_MIVE)
             m.convert_MIVE_DATA(-1);
         return START_WEITER;
     }
@@ -91,7 +109,7 @@ int Start_Position(START_IMPORTFRAGE frage)
         const int unterschiede = m.compare_MIVE_DATA();
         if (unterschiede != 0)
             m.convert_MIVE_DATA(unterschiede);
-        return START_BATCH_ENDE;
+        return START_WEITER;
     }
     if (modus == MODUS_MIVE) {
         const int unterschiede = m.compare_MIVE_DATA();

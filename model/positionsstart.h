@@ -7,8 +7,7 @@
 
 // Results of Start_Position.
 enum {
-    START_WEITER = 0,      // go on building the window
-    START_BATCH_ENDE = 1,  // batch mode: the position is ready, no window follows
+    START_WEITER = 0,      // the position is ready: designed in batch mode, shown by the window
     START_LESEFEHLER = -1  // the input file cannot be read whole (QDATA.lese_fehler)
 };
 
@@ -44,14 +43,24 @@ void Start_Bibliotheken();
 //                     mode 1: when parts differ, frage decides per part; a
 //                     differing part that is kept opens its lock (plate and
 //                     walls lock_waende, loads lock_lasten); a question
-//                     closed without accepting takes and changes nothing.
-//                     A null frage counts as closed without accepting.
-// Returns START_BATCH_ENDE in batch mode (mode 0), where nothing else of the
-// window is built, else START_WEITER.
+//                     closed without accepting takes nothing and opens the
+//                     lock of every differing part. A null frage counts as
+//                     closed without accepting.
+// Returns START_WEITER, or START_LESEFEHLER when the input file cannot be
+// read whole (nothing is taken over then).
 //
 // The batch run calls it with no question; the main window calls it in its
 // constructor (after its form and its settings, before its dialogs and
 // change tracking) with its import question.
 int Start_Position(START_IMPORTFRAGE frage);
+
+// The lock of the walls and of the loads as the input file that the last
+// Start_Position read stores them: 1 when it read one, 0 with both locks 0
+// when it read none (a new position, an input file that cannot be read, or
+// no Start_Position yet).
+int Start_Gespeicherte_Sperren(int *lock_waende, int *lock_lasten);
+// Forgets what an earlier Start_Position read: a run that begins has read
+// no position yet.
+void Start_Position_Vergessen();
 
 #endif

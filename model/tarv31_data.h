@@ -558,13 +558,10 @@ public:
     const EINZEL_NACHWEIS *massgebender_nachweis() const;
 
     // Calculation and document (the document writers live with the report).
-    // cal_Print calculates (cal_nachweise) and writes the document of that
-    // calculation (Print_Dokument); it returns the calculation's error set
-    // and gives its fastener error through err_vm. Print_Dokument writes the
-    // document of a calculation already made, with its results or its
-    // errors: 1 when the document took the old one's place, 0 when it cannot
-    // be written (druck_stand says why; the user is told).
-    int cal_Print(int *err_vm);
+    // Print_Dokument writes the document of a calculation already made
+    // (cal_nachweise), with its results or its errors: 1 when the document
+    // took the old one's place, 0 when it cannot be written (druck_stand
+    // says why; the user is told).
     int Print_Dokument(int nachweis_fehler, int err_vm);
     int Print_Eingabedaten(FILE *file);
     int Print_Ergebnisse(FILE *file);
@@ -580,10 +577,17 @@ public:
     void wirksame_hoehen_wie_tafel();
 
     // Take-over of the data handed over by the wall and load program.
-    // compare_MIVE_DATA: the parts that differ (bit 0 plate, 1 walls, 2
-    // loads); walls and load cases are compared whole, so a list of another
-    // length differs (the position's oblique walls, which are never handed
-    // over, are not compared).
+    // MIVE_Unterschiede: the parts whose values differ from those handed
+    // over (bit 0 plate, 1 walls, 2 loads), every value by what it means:
+    // the walls as a set, in any order and drawn either way (number,
+    // material, end points, thickness, stiffness), the load cases in their
+    // order (direction, line load, eccentricity, load-duration class,
+    // number, name); a list of another length differs. Whether a load acts
+    // on both edges is not handed over and not compared. compare_MIVE_DATA:
+    // the same, and the loads of a position from a file up to version 21
+    // always differ. convert_MIVE_DATA takes the parts over; a load case
+    // that comes again as it was keeps its one-sided attack.
+    int MIVE_Unterschiede() const;
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
     // How many walls handed over by MIVE a take-over of the walls keeps.

@@ -85,15 +85,6 @@ static int dokument_vorhanden()
     return OLIFILENAME[0] && access(OLIFILENAME, F_OK) == 0;
 }
 
-int TARV31_DATA::cal_Print(int *err_vm)
-{
-    int vm = 0, geschrieben = 0;
-    const int nachweis_fehler = rechnen_und_schreiben(*this, &vm, &geschrieben);
-    if (err_vm)
-        *err_vm = vm;
-    return nachweis_fehler;
-}
-
 int TARV31_DATA::Print_Dokument(int nachweis_fehler, int err_vm)
 {
     return dokument_schreiben(*this, nachweis_fehler, err_vm);

@@ -60,8 +60,8 @@ bool druck_achse_auf_platte(const TARV31_DATA &m, const Schnitt_Feld &f, bool in
 // the parts (bits of compare_MIVE_DATA: 0 plate, 1 walls, 2 loads).
 bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile);
 
-// How the last write of the calculation document ended (cal_Print and the
-// other document actions): 0 when the file was written, else the reason as
+// How the last write of the calculation document ended (Print_Dokument and
+// the other document actions): 0 when the file was written, else the reason as
 // an errno value; plan the same for the plan file that the document's plan
 // of the walls is drawn into (0 also when the document drew no plan).
 struct DRUCK_STAND {

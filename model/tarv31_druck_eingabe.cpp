@@ -272,9 +272,11 @@ static const char *wand_material(int mat)
 static void Print_Wandtabelle(FILE *file, const TARV31_DATA &m)
 {
     const int n = m.waende.size();
-    // Stiffness and material come from the wall and load program and are
-    // shown while its walls stand unchanged.
-    const bool mive = ProgramModus.modus == MODUS_MIVE && m.lock_waende == 1;
+    // Stiffness and material come from the wall and load program: they are
+    // shown where the walls carry its stiffnesses (a wall made in the table
+    // has none), whatever the start mode, so the same walls give the same
+    // table.
+    const bool mive = std::any_of(m.waende.begin(), m.waende.end(), [](const Wand &w) { return w.get_c() > 0.0; });
     DruckTabelle t(mive ? 8 : 6, n);
     std::vector<double> nr, xa, xe, ya, ye, l, k;
     std::vector<std::string> mat;

@@ -466,7 +466,7 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
         }
     }
     if (druck_mive_geaendert(m, m.lock_lasten, 1 << 2))
-        OliTxtZeile(file, "╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!");
+        OliTxtZeile(file, "╬bAus MIVE importierte Lasten wurden vom Benutzer verändert!");
     const std::vector<std::string> lk = druck_lastnamen(m);
     for (int k = 0; k < m.lasten.size(); ++k) {
         const H_LAST &last = m.lasten[k];

@@ -3,6 +3,7 @@
 // over, every load resultant becoming one or two line-load cases.
 #include "model/tarv31_data.h"
 
+#include <QTextCodec>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -89,12 +90,12 @@ bool geladen(const MIVE_LAST &l, int richtung)
     return std::fabs(richtung == 0 ? l.w_x : l.w_y) > 0.0001;
 }
 
-// A wall of the program that the position can use: of some length and not oblique.
+// A wall of the program that the position can use: one of some length. An
+// oblique wall acts along its own axis like every other wall.
 bool brauchbar(const Wand &w)
 {
     const MIVE_DATA &H = HDATA;
-    return w.get_length(1.0) > 0.001 && w.get_richtung() != WAND_SCHRAEG &&
-           w.is_in_rect(H.xa, H.ya, H.xe, H.ye, 0.2);
+    return w.get_length(1.0) > 0.001 && w.is_in_rect(H.xa, H.ya, H.xe, H.ye, 0.2);
 }
 
 // The wall moved into the position's coordinates: the plate's start is the origin.
@@ -108,9 +109,113 @@ Wand verschoben(const Wand &w)
     return k;
 }
 
+// Two values differ beyond tol and beyond the six significant digits in
+// which the input file keeps a number: a value handed over and saved with
+// the position is the same value when it is read again.
 bool verschieden(double a, double b, double tol)
 {
-    return std::fabs(a - b) > tol;
+    return std::fabs(a - b) > tol + 1e-5 * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+// A load name as the position keeps it: in the system's 8-bit code page, a
+// line break a blank (its line in the input file).
+QString gespeicherter_name(const QString &name)
+{
+    static QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    QString n = codec ? codec->toUnicode(codec->fromUnicode(name)) : QString::fromLatin1(name.toLatin1());
+    n.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    n.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return n;
+}
+
+// The same wall as handed over: number, material, thickness, stiffness and
+// end points, drawn either way round.
+bool gleiche_wand(const Wand &a, const Wand &b)
+{
+    if (a.num != b.num || a.mat != b.mat || verschieden(a.d, b.d, 0.0001) || verschieden(a.c, b.c, 0.01))
+        return false;
+    const bool vor = !verschieden(a.xa, b.xa, 0.01) && !verschieden(a.ya, b.ya, 0.01) &&
+                     !verschieden(a.xe, b.xe, 0.01) && !verschieden(a.ye, b.ye, 0.01);
+    const bool rueck = !verschieden(a.xa, b.xe, 0.01) && !verschieden(a.ya, b.ye, 0.01) &&
+                       !verschieden(a.xe, b.xa, 0.01) && !verschieden(a.ye, b.ya, 0.01);
+    return vor || rueck;
+}
+
+// The walls are a set: the same walls in any order are the same walls. Each
+// wall of a is matched with one of b, the one at its own place first.
+bool gleiche_waende(const QVector<Wand> &a, const QVector<Wand> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    QVector<bool> genommen(b.size(), false);
+    QVector<int> offen;
+    for (int i = 0; i < a.size(); ++i) {
+        if (gleiche_wand(a[i], b[i]))
+            genommen[i] = true;
+        else
+            offen.append(i);
+    }
+    for (int i : offen) {
+        int j = 0;
+        while (j < b.size() && (genommen[j] || !gleiche_wand(a[i], b[j])))
+            ++j;
+        if (j == b.size())
+            return false;
+        genommen[j] = true;
+    }
+    return true;
+}
+
+// The same load case as handed over: direction, line load, eccentricity,
+// load-duration class, number and name. Whether it acts on both edges is
+// the user's refinement and not handed over.
+bool gleicher_lastfall(const H_LAST &a, const H_LAST &b)
+{
+    return a.richtung == b.richtung && !verschieden(a.w, b.w, 0.001) && !verschieden(a.e, b.e, 0.001) &&
+           a.kled == b.kled && a.nr == b.nr && gespeicherter_name(a.name) == gespeicherter_name(b.name);
+}
+
+// The load cases the take-over forms of the loads handed over, in their
+// order; what was left out or taken without eccentricity goes to hinweise
+// (when given).
+QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
+{
+    QVector<H_LAST> faelle;
+    for (const MIVE_LAST &l : HDATA.lasten) {
+        const bool in_x = geladen(l, 0);
+        const bool in_y = geladen(l, 1);
+        for (int r = 0; r < 2; ++r) {
+            if (!(r == 0 ? in_x : in_y))
+                continue;
+            H_LAST h;
+            const Lastform form = lastfall(l, r, h.w, h.e);
+            if (form != LAST_OK) {
+                if (hinweise)
+                    hinweise->append(hinweis(l, r, form));
+                if (form == LAST_WEGGELASSEN)
+                    continue;
+            }
+            h.richtung = r;
+            h.teil_a = r == 0 && in_x && in_y ? 1 : 0;
+            h.teil_b = r == 1 && in_x && in_y ? 1 : 0;
+            h.kled = l.kled;
+            h.nr = l.nr;
+            h.beidseitig = 1;
+            h.name = lastname(l);
+            faelle.append(h);
+        }
+    }
+    return faelle;
+}
+
+// The walls the take-over brings, in the position's coordinates.
+QVector<Wand> mive_waende()
+{
+    QVector<Wand> waende;
+    for (const Wand &w : HDATA.waende)
+        if (brauchbar(w))
+            waende.append(verschoben(w));
+    return waende;
 }
 
 // Why the first of the values is none of its field, empty when all are.
@@ -199,45 +304,32 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
 
     if (alle || Bit_Test(parts, TEIL_WAENDE)) {
         lock_waende = 1;
-        waende.clear();
-        for (const Wand &w : H.waende)
-            if (brauchbar(w))
-                waende.append(verschoben(w));
+        waende = mive_waende();
     }
 
     if (alle || Bit_Test(parts, TEIL_LASTEN)) {
         lock_lasten = 1;
-        lasten.clear();
-        for (const MIVE_LAST &l : H.lasten) {
-            const bool in_x = geladen(l, 0);
-            const bool in_y = geladen(l, 1);
-            for (int r = 0; r < 2; ++r) {
-                if (!(r == 0 ? in_x : in_y))
-                    continue;
-                H_LAST h;
-                const Lastform form = lastfall(l, r, h.w, h.e);
-                if (form != LAST_OK) {
-                    const QString text = hinweis(l, r, form);
-                    uebernahme_hinweise.append(text);
-                    fprintf(stderr, "%s\n", text.toUtf8().constData());
-                    if (form == LAST_WEGGELASSEN)
-                        continue;
-                }
-                h.richtung = r;
-                h.teil_a = r == 0 && in_x && in_y ? 1 : 0;
-                h.teil_b = r == 1 && in_x && in_y ? 1 : 0;
-                h.kled = l.kled;
-                h.nr = l.nr;
-                h.beidseitig = 1;
-                h.name = lastname(l);
-                lasten.append(h);
-            }
+        // A load case that comes again as it was keeps the one-sided attack
+        // the user gave it: the program hands over no such thing.
+        const QVector<H_LAST> alt = lasten;
+        lasten = mive_lastfaelle(&uebernahme_hinweise);
+        for (const QString &text : uebernahme_hinweise)
+            fprintf(stderr, "%s\n", text.toUtf8().constData());
+        QVector<bool> genommen(alt.size(), false);
+        for (int k = 0; k < lasten.size(); ++k) {
+            int j = k < alt.size() && !genommen[k] && gleicher_lastfall(lasten[k], alt[k]) ? k : 0;
+            while (j < alt.size() && (genommen[j] || !gleicher_lastfall(lasten[k], alt[j])))
+                ++j;
+            if (j == alt.size())
+                continue;
+            genommen[j] = true;
+            lasten[k].beidseitig = alt[j].beidseitig;
         }
     }
     return 0;
 }
 
-int TARV31_DATA::compare_MIVE_DATA() const
+int TARV31_DATA::MIVE_Unterschiede() const
 {
     const MIVE_DATA &H = HDATA;
     int unterschiede = 0;
@@ -245,44 +337,22 @@ int TARV31_DATA::compare_MIVE_DATA() const
     if (verschieden(Tafel_b, H.xe - H.xa, 0.01) || verschieden(Tafel_h, H.ye - H.ya, 0.01))
         Bit_Set(&unterschiede, TEIL_PLATTE);
 
-    // The walls the take-over would bring against the position's walls that
-    // it could have brought, by their coordinates: an oblique wall of the
-    // position never comes from the program and is not compared. A list of
-    // another length differs, a shorter one too.
-    QVector<Wand> uebergeben;
-    for (const Wand &w : H.waende)
-        if (brauchbar(w))
-            uebergeben.append(verschoben(w));
-    QVector<const Wand *> eigene;
-    for (const Wand &p : waende)
-        if (p.get_richtung() != WAND_SCHRAEG)
-            eigene.append(&p);
-    if (uebergeben.size() != eigene.size())
+    // Every value handed over, by what it means: the walls as a set, the
+    // load cases in their order.
+    if (!gleiche_waende(mive_waende(), waende))
         Bit_Set(&unterschiede, TEIL_WAENDE);
-    for (int i = 0; i < uebergeben.size() && i < eigene.size(); ++i) {
-        const Wand &k = uebergeben[i];
-        const Wand &p = *eigene[i];
-        if (verschieden(k.xa, p.xa, 0.01) || verschieden(k.xe, p.xe, 0.01) || verschieden(k.ya, p.ya, 0.01) ||
-            verschieden(k.ye, p.ye, 0.01))
-            Bit_Set(&unterschiede, TEIL_WAENDE);
-    }
-
-    // The load cases as the take-over would form them, one for one against
-    // the position's, and as many.
-    int j = 0;
-    for (const MIVE_LAST &l : H.lasten) {
-        for (int r = 0; r < 2; ++r) {
-            double w, e;
-            if (!geladen(l, r) || lastfall(l, r, w, e) == LAST_WEGGELASSEN)
-                continue;
-            if (j >= lasten.size() || verschieden(w, lasten[j].w, 0.001) || verschieden(e, lasten[j].e, 0.001))
-                Bit_Set(&unterschiede, TEIL_LASTEN);
-            ++j;
-        }
-    }
-    if (j != lasten.size())
+    const QVector<H_LAST> faelle = mive_lastfaelle(nullptr);
+    bool lasten_gleich = faelle.size() == lasten.size();
+    for (int j = 0; lasten_gleich && j < faelle.size(); ++j)
+        lasten_gleich = gleicher_lastfall(faelle[j], lasten[j]);
+    if (!lasten_gleich)
         Bit_Set(&unterschiede, TEIL_LASTEN);
+    return unterschiede;
+}
 
+int TARV31_DATA::compare_MIVE_DATA() const
+{
+    int unterschiede = MIVE_Unterschiede();
     // The loads of a position from a file up to version 21 are always offered anew.
     if (datei_version <= 21)
         Bit_Set(&unterschiede, TEIL_LASTEN);

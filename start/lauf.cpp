@@ -18,6 +18,8 @@
 #include "start/mive_datei.h"
 #include "start/start.h"
 
+MainWindow *mainWin = nullptr;
+
 namespace {
 
 // The window run: the main window takes the position over in its
@@ -41,6 +43,7 @@ int fensterlauf(int modus)
 
 int Start_Lauf()
 {
+    Start_Position_Vergessen();
     // An exchange file that was refused is answered whatever the start mode:
     // also a call whose start mode could not be read is a call.
     const QString austausch = MIVE_Datei_Fehler();

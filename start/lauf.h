@@ -6,6 +6,11 @@
 
 #include <QString>
 
+class MainWindow;
+
+// The main window of a window run while it is shown, else null.
+extern MainWindow *mainWin;
+
 // The run by the start mode in ProgramModus: batch (0) is Start_Batchlauf;
 // every other mode builds the main window, shows it and runs the event loop
 // until the program ends; a run called by the wall and load program (1) is

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include "base/ifile.h"
+#include "model/mive_data.h"
 #include "model/posdateien.h"
+#include "model/positionsstart.h"
 #include "model/schreibfehler.h"
 #include "model/tarv31_data.h"
 #include "platform/kvxqt.h"
@@ -59,10 +61,25 @@ QString dokument_fehlt()
     return texte.join(QChar('\n'));
 }
 
+// What the exchange file did not hand over, where the position was designed
+// without it: the caller learns that its file held no walls or no loads
+// before the texts of the calculation that this leaves without result.
+QString nicht_uebergeben(const QString &datei)
+{
+    const bool waende = TARV31_DATA::MIVE_Wandanzahl() == 0 && QDATA.waende.isEmpty();
+    const bool lasten = HDATA.lasten.isEmpty() && QDATA.lasten.isEmpty();
+    if (!waende && !lasten)
+        return QString();
+    return QStringLiteral("Die Austauschdatei %1 übergibt %2.")
+        .arg(datei,
+             waende && lasten ? QStringLiteral("keine Wände und keine Lasten")
+                              : waende ? QStringLiteral("keine Wände") : QStringLiteral("keine Lasten"));
+}
+
 // Why the calculation gives the caller no result, in the error texts'
 // layout; empty for a result. A document that could not be written is also
 // said on standard error.
-QString kein_ergebnis_text(int nachweis_fehler, int err_vm)
+QString kein_ergebnis_text(int nachweis_fehler, int err_vm, const QString &datei)
 {
     const TARV31_DATA &m = QDATA;
     const QString dokument = dokument_fehlt();
@@ -73,8 +90,12 @@ QString kein_ergebnis_text(int nachweis_fehler, int err_vm)
             text += dokument + QChar('\n');
             fprintf(stderr, "%s\n", kvx_to_cp850(dokument).c_str());
         }
-        if (nachweis_fehler != 0 || err_vm != 0)
+        if (nachweis_fehler != 0 || err_vm != 0) {
+            const QString fehlt = nicht_uebergeben(datei);
+            if (!fehlt.isEmpty())
+                text += fehlt + QChar('\n');
             text += get_error_messages(nachweis_fehler, err_vm).mid(1);
+        }
     } else if (!(m.ausnutzung_max >= 0.0 && m.ausnutzung_max < 1e6)) {
         // The answer holds a plain utilisation or -1.0: one that is no
         // number, negative or of a size no sound input gives is no result.
@@ -96,11 +117,21 @@ std::string beschreibbar(const char *path)
     return datei;
 }
 
+// The lock of the answer: 1 for the walls (the loads) only where the walls
+// and the plate (the loads) designed are those handed over, whatever the
+// model's lock says after the user's choices and edits.
+void sperren_der_antwort(int *lock_waende, int *lock_lasten)
+{
+    const int unterschiede = QDATA.MIVE_Unterschiede();
+    *lock_waende = QDATA.lock_waende != 0 && (unterschiede & ((1 << 0) | (1 << 1))) == 0 ? 1 : 0;
+    *lock_lasten = QDATA.lock_lasten != 0 && (unterschiede & (1 << 2)) == 0 ? 1 : 0;
+}
+
 // The whole answer into a's file, which then replaces the exchange file: the
 // largest utilisation of QDATA, or, where texte is given, -1.0 and the texts
 // (code page 850) laid out as the calculation's error texts are, a line
 // feed first and one after every message; then the lock state.
-int antwort_beenden(MIVE_ANTWORT *a, const QByteArray *texte)
+int antwort_beenden(MIVE_ANTWORT *a, const QByteArray *texte, int lock_waende, int lock_lasten)
 {
     FILE *file = a->neu.file;
     fprintf(file, "#AUSNUTZUNG\n");
@@ -111,7 +142,7 @@ int antwort_beenden(MIVE_ANTWORT *a, const QByteArray *texte)
         fprintf(file, " %lf\n", QDATA.ausnutzung_max);
     }
     fprintf(file, "#LOCK\n");
-    fprintf(file, " %d %d\n", QDATA.lock_waende, QDATA.lock_lasten);
+    fprintf(file, " %d %d\n", lock_waende, lock_lasten);
     return IFILE_NeuBeenden(&a->neu, 1) == 0 ? 0 : 1;
 }
 
@@ -131,7 +162,10 @@ int MIVE_Antwort_Fehler(const char *path, const QString &text)
         return 1;
     // At most as long as the calculation's error texts may be.
     const QByteArray t = '\n' + MIVE_Antwort_Text(text).left(509) + '\n';
-    return antwort_beenden(&a, &t);
+    // Nothing was designed: the lock is the stored position's.
+    int lock_waende = 0, lock_lasten = 0;
+    Start_Gespeicherte_Sperren(&lock_waende, &lock_lasten);
+    return antwort_beenden(&a, &t, lock_waende, lock_lasten);
 }
 
 int MIVE_Antwort_Beginnen(MIVE_ANTWORT *a, const char *path)
@@ -143,6 +177,7 @@ int MIVE_Antwort_Beginnen(MIVE_ANTWORT *a, const char *path)
     const std::string datei = beschreibbar(path);
     if (datei.empty())
         return 1;
+    a->datei = QString::fromLocal8Bit(datei.c_str());
     return IFILE_NeuBeginnen(&a->neu, datei.c_str()) == 0 ? 0 : 1;
 }
 
@@ -150,7 +185,9 @@ int MIVE_Antwort_Beenden(MIVE_ANTWORT *a, int nachweis_fehler, int err_vm)
 {
     if (!a->neu.file)
         return 1;
-    const QString text = kein_ergebnis_text(nachweis_fehler, err_vm);
+    const QString text = kein_ergebnis_text(nachweis_fehler, err_vm, a->datei);
     const QByteArray texte = MIVE_Antwort_Text(text);
-    return antwort_beenden(a, text.isEmpty() ? nullptr : &texte);
+    int lock_waende = 0, lock_lasten = 0;
+    sperren_der_antwort(&lock_waende, &lock_lasten);
+    return antwort_beenden(a, text.isEmpty() ? nullptr : &texte, lock_waende, lock_lasten);
 }

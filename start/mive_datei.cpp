@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "model/eingabegrenzen.h"
 #include "model/mive_data.h"
 #include "model/posdateien.h"
+#include "platform/kvxqt.h"
 
 namespace {
 
@@ -59,10 +61,84 @@ std::string schluessel(const std::string &zeile)
     return teile(zeile)[0];
 }
 
-// A field as the messages quote it: at most 40 bytes.
+// A field as the messages quote it: at most 40 bytes, a control character
+// by its code.
 QString zitat(const std::string &feld)
 {
-    return QString::fromLatin1(feld.data(), (int)std::min<size_t>(feld.size(), 40));
+    QString text;
+    for (size_t i = 0; i < std::min<size_t>(feld.size(), 40); ++i) {
+        const unsigned char b = (unsigned char)feld[i];
+        text += b < 0x20 || b == 0x7F ? QStringLiteral("\\x") + QString::number(b, 16).rightJustified(2, '0').toUpper()
+                                      : QString(QChar(b));
+    }
+    return text;
+}
+
+// The line without the CRs of its line end (a stray CR before the line feed
+// is white space of the line end).
+std::string ohne_cr(std::string zeile)
+{
+    while (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return zeile;
+}
+
+// The first control character of line i (but a tab, and the CRs of its
+// line end), as the messages name it; empty when it has none. Fields are
+// separated by blanks and tabs: a vertical tab, a form feed or a bare CR
+// between them, or a NUL in a name, is no text of the wall and load program.
+QString steuerzeichen(const std::string &zeile, size_t i, const QString &satz)
+{
+    for (char c : ohne_cr(zeile)) {
+        const unsigned char b = (unsigned char)c;
+        if (b < 0x20 && b != '\t')
+            return QStringLiteral("Zeile %1%2 enthält das Steuerzeichen %3; Felder trennen Leerzeichen und "
+                                  "Tabulatoren.")
+                .arg(QString::number(i + 1), satz.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(satz),
+                     zitat(std::string(1, c)));
+    }
+    return QString();
+}
+
+// The word a line of a call would begin with, for a line that is no call's
+// line: NUL bytes, byte-order marks (UTF-8 and UTF-16), white space and '#'
+// before it are passed over, its case is not looked at. hash tells whether
+// a '#' stood before it.
+std::string erstes_wort(const std::string &zeile, bool *hash)
+{
+    std::string z;
+    for (char c : zeile)
+        if (c != '\0')
+            z += c;
+    size_t i = 0;
+    *hash = false;
+    while (i < z.size() && (weiss(z[i]) || z[i] == '#' || (unsigned char)z[i] >= 0xBB)) {
+        *hash = *hash || z[i] == '#';
+        ++i;
+    }
+    std::string wort;
+    while (i < z.size() && !weiss(z[i]))
+        wort += (char)toupper((unsigned char)z[i++]);
+    return wort;
+}
+
+// Why a file without a "#CALL" line is a damaged call all the same: a line
+// that is a "#CALL" line damaged (" #CALL", "#Call", "##CALL", "CALL", a NUL
+// or a byte-order mark before it) or that opens a block of a call; empty for
+// a file that holds none of these (an answer given before, an empty file).
+QString beschaedigter_aufruf(const std::vector<std::string> &zeilen)
+{
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        bool hash = false;
+        const std::string wort = erstes_wort(zeilen[i], &hash);
+        if (wort == "CALL")
+            return QStringLiteral("Zeile %1 (\"%2\") ist keine Zeile #CALL, mit der ein Aufruf beginnt.")
+                .arg(QString::number(i + 1), zitat(ohne_cr(zeilen[i])));
+        if (hash && (wort == "SYSTEM" || wort == "WAENDE" || wort == "LOADS"))
+            return QStringLiteral("Zeile %1 beginnt den Block #%2 eines Aufrufs, die Zeile #CALL fehlt.")
+                .arg(QString::number(i + 1), QString::fromStdString(wort));
+    }
+    return QString();
 }
 
 // The caller's name and the start mode, both from the one line after
@@ -124,10 +200,26 @@ public:
     // caller line.
     bool lies(size_t aufruf)
     {
-        for (size_t i = 0; i < aufruf; ++i)
+        // Nothing but blank lines stands before the call, and no control
+        // character anywhere.
+        for (size_t i = 0; i < zeilen_.size(); ++i) {
+            const QString c = steuerzeichen(zeilen_[i], i, QString());
+            if (!c.isEmpty())
+                return fehler(c);
+        }
+        for (size_t i = 0; i < aufruf; ++i) {
+            if (teile(zeilen_[i]).empty())
+                continue;
             if (reihenfolge(schluessel(zeilen_[i])) > 0)
                 return fehler(QStringLiteral("Zeile %1: der Block %2 steht vor #CALL.")
                                   .arg(QString::number(i + 1), QString::fromStdString(teile(zeilen_[i])[0])));
+            return fehler(QStringLiteral("Zeile %1 (\"%2\") steht vor #CALL, mit dem die Datei beginnt.")
+                              .arg(QString::number(i + 1), zitat(ohne_cr(zeilen_[i]))));
+        }
+        if (teile(zeilen_[aufruf]).size() != 1)
+            return fehler(QStringLiteral("Zeile %1 (#CALL): nach #CALL steht nichts, der Aufrufer folgt in der "
+                                         "nächsten Zeile.")
+                              .arg(aufruf + 1));
         if (aufruf + 2 == zeilen_.size() && abgeschnitten_)
             return fehler(ohne_zeilenende(aufruf + 1, QStringLiteral("#CALL")));
         for (size_t i = aufruf + 2; i < zeilen_.size(); ++i)
@@ -242,6 +334,11 @@ private:
                 return false;
             block_ = neu;
             block_zeile_ = i;
+            // Only "#WAENDE" carries a field, the wall count.
+            if (neu != WAENDE && f.size() != 1)
+                return fehler(QStringLiteral("Zeile %1 (%2): nach %2 steht nichts, die Werte folgen in den "
+                                             "nächsten Zeilen.")
+                                  .arg(QString::number(i + 1), QString::fromStdString(f[0])));
             if (neu == SYSTEM)
                 system_da_ = true;
             if (neu == WAENDE) {
@@ -425,6 +522,10 @@ int MIVE_Datei_Lesen(const char *path)
     int grund = IFILE_FEHLT;
     size_t laenge = 0;
     char *inhalt = path && *path ? IFILE_LiesGanz(path, "r", &laenge, &grund) : nullptr;
+    const int e = errno;
+    if (!inhalt && grund == IFILE_GESPERRT && e == ELOOP)
+        // A link that leads to itself is no missing right to read.
+        return unlesbar(path, kvx_to_cp850(QStringLiteral("ihre Verknüpfungen führen im Kreis")).c_str());
     if (!inhalt)
         return grund == IFILE_FEHLT ? MIVE_DATEI_FEHLT : unlesbar(path, IFILE_Grund(grund));
     // The file is read from memory, without the byte-order mark that an
@@ -456,11 +557,22 @@ int MIVE_Datei_Lesen(const char *path)
     while (aufruf < zeilen.size() && schluessel(zeilen[aufruf]) != "#CALL")
         ++aufruf;
     // Without a call the file is none of the caller's: an interactive run,
-    // unless it is cut, when the call may be what is missing.
-    if (aufruf == zeilen.size())
+    // unless it is cut, when the call may be what is missing, or holds a
+    // call damaged, which a window would leave waiting (or, without a
+    // display, end without an answer).
+    if (aufruf == zeilen.size()) {
+        const QString beschaedigt = beschaedigter_aufruf(zeilen);
+        if (!beschaedigt.isEmpty())
+            return abgelehnt(MIVE_DATEI_AUFRUF_FEHLT, unlesbar_text + beschaedigt);
         return abgeschnitten ? abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
                                          unlesbar_text + ohne_zeilenende(zeilen.size() - 1, QString()))
                              : MIVE_DATEI_GELESEN;
+    }
+    // A control character in the caller's line damages its start mode too.
+    const QString c = aufruf + 1 < zeilen.size() ? steuerzeichen(zeilen[aufruf + 1], aufruf + 1, QStringLiteral("#CALL"))
+                                                 : QString();
+    if (!c.isEmpty())
+        return abgelehnt(MIVE_DATEI_AUFRUF_FEHLT, unlesbar_text + c);
     if (aufruf + 1 == zeilen.size() || !lies_aufruf(zeilen[aufruf + 1]))
         return abgelehnt(MIVE_DATEI_AUFRUF_FEHLT,
                          QStringLiteral("Die Austauschdatei %1 nennt nach #CALL keine Startart 0 oder 1.").arg(datei));

@@ -6,12 +6,17 @@
 #
 #   tools/laeufe_vergleichen.sh OLD_WQLS NEW_WQLS
 #
-# The positions are the example and every input file of the fuzz corpus,
-# each under the example's exchange file and under every batch call of the
-# exchange-file corpus (calls of mode 1 wait for a person and are left out),
-# and a few runs that cannot read their input, answer or write their
-# document.
+# The positions are the example, the example with one input changed each
+# (positions that calculate and write their document: the other models of
+# sharing the loads, the fasteners, the annex options, the print options)
+# and every input file of the fuzz corpus (most of which are refused), each
+# under the example's exchange file, under the example's exchange file with
+# one value handed over anew each (taken over by the batch run) and under
+# every batch call of the exchange-file corpus (calls of mode 1 wait for a
+# person and are left out); and a few runs that cannot read their input,
+# answer or write their document.
 set -u
+shopt -s nullglob
 alt=${1:?usage: $0 OLD_WQLS NEW_WQLS}
 neu=${2:?usage: $0 OLD_WQLS NEW_WQLS}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,8 +63,38 @@ vergleichen() {
   rm -rf "$work/a" "$work/b" "$work"/a.* "$work"/b.*
 }
 
-positionen=("$root/examples/DECKE_01.inp" "$root"/tests/fuzz/corpus/posinp/*.inp)
-aufrufe=("$root/examples/DECKE_01.x")
+beispiel="$root/examples/DECKE_01.inp"
+aufruf="$root/examples/DECKE_01.x"
+mkdir -p "$work/positionen" "$work/aufrufe"
+
+# Variants of a file by one sed script each, into folder; their paths are
+# appended to the array named by the first argument.
+varianten() {
+  local -n liste=$1
+  local datei=$2 ordner=$3 endung=$4 n=0
+  shift 4
+  for skript in "$@"; do
+    n=$((n + 1))
+    sed -e "$skript" "$datei" >"$ordner/variante_$n$endung"
+    liste+=("$ordner/variante_$n$endung")
+  done
+}
+
+positionen=("$beispiel")
+varianten positionen "$beispiel" "$work/positionen" .inp \
+  '2s/^0 2 1/0 0 1/' '2s/^0 2 1/0 1 1/' '2s/^0 2 1/0 3 1/' \
+  '16s/^0 1 1 1 75/1 1 1 1 50/' '63s/^0 0/1 1/' '59s/^1 1 0 0 0 0/0 0 0 0 0 0/' \
+  '30s/^3.4 0 1 1 3 1/3.4 0.5 1 0 1 1/'
+positionen+=("$root"/tests/fuzz/corpus/posinp/*)
+
+aufrufe=("$aufruf")
+# The wind's class, the loads turned, a stiffness, a thickness, the oblique
+# wall moved, the plate, and the walls in another order.
+varianten aufrufe "$aufruf" "$work/aufrufe" .x \
+  's/ 1 0.0 40.8 6.0 4.0 3/ 1 0.0 40.8 6.0 4.0 1/' \
+  's/ 1 0.0 40.8 6.0 4.0 3/ 1 27.2 0.0 6.0 4.0 3/; s/ 2 9.6 0.0 6.0 4.0 2/ 2 0.0 14.4 6.0 4.0 2/' \
+  's/ 0.175 24000.0/ 0.175 2400.0/' 's/ 0.175 12000.0/ 0.24 12000.0/' 's/ 6 0 8.0 0.0 12.0 3.0/ 6 0 7.0 0.0 12.0 3.0/' \
+  's/ 0.0 0.0 12.0 8.0/ 0.0 0.0 10.0 6.0/' '/^ 1 0 0.0 0.0 6.0/{h;d}; /^ 2 0 0.0 8.0/G' 
 for x in "$root"/tests/fuzz/corpus/mive/*.x; do
   # A call of mode 1, or a file that is no call, opens the window and
   # waits for its user.
@@ -72,8 +107,6 @@ for inp in "${positionen[@]}"; do
   done
 done
 
-beispiel="$root/examples/DECKE_01.inp"
-aufruf="$root/examples/DECKE_01.x"
 vergleichen "neue Position" "" "$aufruf"
 vergleichen "Austauschdatei schreibgeschützt" "$beispiel" "$aufruf" "chmod a-w DECKE_01.x"
 vergleichen "Ordner schreibgeschützt" "$beispiel" "$aufruf" "chmod a-w ."

@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "dialogs/feldgrenzen.h"
-#include "dialogs/mivedialog.h"
+#include "start/mive_datei.h"
 #include "dialogs/qimsg.h"
 #include "tests/dialogs/eintippen.h"
 
@@ -66,11 +66,9 @@ QString gefragt;
 QString gefragt_folge;
 
 // What closing the wall lock drops of the example's six walls when MIVE hands
-// over others: five it does not hand over, and the oblique one, which never
-// comes from MIVE.
-const std::string EXAMPLE_ENTFAELLT = " Die Position hat 6 Wände; davon entfallen 6: Wände 1, 2, 3, 4 und 5 (nicht "
-                                      "unter den Wänden von MIVE) und die schräge Wand 6 (schräge Wände übernimmt "
-                                      "das Programm nicht aus MIVE).";
+// over others.
+const std::string EXAMPLE_ENTFAELLT = " Die Position hat 6 Wände; davon entfallen 6: Wände 1, 2, 3, 4, 5 und 6 (nicht "
+                                      "unter den Wänden von MIVE).";
 
 // The next lock question is answered with the button of this text.
 void schloss_antwort(const QString &knopf)
@@ -87,9 +85,10 @@ void schloss_antwort(const QString &knopf)
     });
 }
 
-// A call by MIVE: the example stored with walls and loads locked; MIVE hands
-// over a plate 10 m x 5 m with one wall of concrete, which the import
-// question (cancelled) does not take. The lock boxes are closed.
+// A call by MIVE: the example stored with walls and loads locked, and
+// handed over as it stands, so the window opens without a question and with
+// both lock boxes closed. Then MIVE's data change: a plate 10 m x 5 m with
+// one wall of concrete, which closing a lock again takes.
 struct MiveAufruf {
     Beispiel b{MODUS_MIVE};
     std::unique_ptr<MainWindow> w;
@@ -99,6 +98,11 @@ struct MiveAufruf {
         QDATA.lock_waende = QDATA.lock_lasten = 1;
         QDATA.nachweis_aktuell = 1;
         EXPECT_EQ(QDATA.write_data(), 0);
+        EXPECT_EQ(MIVE_Datei_Lesen(beispiel(".x").c_str()), MIVE_DATEI_GELESEN);
+        ProgramModus.modus = MODUS_MIVE;
+        w.reset(new MainWindow);
+        w->show();
+        QApplication::processEvents();
         HDATA.sys_xa = HDATA.sys_ya = HDATA.xa = HDATA.ya = 0;
         HDATA.sys_xe = HDATA.xe = 10;
         HDATA.sys_ye = HDATA.ye = 5;
@@ -108,10 +112,7 @@ struct MiveAufruf {
         beton.set_d(0.2);
         beton.set_mat(2);
         HDATA.waende = {beton};
-        beantworte<MiveDialog>([](MiveDialog *d) { d->pb_abbruch->click(); });
-        w.reset(new MainWindow);
-        w->show();
-        QApplication::processEvents();
+        HDATA.lasten.clear();
     }
 };
 
@@ -475,12 +476,11 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     w.cb_mive_wand_lock->setChecked(false);
     ASSERT_FALSE(w.cb_mive_wand_lock->isChecked());
 
-    // MIVE hands over no wall (an oblique one is not taken either): the
-    // question says so before anything is deleted; cancelled, the walls stay.
-    Wand schraeg;
-    schraeg.set_koor(0, 0, 3, 4);
-    schraeg.set_richtung(2);
-    HDATA.waende = {schraeg};
+    // MIVE hands over no wall (one without length is none): the question
+    // says so before anything is deleted; cancelled, the walls stay.
+    Wand kurz;
+    kurz.set_koor(0, 0, 0, 0.0005);
+    HDATA.waende = {kurz};
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
@@ -488,12 +488,12 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
     EXPECT_EQ(QDATA.waende.size(), 6);
 
-    // Two walls: counted in the plural.
-    Wand a1, a2;
+    // Two walls, an oblique one among them: counted in the plural.
+    Wand a1, schraeg;
     a1.set_koor(0, 0, 4, 0);
-    a2.set_koor(0, 0, 0, 5);
-    a2.set_richtung(1);
-    HDATA.waende = {a1, a2, schraeg};
+    schraeg.set_koor(0, 0, 3, 4);
+    schraeg.set_richtung(2);
+    HDATA.waende = {a1, kurz, schraeg};
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 2 Wände." + EXAMPLE_ENTFAELLT);
@@ -503,7 +503,7 @@ TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
 {
     // MIVE hands over the example's five straight walls (plate 12 m x 8 m);
     // the position has them and its oblique wall 6. Closing the lock asks
-    // with the number of walls it drops and why, and "Ja" leaves the five.
+    // with the number of walls it drops, and "Ja" leaves the five.
     MiveAufruf a;
     MainWindow &w = *a.w;
     schloss_antwort("Ja");
@@ -523,8 +523,8 @@ TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
     });
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
-              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: die schräge Wand 6 "
-              "(schräge Wände übernimmt das Programm nicht aus MIVE).");
+              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: Wand 6 (nicht unter den Wänden "
+              "von MIVE).");
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(QDATA.waende.size(), 5);
 
@@ -663,6 +663,7 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
 
     // A load of MIVE number 4 split into a part in x and one in y.
     H_LAST x, y;
+    x.name = y.name = QStringLiteral("Wind schräg");
     x.nr = y.nr = 4;
     x.teil_a = 1;
     y.teil_b = 1;
@@ -693,7 +694,10 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     w.read_input_all();
     EXPECT_EQ(QDATA.lock_lasten, 0);
     EXPECT_EQ(QDATA.lasten[0].w, 9.0);
-    EXPECT_EQ(QDATA.lasten[0].name, "4a");
+    // Column 0 shows the number; the load keeps its name (it became "4a").
+    EXPECT_EQ(QDATA.lasten[0].name, QStringLiteral("Wind schräg"));
+    EXPECT_EQ(QDATA.lasten[0].nr, 4);
+    EXPECT_EQ(QDATA.lasten[0].teil_a, 1);
 
     // Closing it, cancelled: the box is open again and the table editable,
     // so box, table and model agree; a cancelled lock is nothing to save.

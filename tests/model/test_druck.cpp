@@ -41,6 +41,15 @@ void kleine_position(TARV31_DATA &m, const Position &pos)
     snprintf(PLOT1FILENAMEO, sizeof PLOT1FILENAMEO, "%s", pos.dir.file("DECKE_01o.bmp").c_str());
 }
 
+// Calculates and writes the document, as the end of a call does.
+int rechnen_und_drucken(TARV31_DATA &m, int *err_vm)
+{
+    *err_vm = 0;
+    const int fehler = m.cal_nachweise(err_vm);
+    m.Print_Dokument(fehler, *err_vm);
+    return fehler;
+}
+
 } // namespace
 
 TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
@@ -49,7 +58,7 @@ TEST(Druck, SmallPositionGivesTheExpectedDocumentAndPlanFile)
     TARV31_DATA m;
     kleine_position(m, pos);
     int err_vm = -1;
-    EXPECT_EQ(m.cal_Print(&err_vm), 0);
+    EXPECT_EQ(rechnen_und_drucken(m, &err_vm), 0);
     EXPECT_EQ(err_vm, 0);
     const std::string doc = pos.dokument();
     // The line that includes the sheathing picture names the scratch folder.
@@ -89,7 +98,7 @@ TEST(Druck, BucklingCheckShowsTheValuesBehindKc)
     m.knick_gurt = m.knick_randrippen = 1;
     m.GurtKnicklaenge = m.RandRippeKnicklaenge = 3.75;
     int err_vm = -1;
-    EXPECT_EQ(m.cal_Print(&err_vm), 0);
+    EXPECT_EQ(rechnen_und_drucken(m, &err_vm), 0);
     const std::string t = utf8(pos.dokument());
     EXPECT_TRUE(enthaelt(t, "Knicknachweis (Ersatzstabverfahren):"));
     EXPECT_TRUE(enthaelt(t, "  1     3.750   57.80   64.88   1.105    0.20     7333   0.611\n"));
@@ -102,7 +111,7 @@ TEST(Druck, PositionWithErrorsGivesTheExpectedDocument)
     TARV31_DATA m;
     randwaende(m, 10, 6);
     int err_vm = -1;
-    EXPECT_EQ(m.cal_Print(&err_vm), 3);
+    EXPECT_EQ(rechnen_und_drucken(m, &err_vm), 3);
     EXPECT_EQ(err_vm, 0);
     EXPECT_EQ(pos.dokument(), testutil::readBytes(testutil::fixture("model/fixtures/position_mit_fehlern.oli")));
     // Without the plan no plan file is written.
@@ -143,7 +152,7 @@ TEST(DruckAktionen, DocumentThatCannotBeWrittenWarnsOnceAndIsNotHandedOver)
     const int vorher = KVXMessageCount();
     testing::internal::CaptureStdout();
     int err_vm = -1;
-    EXPECT_EQ(m.cal_Print(&err_vm), 3);
+    EXPECT_EQ(rechnen_und_drucken(m, &err_vm), 3);
     EXPECT_EQ(err_vm, 0);
     m.Print_OliView();
     m.Print_OliPrint();

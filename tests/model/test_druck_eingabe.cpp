@@ -310,32 +310,45 @@ TEST_F(DruckEingabe, PlateEdgesAndLoadIntroductionAtTheirLimits)
     EXPECT_FALSE(enthaelt(t, "sind eingehalten"));
 }
 
-TEST_F(DruckEingabe, WallTableByStartModeAndLock)
+TEST_F(DruckEingabe, WallTableByTheWallsInEveryStartMode)
 {
+    // Walls made in the table have no stiffness: six columns in every start
+    // mode, and in the interactive one never the changed-data line.
     randwaende(m, 10, 6);
+    m.lock_waende = 0;
+    for (int modus : {(int)MODUS_INTERAKTIV, (int)MODUS_BATCH}) {
+        ProgramModus.modus = modus;
+        const std::string t = kapitel();
+        EXPECT_FALSE(enthaelt(t, "Material")) << modus;
+        EXPECT_TRUE(enthaelt(t, "   1   0.000  10.000   0.000   0.000  10.000\n")) << modus;
+    }
+    ProgramModus.modus = MODUS_INTERAKTIV;
+    EXPECT_FALSE(enthaelt(kapitel(), "importierte Daten"));
+    // Walls with the stiffnesses handed over: stiffness and material, the
+    // same table whatever the start mode and the lock (the batch run left
+    // them out); material code 5 has no text.
     m.waende[0].mat = 2;
     m.waende[0].c = 1234.5;
     m.waende[1].mat = 5;
-    // Interactive: six columns, never the changed-data line.
-    m.lock_waende = 0;
-    std::string t = kapitel();
-    EXPECT_FALSE(enthaelt(t, "Material"));
-    EXPECT_FALSE(enthaelt(t, "importierte Daten"));
-    EXPECT_TRUE(enthaelt(t, "   1   0.000  10.000   0.000   0.000  10.000\n"));
-    // Started by the wall and load program with its walls unchanged: stiffness
-    // and material; material code 5 has no text.
-    ProgramModus.modus = MODUS_MIVE;
-    m.lock_waende = 1;
-    t = kapitel();
+    std::string tabelle[3];
+    const int modi[3] = {MODUS_INTERAKTIV, MODUS_BATCH, MODUS_MIVE};
+    for (int i = 0; i < 3; ++i) {
+        ProgramModus.modus = modi[i];
+        m.lock_waende = i == 2 ? 1 : 0;
+        const std::string t = kapitel();
+        tabelle[i] = t.substr(t.find("Nr"));
+    }
+    const std::string &t = tabelle[2];
+    EXPECT_EQ(tabelle[0], t);
+    EXPECT_EQ(tabelle[1], t);
     EXPECT_TRUE(enthaelt(t, "╬rMaterial"));
     EXPECT_TRUE(enthaelt(t, "   1   0.000  10.000   0.000   0.000  10.000   1234.50  Stahlbeton"));
     EXPECT_TRUE(enthaelt(t, "   2  10.000  10.000   0.000   6.000   6.000      0.00             \n"));
     EXPECT_TRUE(enthaelt(t, "   3   0.000  10.000   6.000   6.000  10.000      0.00  Holztafel"));
-    // Walls changed by the user: six columns and the changed-data line.
+    // Walls changed by the user in a call: the changed-data line.
+    ProgramModus.modus = MODUS_MIVE;
     m.lock_waende = 0;
-    t = kapitel();
-    EXPECT_FALSE(enthaelt(t, "Material"));
-    EXPECT_TRUE(enthaelt(t, " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
+    EXPECT_TRUE(enthaelt(kapitel(), " ╬bAus MIVE importierte Daten wurden vom Benutzer verändert!\n"));
     // Opening the lock changes nothing by itself: where plate and walls are
     // those that were handed over, the line stays away.
     MiveUebergabe uebergabe(10, 6);

@@ -282,7 +282,7 @@ TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
     m.lock_lasten = 0;
     const std::string u = geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
     EXPECT_TRUE(enthaelt(u, "Lastkombination 1: Wind"));
-    EXPECT_TRUE(enthaelt(u, " ╬bAus MIVE importierte Lasaten wurden vom Benutzer verändert!\n"));
+    EXPECT_TRUE(enthaelt(u, " ╬bAus MIVE importierte Lasten wurden vom Benutzer verändert!\n"));
 
     // With the lock open the line stands only where the loads differ from
     // what was handed over: 6 kN in x at mid-height of a 6 m extent is the
@@ -292,10 +292,13 @@ TEST(DruckErgebnisse, LoadNamesAndNumbersAsTheyStand)
     MIVE_LAST l;
     l.w_x = 6;
     l.y_last = 3;
+    l.nr = 7;
+    l.kled = m.lasten[0].kled;
+    snprintf(l.name, sizeof l.name, "%s", "Wind 5%% Süd %d");
     HDATA.lasten = {l};
     EXPECT_FALSE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "importierte"));
     HDATA.lasten[0].w_x = 12;
-    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "importierte Lasaten"));
+    EXPECT_TRUE(enthaelt(geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); }), "importierte Lasten"));
 }
 
 TEST(DruckErgebnisse, ChordLinesNameTheirLeverArmAndWhy)

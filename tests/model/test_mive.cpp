@@ -36,12 +36,12 @@ struct Uebergabe {
         HDATA.xe = xe;
         HDATA.ye = ye;
     }
-    static void wand(double xa, double ya, double xe, double ye, int num = 1)
+    static void wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
     {
         Wand w(xa, ya, xe, ye);
         w.set_num(num);
         w.set_d(0.2);
-        w.set_c(1000);
+        w.set_c(c);
         w.cal_richtung(0.01);
         w.cal_l();
         HDATA.waende.append(w);
@@ -126,9 +126,9 @@ TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinate
     Uebergabe h;
     Uebergabe::system(-2, -1, 14, 9, 1, 2, 11, 8);
     Uebergabe::wand(1, 2, 11, 2, 1);
-    Uebergabe::wand(1, 2, 4, 6, 2);       // oblique
     Uebergabe::wand(5, 5, 5, 5.0005, 3);  // too short
     Uebergabe::wand(11, 2, 11, 8, 4);
+    Uebergabe::wand(1, 2, 4, 6, 2);       // oblique: a wall like every other
     TARV31_DATA m;
     m.lock_waende = 0;
     m.waende = {Wand(0, 0, 1, 0)};
@@ -140,7 +140,7 @@ TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinate
     EXPECT_EQ(m.last_verteilung, VERTEILUNG_LAENGEN_EXZ);
     EXPECT_EQ(m.scheibe_kombiniert, 1);
     EXPECT_EQ(m.lock_waende, 1);
-    ASSERT_EQ(m.waende.size(), 2);
+    ASSERT_EQ(m.waende.size(), 3);
     EXPECT_EQ(m.waende[0].num, 1);
     EXPECT_EQ(m.waende[0].xe, 10.0);
     EXPECT_EQ(m.waende[0].ya, 0.0);
@@ -150,6 +150,9 @@ TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinate
     EXPECT_EQ(m.waende[1].c, 1000.0);
     EXPECT_EQ(m.waende[1].richtung, WAND_Y);
     EXPECT_TRUE(m.waende[1].name.isEmpty());
+    EXPECT_EQ(m.waende[2].richtung, WAND_SCHRAEG);
+    EXPECT_EQ(m.waende[2].xe, 3.0);
+    EXPECT_EQ(m.waende[2].ye, 4.0);
     // The loads were not asked for.
     EXPECT_TRUE(m.lasten.isEmpty());
 
@@ -158,21 +161,42 @@ TEST(MiveUebernahme, ThePlateAndTheUsableWallsAreTakenIntoThePositionsCoordinate
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
     m.datei_version = 23;
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
-    // An oblique wall of the position, which the program never hands over,
-    // is not compared; another further wall differs, and so does a missing
-    // one or a moved one.
-    m.waende.append(modelltest::wand(0, 0, 3, 4));
+    // The walls are a set: in another order and drawn the other way round
+    // they are the same walls. A further wall differs (an oblique one too),
+    // and so does a missing one, a moved one, or one of another number,
+    // material, thickness or stiffness; a value as the input file keeps it
+    // (six significant digits) is the same value.
+    std::swap(m.waende[0], m.waende[2]);
+    std::swap(m.waende[1].xa, m.waende[1].xe);
+    std::swap(m.waende[1].ya, m.waende[1].ye);
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
-    m.waende.append(Wand(0, 0, 0, 1));
+    m.waende[1].c = 1000.004;
+    EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    const QVector<Wand> uebernommen = m.waende;
+    const struct {
+        const char *was;
+        void (*aendern)(Wand &);
+    } aenderungen[] = {
+        {"moved", [](Wand &w) { w.ya = 0.02; }},
+        {"number", [](Wand &w) { w.num = 5; }},
+        {"material", [](Wand &w) { w.mat = 1; }},
+        {"thickness", [](Wand &w) { w.d = 0.24; }},
+        {"stiffness", [](Wand &w) { w.c = 100; }},
+    };
+    for (const auto &a : aenderungen) {
+        m.waende = uebernommen;
+        a.aendern(m.waende[1]);
+        EXPECT_EQ(m.compare_MIVE_DATA(), 2) << a.was;
+    }
+    m.waende = uebernommen;
+    m.waende.append(modelltest::wand(0, 0, 3, 4));
     EXPECT_EQ(m.compare_MIVE_DATA(), 2);
     m.waende.removeLast();
-    m.waende[1].ye = 6.02;
-    EXPECT_EQ(m.compare_MIVE_DATA(), 2);
-    m.waende[1].ye = 6;
     m.waende.remove(1);
     EXPECT_EQ(m.compare_MIVE_DATA(), 2);
+    m.waende = uebernommen;
     m.Tafel_h = 6.011;
-    EXPECT_EQ(m.compare_MIVE_DATA(), 3);
+    EXPECT_EQ(m.compare_MIVE_DATA(), 1);
 }
 
 // Compared right after the take-over nothing differs, small loads included
@@ -189,9 +213,28 @@ TEST(MiveUebernahme, ComparingFormsTheLoadCasesAsTheTakeOverDoes)
     ASSERT_EQ(m.lasten.size(), 3);
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
 
-    m.lasten[1].e = 0.0011;
-    EXPECT_EQ(m.compare_MIVE_DATA(), 4);
-    m.lasten[1].e = 0;
+    // Every value of a load case handed over counts; whether it acts on
+    // both edges is the user's refinement.
+    const QVector<H_LAST> uebernommen = m.lasten;
+    const struct {
+        const char *was;
+        void (*aendern)(H_LAST &);
+        int unterschiede;
+    } aenderungen[] = {
+        {"eccentricity", [](H_LAST &l) { l.e = 0.0011; }, 4},
+        {"line load", [](H_LAST &l) { l.w += 0.0011; }, 4},
+        {"direction", [](H_LAST &l) { l.richtung = 0; }, 4},
+        {"class", [](H_LAST &l) { l.kled = 1; }, 4},
+        {"number", [](H_LAST &l) { l.nr = 7; }, 4},
+        {"name", [](H_LAST &l) { l.name = QStringLiteral("Wind"); }, 4},
+        {"one-sided", [](H_LAST &l) { l.beidseitig = 0; }, 0},
+    };
+    for (const auto &a : aenderungen) {
+        m.lasten = uebernommen;
+        a.aendern(m.lasten[1]);
+        EXPECT_EQ(m.compare_MIVE_DATA(), a.unterschiede) << a.was;
+    }
+    m.lasten = uebernommen;
     m.lasten.removeLast();
     EXPECT_EQ(m.compare_MIVE_DATA(), 4);
     m.convert_MIVE_DATA(4);
@@ -218,10 +261,12 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     EXPECT_EQ(neu.lasten.size(), 1);
 
     // A stored one whose walls the program changed since: only the walls.
+    // What the program never hands over, a wall's name and a load acting on
+    // one edge only, is no change.
     TARV31_DATA alt;
     alt.convert_MIVE_DATA(-1);
     alt.datei_version = 23;
-    alt.lasten[0].name = QStringLiteral("vom Benutzer benannt");
+    alt.lasten[0].beidseitig = 0;
     alt.waende[0].name = QStringLiteral("Nordwand");
     HDATA.waende[1].xa = HDATA.waende[1].xe = 3;
     const int teile = alt.compare_MIVE_DATA();
@@ -229,7 +274,17 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     alt.convert_MIVE_DATA(teile);
     EXPECT_EQ(alt.waende[1].xa, 3.0);
     EXPECT_TRUE(alt.waende[0].name.isEmpty());
-    EXPECT_EQ(alt.lasten[0].name, QStringLiteral("vom Benutzer benannt"));
+    EXPECT_EQ(alt.lasten[0].beidseitig, 0);
+    EXPECT_EQ(alt.compare_MIVE_DATA(), 0);
+    // Taken anew, a load case that comes again as it was keeps acting on
+    // one edge; one that changed acts on both, as handed over.
+    Uebergabe::last(0, 12, 6, 3, 2, "Schief");
+    alt.lasten.append(alt.lasten[0]);
+    alt.lasten[1].w = 9;
+    alt.convert_MIVE_DATA(4);
+    ASSERT_EQ(alt.lasten.size(), 2);
+    EXPECT_EQ(alt.lasten[0].beidseitig, 0);
+    EXPECT_EQ(alt.lasten[1].beidseitig, 1);
     EXPECT_EQ(alt.compare_MIVE_DATA(), 0);
     // Nothing asked for, nothing taken.
     alt.Tafel_b = 3;
@@ -320,8 +375,9 @@ TEST(MiveUebernahme, ValuesBeyondTheInputFilesRangesAreNamed)
         // Far off the plate: its start moved into the position's coordinates.
         {"wall far off", [] { Uebergabe::system(0, 0, 12, 6, 20000, 0, 20012, 6); },
          "Wand Nr. 1 (Wandanfang [m]): -20000 liegt nicht zwischen -9999.9 und 9999."},
-        // An oblique wall is not taken over: its values are not asked.
-        {"oblique wall", [] { Uebergabe::wand(0, 0, 3, 4, 99999); }, ""},
+        // An oblique wall is taken over: its values are asked.
+        {"oblique wall", [] { Uebergabe::wand(0, 0, 3, 4, 99999); },
+         "Wand Nr. 99999 (Wandnummer): 99999 liegt nicht zwischen 0 und 9999."},
         {"load class", [] { HDATA.lasten[0].kled = 99; },
          "Last Nr. 1 \"L\" (Lasteinwirkungsdauer): 99 liegt nicht zwischen 0 und 7."},
         {"load number", [] { HDATA.lasten[0].nr = -1; },

@@ -61,5 +61,4 @@ TEST(PosDateien, StartRecordAndFolders)
     EXPECT_EQ(tarv31datapath, QStringLiteral("/opt/kvx/7k-trv31/data/"));
     PosDateien_Programmpfade(nullptr);
     EXPECT_EQ(tarv31execpath, QStringLiteral("/7k-trv31/"));
-    EXPECT_EQ(mainWin, nullptr);
 }

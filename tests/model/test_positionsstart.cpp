@@ -105,7 +105,7 @@ TEST(Positionsstart, NewPositionTakesDefaultsAndEverythingHandedOver)
         HDATA.xe = HDATA.sys_xe = 12;
         HDATA.ye = HDATA.sys_ye = 8;
         Lauf::andere_waende_und_lasten();
-        EXPECT_EQ(Start_Position(frage_skript), modus == MODUS_BATCH ? START_BATCH_ENDE : START_WEITER);
+        EXPECT_EQ(Start_Position(frage_skript), START_WEITER);
         const TARV31_DATA &m = QDATA;
         for (int s = 0; s < 2; ++s) {
             EXPECT_EQ(m.bpl_aktiv[s], 1);
@@ -170,7 +170,7 @@ TEST(Positionsstart, BatchTakesEveryDifferingPartOfAStoredPosition)
     lauf.speichern();
     // The same plate, walls and load handed over: nothing differs, so
     // nothing is taken (taking the plate would set the model's distribution).
-    EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+    EXPECT_EQ(Start_Position(nullptr), START_WEITER);
     EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
     EXPECT_EQ(QDATA.waende.size(), 4);
     EXPECT_EQ(QDATA.lasten.size(), 1);
@@ -182,7 +182,7 @@ TEST(Positionsstart, BatchTakesEveryDifferingPartOfAStoredPosition)
         HDATA.waende = QList<Wand>(QDATA.waende.begin(), QDATA.waende.begin() + n);
         if (n == 0)
             HDATA.lasten.clear();
-        EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+        EXPECT_EQ(Start_Position(nullptr), START_WEITER);
         EXPECT_EQ(QDATA.waende.size(), n);
         EXPECT_EQ(QDATA.lasten.size(), n == 0 ? 0 : 1);
         EXPECT_EQ(QDATA.last_verteilung, VERTEILUNG_EINFELD);
@@ -191,7 +191,7 @@ TEST(Positionsstart, BatchTakesEveryDifferingPartOfAStoredPosition)
 
     // Other walls and loads: both taken without a question, the plate kept.
     Lauf::andere_waende_und_lasten();
-    EXPECT_EQ(Start_Position(nullptr), START_BATCH_ENDE);
+    EXPECT_EQ(Start_Position(nullptr), START_WEITER);
     EXPECT_EQ(QDATA.waende.size(), 1);
     ASSERT_EQ(QDATA.lasten.size(), 1);
     EXPECT_EQ(QDATA.lasten[0].richtung, 1);
@@ -207,7 +207,9 @@ TEST(Positionsstart, CalledWithDifferingDataTheQuestionDecidesPartByPart)
         int annehmen, neu;
         int waende, lock_waende, lasten_in_y, lock_lasten;
     } faelle[] = {
-        {"closed without accepting", 0, 0, 4, 1, 0, 1},
+        // Closed: the stored data stay, and no part that differs is the
+        // caller's any more (it answered lock 1 1 for them).
+        {"closed without accepting", 0, 0, 4, 0, 0, 0},
         {"both kept", 1, 0, 4, 0, 0, 0},
         {"walls taken, loads kept", 1, 2, 1, 1, 0, 0},
         {"both taken", 1, 6, 1, 1, 1, 1},
@@ -230,16 +232,27 @@ TEST(Positionsstart, CalledWithDifferingDataTheQuestionDecidesPartByPart)
         EXPECT_EQ(m.lasten[0].richtung, f.lasten_in_y) << f.was;
         EXPECT_EQ(m.lock_lasten, f.lock_lasten) << f.was;
         EXPECT_EQ(m.Tafel_b, 10.0) << f.was;
+        // The stored locks stay known for an error answer.
+        int lock_waende = -1, lock_lasten = -1;
+        EXPECT_EQ(Start_Gespeicherte_Sperren(&lock_waende, &lock_lasten), 1);
+        EXPECT_EQ(lock_waende + lock_lasten, 2) << f.was;
     }
 
-    // Without a question to ask, nothing is taken.
+    // Without a question to ask, nothing is taken and the differing walls
+    // are no longer the caller's.
     Lauf lauf;
     ProgramModus.modus = MODUS_MIVE;
     lauf.speichern();
     Lauf::andere_waende_und_lasten();
     EXPECT_EQ(Start_Position(nullptr), START_WEITER);
     EXPECT_EQ(QDATA.waende.size(), 4);
-    EXPECT_EQ(QDATA.lock_waende, 1);
+    EXPECT_EQ(QDATA.lock_waende, 0);
+    // A new position has no stored lock.
+    std::remove(lauf.pos.inp().c_str());
+    EXPECT_EQ(Start_Position(nullptr), START_WEITER);
+    int lock_waende = -1, lock_lasten = -1;
+    EXPECT_EQ(Start_Gespeicherte_Sperren(&lock_waende, &lock_lasten), 0);
+    EXPECT_EQ(lock_waende + lock_lasten, 0);
 }
 
 TEST(Positionsstart, AnOldFileCountsItsLoadsAsChangedAndKeepingThePlateOpensTheWallLock)

@@ -3,6 +3,7 @@
 // taken over and shown with their locks, the window run and closed, and the
 // caller answered with the utilisation and the lock state.
 #include "tests/mainwindow/beispielfenster.h"
+#include "beispielantwort.h"
 #include "screenshot.h"
 
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "dialogs/mivedialog.h"
+#include "tests/dialogs/eintippen.h"
 #include "dialogs/qimsg.h"
 #include "start/mive_datei.h"
 #include "start/lauf.h"
@@ -151,27 +153,70 @@ TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
     EXPECT_FALSE(testutil::readBytes(a.datei("DECKE_01.oli")).empty());
 }
 
-TEST(Fensterlauf, ImportfrageAbgebrochenNimmtNichts)
+// The example stored as taken over before, both parts locked; the caller
+// now hands over wall 1 as 4 m instead of 6 m. Whatever keeps the stored
+// walls (the question cancelled, closed with its window's X, or answered
+// "bestehende Daten behalten"), the walls designed are not the caller's:
+// the answer's lock says 0 for them (it said 1 1) and 1 for the loads, which
+// are the caller's. The utilisation is the stored example's.
+TEST(Fensterlauf, DieSperreSagtNachDerImportfrageDieWahrheit)
 {
-    Aufruf a;
-    // Stored as taken over before, both parts locked.
-    ASSERT_EQ(QDATA.read_data(), 0);
-    QDATA.lock_waende = QDATA.lock_lasten = 1;
-    ASSERT_EQ(QDATA.write_data(), 0);
-    beantworte<MiveDialog>([](MiveDialog *d) { d->pb_abbruch->click(); });
-    lauf([](MainWindow &w) {
-        EXPECT_EQ(QDATA.waende.size(), 6);
-        EXPECT_EQ(QDATA.lasten.size(), 2);
-        EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
-        EXPECT_TRUE(w.cb_mive_last_lock->isChecked());
-    });
-    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), antwort(" 1 1"));
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    x.replace(x.find(" 1 0 0.0 0.0 6.0 0.0 "), 21, " 1 0 0.0 0.0 4.0 0.0 ");
+    const struct {
+        const char *was;
+        void (*antworten)(MiveDialog *);
+    } faelle[] = {
+        {"abgebrochen", [](MiveDialog *d) { QTest::mouseClick(d->pb_abbruch, Qt::LeftButton); }},
+        // The close event that the window's X sends.
+        {"Fenster geschlossen", [](MiveDialog *d) { d->close(); }},
+        {"Escape", [](MiveDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"bestehende Daten behalten",
+         [](MiveDialog *d) {
+             QTest::mouseClick(d->rb_wand_alt, Qt::LeftButton);
+             QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+         }},
+    };
+    for (const auto &f : faelle) {
+        Aufruf a(x.c_str());
+        ASSERT_EQ(QDATA.read_data(), 0);
+        QDATA.lock_waende = QDATA.lock_lasten = 1;
+        QDATA.nachweis_aktuell = 1;
+        ASSERT_EQ(QDATA.write_data(), 0);
+        bool gefragt = false;
+        beantworte<MiveDialog>([&](MiveDialog *d) {
+            gefragt = true;
+            EXPECT_FALSE(d->gb_tafel->isEnabled()) << f.was;
+            EXPECT_TRUE(d->gb_wand->isEnabled()) << f.was;
+            EXPECT_FALSE(d->gb_last->isEnabled()) << f.was;
+            f.antworten(d);
+        });
+        lauf([&](MainWindow &w) {
+            EXPECT_EQ(QDATA.waende[0].get_xe(1.0), 6.0) << f.was;
+            EXPECT_FALSE(w.cb_mive_wand_lock->isChecked()) << f.was;
+            EXPECT_TRUE(w.cb_mive_last_lock->isChecked()) << f.was;
+            EXPECT_EQ(QDATA.lock_waende, 0) << f.was;
+            // The opened lock is a change of the stored position: closing asks.
+            EXPECT_TRUE(w.actionDaten_sichern->isEnabled()) << f.was;
+            beantworte<QIMsg>([](QIMsg *m) {
+                for (QAbstractButton *b : m->buttons())
+                    if (b->text() == "ja")
+                        QTest::mouseClick(b, Qt::LeftButton);
+            });
+        });
+        EXPECT_TRUE(gefragt) << f.was;
+        std::string erwartet = ANTWORT_BEISPIEL;
+        erwartet.replace(erwartet.find(" 0 0\r\n"), 6, " 0 1\r\n");
+        EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), erwartet) << f.was;
+    }
 }
 
 TEST(Fensterlauf, InteraktivOhneAntwort)
 {
-    // An exchange file without a call: the run is interactive.
-    const char ohne_aufruf[] = "#SYSTEM\r\n 0.0 0.0 12.0 8.0\r\n 0.0 0.0 12.0 8.0\r\n";
+    // An exchange file without a call, an answer given before: the run is
+    // interactive.
+    const char ohne_aufruf[] = "#AUSNUTZUNG\r\n 0.5\r\n#LOCK\r\n 1 1\r\n";
     Aufruf a(ohne_aufruf);
     ASSERT_EQ(ProgramModus.modus, MODUS_INTERAKTIV);
     bool gesehen = false;
@@ -206,7 +251,7 @@ TEST(Fensterlauf, OhneSpeichernBeendetAntwortetMitDerGespeichertenPosition)
     // The answer is the saved example's: the hand calculation of
     // tests/examples/test_beispiel_decke.cpp gives U = 2.141 / 5.304 = 0.4036,
     // with the locks as stored; not "-1.0" of the discarded walls.
-    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ANTWORT_BEISPIEL);
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 
@@ -233,7 +278,7 @@ TEST(Fensterlauf, UebernommeneDatenSindUngesichert)
         });
     });
     EXPECT_TRUE(gefragt);
-    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ANTWORT_BEISPIEL);
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 
@@ -290,18 +335,41 @@ TEST(Fensterlauf, OhneDokumentKeineAusnutzung)
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.inp")), eingabe);
 }
 
-TEST(Fensterlauf, ImportNenntDieEntfallendeSchraegeWand)
+TEST(Fensterlauf, DieselbenWaendeInAndererFolgeSindUnveraendert)
 {
     // The example's own exchange file, called with the window, its first two
-    // walls handed over in the other order: the walls count as changed,
-    // though MIVE hands over every wall of the position but the oblique one,
-    // which the program never takes from MIVE. The question says so before
-    // "neue Daten übernehmen" drops it.
-    testutil::StandardSchrift schrift;
+    // walls handed over in the other order and the first drawn the other way
+    // round: the same walls, no question, the locks as stored.
     std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
     const std::string w1 = " 1 0 0.0 0.0 6.0 0.0 0.175 9000.0\r\n", w2 = " 2 0 0.0 8.0 12.0 8.0 0.175 18000.0\r\n";
     ASSERT_NE(x.find(w1 + w2), std::string::npos);
-    x.replace(x.find(w1 + w2), w1.size() + w2.size(), w2 + w1);
+    x.replace(x.find(w1 + w2), w1.size() + w2.size(), w2 + " 1 0 6.0 0.0 0.0 0.0 0.175 9000.0\r\n");
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    // A question, should one come, is noted and cancelled.
+    bool gefragt = false;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<MiveDialog *>(QApplication::activeModalWidget())) {
+            gefragt = true;
+            QTest::mouseClick(d->pb_abbruch, Qt::LeftButton);
+        }
+    });
+    wache.start(5);
+    lauf([](MainWindow &w) { EXPECT_FALSE(w.actionDaten_sichern->isEnabled()); });
+    EXPECT_FALSE(gefragt);
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ANTWORT_BEISPIEL);
+}
+
+TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
+{
+    // The oblique wall 6 handed over 1 m further left: the walls differ, the
+    // question says which of the position's walls go, and "neue Daten
+    // übernehmen" takes the six walls of MIVE, the moved oblique one among
+    // them, locked.
+    testutil::StandardSchrift schrift;
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" 6 0 8.0 0.0 "), 13, " 6 0 7.0 0.0 ");
     x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
     Aufruf a(x.c_str());
     ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
@@ -322,17 +390,17 @@ TEST(Fensterlauf, ImportNenntDieEntfallendeSchraegeWand)
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
     lauf([](MainWindow &w) {
-        // Taken anew: the five walls of MIVE, locked; the oblique wall gone.
-        EXPECT_EQ(QDATA.waende.size(), 5);
-        for (const Wand &wand : QDATA.waende)
-            EXPECT_NE(wand.get_richtung(), WAND_SCHRAEG);
+        ASSERT_EQ(QDATA.waende.size(), 6);
+        EXPECT_EQ(QDATA.waende[5].get_richtung(), WAND_SCHRAEG);
+        EXPECT_EQ(QDATA.waende[5].get_xa(1.0), 7.0);
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
         w.actionDaten_sichern->trigger();
     });
     EXPECT_TRUE(sichtbar);
-    EXPECT_EQ(text.toStdString(),
-              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: die schräge Wand 6 "
-              "(schräge Wände übernimmt das Programm nicht aus MIVE).");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon entfällt 1: Wand 6 (nicht "
+                                  "unter den Wänden von MIVE).");
+    const std::string antwort = testutil::readBytes(a.datei("DECKE_01.x"));
+    EXPECT_NE(antwort.find("#LOCK\r\n 1 0\r\n"), std::string::npos) << antwort;
 }
 
 TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
@@ -353,4 +421,62 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
     });
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
+}
+
+// With the lock of the loads open, a load whose value was edited lost its
+// name to its number: "Wind in y-Richtung" became "1", and the document
+// read "Lastkombination 1: 1". Column 0 shows the number; the load keeps its
+// name, and the document says that the loads were changed.
+TEST(Fensterlauf, LastnamenBleibenBeimBearbeiten)
+{
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    lauf([](MainWindow &w) {
+        w.tabWidget->setCurrentWidget(w.tab6);
+        QApplication::processEvents();
+        QTableWidget *t = w.tabelleLastT;
+        // Stored unlocked: the table takes edits.
+        ASSERT_FALSE(w.cb_mive_last_lock->isChecked());
+        EXPECT_EQ(t->item(0, 0)->text(), "1");
+        ASSERT_TRUE(dialogtest::zelle_eintippen(t, 0, 1, "4", dialogtest::Abschluss::Enter));
+        w.actionDaten_sichern->trigger();
+        ASSERT_EQ(QDATA.lasten.size(), 2);
+        EXPECT_EQ(QDATA.lasten[0].w, 4.0);
+        EXPECT_EQ(QDATA.lasten[0].name, QStringLiteral("Wind in y-Richtung"));
+        EXPECT_EQ(QDATA.lasten[0].nr, 1);
+        EXPECT_EQ(QDATA.lasten[1].name, QStringLiteral("Schiefstellung in x-Richtung"));
+        EXPECT_EQ(t->item(0, 0)->text(), "1");
+    });
+    const std::string oli = testutil::readBytes(a.datei("DECKE_01.oli"));
+    EXPECT_NE(oli.find("Lastkombination 1: Wind in y-Richtung"), std::string::npos);
+    EXPECT_EQ(oli.find("Lastkombination 1: 1"), std::string::npos);
+    EXPECT_NE(oli.find("Aus MIVE importierte Lasten wurden vom Benutzer ver\x84ndert!"), std::string::npos);
+    EXPECT_NE(testutil::readBytes(a.datei("DECKE_01.inp")).find("\r\nWind in y-Richtung\r\n"), std::string::npos);
+}
+
+// The same data gave different documents: the batch run's wall table left
+// out the stiffness and material that a call with the window printed.
+TEST(Fensterlauf, EinDokumentInJederStartart)
+{
+    std::string dokument[2];
+    for (const char *modus : {" MIVE 0", " MIVE 1"}) {
+        std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+        x.replace(x.find(" MIVE 0"), 7, modus);
+        Aufruf a(x.c_str());
+        const bool batch = ProgramModus.modus == MODUS_BATCH;
+        if (batch)
+            EXPECT_EQ(Start_Lauf(), WQLS_ENDE_GELAUFEN);
+        else
+            lauf([](MainWindow &) {});
+        EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), ANTWORT_BEISPIEL) << modus;
+        // The folder stands in the document (the plan file's name).
+        std::string d = testutil::readBytes(a.datei("DECKE_01.oli"));
+        for (size_t p; (p = d.find(a.dirs.tmp.path())) != std::string::npos;)
+            d.replace(p, a.dirs.tmp.path().size(), "ORDNER");
+        dokument[batch ? 0 : 1] = d;
+    }
+    EXPECT_FALSE(dokument[0].empty());
+    EXPECT_EQ(dokument[0], dokument[1]);
+    EXPECT_NE(dokument[0].find("Material"), std::string::npos);
 }

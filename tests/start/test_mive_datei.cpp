@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "start/mive_datei.h"
 #include "model/posdateien.h"
@@ -36,7 +37,7 @@ struct Start {
 };
 
 const char VOLL[] =
-    "Kopf\r\n"
+    "\r\n"
     "#CALL\r\n"
     " MIVE 1\r\n"
     "#SYSTEM\r\n"
@@ -109,7 +110,7 @@ TEST(MiveDatei, WithoutAFileOrACallTheRunIsInteractive)
     // A file without "#CALL", such as an answer given before or an empty
     // one, is no call: nothing of it is read.
     for (const char *datei : {"", "#AUSNUTZUNG\r\n 0.368522\r\n#LOCK\r\n 0 0\r\n",
-                              "#SYSTEM\n0 0 1 1\n0 0 1 1\n#WAENDE 1\n1 0 0 0 5 0 0.2 100\n"}) {
+                              "#AUSNUTZUNG\r\n -1.0\r\n \r\nKeine Lasten definiert!\r\n\r\n#LOCK\r\n 0 0\r\n"}) {
         EXPECT_EQ(s.lies(datei), MIVE_DATEI_GELESEN) << datei;
         EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV) << datei;
         EXPECT_EQ(HDATA.xe, 0.0) << datei;
@@ -147,8 +148,7 @@ TEST(MiveDatei, ACallWithoutAStartModeOfZeroOrOneCannotBeServed)
     // White space around the two, a CR of the line end and a sign are no
     // more than that.
     const std::string system = std::string(SYSTEM).substr(std::string(SYSTEM).find("#SYSTEM"));
-    for (const std::string &aufruf :
-         {"#CALL\r\n\tMIVE   +1 \r\n" + system, "#CALL caller on the keyword line is ignored\nMIVE 1\n" + system}) {
+    for (const std::string &aufruf : {"#CALL\r\n\tMIVE   +1 \r\n" + system, "#CALL\r\r\nMIVE 1\r\r\n" + system}) {
         Start::leeren();
         EXPECT_EQ(s.lies(aufruf), MIVE_DATEI_GELESEN) << aufruf;
         EXPECT_EQ(ProgramModus.modus, MODUS_MIVE) << aufruf;
@@ -291,4 +291,113 @@ TEST(MiveDatei, ADamagedFileIsRefusedWithItsLineRecordAndField)
     EXPECT_EQ(HDATA.waende.size(), 2);
     ASSERT_EQ(HDATA.lasten.size(), 1);
     EXPECT_EQ(strlen(HDATA.lasten[0].name), 99u);
+}
+
+// A call whose "#CALL" line is damaged, or that lost it, was taken for no
+// call: a window opened, which a batch caller waits for in vain (without a
+// display the run aborted and answered nothing). A file that holds a block
+// of a call or a line that is a damaged "#CALL" names no start mode: it is
+// refused, and main answers it before any window can open.
+TEST(MiveDatei, ADamagedCallLineIsRefusedNotTakenForNoCall)
+{
+    Start s;
+    const std::string rest = std::string(SYSTEM).substr(std::string(SYSTEM).find(" MIVE 0"));
+    const std::string bloecke = std::string(SYSTEM).substr(std::string(SYSTEM).find("#SYSTEM"));
+    const struct {
+        std::string datei, text;
+    } faelle[] = {
+        {" #CALL\r\n" + rest, "Zeile 1 (\" #CALL\") ist keine Zeile #CALL, mit der ein Aufruf beginnt."},
+        {"#Call\r\n" + rest, "Zeile 1 (\"#Call\") ist keine Zeile #CALL"},
+        {"#CALl\r\n" + rest, "Zeile 1 (\"#CALl\") ist keine Zeile #CALL"},
+        {"##CALL\r\n" + rest, "Zeile 1 (\"##CALL\") ist keine Zeile #CALL"},
+        {"CALL\r\n" + rest, "Zeile 1 (\"CALL\") ist keine Zeile #CALL"},
+        {std::string("\0#CALL\r\n", 8) + rest, "Zeile 1 (\"\\x00#CALL\") ist keine Zeile #CALL"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF#CALL\r\n" + rest, "Zeile 1 (\"\xC3\xAF\xC2\xBB\xC2\xBF#CALL\") ist keine"},
+        // The whole file in UTF-16, as some editors save it.
+        {std::string("\xFF\xFE#\0C\0A\0L\0L\0\r\0\n\0", 16) + rest, "Zeile 1 ("},
+        // The line lost, or the file beginning with the system.
+        {rest, "Zeile 2 beginnt den Block #SYSTEM eines Aufrufs, die Zeile #CALL fehlt."},
+        {bloecke, "Zeile 1 beginnt den Block #SYSTEM eines Aufrufs, die Zeile #CALL fehlt."},
+        {"#WAENDE 0\r\n", "Zeile 1 beginnt den Block #WAENDE"},
+        {"Kopf\r\n#LOADS\r\n", "Zeile 2 beginnt den Block #LOADS"},
+    };
+    for (const auto &f : faelle) {
+        Start::leeren();
+        EXPECT_EQ(s.lies(f.datei), MIVE_DATEI_AUFRUF_FEHLT) << f.text;
+        EXPECT_EQ(ProgramModus.modus, MODUS_INTERAKTIV) << f.text;
+        EXPECT_EQ(HDATA.xe, 0.0) << f.text;
+        const std::string text = MIVE_Datei_Fehler().toStdString();
+        EXPECT_EQ(text.rfind("Die Austauschdatei " + s.dir.file("POS_07.x") + " kann nicht gelesen werden: ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    }
+}
+
+// The call's lines are read as strictly as its records: a keyword line
+// carries nothing but its keyword (the wall count after "#WAENDE"), nothing
+// stands before "#CALL" but blank lines, blanks and tabs alone separate the
+// fields, and no name holds a control character. Each was accepted: a
+// vertical tab or form feed split fields, a NUL cut a load's name short.
+TEST(MiveDatei, LinesLenientOfTheirFormAreRefused)
+{
+    Start s;
+    const std::string ganz = std::string(SYSTEM) + "#LOADS\r\n \xAEWind\xAF 1 0 24 6 3 3\r\n";
+    auto mit = [&](const std::string &alt, const std::string &neu) {
+        std::string x = ganz;
+        x.replace(x.find(alt), alt.size(), neu);
+        return x;
+    };
+    const struct {
+        std::string datei;
+        int ergebnis;
+        std::string text;
+    } faelle[] = {
+        {mit("#SYSTEM", "#SYSTEM x"), MIVE_DATEI_BESCHAEDIGT,
+         "Zeile 3 (#SYSTEM): nach #SYSTEM steht nichts, die Werte folgen in den n\xC3\xA4" "chsten Zeilen."},
+        {mit("#LOADS", "#LOADS 2"), MIVE_DATEI_BESCHAEDIGT, "Zeile 6 (#LOADS): nach #LOADS steht nichts"},
+        {mit("#CALL", "#CALL extra"), MIVE_DATEI_BESCHAEDIGT,
+         "Zeile 1 (#CALL): nach #CALL steht nichts, der Aufrufer folgt in der n\xC3\xA4" "chsten Zeile."},
+        {"Kopf\r\n" + ganz, MIVE_DATEI_BESCHAEDIGT,
+         "Zeile 1 (\"Kopf\") steht vor #CALL, mit dem die Datei beginnt."},
+        {"#FOO\r\n" + ganz, MIVE_DATEI_BESCHAEDIGT, "Zeile 1 (\"#FOO\") steht vor #CALL"},
+        {mit(" 0 0 12 6\r\n 0", " 0\v0 12 6\r\n 0"), MIVE_DATEI_BESCHAEDIGT,
+         "Zeile 4 enth\xC3\xA4lt das Steuerzeichen \\x0B; Felder trennen Leerzeichen und Tabulatoren."},
+        {mit(" 0 0 12 6\r\n 0", " 0\f0 12 6\r\n 0"), MIVE_DATEI_BESCHAEDIGT, "Zeile 4 enth\xC3\xA4lt das Steuerzeichen \\x0C"},
+        {mit(" 0 0 12 6\r\n 0", " 0\r0 12 6\r\n 0"), MIVE_DATEI_BESCHAEDIGT, "Zeile 4 enth\xC3\xA4lt das Steuerzeichen \\x0D"},
+        {mit("Wind", std::string("Wi\0nd", 5)), MIVE_DATEI_BESCHAEDIGT, "Zeile 7 enth\xC3\xA4lt das Steuerzeichen \\x00"},
+        {mit("MIVE", std::string("MI\0VE", 5)), MIVE_DATEI_AUFRUF_FEHLT,
+         "Zeile 2 (#CALL) enth\xC3\xA4lt das Steuerzeichen \\x00"},
+        {mit("MIVE 0", "MIVE\v0"), MIVE_DATEI_AUFRUF_FEHLT, "Zeile 2 (#CALL) enth\xC3\xA4lt das Steuerzeichen \\x0B"},
+    };
+    for (const auto &f : faelle) {
+        Start::leeren();
+        EXPECT_EQ(s.lies(f.datei), f.ergebnis) << f.text;
+        EXPECT_TRUE(HDATA.lasten.isEmpty()) << f.text;
+        EXPECT_EQ(HDATA.xe, 0.0) << f.text;
+        const std::string text = MIVE_Datei_Fehler().toStdString();
+        EXPECT_EQ(text.rfind("Die Austauschdatei " + s.dir.file("POS_07.x") + " kann nicht gelesen werden: ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    }
+    // Blank lines before the call, a tab between fields and CRs of a line
+    // end are no more than white space.
+    Start::leeren();
+    EXPECT_EQ(s.lies("\r\n \t\r\n" + mit(" MIVE 0", "\tMIVE\t0\r")), MIVE_DATEI_GELESEN)
+        << MIVE_Datei_Fehler().toStdString();
+    EXPECT_EQ(HDATA.lasten.size(), 1);
+}
+
+// A link that leads to itself was reported as "kein Lesezugriff".
+TEST(MiveDatei, ALinkLoopIsSaidAsWhatItIs)
+{
+    Start s;
+    const std::string x = s.dir.file("POS_07.x");
+    ASSERT_EQ(symlink("POS_07.x", x.c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MIVE_Datei_Lesen(x.c_str()), MIVE_DATEI_UNLESBAR);
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("Die Austauschdatei " + x + " kann nicht gelesen werden: ihre Verkn\x81pfungen f\x81hren im "
+                          "Kreis"),
+              std::string::npos)
+        << fehler;
 }

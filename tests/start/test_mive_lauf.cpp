@@ -297,9 +297,11 @@ TEST(MiveLauf, AFileCutAtAnyByteIsNeverDesignedWithTheStoredPosition)
             continue;
         }
         if (g->second.empty()) {
-            // No walls or no loads: the calculation says why.
+            // No walls or no loads: the answer says that the exchange file
+            // handed over none (it said only what the calculation lacks).
             EXPECT_TRUE(ohne_ergebnis(antwort)) << n << ": " << antwort;
-            EXPECT_EQ(antwort.find("Austauschdatei"), std::string::npos) << n << ": " << antwort;
+            EXPECT_NE(antwort.find(im_antwort("Die Austauschdatei DECKE_01.x übergibt keine ")), std::string::npos)
+                << n << ": " << antwort;
         } else {
             EXPECT_EQ(antwort, g->second) << n;
         }

@@ -23,6 +23,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "beispielantwort.h"
 #include "testutil.h"
 
 namespace {
@@ -152,6 +153,20 @@ bool fehlerantwort(const std::string &x, const std::string &text)
            x.find("\r\n\r\n#LOCK\r\n") != std::string::npos;
 }
 
+// A run of k that ended as a run that answers does, with the error answer
+// holding text, and said text on standard error too.
+testing::AssertionResult beantwortet_mit(const Kopie &k, const Ergebnis &e, const std::string &text)
+{
+    const std::string x = testutil::readBytes(k.datei(".x"));
+    if (e.code != 1)
+        return testing::AssertionFailure() << "exit code " << e.code << ": " << e.fehler;
+    if (!fehlerantwort(x, text))
+        return testing::AssertionFailure() << "answer: " << x.substr(0, 600);
+    if (e.fehler.find(text) == std::string::npos)
+        return testing::AssertionFailure() << "standard error: " << e.fehler.substr(0, 600);
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A caller that gave too few arguments gets no answer: the exit code says
@@ -173,7 +188,7 @@ TEST(Wqls, BatchRunOfTheExampleWritesDocumentAndAnswer)
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The example's hand calculation (tests/examples/test_beispiel_decke.cpp)
     // gives U = 2.141 / 5.304 = 0.4036 for the nailing under the wind.
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     const std::string oli = testutil::readBytes(k.datei(".oli"));
     EXPECT_NE(oli.find(" 7K-WQLS, Position Deckenscheibe Wohnhaus, 12,00 m x 8,00 m"), std::string::npos);
     EXPECT_NE(oli.find("Alle Nachweise erf\x81llt"), std::string::npos);
@@ -357,7 +372,7 @@ TEST(Wqls, ALinkedExchangeFileGetsTheAnswerInItsTarget)
     ASSERT_EQ(lstat(k.datei(".x").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     // The hand calculation's U = 0.4036, as in the plain batch run.
-    EXPECT_EQ(testutil::readBytes(ziel), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(ziel), ANTWORT_BEISPIEL);
 }
 
 TEST(Wqls, NamesThatDoNotFitAreRefusedBeforeAnyFileIsOpened)
@@ -390,10 +405,7 @@ TEST(Wqls, BatchRunWithoutItsAnnexSetGivesNoResult)
     Art art;
     art.data = QString::fromStdString(leer.path());
     const Ergebnis e = k.lauf(art);
-    EXPECT_EQ(e.code, 1);
-    const std::string x = testutil::readBytes(k.datei(".x"));
-    EXPECT_TRUE(fehlerantwort(x, "Nationalen Anhangs kann nicht geladen werden")) << x;
-    EXPECT_NE(e.fehler.find("Nationalen Anhangs kann nicht geladen werden"), std::string::npos) << e.fehler;
+    EXPECT_TRUE(beantwortet_mit(k, e, "Nationalen Anhangs kann nicht geladen werden"));
 }
 
 TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
@@ -439,10 +451,8 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
         const Ergebnis e = k.lauf(wie);
         // The scratch folder must be removable again.
         chmod(k.dir.file("druck").c_str(), 0755);
-        EXPECT_EQ(e.code, 1) << art << ": " << e.fehler;
+        EXPECT_TRUE(beantwortet_mit(k, e, f.text)) << art;
         auto nachher = dateien(k.dir.path());
-        EXPECT_TRUE(fehlerantwort(nachher["DECKE_01.x"], f.text)) << art << ": " << nachher["DECKE_01.x"];
-        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << art << ": " << e.fehler;
         if (art == "Plan") {
             // The document is this input's; it was written: 0.4036 * 1.5 = 0.61.
             EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.61 Nachweis erf\x81llt"), std::string::npos);
@@ -528,16 +538,13 @@ TEST(Wqls, LeftoversOfKilledSavesGoAndTheUsersCopiesStay)
     ASSERT_EQ(utimensat(AT_FDCWD, rest.c_str(), zeiten, 0), 0);
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
-    EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL);
     EXPECT_FALSE(std::filesystem::exists(rest));
     for (const char *kopie : {"DECKE_01.oli.~kopie1", "DECKE_01.x.~kopie1", "DECKE01.SPF.~abc123"})
         EXPECT_EQ(testutil::readBytes(k.dir.file(kopie)), "Kopie") << kopie;
 }
 
 namespace {
-
-// The answer of the example as the hand calculation has it (U = 0.4036).
-const char ANTWORT_BEISPIEL[] = "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n";
 
 // The files of the user that a run must leave as they were.
 struct Unberuehrt {
@@ -691,13 +698,10 @@ TEST(Wqls, AnInputFileCutShortIsAnsweredWithTheLineItEndsIn)
         testutil::writeBytes(k.datei(".inp"), ganz.substr(0, n + f.rest));
         const Unberuehrt vorher(k);
         const Ergebnis e = k.lauf();
-        EXPECT_EQ(e.code, 1) << f.zeile;
         const std::string text = "Die Eingabedatei DECKE_01.inp kann nicht gelesen werden: sie endet vorzeitig in "
                                  "Zeile " +
                                  std::to_string(f.zeile) + ".";
-        const std::string x = testutil::readBytes(k.datei(".x"));
-        EXPECT_TRUE(fehlerantwort(x, text)) << x;
-        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(beantwortet_mit(k, e, text)) << f.zeile;
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.zeile;
         EXPECT_TRUE(vorher.gleich()) << f.zeile;
     }
@@ -742,12 +746,9 @@ TEST(Wqls, AnAbsurdNumberIsAnsweredWithItsLineAndField)
         k.eingabe_aendern(f.alt, f.neu);
         const Unberuehrt vorher(k);
         const Ergebnis e = k.lauf();
-        EXPECT_EQ(e.code, 1) << f.neu;
-        const std::string x = testutil::readBytes(k.datei(".x"));
-        EXPECT_TRUE(fehlerantwort(x, std::string("Die Eingabedatei DECKE_01.inp kann nicht gelesen werden: ") +
-                                         f.text))
-            << x;
-        EXPECT_NE(e.fehler.find(f.text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(beantwortet_mit(k, e, std::string("Die Eingabedatei DECKE_01.inp kann nicht gelesen werden: ") +
+                                              f.text))
+            << f.neu;
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.neu;
         EXPECT_TRUE(vorher.gleich()) << f.neu;
     }
@@ -772,15 +773,12 @@ TEST(Wqls, ACutUserAnnexSetGivesNoResult)
         if (abgeschnitten)
             testutil::writeBytes(nads + "/1.NAD", satz.substr(0, 2000));
         const Ergebnis e = k.lauf();
-        EXPECT_EQ(e.code, 1);
-        const std::string x = testutil::readBytes(k.datei(".x"));
         const std::string text = "Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht geladen "
                                  "werden (die Position nennt ihn in DECKE_01.nad); mit einem anderen Satz an seiner "
                                  "Stelle wird nicht gerechnet. Grund: " +
                                  (abgeschnitten ? nads + "/1.NAD: der Block #EC0 ist unvollst\x84ndig."
                                                 : nads + ": kein Satz dieses Namens unter den Parameters\x84tzen.");
-        EXPECT_TRUE(fehlerantwort(x, text)) << x;
-        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(beantwortet_mit(k, e, text));
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty());
         EXPECT_TRUE(vorher.gleich());
     }
@@ -828,11 +826,7 @@ TEST(Wqls, ValuesHandedOverBeyondTheInputFilesRangesAreAnsweredWithTheReason)
         testutil::writeBytes(k.datei(".x"), f.x);
         const Unberuehrt vorher(k);
         const Ergebnis e = k.lauf();
-        EXPECT_EQ(e.code, 1) << f.text;
-        const std::string &text = f.text;
-        const std::string x = testutil::readBytes(k.datei(".x"));
-        EXPECT_TRUE(fehlerantwort(x, text)) << x.substr(0, 400);
-        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler.substr(0, 400);
+        EXPECT_TRUE(beantwortet_mit(k, e, f.text));
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.text;
         EXPECT_TRUE(vorher.gleich()) << f.text;
     }
@@ -879,15 +873,12 @@ TEST(Wqls, ThePositionsOwnAnnexSetThatCannotBeReadGivesNoResult)
         const auto anfang = std::chrono::steady_clock::now();
         const Ergebnis e = k.lauf();
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30)) << f.grund;
-        EXPECT_EQ(e.code, 1) << f.grund;
         const std::string text = "Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht geladen werden (die "
                                  "Position nennt ihn in DECKE_01.nad); mit einem anderen Satz an seiner Stelle wird "
                                  "nicht gerechnet. Grund: " +
                                  nads + ": kein Satz dieses Namens unter den Parameters\x84tzen; nicht lesbar: 1.NAD (" +
                                  f.grund + ").";
-        const std::string x = testutil::readBytes(k.datei(".x"));
-        EXPECT_TRUE(fehlerantwort(x, text)) << x;
-        EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
+        EXPECT_TRUE(beantwortet_mit(k, e, text)) << f.grund;
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty()) << f.grund;
         EXPECT_TRUE(vorher.gleich()) << f.grund;
     }
@@ -919,7 +910,7 @@ TEST(Wqls, AnnexConditionsOfTheExampleAreNoUtilisation)
         k.eingabe_aendern("\r\n0 0\r\n0 0\r\n0.625", std::string("\r\n0 0\r\n") + f.schalter + "\r\n0.625");
         const Ergebnis e = k.lauf();
         EXPECT_EQ(e.code, 1);
-        EXPECT_EQ(testutil::readBytes(k.datei(".x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 0\r\n") << f.schalter;
+        EXPECT_EQ(testutil::readBytes(k.datei(".x")), ANTWORT_BEISPIEL) << f.schalter;
         const std::string oli = testutil::readBytes(k.datei(".oli"));
         EXPECT_NE(oli.find(f.dokument), std::string::npos) << f.schalter;
         EXPECT_EQ(oli.find("Durchbiegungsnachweis sind eingehalten"), std::string::npos);
@@ -1196,4 +1187,164 @@ TEST(Wqls, ANewPositionWithItsAnnexFileDesignsAsWithoutIt)
     EXPECT_EQ(antwort[0].rfind("#AUSNUTZUNG\r\n 0.", 0), 0u) << antwort[0];
     EXPECT_EQ(antwort[1], antwort[0]);
     EXPECT_EQ(fehler[1].find("kann nicht geladen werden"), std::string::npos) << fehler[1];
+}
+
+namespace {
+
+// The utilisation line of an answer (without its lock).
+std::string ausnutzung(const std::string &antwort)
+{
+    return antwort.substr(0, antwort.find("#LOCK"));
+}
+
+// The lock line of an answer.
+std::string sperren(const std::string &antwort)
+{
+    const size_t l = antwort.find("#LOCK\r\n");
+    return l == std::string::npos ? std::string() : antwort.substr(l + 7);
+}
+
+// The example with the given texts of its exchange file and input file
+// replaced, run in batch mode: the answer.
+std::string antwort_mit(const std::vector<std::pair<std::string, std::string>> &x_neu,
+                        const std::vector<std::pair<std::string, std::string>> &inp_neu)
+{
+    Kopie k;
+    std::string x = testutil::readBytes(k.datei(".x"));
+    for (const auto &[alt, neu] : x_neu) {
+        EXPECT_NE(x.find(alt), std::string::npos) << alt;
+        if (x.find(alt) != std::string::npos)
+            x.replace(x.find(alt), alt.size(), neu);
+    }
+    testutil::writeBytes(k.datei(".x"), x);
+    for (const auto &[alt, neu] : inp_neu)
+        k.eingabe_aendern(alt, neu);
+    const Ergebnis e = k.lauf();
+    EXPECT_EQ(e.code, 1) << e.fehler;
+    return testutil::readBytes(k.datei(".x"));
+}
+
+} // namespace
+
+// What the caller hands over is what is designed. Only the wall corners and
+// the load cases' w and e were compared: a load-duration class, a direction,
+// a stiffness or a thickness handed over was designed with the stored value
+// (the wind's class 1 answered 0.368522 where it gives 0.560624), and the
+// same walls in another order or drawn the other way round were taken over,
+// which dropped the oblique wall. Each variant of the example's exchange file
+// answers as the example whose stored position already holds the value
+// handed over, and says by its lock that it took the part over; the same
+// walls in another order change nothing.
+TEST(Wqls, EveryValueHandedOverIsDesigned)
+{
+    using Aenderungen = std::vector<std::pair<std::string, std::string>>;
+    const std::string wind_x = " 1 0.0 40.8 6.0 4.0 3", wind_inp = "3.4 0 1 1 3 1";
+    const std::string w5_x = " 5 1 6.0 0.0 6.0 4.0 0.175 24000.0", w5_inp = "5 1 0.175 24000 6 0";
+    const std::string w6_x = " 6 0 8.0 0.0 12.0 3.0 0.175 7500.0", w6_inp = "6 0 0.175 7500 8 0 12 3";
+    const std::string waende_x = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x")
+                                     .substr(testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x")
+                                                 .find(" 1 0 0.0 0.0 6.0 0.0"));
+    const struct {
+        const char *was;
+        Aenderungen x;       // what the caller hands over anew
+        Aenderungen inp;     // the same value in the stored position
+        Aenderungen beide;   // set in both runs (the sharing model)
+        const char *sperren; // the lock of the run that takes the part over
+        bool anders;         // the utilisation is not the example's
+    } faelle[] = {
+        {"load-duration class", {{wind_x, " 1 0.0 40.8 6.0 4.0 1"}}, {{wind_inp, "3.4 0 1 1 1 1"}}, {}, " 0 1\r\n", true},
+        // The same line loads 3.4 and 1.2 kN/m, turned; the inclination, now
+        // changed, acts on both edges as handed over.
+        {"direction",
+         {{wind_x, " 1 27.2 0.0 6.0 4.0 3"}, {" 2 9.6 0.0 6.0 4.0 2", " 2 0.0 14.4 6.0 4.0 2"}},
+         {{wind_inp, "3.4 0 0 1 3 1"}, {"1.2 0 0 0 2 2", "1.2 0 1 1 2 2"}},
+         {},
+         " 0 1\r\n",
+         true},
+        {"stiffness, shared by stiffnesses",
+         {{w5_x, " 5 1 6.0 0.0 6.0 4.0 0.175 2400.0"}},
+         {{w5_inp, "5 1 0.175 2400 6 0"}},
+         {{"23\r\n0 2 1", "23\r\n0 3 1"}},
+         " 1 0\r\n",
+         true},
+        {"thickness", {{w5_x, " 5 1 6.0 0.0 6.0 4.0 0.24 24000.0"}}, {{w5_inp, "5 1 0.24 24000 6 0"}}, {}, " 1 0\r\n",
+         false},
+        {"oblique wall moved", {{w6_x, " 6 0 7.0 0.0 12.0 3.0 0.175 7500.0"}}, {{w6_inp, "6 0 0.175 7500 7 0 12 3"}},
+         {}, " 1 0\r\n", false},
+    };
+    for (const auto &f : faelle) {
+        const std::string beispiel = antwort_mit({}, f.beide);
+        Aenderungen inp = f.beide;
+        inp.insert(inp.end(), f.inp.begin(), f.inp.end());
+        const std::string gespeichert = antwort_mit(f.x, inp);
+        const std::string uebernommen = antwort_mit(f.x, f.beide);
+        EXPECT_EQ(ausnutzung(uebernommen), ausnutzung(gespeichert)) << f.was;
+        EXPECT_EQ(sperren(uebernommen), f.sperren) << f.was;
+        EXPECT_EQ(sperren(gespeichert), " 0 0\r\n") << f.was << ": nothing to take over";
+        if (f.anders) {
+            EXPECT_NE(ausnutzung(uebernommen), ausnutzung(beispiel)) << f.was;
+        }
+    }
+
+    // The walls handed over in reverse order, wall 1 drawn from its end:
+    // the same walls, nothing taken over, the example's answer.
+    std::vector<std::string> zeilen;
+    for (size_t a = 0; a < waende_x.size() && waende_x[a] == ' ';) {
+        const size_t e = waende_x.find("\r\n", a) + 2;
+        zeilen.push_back(waende_x.substr(a, e - a));
+        a = e;
+    }
+    ASSERT_EQ(zeilen.size(), 6u);
+    std::string umgekehrt;
+    for (auto z = zeilen.rbegin(); z != zeilen.rend(); ++z)
+        umgekehrt += *z;
+    umgekehrt.replace(umgekehrt.find(" 1 0 0.0 0.0 6.0 0.0"), 20, " 1 0 6.0 0.0 0.0 0.0");
+    std::string vorher;
+    for (const std::string &z : zeilen)
+        vorher += z;
+    EXPECT_EQ(antwort_mit({{vorher, umgekehrt}}, {}), ANTWORT_BEISPIEL);
+}
+
+// A call whose "#CALL" line is damaged or lost was taken for an interactive
+// run: a window opened (without a display the run aborted, exit 134, and
+// no answer came). Each form is answered with -1.0 and why, at once and
+// without a window: these runs have no display, where a window would abort.
+TEST(Wqls, ADamagedCallIsAnsweredWithoutAWindow)
+{
+    const std::string beispiel = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+    const std::string nach_call = beispiel.substr(beispiel.find(" MIVE 0"));
+    const std::string ab_system = beispiel.substr(beispiel.find("#SYSTEM"));
+    std::string utf16 = "\xFF\xFE";
+    for (char c : "#CALL\r\n")
+        if (c)
+            utf16 += std::string(1, c) + '\0';
+    const std::string formen[] = {
+        " #CALL\r\n" + nach_call,
+        "#Call\r\n" + nach_call,
+        "#CALl\r\n" + nach_call,
+        "##CALL\r\n" + nach_call,
+        "CALL\r\n" + nach_call,
+        std::string("\0#CALL\r\n", 8) + nach_call,
+        "\xEF\xBB\xBF\xEF\xBB\xBF#CALL\r\n" + nach_call,
+        utf16 + nach_call,
+        nach_call,
+        ab_system,
+    };
+    for (const char *modus : {" MIVE 0", " MIVE 1"}) {
+        for (std::string x : formen) {
+            if (x.find(" MIVE 0") != std::string::npos)
+                x.replace(x.find(" MIVE 0"), 7, modus);
+            Kopie k;
+            const Unberuehrt vorher(k);
+            testutil::writeBytes(k.datei(".x"), x);
+            Art art;
+            art.zeit_ms = 5000;
+            const Ergebnis e = k.lauf(art);
+            const std::string fall = modus + std::string(": ") + x.substr(0, 12);
+            EXPECT_TRUE(beantwortet_mit(k, e, "Die Austauschdatei DECKE_01.x kann nicht gelesen werden: Zeile ")) << fall;
+            EXPECT_EQ(sperren(testutil::readBytes(k.datei(".x"))), " 0 0\r\n") << fall;
+            EXPECT_FALSE(std::filesystem::exists(k.datei(".oli"))) << fall;
+            EXPECT_TRUE(vorher.gleich()) << fall;
+        }
+    }
 }
