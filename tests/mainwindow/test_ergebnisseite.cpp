@@ -190,6 +190,35 @@ TEST(Ergebnisseite, FehlerStattBalken)
     EXPECT_EQ(QDATA.nachweis_aktuell, 1);
 }
 
+// Walls that cannot hold the plate: the west wall, the south wall and an
+// oblique wall (3,2)-(6,4) whose axis y = 2 x / 3 runs through their corner
+// (0,0), about which the plate can turn. A click on the results tab gives no
+// bars but the reason, naming the point.
+TEST(Ergebnisseite, WaendeDieDiePlatteNichtHaltenGebenDenGrund)
+{
+    Beispiel b;
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    const size_t von = inp.find("6\r\n1 0 0.175 9000"), bis = inp.find("schraeg 3 2\r\n");
+    ASSERT_NE(von, std::string::npos);
+    ASSERT_NE(bis, std::string::npos);
+    inp.replace(von, bis + 13 - von,
+                "3\r\n1 0 0.175 0 0 0 0 6 West 6 1\r\n2 0 0.175 0 0 0 10 0 Sued 10 0\r\n"
+                "3 0 0.175 0 3 2 6 4 Schraeg 2 2\r\n");
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    QTabBar *reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(5).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.tabWidget->currentIndex(), 5);
+    EXPECT_TRUE(zeilen(w).isEmpty());
+    EXPECT_TRUE(w.lbl_error->text().contains(QString::fromUtf8(
+        "System instabil (kinematisch): die Wirkungslinien aller Wände schneiden sich im Punkt (0.000; 0.000) m")))
+        << w.lbl_error->text().toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_mechanismus"));
+}
+
 TEST(Ergebnisseite, UeberlastetRotUndNichtErbracht)
 {
     Beispiel b;
