@@ -475,9 +475,9 @@ int TARV31_DATA::Print_Error(FILE *file, int nachweis_fehler, int err_vm)
     for (int bit = NW_FEHLER_TORSION; bit < NW_FEHLER_ANZAHL; ++bit) {
         if (!Bit_Test(nachweis_fehler, bit))
             continue;
-        // Each impossible wall on a line of its own.
+        // Each impossible wall on a line of its own, and each line of a text.
         const QStringList zeilen =
-            bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(*this) : QStringList{nachweis_fehler_text(bit)};
+            bit == NW_FEHLER_WAND_GEOMETRIE ? wand_fehler_texte(*this) : nachweis_fehler_text(bit).split('\n');
         for (const QString &z : zeilen)
             OliTxtZeile(file, "%s", druck_zeilentext(z).c_str());
     }

@@ -1117,9 +1117,12 @@ QString TARV31_DATA::Annex_Wahlfehler()
     const char *grund = Inquire_ActivNadWahlfehler();
     if (!*grund)
         return QString();
-    return nad_datei_meldung(grund) +
-           QStringLiteral(" Mit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
-                          "(Nationaler Anhang).");
+    // In lines, as the results page and the document show them.
+    return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt,\n"
+                          "kann nicht gelesen werden: %2.\n"
+                          "Mit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
+                          "(Nationaler Anhang).")
+        .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

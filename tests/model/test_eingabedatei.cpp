@@ -1134,8 +1134,9 @@ TEST(Eingabedatei, AnAnnexChoiceThatNamesNoReadableSetActivatesNoneUntilOneIsCho
         // The set active before stays, and counts as chosen by no one.
         EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
         EXPECT_EQ(TARV31_DATA::Annex_Wahlfehler(),
-                  meldung + " Mit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt "
-                            "ist (Nationaler Anhang).");
+                  QString(meldung).replace(" kann nicht", "\nkann nicht") +
+                      "\nMit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
+                      "(Nationaler Anhang).");
         EXPECT_EQ(m.cal_nachweise(), 1 << NW_FEHLER_ANNEX) << f.grund;
         EXPECT_EQ(nachweis_fehler_text(NW_FEHLER_ANNEX), TARV31_DATA::Annex_Wahlfehler());
         // A save writes the input and keeps the file as it was.
