@@ -148,10 +148,10 @@ int Read_Activ_NAD_ID(FILE *file)
         }
         const size_t r = fread(text + n, 1, platz - n, file);
         n += r;
-        if (r == 0)
+        if (r == 0) {
             gelesen = !ferror(file);
-        if (r == 0)
             break;
+        }
     }
     char name[100];
     size_t ende = 0;

@@ -995,6 +995,7 @@ bool TARV31_DATA::speicherziele_pruefen(const char *einstellungen)
         if (e) {
             schreib_fehler = SCHREIB_ZIEL;
             schreib_errno = e;
+            schreib_grund.clear();
             schreib_datei = QString::fromLocal8Bit(ziel);
             return false;
         }
