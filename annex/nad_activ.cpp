@@ -14,10 +14,6 @@
 #include "platform/kvxstdio.h"
 #include "sheets/sheettools.h"
 
-// The old id of the former single definitions file; positions of the old
-// versions may carry more behind it.
-static const char OLD_ID[] = "lokale Definitionen";
-
 // "Deutschland" when no set has been chosen yet (without the program filter).
 static void activ_first_use(void)
 {
@@ -35,34 +31,151 @@ void Write_Activ_NAD_ID(FILE *file)
     fprintf(file, "\n\nACTIV_NADNAME\n«%s»\n", ACTIV_NADNAME ? ACTIV_NADNAME : "");
 }
 
-void Read_Activ_NAD_ID(FILE *file)
+// The reason of an id entry that names no set, with the line it concerns.
+static const char *id_grund(const char *format, int zeile)
 {
-    char name[100];
-    if (file && Spool_to_Keyword("ACTIV_NADNAME", file, NULL) && Get_VELK_String(file, name) > 0) {
-        Set_Activ_NADName(name);
-        return;
-    }
-    Load_NADNames();
-    Prepare_Activ_NAD_Named(NAD_NAME_DEUTSCHLAND);
+    static char grund[160];
+    snprintf(grund, sizeof grund, format, zeile);
+    return grund;
 }
 
-int Check_Activ_NAD_ID(FILE *file, char *name, const char **pfad, const char **grund)
+// The number of the line that begins at offset at.
+static int id_zeile(const char *text, size_t at)
 {
+    int zeile = 1;
+    for (size_t i = 0; i < at; ++i)
+        zeile += text[i] == '\n';
+    return zeile;
+}
+
+// The end of the line from at on without its white space: a stray CR of a
+// Windows line end and blanks count as such.
+static size_t id_inhalt_ende(const char *text, size_t at, size_t zeilenende)
+{
+    size_t e = zeilenende;
+    while (e > at && (text[e - 1] == '\r' || text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    return e;
+}
+
+int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const char **grund)
+{
+    static const char KEY[] = "ACTIV_NADNAME";
     name[0] = '\0';
-    *pfad = *grund = "";
-    // Without an entry the position names no set: "Deutschland" stands, as
-    // on reading.
-    if (!file || !Spool_to_Keyword("ACTIV_NADNAME", file, NULL) || Get_VELK_String(file, name) <= 0) {
-        name[0] = '\0';
+    *ende = 0;
+    *grund = "";
+    // What this program writes is text of code page 850, whole: an empty,
+    // cut or binary file, or one that another editor saved as UTF-8, names
+    // no set that could be trusted, whatever a search might still find in it.
+    if (!text || n == 0) {
+        *grund = "sie ist leer";
+        return 0;
+    }
+    if (const char *null = (const char *)memchr(text, '\0', n)) {
+        *grund = id_grund("Zeile %d enthält ein Nullbyte", id_zeile(text, (size_t)(null - text)));
+        return 0;
+    }
+    if (n >= 3 && memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        *grund = "sie beginnt mit einer Byte-Order-Markierung (UTF-8), geschrieben wird sie in Codepage 850";
+        return 0;
+    }
+    if (text[n - 1] != '\n') {
+        *grund = id_grund("sie endet vorzeitig in Zeile %d", id_zeile(text, n - 1));
+        return 0;
+    }
+    // The key line: the key alone, not a line that merely begins with it.
+    size_t at = 0;
+    for (;;) {
+        if (at >= n) {
+            *grund = "die Zeile ACTIV_NADNAME fehlt";
+            return 0;
+        }
+        const size_t zeilenende = (size_t)((const char *)memchr(text + at, '\n', n - at) - text);
+        const size_t e = id_inhalt_ende(text, at, zeilenende);
+        const int gefunden = e - at == sizeof KEY - 1 && memcmp(text + at, KEY, sizeof KEY - 1) == 0;
+        at = zeilenende + 1;
+        if (gefunden)
+            break;
+    }
+    const int zeile = id_zeile(text, at);
+    if (at >= n) {
+        *grund = id_grund("nach der Zeile ACTIV_NADNAME fehlt in Zeile %d der Name des Satzes", zeile);
+        return 0;
+    }
+    // The name runs from its opening guillemet to the first closing one, as
+    // the set list reads it from a set file.
+    const char *schluss = (const char *)memchr(text + at, (unsigned char)'»', n - at);
+    if ((unsigned char)text[at] != (unsigned char)'«' || !schluss) {
+        *grund = id_grund("Zeile %d: der Name des Satzes steht nicht zwischen « und »", zeile);
+        return 0;
+    }
+    const size_t laenge = (size_t)(schluss - (text + at + 1));
+    if (laenge == 0) {
+        *grund = id_grund("Zeile %d: der Name des Satzes zwischen « und » ist leer", zeile);
+        return 0;
+    }
+    if (laenge > 99) {
+        *grund = id_grund("Zeile %d: der Name des Satzes ist länger als 99 Zeichen", zeile);
+        return 0;
+    }
+    const size_t hinter = (size_t)(schluss - text) + 1;
+    const size_t zeilenende = (size_t)((const char *)memchr(text + hinter, '\n', n - hinter) - text);
+    if (id_inhalt_ende(text, hinter, zeilenende) != hinter) {
+        *grund = id_grund("Zeile %d: hinter dem Namen des Satzes steht noch Text", id_zeile(text, zeilenende));
+        return 0;
+    }
+    memcpy(name, text + at + 1, laenge);
+    name[laenge] = '\0';
+    *ende = zeilenende + 1;
+    return 1;
+}
+
+int Read_Activ_NAD_ID(FILE *file)
+{
+    // The rest of the file, as far as the reader that opened it lets it grow.
+    char *text = NULL;
+    size_t n = 0, platz = 0;
+    int gelesen = file != NULL;
+    while (gelesen) {
+        if (platz - n < 4096) {
+            char *mehr = (char *)realloc(text, platz + 4096);
+            if (!mehr) {
+                gelesen = 0;
+                break;
+            }
+            text = mehr;
+            platz += 4096;
+        }
+        const size_t r = fread(text + n, 1, platz - n, file);
+        n += r;
+        if (r == 0) {
+            gelesen = !ferror(file);
+            break;
+        }
+    }
+    char name[100];
+    size_t ende = 0;
+    const char *grund = "sie kann nicht gelesen werden";
+    if (gelesen)
+        gelesen = NAD_ID_Lesen(text, n, name, &ende, &grund);
+    free(text);
+    if (gelesen) {
+        Set_Activ_NADName(name);
         return 1;
     }
-    return NAD_Satz_Pruefen(name, pfad, grund);
+    // No set stands in for the one the position chose: the active set stays
+    // as it was (prepared now, should it not be yet, lest a later inquiry's
+    // first preparation count as a choice), and the position counts as
+    // having chosen none.
+    Inquire_ActivNadEC5Params();
+    Set_ActivNadWahlfehler(grund);
+    return 0;
 }
 
 void Set_Activ_NADName(const char *name)
 {
     Load_NADNames();
-    if (!name || strncmp(name, OLD_ID, sizeof OLD_ID - 1) == 0) {
+    if (!name || NAD_Alte_Kennung(name)) {
         Prepare_Activ_NAD_Named(NAD_NAME_DEUTSCHLAND);
         return;
     }

@@ -13,17 +13,26 @@ extern "C" {
 /* Writes "\n\nACTIV_NADNAME\n«name»\n" for the active set (making
    "Deutschland" active first when no set has been chosen yet). */
 void Write_Activ_NAD_ID(FILE *file);
-/* Finds the "ACTIV_NADNAME" line anywhere in the file and activates the set
-   named behind it; without one (or with an empty name) "Deutschland". */
-void Read_Activ_NAD_ID(FILE *file);
-/* What Read_Activ_NAD_ID would make of the id entry, without activating
-   anything: 1 when the file names no set or one that can be prepared as
-   itself; 0 when the set it names (copied into name, 100 bytes) is not in
-   the list or its file cannot be read whole, with *pfad and *grund as
-   NAD_Satz_Pruefen gives them. */
-int Check_Activ_NAD_ID(FILE *file, char *name, const char **pfad, const char **grund);
+/* The id entry in text, n bytes as text mode reads them (LF line ends):
+   the first line that is "ACTIV_NADNAME" (a stray CR or blanks behind it
+   count as white space), and right after it the line «name», a name of 1 to
+   99 bytes, behind it nothing but white space. 1 with the name in name (100
+   bytes) and *ende the offset just past the name's line; 0 when the text
+   names no set that can be read, with the reason in *grund (code page 850,
+   a static buffer valid until the next call): the text is empty, holds a
+   zero byte, begins with a UTF-8 byte-order mark, ends without the end of
+   its last line (cut), lacks the key line, or its name line is missing,
+   empty, too long, not between the guillemets or followed by more text. */
+int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const char **grund);
+/* Reads the id entry from the rest of the file (NAD_ID_Lesen) and activates
+   the set it names (Set_Activ_NADName): 1. An entry that names no set that
+   can be read activates nothing: the set active so far stays, counted as
+   chosen by no one (Set_ActivNadWahlfehler with the reason), and the result
+   is 0. */
+int Read_Activ_NAD_ID(FILE *file);
 /* Makes name the active set and prepares it ("Deutschland" for null and for
-   a name beginning with the old id "lokale Definitionen"). When the set made
+   a name beginning with the old id "lokale Definitionen" that is no set of
+   the list). When the set made
    active is another one, the missing-set warning is shown. name may be
    ACTIV_NADNAME itself. */
 void Set_Activ_NADName(const char *name);

@@ -182,6 +182,43 @@ static int files_key_lines(FILE *file, const char *key)
     return n;
 }
 
+// The key lines of the blocks a set file holds.
+static const char *const files_keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
+
+// A key line from the current position on that is none of the format's
+// (a block of another format, "#EC7", or a key with more behind it): its
+// values would stay unread without a word. Null when there is none, else
+// why not in why. The position stays where it was.
+static const char *files_unknown_block(FILE *file, char *why, size_t size)
+{
+    const long start = ftell(file);
+    const char *unknown = NULL;
+    int line_start = 1, c;
+    while (!unknown && (c = fgetc(file)) != EOF) {
+        if (line_start && c == '#') {
+            char key[48];
+            size_t k = 0;
+            key[k++] = '#';
+            while ((c = fgetc(file)) != EOF && c != '\n')
+                if (k < sizeof key - 1)
+                    key[k++] = (char)c;
+            while (k > 0 && (key[k - 1] == ' ' || key[k - 1] == '\t' || key[k - 1] == '\r'))
+                k--;
+            key[k] = '\0';
+            int known = 0;
+            for (const char *name : files_keys)
+                known |= strcmp(key, name) == 0;
+            if (!known) {
+                snprintf(why, size, "der Block \"%s\" ist unbekannt", key);
+                unknown = why;
+            }
+        }
+        line_start = c == '\n';
+    }
+    fseek(file, start, SEEK_SET);
+    return unknown;
+}
+
 // The blocks into set, whose head has been read; 1 when all of them were
 // read whole.
 static int files_read_set(FILE *file, NAD_SET *set)
@@ -192,20 +229,21 @@ static int files_read_set(FILE *file, NAD_SET *set)
     // version goes: a file cut short loses its later blocks, and a set
     // without them would be designed with the recommended values in their
     // place.
-    static const char *const keys[] = {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"};
     char why[200];
+    if (files_unknown_block(file, why, sizeof why))
+        return files_refuse(why);
     // A block that stands twice (two files run together, an edit gone
     // wrong) leaves open which of its values hold; the first would win
     // without a word.
-    for (const char *key : keys) {
+    for (const char *key : files_keys) {
         if (files_key_lines(file, key) > 1) {
             snprintf(why, sizeof why, "der Block %s steht mehrmals in der Datei", key);
             return files_refuse(why);
         }
     }
-    const char *last = keys[0];
+    const char *last = files_keys[0];
     long last_at = -1;
-    for (const char *key : keys) {
+    for (const char *key : files_keys) {
         if (!Spool_to_Keyword(key, file, NULL)) {
             snprintf(why, sizeof why, "der Block %s fehlt", key);
             return files_refuse(why);
@@ -504,6 +542,11 @@ void Load_NADNames(void)
         char name[100];
         const char *why = files_head(file, &flag, name, &nation);
         fclose(file);
+        // A set is chosen and stored with a position by its name: one
+        // without a name could be chosen, but no position could name it
+        // again.
+        if (!why && !name[0])
+            why = "die Zeile des Satzes hat keinen Namen zwischen « und »";
         if (why) {
             fprintf(stderr, "Nationaler Anhang: %s kann nicht gelesen werden: %s\n", path, why);
             files_list_fault(n, why);

@@ -85,6 +85,36 @@ const char *Inquire_ActivNadErsetzt(void)
     return nad_ersetzt;
 }
 
+// Why the position's choice was refused; "" while a set counts as chosen.
+static char nad_wahlfehler[300];
+
+const char *Inquire_ActivNadWahlfehler(void)
+{
+    return nad_wahlfehler;
+}
+
+void Set_ActivNadWahlfehler(const char *grund)
+{
+    snprintf(nad_wahlfehler, sizeof nad_wahlfehler, "%s", grund && *grund ? grund : "?");
+}
+
+// The first list entry of that name; N_NADNAMES when none bears it.
+static int nad_eintrag(const char *name)
+{
+    int i = 0;
+    while (i < N_NADNAMES && !(name && NADNAME[i] && strcmp(NADNAME[i], name) == 0))
+        i++;
+    return i;
+}
+
+int NAD_Alte_Kennung(const char *name)
+{
+    static const char OLD_ID[] = "lokale Definitionen";
+    // A set of the list keeps its name, even one that begins like the old
+    // id: the position that chose it gets it back.
+    return name && strncmp(name, OLD_ID, sizeof OLD_ID - 1) == 0 && nad_eintrag(name) >= N_NADNAMES;
+}
+
 // The reason of a set name that is not in the list: the files the list
 // could not read may hold it.
 static void nad_nicht_in_der_liste(char *text, size_t size)
@@ -133,9 +163,8 @@ static int nad_take_deutschland(void)
 int Prepare_Activ_NAD(void)
 {
     nad_vorbereitet = 1;
-    int i = 0;
-    while (i < N_NADNAMES && !(ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0))
-        i++;
+    nad_wahlfehler[0] = '\0';
+    int i = nad_eintrag(ACTIV_NADNAME);
     nad_ersetzt[0] = '\0';
     if (i >= N_NADNAMES) {
         nad_nicht_in_der_liste(nad_ersetzt, sizeof nad_ersetzt);
@@ -183,11 +212,9 @@ int NAD_Satz_Pruefen(const char *name, const char **pfad, const char **grund)
     *pfad = ordner;
     *grund = warum;
     Load_NADNames();
-    if (!name || strncmp(name, "lokale Definitionen", 19) == 0)
+    if (!name || NAD_Alte_Kennung(name))
         name = NAD_NAME_DEUTSCHLAND;
-    int i = 0;
-    while (i < N_NADNAMES && !(NADNAME[i] && strcmp(NADNAME[i], name) == 0))
-        i++;
+    int i = nad_eintrag(name);
     if (i >= N_NADNAMES) {
         const char *dram = getenv("DRAM");
         if (dram)

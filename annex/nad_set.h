@@ -103,6 +103,19 @@ const char *Inquire_ActivNadLadefehlerGrund(void);
    unvollständig", "kein Satz dieses Namens unter den Parametersätzen;
    nicht lesbar: 1.NAD (die Datei ist leer)"); "" when it was not. */
 const char *Inquire_ActivNadErsetzt(void);
+/* 1 when name is the old id of the former single definitions file, which
+   stands for "Deutschland": it begins with "lokale Definitionen" (positions
+   of the old versions may carry more behind it) and no set of the list as
+   read last bears it, else 0. */
+int NAD_Alte_Kennung(const char *name);
+/* Why the position's own choice of a set was refused (its annex choice file
+   names no set that can be read, in code page 850); "" when a set counts as
+   chosen. Set by Set_ActivNadWahlfehler, cleared by every preparation of a
+   set (a set read from a position, or chosen by the user). While it is set,
+   the active record is not the position's set: nothing may be designed
+   with it. */
+const char *Inquire_ActivNadWahlfehler(void);
+void Set_ActivNadWahlfehler(const char *grund);
 /* Whether the set named name (null or the old id "lokale Definitionen":
    "Deutschland") can be prepared as itself, without preparing it: 1, or 0
    with *pfad the file or folder concerned (as its bytes stand; "" when

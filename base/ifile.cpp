@@ -200,6 +200,48 @@ static void ordnerSync(const char *ziel)
     }
 }
 
+/* Puts the new file neu in the place ziel that a link points to: 0, or the
+ * errno of why not. What stands there may be exchanged by another process at
+ * any moment, so it is never looked at first and replaced after: the two
+ * entries are exchanged in one step, and what came out of ziel is looked at
+ * then. A regular file (the old contents) goes; anything else, a device, a
+ * FIFO, a socket, a folder or a link, is exchanged back at once (ENODEV), so
+ * that it is never replaced. Where nothing stands, the new file is put there
+ * only as long as nothing does. A file system that knows no such exchange
+ * (some network file systems) gets the look first and the rename after. */
+static int tauschen(const char *neu, const char *ziel)
+{
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        if (renameat2(AT_FDCWD, neu, AT_FDCWD, ziel, RENAME_EXCHANGE) == 0) {
+            struct stat st;
+            if (lstat(neu, &st) == 0 && S_ISREG(st.st_mode)) {
+                unlink(neu);
+                return 0;
+            }
+            // Back where it was; the new file is the caller's to remove.
+            if (renameat2(AT_FDCWD, neu, AT_FDCWD, ziel, RENAME_EXCHANGE) != 0)
+                return errno;
+            return ENODEV;
+        }
+        if (errno == ENOENT) {
+            // Nothing at ziel (or the new file is gone: the rename says so).
+            if (renameat2(AT_FDCWD, neu, AT_FDCWD, ziel, RENAME_NOREPLACE) == 0)
+                return 0;
+            if (errno == EEXIST)
+                continue;
+            if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+                return errno;
+        } else if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+            return errno;
+        }
+        const int e = zielPruefen(ziel);
+        if (e)
+            return e;
+        return rename(neu, ziel) == 0 ? 0 : errno;
+    }
+    return EBUSY;
+}
+
 /* IFILE_NeuBeginnen with the stream's mode: "w" text, "wb" the bytes as
  * they are written. */
 static int neuBeginnen(IFILE_NEU *n, const char *path, const char *modus)
@@ -289,14 +331,13 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     // The old file's permissions; a file system that keeps none still saves.
     if (ok)
         fchmod(n->fd, (mode_t)n->modus);
-    // What the link points to may have been exchanged while the file was
-    // written: a device or FIFO put there meanwhile is not replaced either.
-    const int nichtErsetzen = ok && n->link ? zielPruefen(n->ziel) : 0;
-    if (nichtErsetzen) {
-        errno = nichtErsetzen;
-        ok = 0;
+    if (ok) {
+        const int e = n->link ? tauschen(n->neu, n->ziel) : rename(n->neu, n->ziel) == 0 ? 0 : errno;
+        if (e) {
+            errno = e;
+            ok = 0;
+        }
     }
-    ok = ok && rename(n->neu, n->ziel) == 0;
     if (!ok) {
         /* The reason (no room, no right) is kept for the caller's message. */
         const int e = errno;
@@ -312,6 +353,37 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     n->neu[0] = '\0';
     ordnerSync(n->ziel);
     return 0;
+}
+
+int IFILE_ZielPruefen(const char *path)
+{
+    char ziel[IFILE_PFAD];
+    if (!pfad(path, ziel))
+        return ENOENT;
+    struct stat st;
+    if (linkZiel(ziel)) {
+        const int e = zielPruefen(ziel);
+        if (e)
+            return e;
+    } else if (lstat(ziel, &st) == 0 && S_ISDIR(st.st_mode)) {
+        return EISDIR;
+    }
+    char ordner[IFILE_PFAD];
+    ordnerVon(ziel, ordner);
+    return access(ordner, W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+int IFILE_Entfernen(const char *path)
+{
+    char p[IFILE_PFAD];
+    struct stat st;
+    if (!pfad(path, p) || lstat(p, &st) != 0)
+        return 0;
+    // Only the name's own regular file: remove() would take a link away
+    // from what it points to, and an empty folder with it.
+    if (!S_ISREG(st.st_mode))
+        return 1;
+    return unlink(p) == 0 || errno == ENOENT ? 0 : 1;
 }
 
 int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context), void *context)

@@ -37,10 +37,12 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * IFILE_NeuBeenden closes n->file (unless the writer closed it already and
  * set it to null), puts the contents on the disk, gives the new file path's
  * permissions (a write-protected path's too; a new path gets those of a
- * plain create) and renames it over path when ok is non-zero, every byte
- * was written and what path's link points to is still no device, FIFO,
- * socket or folder; otherwise it removes the new file and path stays as it
- * was.
+ * plain create) and renames it over path when ok is non-zero and every byte
+ * was written; otherwise it removes the new file and path stays as it was.
+ * Through a link the new file takes the place of what the link points to in
+ * one exchange, which is undone when what came out is no regular file: a
+ * device, FIFO, socket or folder that another process puts there while the
+ * save runs is never replaced either (ENODEV).
  * 0 when path was replaced, else 1 with errno telling why. */
 typedef struct IFILE_NEU {
     FILE *file;
@@ -52,6 +54,21 @@ typedef struct IFILE_NEU {
 } IFILE_NEU;
 int IFILE_NeuBeginnen(IFILE_NEU *n, const char *path);
 int IFILE_NeuBeenden(IFILE_NEU *n, int ok);
+
+/* Whether a save of path (IFILE_NeuBeginnen ... IFILE_NeuBeenden) would be
+ * refused for what stands in its place or where it goes: 0 when it may go
+ * ahead, else the errno of the refusal: ENODEV a link to a folder, device,
+ * FIFO or socket; EISDIR a folder in path's own place; the errno of a link
+ * that cannot be followed (ELOOP, EACCES); EACCES, EROFS or ENOENT when no
+ * file can be made in the folder it goes to. Nothing is made or changed. A
+ * save of several files asks this of each before it writes any of them. */
+int IFILE_ZielPruefen(const char *path);
+/* Removes the file in path's own place when it is a regular file: 0 when
+ * no such file stands there any more (removed, or there was none); 1 when
+ * something else stands there and stays: a link (neither it nor what it
+ * points to is removed), a folder (also an empty one), a FIFO, a device, or
+ * a file that cannot be removed. */
+int IFILE_Entfernen(const char *path);
 
 /* Writes path atomically: a new file in the same folder (text mode), filled
  * by write(file, context), is renamed over path only when write returns 0
@@ -66,13 +83,14 @@ int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge);
  * platform's bounded reader (kvx_lesen_oeffnen), '\' taken as '/'.
  * Only a regular file (or a link to one) is read: a FIFO would block the
  * reader, a device such as /dev/zero would fill the memory, a file of the
- * proc or sys file systems (/proc/kmsg) may wait. A file beyond
+ * kernel's pseudo file systems (proc, sys, cgroup, mqueue, ...: /proc/kmsg)
+ * may wait. A file beyond
  * IFILE_GROESSTE bytes is no file of this program either. */
 #define IFILE_GROESSTE KVX_LESEN_GROESSTE
 enum {
     IFILE_LESBAR = KVX_LESBAR,           /* a regular file of a sound size */
     IFILE_FEHLT = KVX_FEHLT,             /* there is no such file (or no name) */
-    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device, socket or a proc or sys file */
+    IFILE_KEINE_DATEI = KVX_KEINE_DATEI, /* a folder, FIFO, device, socket or a pseudo file (proc, sys, ...) */
     IFILE_ZU_GROSS = KVX_ZU_GROSS,       /* larger than IFILE_GROESSTE */
     IFILE_GESPERRT = KVX_GESPERRT        /* it exists but cannot be opened for reading */
 };

@@ -81,7 +81,9 @@ void NA_SelectDialog::show_all()
         lbl->setPixmap(QPixmap(QStringLiteral(":/Flags/images/ef%1.ico").arg(NADSYMBOL[i] + 1, 2, 10, QChar('0'))));
         rb_list.append(rb);
         lbl_list.append(lbl);
-        if (ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0)
+        // While the position's own choice could not be read, the set that
+        // stands in is no choice: the user picks one.
+        if (!*Inquire_ActivNadWahlfehler() && ACTIV_NADNAME && NADNAME[i] && strcmp(NADNAME[i], ACTIV_NADNAME) == 0)
             rb->setChecked(true);
         rb->setText(convert_char_2_QString(NADNAME[i]));
         gridLayout_na->addWidget(rb, i, 0);
@@ -99,7 +101,7 @@ void NA_SelectDialog::storedata()
     // The active name is replaced by a copy, never written over.
     if (gewaehlt >= 0)
         Prepare_Activ_NAD_Named(NADNAME[gewaehlt]);
-    else
+    else if (!*Inquire_ActivNadWahlfehler())
         Prepare_Activ_NAD();
     emit naChanged();
 }

@@ -20,6 +20,7 @@
 #include "model/schreibfehler.h"
 #include "model/tarv31_druck.h"
 #include "model/tarv31_data.h"
+#include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
 
 namespace {
@@ -35,10 +36,11 @@ QByteArray dateipfad(const char *name)
 
 // A document is a regular file in the document's place. Its existence is
 // asked, never read: a FIFO there would block the end for ever, and a
-// folder, FIFO or device is no document.
+// folder, FIFO or device is no document. Nor is one of older input that a
+// save could not remove, as it stood behind a link.
 bool dokument_da()
 {
-    return IFILE_IstDatei(OLIFILENAME) != 0;
+    return IFILE_IstDatei(OLIFILENAME) != 0 && !QDATA.dokument_veraltet;
 }
 
 // The file as it stands; false when no regular file stands there.
@@ -99,7 +101,16 @@ QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QStri
 {
     const QString grund = m.schreib_grund.isEmpty() ? Schreibfehler_Grund(m.schreib_errno) : m.schreib_grund;
     QString text;
-    if (m.schreib_fehler == SCHREIB_EINGABE) {
+    if (m.schreib_fehler == SCHREIB_ZIEL) {
+        *titel = QStringLiteral("Eingabedaten nicht gespeichert");
+        const QString art = m.schreib_datei == datei(INPUTFILENAME) ? QStringLiteral("Eingabedatei")
+                            : m.schreib_datei == datei(NADFILENAME) ? QStringLiteral("Datei des Nationalen Anhangs")
+                            : m.schreib_datei == datei(INIFILENAME) ? QStringLiteral("Einstellungsdatei")
+                                                                    : QStringLiteral("Datei");
+        text = QStringLiteral("Die Eingabedaten können nicht gespeichert werden; keine Datei der Position wurde "
+                              "geschrieben.\n%1 %2: %3.")
+                   .arg(art, m.schreib_datei, grund);
+    } else if (m.schreib_fehler == SCHREIB_EINGABE) {
         *titel = QStringLiteral("Eingabedaten nicht gespeichert");
         text = QStringLiteral("Die Eingabedaten können nicht gespeichert werden; die Eingabedatei und ihr "
                               "Dokument bleiben, wie sie waren.\nEingabedatei %1: %2.")
@@ -114,9 +125,27 @@ QString speicherfehler(const TARV31_DATA &m, const QString &einstellungen, QStri
         *titel = EINSTELLUNGEN_NICHT_GESPEICHERT;
         text = QStringLiteral("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.");
     }
-    if (!einstellungen.isEmpty())
+    // The settings file's line, unless the refused file named is that one.
+    if (!einstellungen.isEmpty() && !(m.schreib_fehler == SCHREIB_ZIEL && m.schreib_datei == datei(INIFILENAME)))
         text += QStringLiteral("\n") + einstellungen;
     return text;
+}
+
+// Why a save of the position would be refused before it writes anything:
+// a file whose place the save may not take (speicherziele_pruefen), or a
+// settings file that cannot be read, whose other keys a save keeps and so
+// does not replace. Empty when the save may go ahead.
+QString speicherziele_fehler(const QString &einstellungen, QString *titel)
+{
+    if (!QDATA.speicherziele_pruefen(INIFILENAME))
+        return speicherfehler(QDATA, einstellungen, titel);
+    const int grund = IFILE_Pruefen(INIFILENAME);
+    if (grund == IFILE_LESBAR || grund == IFILE_FEHLT)
+        return QString();
+    QDATA.schreib_fehler = SCHREIB_ZIEL;
+    QDATA.schreib_datei = datei(INIFILENAME);
+    QDATA.schreib_grund = kvx_from_cp850(IFILE_Grund(grund));
+    return speicherfehler(QDATA, einstellungen, titel);
 }
 
 } // namespace
@@ -176,6 +205,16 @@ void MainWindow::einstellungen_fehler_melden()
 int MainWindow::speichern()
 {
     maske2data();
+    // Every file of the save is looked at before any is written: one that
+    // would be refused leaves them all as they were.
+    QString titel;
+    const QString ziele = speicherziele_fehler(einstellungen_fehler, &titel);
+    if (!ziele.isEmpty()) {
+        einstellungen_fehler.clear();
+        speicherfehler_zeigen(titel, ziele);
+        actionDaten_sichern->setEnabled(true);
+        return 1;
+    }
     // The settings are written anew and told here, with the input.
     einstellungen_fehler.clear();
     const QString einstellungen = einstellungen_schreiben();

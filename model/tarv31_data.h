@@ -34,7 +34,9 @@ enum {
 // Bits of the calculation's error set (nachweis_fehler). Bits 0 to 4 are the
 // input and fastener errors; 5 to 9 are layouts or inputs that would divide by
 // zero, each reported with a text of its own instead of a value that is no number;
-// 10 is a wall that cannot exist, named with its number in the model's texts.
+// 10 is a wall that cannot exist, named with its number in the model's texts;
+// 11 a position whose own choice of a national-annex set could not be read,
+// which is designed with no other set until one is chosen.
 enum {
     NW_FEHLER_KEINE_LASTEN = 0,        // no load case
     NW_FEHLER_KEINE_BEPLANKUNG = 1,    // no sheathing side active
@@ -47,7 +49,8 @@ enum {
     NW_FEHLER_VM_ABMESSUNG = 8,        // fastener of diameter or length 0
     NW_FEHLER_NULLWERT = 9,            // another dimension, section, strength or capacity 0
     NW_FEHLER_WAND_GEOMETRIE = 10,     // a wall without length or beyond the plate (texts in wand_fehler)
-    NW_FEHLER_ANZAHL = 11
+    NW_FEHLER_ANNEX = 11,              // no set chosen: the annex choice file names none (TARV31_DATA::Annex_Wahlfehler)
+    NW_FEHLER_ANZAHL = 12
 };
 
 // Largest line load [kN/m] that the conditions for free plate edges (NA.9)
@@ -318,6 +321,10 @@ public:
     // before any document was written, since the position was read): a
     // calculation alone never makes an old document fit new input.
     int dokument_aktuell = 1;
+    // 1 when a save found its document out of date but could not remove it,
+    // because a link (or anything but a regular file) stands in its place:
+    // the document there belongs to older input until one is written anew.
+    int dokument_veraltet = 0;
     MATFREI_DATA matfrei[2] = {};
     double x_s = 0, y_s = 0;      // centre of the wall weights [m]
     double e_xs = 0, e_ys = 0;    // its distance from the plate's middle [m]
@@ -628,16 +635,31 @@ public:
     // position names none.
     static QString Annex_Lesefehler();
 
+    // The position's own choice of a set was refused when it was read (its
+    // annex choice file names no set that can be read) and no set has been
+    // chosen since: the file's name, the reason and that nothing is
+    // designed until a set is chosen; empty while a set counts as chosen.
+    static QString Annex_Wahlfehler();
+
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).
     QStringList uebernahme_hinweise;
 
     // What the last write_data could not write, for the caller's message:
     // SCHREIB_OK, SCHREIB_EINGABE (the input file and its document stay as
-    // they were) or SCHREIB_NAD (the input file was replaced, the annex
-    // choice file not); schreib_errno holds the system's reason.
+    // they were), SCHREIB_NAD (the input file was replaced, the annex
+    // choice file not) or SCHREIB_ZIEL (a file of the save, schreib_datei,
+    // was refused before any was written: nothing changed); schreib_errno
+    // holds the system's reason.
     int schreib_fehler = 0;
     int schreib_errno = 0;
+    QString schreib_datei;
+    // Every file that a save of the position writes (the input file, the
+    // annex choice file when it is written, and einstellungen, the window's
+    // settings file, when not null) looked at before any is written
+    // (IFILE_ZielPruefen): true when all may be written; else false with
+    // schreib_fehler SCHREIB_ZIEL, the file and the reason.
+    bool speicherziele_pruefen(const char *einstellungen);
     // Why the input file was not written when the reason is no system error
     // but the model itself, which the reader would refuse at the next start
     // (too many walls, a value beyond its field's range), without a closing
@@ -647,10 +669,16 @@ public:
 public slots:
     // 0 saved; 1 when the input file or the annex choice could not be
     // written (schreib_fehler says which; a failed input file stays as it
-    // was, and so does its document).
+    // was, and so does its document). An out-of-date document is removed
+    // only as the name's own regular file (a link there stays, and so does
+    // what it points to: dokument_veraltet). While the position's choice of
+    // a set was refused and none is chosen (Annex_Wahlfehler), the annex
+    // choice file is not written: it stays as it was.
     int write_data();
     // 0 read; 1 no input file (a new position); -1 the file cannot be read
-    // whole (lese_fehler says why, and the model is left as it was).
+    // whole (lese_fehler says why, and the model is left as it was). An
+    // annex choice file that names no set that can be read activates none
+    // (Annex_Wahlfehler); one that names a set activates it.
     int read_data();
     int cal_nachweise(int *err_vm);
     int cal_nachweise();
@@ -669,7 +697,23 @@ public slots:
 };
 
 // Results of write_data in schreib_fehler.
-enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2 };
+enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2, SCHREIB_ZIEL = 3 };
+
+// The input file is read once per run. While an object of this class lives
+// (a run of start/lauf.cpp holds one from its start to its end), the first
+// reading of the input file is kept and every later one (the check before
+// the run, read_data, the return to the saved input at the end) takes it,
+// or what write_data wrote since: a file exchanged on disk while the run
+// goes on cannot make the check and the model differ. Outside such a run
+// every reading reads the file. Objects may nest; the outermost one ends
+// the keeping.
+class EingabeLauf {
+public:
+    EingabeLauf();
+    ~EingabeLauf();
+    EingabeLauf(const EingabeLauf &) = delete;
+    EingabeLauf &operator=(const EingabeLauf &) = delete;
+};
 
 extern TARV31_DATA QDATA;
 
@@ -680,7 +724,7 @@ void NAD_Zeiger_Setzen();
 
 // The error texts of a calculation: a line feed, then one line per set bit.
 QString get_error_messages(int nachweis_fehler, int err_vm);
-// The text of one error bit 0..3 or 5..10 (empty for any other bit); bits 5
+// The text of one error bit 0..3 or 5..11 (empty for any other bit); bits 5
 // and 10 give the general text, the model's own reasons stand in
 // nachweis_fehler_zeilen.
 QString nachweis_fehler_text(int bit);

@@ -67,6 +67,7 @@ static int dokument_schreiben(TARV31_DATA &m, int nachweis_fehler, int err_vm)
         return 0;
     }
     m.dokument_aktuell = 1;
+    m.dokument_veraltet = 0;
     return 1;
 }
 
@@ -132,10 +133,12 @@ void TARV31_DATA::Print_EingabedatenAbbruch()
     Print_Eingabedaten(file);
     OliTxtZeile(file, "╬bKeine aktuellen Nachweisergebnisse vorhanden!");
     OliUeberschriftEnde(file);
-    if (!dokument_fertig(&neu))
+    if (!dokument_fertig(&neu)) {
         druckliste_warnung();
-    else
-        dokument_aktuell = 1;
+        return;
+    }
+    dokument_aktuell = 1;
+    dokument_veraltet = 0;
 }
 
 void TARV31_DATA::Start_OliView()

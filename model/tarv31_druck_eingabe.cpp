@@ -367,9 +367,12 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     }
 
     OliUeberschrift(file, 1, "Eingabedaten");
+    // A set that stands in for a choice that could not be read is named by
+    // no document.
     if (NAD_EC5_PARAMS)
         OliTxtZeile(file, "Nachweise nach DIN EN 1995, %s",
-                    druck_zeilentext(Inquire_DetailedActivNadName()).c_str());
+                    *Inquire_ActivNadWahlfehler() ? "kein Parametersatz des Nationalen Anhangs gewählt"
+                                                  : druck_zeilentext(Inquire_DetailedActivNadName()).c_str());
 
     const double b = get_Tafel_b(1.0), h = get_Tafel_h(1.0);
     OliUeberschrift(file, 2, "Deckenscheibe");

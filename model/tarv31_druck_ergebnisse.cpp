@@ -486,7 +486,7 @@ int TARV31_DATA::Print_Error(FILE *file, int nachweis_fehler, int err_vm)
     for (int bit = NW_FEHLER_MECHANISMUS; bit < NW_FEHLER_ANZAHL; ++bit) {
         if (!Bit_Test(nachweis_fehler, bit))
             continue;
-        // Each impossible wall on a line of its own.
+        // Each impossible wall on a line of its own, and each line of a text.
         for (const QString &z : nachweis_fehler_zeilen(*this, bit))
             OliTxtZeile(file, "%s", druck_zeilentext(z).c_str());
     }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_activ.h"
 #include "annex/nad_pointer.h"
@@ -338,12 +339,35 @@ private:
 // readers below are called during one read only, never nested.
 Zeilen *gelesen = nullptr;
 
+// A line or field without the blanks and stray CRs around it: the white
+// space that the reader splits at, and no other.
+QByteArray ohne_blanks(const QByteArray &z)
+{
+    int a = 0, e = z.size();
+    while (a < e && (z[a] == ' ' || z[a] == '\r'))
+        ++a;
+    while (e > a && (z[e - 1] == ' ' || z[e - 1] == '\r'))
+        --e;
+    return z.mid(a, e - a);
+}
+
+// Fields are separated by blanks alone: a tab, vertical tab or form feed
+// is part of its field, and a number's field that holds one is no number
+// (as "1\t2" never was), not even beside a blank.
+bool fremder_leerraum(const QByteArray &f)
+{
+    for (char c : f)
+        if (c == '\t' || c == '\v' || c == '\f' || c == '\n')
+            return true;
+    return false;
+}
+
 // A field that holds something other than a finite number fails the read:
 // a NaN or infinite load read as 0 would give a result that looks sound.
 // An empty field (a line the file lacks) keeps the old reading, 0.
 void kein_wert(const QByteArray &f)
 {
-    if (gelesen && !f.trimmed().isEmpty())
+    if (gelesen && !ohne_blanks(f).isEmpty())
         gelesen->keine_zahl(f);
 }
 
@@ -353,7 +377,7 @@ double zahl(const QByteArray &f)
 {
     bool ok = false;
     const double v = f.toDouble(&ok);
-    if (ok && std::isfinite(v))
+    if (ok && std::isfinite(v) && !fremder_leerraum(f))
         return v;
     kein_wert(f);
     return 0.0;
@@ -384,7 +408,7 @@ int ganz(const QList<QByteArray> &f, int i, const Bereich &b)
 // A line that holds one whole number, such as a count.
 int ganz(const QByteArray &zeile, const Bereich &b)
 {
-    return ganz(QList<QByteArray>{zeile.trimmed()}, 0, b);
+    return ganz(QList<QByteArray>{ohne_blanks(zeile)}, 0, b);
 }
 
 // A wall name field: fill bytes become blanks; blanks only give no name.
@@ -599,10 +623,11 @@ void lies_material(TARV31_DATA &m, Zeilen &z, int s)
 int version(const QByteArray &zeile)
 {
     bool ok = false;
-    const int v = zeile.trimmed().toInt(&ok, 10);
-    if (ok)
+    const QByteArray z = ohne_blanks(zeile);
+    const int v = z.toInt(&ok, 10);
+    if (ok && !fremder_leerraum(z))
         return v;
-    kein_wert(zeile.trimmed().isEmpty() ? QByteArray("?") : zeile);
+    kein_wert(z.isEmpty() ? QByteArray("?") : zeile);
     return 0;
 }
 
@@ -831,41 +856,159 @@ QString nicht_lesbar(const TARV31_DATA &m, const QByteArray &text)
     return QString();
 }
 
+// The reading of the run that EingabeLauf keeps: how deep the runs nest,
+// whether the file was read, and what came of it.
+struct Lesung {
+    int tiefe = 0;
+    bool da = false;
+    int ergebnis = 1;
+    QByteArray daten;
+    QString meldung;
+};
+Lesung lauf_lesung;
+
+QString eingabe_meldung(const QString &warum)
+{
+    return QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2")
+        .arg(QString::fromLocal8Bit(INPUTFILENAME), warum);
+}
+
+// The bytes of the input file: 1 when there is none, 0 with them in
+// *daten, -1 when it cannot be read (*meldung says why). Within a run, the
+// reading of the run.
+int eingabe_holen(QByteArray *daten, QString *meldung)
+{
+    Lesung &l = lauf_lesung;
+    if (l.tiefe > 0 && l.da) {
+        *daten = l.daten;
+        *meldung = l.meldung;
+        return l.ergebnis;
+    }
+    int grund = IFILE_FEHLT;
+    size_t laenge = 0;
+    errno = 0;
+    char *text = INPUTFILENAME[0] ? IFILE_LiesGanz(INPUTFILENAME, "r", &laenge, &grund) : nullptr;
+    int r = 0;
+    daten->clear();
+    meldung->clear();
+    if (text) {
+        // The limit keeps the length within an int.
+        *daten = QByteArray(text, (int)laenge);
+        free(text);
+    } else if (grund == IFILE_FEHLT) {
+        r = 1;
+    } else {
+        r = -1;
+        *meldung = eingabe_meldung(grund == IFILE_KEINE_DATEI || grund == IFILE_ZU_GROSS
+                                       ? QStringLiteral("sie ist %1.").arg(kvx_from_cp850(IFILE_Grund(grund)))
+                                       : QString::fromLocal8Bit(strerror(errno)) + '.');
+    }
+    if (l.tiefe > 0) {
+        l.da = true;
+        l.ergebnis = r;
+        l.daten = *daten;
+        l.meldung = *meldung;
+    }
+    return r;
+}
+
 // Reads the input file into m: 1 when there is none, 0 when it was read,
 // -1 when it cannot be read whole (then *meldung says why and m may be half
 // read).
 int eingabe_lesen(TARV31_DATA &m, QString *meldung)
 {
-    const QString name = QString::fromLocal8Bit(INPUTFILENAME);
-    const auto fehler = [&](const QString &warum) {
-        *meldung = QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2").arg(name, warum);
-        return -1;
-    };
-    int grund = IFILE_FEHLT;
-    size_t laenge = 0;
-    char *text = INPUTFILENAME[0] ? IFILE_LiesGanz(INPUTFILENAME, "r", &laenge, &grund) : nullptr;
+    QByteArray daten;
+    const int r = eingabe_holen(&daten, meldung);
+    if (r != 0)
+        return r;
+    QString warum;
+    if (text_lesen(m, daten, &warum) == 0)
+        return 0;
+    *meldung = eingabe_meldung(warum);
+    return -1;
+}
+
+// The position's annex choice file: 1 when there is none; 0 with the name
+// of the set it names in name (100 bytes); -1 when it names no set that can
+// be read, with the reason in code page 850 in *grund. Besides the entry
+// itself (NAD_ID_Lesen), the line "0" that the writer puts behind it has to
+// follow: without it the file was cut right behind the name.
+int nad_datei_lesen(char *name, std::string *grund)
+{
+    int g = IFILE_FEHLT;
+    size_t n = 0;
+    char *text = NADFILENAME[0] ? IFILE_LiesGanz(NADFILENAME, "r", &n, &g) : nullptr;
     if (!text) {
-        switch (grund) {
-        case IFILE_FEHLT: return 1;
-        case IFILE_KEINE_DATEI:
-        case IFILE_ZU_GROSS: return fehler(QStringLiteral("sie ist %1.").arg(kvx_from_cp850(IFILE_Grund(grund))));
-        default: return fehler(QString::fromLocal8Bit(strerror(errno)) + '.');
+        *grund = IFILE_Grund(g);
+        return g == IFILE_FEHLT ? 1 : -1;
+    }
+    size_t ende = 0;
+    const char *warum = "";
+    int r = NAD_ID_Lesen(text, n, name, &ende, &warum) ? 0 : -1;
+    *grund = warum;
+    if (r == 0) {
+        size_t e = ende;
+        while (e < n && text[e] != '\n')
+            ++e;
+        const QByteArray zeile = ohne_blanks(QByteArray(text + ende, int(e - ende)));
+        if (ende >= n || zeile != "0") {
+            int nr = 1;
+            for (size_t i = 0; i < ende; ++i)
+                nr += text[i] == '\n';
+            char t[96];
+            snprintf(t, sizeof t, "in Zeile %d fehlt die Zeile \"0\" hinter dem Namen des Satzes", nr);
+            *grund = t;
+            r = -1;
         }
     }
-    // The limit keeps the length within an int.
-    const QByteArray daten(text, (int)laenge);
     free(text);
-    QString warum;
-    return text_lesen(m, daten, &warum) == 0 ? 0 : fehler(warum);
+    return r;
+}
+
+// Why the annex choice file cannot be read, as the user reads it.
+QString nad_datei_meldung(const std::string &grund)
+{
+    return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                          "nicht gelesen werden: %2.")
+        .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
 }
 
 } // namespace
+
+EingabeLauf::EingabeLauf()
+{
+    ++lauf_lesung.tiefe;
+}
+
+EingabeLauf::~EingabeLauf()
+{
+    if (--lauf_lesung.tiefe == 0)
+        lauf_lesung = Lesung();
+}
+
+bool TARV31_DATA::speicherziele_pruefen(const char *einstellungen)
+{
+    // The annex choice file is written only while a set counts as chosen.
+    const char *const ziele[] = {einstellungen, INPUTFILENAME, *Inquire_ActivNadWahlfehler() ? nullptr : NADFILENAME};
+    for (const char *ziel : ziele) {
+        const int e = ziel && *ziel ? IFILE_ZielPruefen(ziel) : 0;
+        if (e) {
+            schreib_fehler = SCHREIB_ZIEL;
+            schreib_errno = e;
+            schreib_grund.clear();
+            schreib_datei = QString::fromLocal8Bit(ziel);
+            return false;
+        }
+    }
+    return true;
+}
 
 int TARV31_DATA::write_data()
 {
     schreib_fehler = SCHREIB_OK;
     schreib_errno = 0;
     schreib_grund.clear();
+    schreib_datei.clear();
     QByteArray text = eingabe_text(*this);
     // Refused before any file is touched: the old input and its document stay.
     schreib_grund = nicht_lesbar(*this, text);
@@ -875,6 +1018,10 @@ int TARV31_DATA::write_data()
         schreib_fehler = SCHREIB_EINGABE;
         return 1;
     }
+    // A save goes whole or not at all, as far as what stands in the files'
+    // places can tell.
+    if (!speicherziele_pruefen(nullptr))
+        return 1;
     errno = 0;
     if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0) {
         // The input file stays as it was, and so does its document.
@@ -882,18 +1029,26 @@ int TARV31_DATA::write_data()
         schreib_errno = INPUTFILENAME[0] ? errno : ENOENT;
         return 1;
     }
+    // What the run reads of its input from now on is what it saved.
+    if (lauf_lesung.tiefe > 0) {
+        lauf_lesung.da = true;
+        lauf_lesung.ergebnis = 0;
+        lauf_lesung.daten = text;
+        lauf_lesung.meldung.clear();
+    }
 
     // No document may outlive the input it was made from: results
     // calculated since the last edit do not make an older document current.
-    // It goes only now that the new input is on disk.
-    if (!nachweis_aktuell || !dokument_aktuell) {
-        char oli[sizeof OLIFILENAME];
-        snprintf(oli, sizeof oli, "%s", OLIFILENAME);
-        kvx_path_slashes(oli);
-        if (oli[0])
-            remove(oli);
-    }
+    // It goes only now that the new input is on disk, and only as the
+    // name's own file: a link there, and what it points to, stay (and so
+    // does an empty folder of that name).
+    if (!nachweis_aktuell || !dokument_aktuell)
+        dokument_veraltet = OLIFILENAME[0] && IFILE_Entfernen(OLIFILENAME) != 0 ? 1 : 0;
 
+    // A choice that could not be read is not replaced by the set that
+    // stands in for it: the file stays as it was until a set is chosen.
+    if (*Inquire_ActivNadWahlfehler())
+        return 0;
     errno = 0;
     if (NADFILENAME[0] && IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr) != 0) {
         schreib_fehler = SCHREIB_NAD;
@@ -908,51 +1063,67 @@ int TARV31_DATA::read_data()
     NAD_Zeiger_Setzen();
     lese_fehler.clear();
 
-    // A file that cannot be read whole leaves the model as it was: it is
-    // read into a scratch model first.
+    // The file is taken in once; a text that cannot be read whole leaves
+    // the model as it was: it is read into a scratch model first.
+    QByteArray daten;
+    const int r = eingabe_holen(&daten, &lese_fehler);
+    if (r != 0)
+        return r;
     {
         TARV31_DATA probe;
-        const int r = eingabe_lesen(probe, &lese_fehler);
-        if (r != 0)
-            return r;
+        QString warum;
+        if (text_lesen(probe, daten, &warum) != 0) {
+            lese_fehler = eingabe_meldung(warum);
+            return -1;
+        }
     }
     QString unbenutzt;
-    eingabe_lesen(*this, &unbenutzt);
+    text_lesen(*this, daten, &unbenutzt);
 
-    int grund = IFILE_FEHLT;
-    FILE *nad = NADFILENAME[0] ? IFILE_OeffneLesen(NADFILENAME, "r", &grund) : nullptr;
-    if (nad) {
-        Read_Activ_NAD_ID(nad);
-        fclose(nad);
-        NAD_Zeiger_Setzen();
-    } else if (grund != IFILE_FEHLT) {
-        fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, IFILE_Grund(grund));
+    // The annex choice: the set it names, or, when it names none that can
+    // be read, no set at all (no other one stands in for it).
+    char name[100];
+    std::string grund;
+    const int nad = nad_datei_lesen(name, &grund);
+    if (nad == 0) {
+        Set_Activ_NADName(name);
+    } else if (nad < 0) {
+        fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, grund.c_str());
+        Set_ActivNadWahlfehler(grund.c_str());
     }
+    NAD_Zeiger_Setzen();
     return 0;
 }
 
 QString TARV31_DATA::Annex_Lesefehler()
 {
-    int grund = IFILE_FEHLT;
-    FILE *nad = NADFILENAME[0] ? IFILE_OeffneLesen(NADFILENAME, "r", &grund) : nullptr;
-    const QString datei = QString::fromLocal8Bit(NADFILENAME);
-    if (!nad) {
-        if (grund == IFILE_FEHLT)
-            return QString();
-        return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
-                              "nicht gelesen werden: %2.")
-            .arg(datei, kvx_from_cp850(IFILE_Grund(grund)));
-    }
     char name[100];
+    std::string grund;
+    const int nad = nad_datei_lesen(name, &grund);
+    if (nad == 1)
+        return QString();
+    if (nad < 0)
+        return nad_datei_meldung(grund);
     const char *pfad = "", *warum = "";
-    const int ladbar = Check_Activ_NAD_ID(nad, name, &pfad, &warum);
-    fclose(nad);
-    if (ladbar)
+    if (NAD_Satz_Pruefen(name, &pfad, &warum))
         return QString();
     return QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden (die Position "
                           "nennt ihn in %2); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. Grund: %3%4.")
-        .arg(QLatin1Char('"') + kvx_from_cp850(name) + QLatin1Char('"'), datei,
+        .arg(QLatin1Char('"') + kvx_from_cp850(name) + QLatin1Char('"'), QString::fromLocal8Bit(NADFILENAME),
              *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(), kvx_from_cp850(warum));
+}
+
+QString TARV31_DATA::Annex_Wahlfehler()
+{
+    const char *grund = Inquire_ActivNadWahlfehler();
+    if (!*grund)
+        return QString();
+    // In lines, as the results page and the document show them.
+    return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt,\n"
+                          "kann nicht gelesen werden: %2.\n"
+                          "Mit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
+                          "(Nationaler Anhang).")
+        .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

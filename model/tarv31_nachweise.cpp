@@ -83,6 +83,12 @@ int TARV31_DATA::cal_nachweise(int *err_vm)
     if (err_vm)
         *err_vm = 0;
 
+    // No set stands in for one the position chose but that could not be
+    // read: nothing is designed until a set is chosen.
+    if (!Annex_Wahlfehler().isEmpty()) {
+        Bit_Set(&e, NW_FEHLER_ANNEX);
+        return e;
+    }
     Bit_Set_if(lasten.isEmpty(), &e, NW_FEHLER_KEINE_LASTEN);
     Bit_Set_if(!bpl_aktiv[0] && !bpl_aktiv[1], &e, NW_FEHLER_KEINE_BEPLANKUNG);
     pruefe_waende(*this);
@@ -246,6 +252,10 @@ QString nachweis_fehler_text(int bit)
                               "Tragfähigkeit gleich 0!");
     case NW_FEHLER_WAND_GEOMETRIE:
         return QStringLiteral("Wand ohne Länge oder außerhalb der Platte!");
+    case NW_FEHLER_ANNEX: {
+        const QString warum = TARV31_DATA::Annex_Wahlfehler();
+        return warum.isEmpty() ? QStringLiteral("Kein Parametersatz des Nationalen Anhangs gewählt!") : warum;
+    }
     default:
         return QString();
     }
@@ -264,7 +274,7 @@ QStringList nachweis_fehler_zeilen(const TARV31_DATA &m, int bit)
         return wand_fehler_texte(m);
     if (bit == NW_FEHLER_MECHANISMUS && !m.mechanismus.isEmpty())
         return {m.mechanismus};
-    return {nachweis_fehler_text(bit)};
+    return nachweis_fehler_text(bit).split(QChar('\n'));
 }
 
 QString vm_fehler_zeilen(const char *text)

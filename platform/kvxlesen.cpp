@@ -16,22 +16,38 @@
 
 namespace {
 
-// The kernel's proc and sys file systems (debugfs and tracefs live under
-// /sys as well) show regular files of size 0 or a page whatever they hold,
-// and a read of some of them (/proc/kmsg, a trace pipe) waits for the
-// kernel's next message, for ever in an unattended run: none of them is a
-// file that anyone hands over.
+// The kernel's pseudo file systems show regular files of size 0 or a page
+// whatever they hold, and a read of some of them (/proc/kmsg, a trace pipe,
+// a message queue) waits for the kernel's next message, for ever in an
+// unattended run: none of them is a file that anyone hands over. Every one
+// the kernel's sources (up to 6.x) have is listed, by its magic number, some
+// of which the headers lack; a file system not named here keeps files on a
+// disk, in memory (tmpfs, ramfs) or behind a network or FUSE, and is read.
 bool pseudoDatei(const struct statfs &fs)
 {
-    switch ((unsigned long)fs.f_type) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
+    static const unsigned long pseudo[] = {
+        // The kernel's own view of itself and its processes.
+        PROC_SUPER_MAGIC, SYSFS_MAGIC, DEBUGFS_MAGIC, TRACEFS_MAGIC, 0x6e736673UL /* nsfs */,
+        0x09041934UL /* anon_inodefs */, 0x50495045UL /* pipefs */, 0x534F434BUL /* sockfs */,
+        0x62646576UL /* bdev */, 0x64646178UL /* dax */, 0x444d4142UL /* dmabuf */,
+        0x5345434dUL /* secretmem */, 0x454d444dUL /* devmem */, 0x0BAD1DEAUL /* futexfs */,
+        0x11307854UL /* mtd_inodefs */,
+        // Security modules.
+        SECURITYFS_MAGIC, SELINUX_MAGIC, SMACK_MAGIC, 0x5a3c69f0UL /* apparmorfs */,
+        // Control groups, resources and messages.
+        CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, 0x7655821UL /* resctrl */, 0x19800202UL /* mqueue */,
+        0xcafe4a11UL /* bpf */, HUGETLBFS_MAGIC,
+        // Devices, firmware and the kernel's services.
+        DEVPTS_SUPER_MAGIC, 0x6c6f6f70UL /* binderfs */, 0x9fa2UL /* usbfs */, 0xaee71ee7UL /* gadgetfs */,
+        0xa647361UL /* functionfs */, PSTOREFS_MAGIC, EFIVARFS_MAGIC, 0x9fa1UL /* openpromfs */,
+        XENFS_SUPER_MAGIC, 0x23c9b64eUL /* spufs */, 0x62656570UL /* configfs */, 0x65735543UL /* fusectl */,
+        0x42494e4dUL /* binfmt_misc */, AUTOFS_SUPER_MAGIC, 0x67596969UL /* rpc_pipefs */,
+        0x6e667364UL /* nfsd */, 0x76a9f425UL /* ocfs2_dlmfs */, 0x6f70726fUL /* oprofilefs */,
+    };
+    for (unsigned long typ : pseudo)
+        if ((unsigned long)(unsigned int)fs.f_type == typ)
+            return true;
+    return false;
 }
 
 // What st is; fs is the file system it lies on (null when unknown).

@@ -37,15 +37,16 @@ FILE *kvx_fdopen(int fd, const char *mode, long long limit);
 /* Reading a file that the user, another program or the data folder hands
  * over. Only a regular file (or a link to one) is read: a FIFO would block
  * the reader, a device such as /dev/zero would fill the memory, and so
- * would a file of the kernel's proc or sys file systems (a regular file of
- * size 0 whose read may wait, such as /proc/kmsg). A file beyond
+ * would a file of the kernel's pseudo file systems, proc, sys, cgroup,
+ * mqueue, securityfs and the others (a regular file of size 0 whose read may
+ * wait, such as /proc/kmsg). A file beyond
  * KVX_LESEN_GROESSTE bytes is no file of this program either. The path is
  * taken as it stands ('\' is no separator here). */
 #define KVX_LESEN_GROESSTE (64L * 1024L * 1024L)
 enum {
     KVX_LESBAR = 0,      /* a regular file of a sound size */
     KVX_FEHLT = 1,       /* there is no such file (or no name) */
-    KVX_KEINE_DATEI = 2, /* a folder, FIFO, device, socket or a proc or sys file */
+    KVX_KEINE_DATEI = 2, /* a folder, FIFO, device, socket or a pseudo file (proc, sys, ...) */
     KVX_ZU_GROSS = 3,    /* larger than KVX_LESEN_GROESSTE */
     KVX_GESPERRT = 4     /* it exists but cannot be opened for reading */
 };

@@ -44,6 +44,8 @@ int fensterlauf(int modus)
 int Start_Lauf()
 {
     Start_Position_Vergessen();
+    // The input file is read once for the whole run.
+    const EingabeLauf eingabe;
     // An exchange file that was refused is answered whatever the start mode:
     // also a call whose start mode could not be read is a call.
     const QString austausch = MIVE_Datei_Fehler();
@@ -71,9 +73,12 @@ int Start_Batchlauf()
     //    recommended values, less safe than the stored set's, or with another
     //    set standing in for a damaged one: a batch caller, who sees no
     //    warning, gets no result.
+    const EingabeLauf eingabe;
     QString fehler = Start_Eingabe_Pruefen();
     if (fehler.isEmpty() && Start_Position(nullptr) == START_LESEFEHLER)
         fehler = QDATA.lese_fehler;
+    if (fehler.isEmpty())
+        fehler = TARV31_DATA::Annex_Wahlfehler();
     if (fehler.isEmpty() && (Inquire_ActivNadErsatz() || *Inquire_ActivNadLadefehler()))
         fehler = Start_Annex_Fehlt();
     if (!fehler.isEmpty()) {

@@ -81,29 +81,45 @@ TEST(NadActiv, AFreshProcessWritesDeutschland)
     EXPECT_STREQ(Inquire_DetailedActivNadName(), "Deutschland");
 }
 
-TEST(NadActiv, StoredSetsAreRestoredAndOldOrMissingIdsGiveDeutschland)
+// An id entry names a set, which is made active; one that names none that
+// can be read (no entry, an empty name) made "Deutschland" active without a
+// word. Now nothing is made active: the set active before stays, counted as
+// chosen by no one, with the reason, until a set is prepared.
+TEST(NadActiv, StoredSetsAreRestoredOldOrMissingSetsGiveDeutschlandAndNoEntryGivesNone)
 {
     Folders dirs;
     Load_NADNames();
     writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
+    writeBytes(dirs.user(2), userSetText(6, "lokale Definitionen 2"));
     struct Case {
         const char *what;
         std::string bytes;
         const char *active;
         bool warning;
+        const char *refused; // the reason of an entry that names no set
     } const cases[] = {
         {"built-in", "Kopf\r\n\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\nmehr\r\n",
-         "EC-Standardparameter", false},
-        {"user set, bare LF", "\n\nACTIV_NADNAME\n\xAEMein Satz\xAF\n", "Mein Satz", false},
-        {"old id", "\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n", "Deutschland", false},
-        {"old id with more", "ACTIV_NADNAME\n\xAElokale Definitionen (EC2)\xAF\n", "Deutschland", false},
-        {"no entry", "nichts\r\n", "Deutschland", false},
-        {"empty name", "ACTIV_NADNAME\r\n\xAE\xAF\r\n", "Deutschland", false},
-        {"deleted set", "\n\nACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n", "Deutschland", true},
+         "EC-Standardparameter", false, ""},
+        {"user set, bare LF", "\n\nACTIV_NADNAME\n\xAEMein Satz\xAF\n", "Mein Satz", false, ""},
+        {"old id", "\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n", "Deutschland", false, ""},
+        {"old id with more", "ACTIV_NADNAME\n\xAElokale Definitionen (EC2)\xAF\n", "Deutschland", false, ""},
+        {"a set named like the old id", "ACTIV_NADNAME\n\xAElokale Definitionen 2\xAF\n", "lokale Definitionen 2",
+         false, ""},
+        {"no entry", "nichts\r\n", "lokale Definitionen 2", false, "die Zeile ACTIV_NADNAME fehlt"},
+        {"empty name", "ACTIV_NADNAME\r\n\xAE\xAF\r\n", "lokale Definitionen 2", false,
+         "Zeile 2: der Name des Satzes zwischen \xAE und \xAF ist leer"},
+        {"deleted set", "\n\nACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n", "Deutschland", true, ""},
     };
     for (const Case &c : cases) {
-        std::string out = readId(dirs, c.bytes);
+        std::string path = dirs.tmp.file("pos_02.nad");
+        writeBytes(path, c.bytes);
+        FILE *f = kvx_fopen(path.c_str(), "r");
+        int gelesen = -1;
+        std::string out = warned([&] { gelesen = Read_Activ_NAD_ID(f); });
+        std::fclose(f);
+        EXPECT_EQ(gelesen, *c.refused ? 0 : 1) << c.what;
         EXPECT_STREQ(ACTIV_NADNAME, c.active) << c.what;
+        EXPECT_STREQ(Inquire_ActivNadWahlfehler(), c.refused) << c.what;
         EXPECT_EQ(out.find("kann nicht gefunden werden.") != std::string::npos, c.warning) << c.what << out;
     }
     // The warning names both sets, its texts in code page 850.

@@ -164,6 +164,10 @@ TEST(NadFiles, AUserFileThatIsNoSetIsLeftOutOfTheListWithItsReason)
         {[](const std::string &p) { writeBytes(p, "NAD/Ver"); }, "der Kopf \"NAD/Version\" fehlt"},
         {[&](const std::string &p) { writeBytes(p, satz.substr(0, satz.find("Satz"))); },
          "die Zeile des Satzes ist unvollst\x84ndig"},
+        // A set without a name could be chosen, but no position could name
+        // it again.
+        {[](const std::string &p) { writeBytes(p, userSetText(5, "")); },
+         "die Zeile des Satzes hat keinen Namen zwischen \xAE und \xAF"},
         {[](const std::string &p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "keine gew\x94hnliche Datei"},
         {[](const std::string &p) { fs::create_directory(p); }, "keine gew\x94hnliche Datei"},
         {[](const std::string &p) { fs::create_symlink("/dev/zero", p); }, "keine gew\x94hnliche Datei"},
@@ -497,6 +501,38 @@ TEST(NadFiles, ABlockTwiceRefusesTheSetWithTheBlockNamed)
         }
     }
     writeBytes(path, whole);
+    DefaultSet s;
+    EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 1);
+}
+
+// A key line that is none of the format's, a block of another format or a
+// key with more behind it, was passed over, and its values with it: the set
+// is refused with the line named, as a block twice is.
+TEST(NadFiles, AnUnknownBlockRefusesTheSetWithTheBlockNamed)
+{
+    Folders dirs;
+    const std::string path = dirs.data + "/NAD/Deutschland.NAD";
+    const std::string whole = readBytes(path);
+    const size_t ec5 = whole.find("\r\n#EC5\r\n");
+    ASSERT_NE(ec5, std::string::npos);
+    const struct {
+        std::string text;
+        const char *grund;
+    } faelle[] = {
+        {whole + "\r\n#EC7\r\n 1.5\r\n", "der Block \"#EC7\" ist unbekannt"},
+        {whole.substr(0, ec5) + "\r\n#EC5 alt\r\n" + whole.substr(ec5 + 8), "der Block \"#EC5 alt\" ist unbekannt"},
+        {whole.substr(0, ec5) + "\r\n#\r\n" + whole.substr(ec5), "der Block \"#\" ist unbekannt"},
+    };
+    for (const auto &f : faelle) {
+        writeBytes(path, f.text);
+        DefaultSet s;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 0) << f.grund;
+        testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(NAD_Load_Fault_Reason(), f.grund);
+    }
+    // Blanks behind a key are white space, as a stray CR is.
+    writeBytes(path, whole.substr(0, ec5) + "\r\n#EC5 \r\n" + whole.substr(ec5 + 8));
     DefaultSet s;
     EXPECT_EQ(Load_NAD(0, const_cast<char *>("Deutschland"), &s.s), 1);
 }

@@ -11,7 +11,9 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 
@@ -445,6 +447,67 @@ TEST(IFile, ASaveThroughALinkReplacesNothingButARegularFile)
     ASSERT_EQ(stat((ziele + "/neu").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(dateien(ziele), geraet ? 5 : 4);
+}
+
+// Another process exchanges what the link points to with a FIFO or a device
+// node while saves run (renameat2 with RENAME_EXCHANGE in a loop). The look
+// before the rename left a gap in which the FIFO or the device was replaced
+// (4 of 300 saves of the document). The new file now takes the place in one
+// exchange, undone when what came out is no regular file: after all the
+// saves the FIFO or device still stands under one of the two names, the
+// file under the other, the link stays and no new file is left behind.
+TEST(IFile, ASaveThroughALinkNeverReplacesWhatAnotherProcessExchangesMeanwhile)
+{
+    TempDir d;
+    const std::string ziel = d.file("ziel"), anderes = d.file("anderes"), link = d.file("POS_01.oli");
+    ASSERT_EQ(symlink("ziel", link.c_str()), 0);
+    for (const bool geraet : {false, true}) {
+        // The exchanges may have left the FIFO under either name.
+        remove(ziel.c_str());
+        remove(anderes.c_str());
+        writeBytes(ziel, "alt\n");
+        if (geraet && !testutil::nullDevice(anderes)) {
+            std::printf("no device node could be made here: that case was left out\n");
+            continue;
+        }
+        if (!geraet) {
+            ASSERT_EQ(mkfifo(anderes.c_str(), 0644), 0);
+        }
+        std::atomic<bool> ende{false};
+        std::atomic<long> getauscht{0};
+        std::thread tauscher([&] {
+            while (!ende)
+                if (renameat2(AT_FDCWD, ziel.c_str(), AT_FDCWD, anderes.c_str(), RENAME_EXCHANGE) == 0)
+                    ++getauscht;
+        });
+        // At least 500 saves, and as many more as it takes a busy machine to
+        // let both sides run (the thread may wait for its turn a while).
+        int gespeichert = 0;
+        for (int i = 0; (i < 500 || gespeichert < 20 || getauscht < 200) && i < 200000; ++i) {
+            errno = 0;
+            if (IFILE_SchreibBytes(link.c_str(), "neu\n", 4) == 0)
+                ++gespeichert;
+            else
+                EXPECT_EQ(errno, ENODEV) << i;
+        }
+        ende = true;
+        tauscher.join();
+        int besondere = 0, regulaere = 0;
+        for (const std::string &name : {ziel, anderes}) {
+            struct stat st;
+            ASSERT_EQ(lstat(name.c_str(), &st), 0) << name;
+            regulaere += S_ISREG(st.st_mode);
+            besondere += geraet ? S_ISCHR(st.st_mode) : S_ISFIFO(st.st_mode);
+        }
+        EXPECT_EQ(besondere, 1) << (geraet ? "device" : "FIFO");
+        EXPECT_EQ(regulaere, 1) << (geraet ? "device" : "FIFO");
+        EXPECT_GE(gespeichert, 20);
+        EXPECT_GE(getauscht.load(), 200);
+        struct stat st;
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(dateien(d.path()), 3);
+    }
 }
 
 // Which files are read and why others are not is the platform reader's

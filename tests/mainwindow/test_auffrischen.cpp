@@ -10,12 +10,20 @@
 #include <QGraphicsSimpleTextItem>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "annex/nad_activ.h"
 #include "annex/nad_set.h"
 #include "dialogs/na_selectdialog.h"
+#include "platform/kvxqt.h"
+#include "platform/velkwin.h"
 
 using namespace fenstertest;
 
@@ -210,4 +218,72 @@ TEST(Auffrischen, UnmoeglicheWaendeSindKeinOK)
     EXPECT_TRUE(w.lbl_error->text().contains(QString::fromUtf8("Wand 2 reicht über die Platte 10.000 m x 8.000 m")));
     EXPECT_TRUE(w.lbl_error->text().contains(QString::fromUtf8("Wand 4 reicht über die Platte")));
     EXPECT_NE(w.lbl_error->text(), "\nOK\n") << w.lbl_error->text().toStdString();
+}
+
+// The position's annex choice file names no set that can be read (the name
+// stands without its guillemets): the window designed with Deutschland and
+// said nothing. Now the user is told the file and the reason when the
+// window opens; the results page shows that reason and no bar; the annex
+// window offers no set as the chosen one; and once the user picks one, the
+// page shows the results of that set and a save stores it.
+TEST(Auffrischen, OhneLesbarenAnhangWirdErstNachDerWahlGerechnet)
+{
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    std::filesystem::create_directories(b.dirs.dram + "/NADS");
+    testutil::writeBytes(b.dirs.user(1), nadtest::userSetText(5, "Mein Satz"));
+    const std::string nad = b.datei("DECKE_01.nad");
+    testutil::writeBytes(nad, "\r\n\r\nACTIV_NADNAME\r\nMein Satz\r\n0\r\n");
+    const QString grund = QString::fromStdString("Die Datei " + nad) +
+                          ", die den Parametersatz des Nationalen Anhangs der Position nennt,\nkann nicht gelesen "
+                          "werden: Zeile 4: der Name des Satzes steht nicht zwischen « und ».";
+    const int meldungen = KVXMessageCount();
+    testing::internal::CaptureStderr();
+    MainWindow w;
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(KVXMessageCount(), meldungen + 1);
+    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
+    w.resize(1600, 1000);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+
+    QTabBar *reiter = w.tabWidget->tabBar();
+    const int ergebnisse = w.tabWidget->indexOf(w.tab8);
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(ergebnisse).center());
+    QApplication::processEvents();
+    ASSERT_EQ(w.tabWidget->currentWidget(), w.tab8);
+    EXPECT_TRUE(w.lbl_error->text().contains(grund)) << w.lbl_error->text().toStdString();
+    EXPECT_TRUE(prozente(w).isEmpty());
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_ohne_gewaehlten_anhang"));
+
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionNationalerAnhang), Qt::LeftButton);
+    QApplication::processEvents();
+    NA_SelectDialog *d = anhang_dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isVisible());
+    QRadioButton *mein = nullptr;
+    for (QRadioButton *rb : d->rb_list) {
+        EXPECT_FALSE(rb->isChecked()) << rb->text().toStdString();
+        if (rb->text() == "Mein Satz")
+            mein = rb;
+    }
+    ASSERT_NE(mein, nullptr);
+    EXPECT_TRUE(testutil::saveScreenshot(d, "anhang_ohne_gewaehlten_satz"));
+    // A click on its round box: the button is as wide as the list.
+    QStyleOptionButton option;
+    option.initFrom(mein);
+    QTest::mouseClick(mein, Qt::LeftButton, Qt::NoModifier,
+                      mein->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, mein).center());
+    EXPECT_TRUE(mein->isChecked());
+    QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    QApplication::processEvents();
+    EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
+    EXPECT_FALSE(w.lbl_error->text().contains(grund));
+    EXPECT_FALSE(prozente(w).isEmpty());
+
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionDaten_sichern), Qt::LeftButton);
+    EXPECT_EQ(testutil::readBytes(nad), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+    Prepare_Activ_NAD_Named("Deutschland");
 }

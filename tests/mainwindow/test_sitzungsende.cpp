@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -316,56 +317,98 @@ TEST(Sitzungsende, GescheitertesSichernBehaeltDasDokumentDerEingabe)
 
 TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
 {
+    // A save writes the settings, the input and the annex choice: each file
+    // is looked at before any is written. One whose place the save may not
+    // take (a folder there, a link to a FIFO) leaves all three as they were;
+    // one message names the file and why, and the input counts as unsaved.
     Beispiel b;
     Fenster f;
     MainWindow &w = f.w;
+    QWidget *sichern = w.toolBar->widgetForAction(w.actionDaten_sichern);
+    eintippen(w.ed_Tafel_b, "10");
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    QTest::mouseClick(sichern, Qt::LeftButton);
+    ASSERT_FALSE(w.actionDaten_sichern->isEnabled());
+    const std::string rohr = b.datei("rohr");
+    ASSERT_EQ(mkfifo(rohr.c_str(), 0644), 0);
+    const std::string ordner = "an ihrer Stelle steht ein Ordner";
+    const std::string verknuepfung = "ihre Verknüpfung zeigt auf keine gewöhnliche Datei, sondern auf einen Ordner, "
+                                     "ein Gerät, eine FIFO oder einen Socket";
+    const struct {
+        const char *name, *art;
+    } dateien[] = {{"DECKE_01.ini", "Einstellungsdatei"},
+                   {"DECKE_01.inp", "Eingabedatei"},
+                   {"DECKE_01.nad", "Datei des Nationalen Anhangs"}};
+    int tafel = 10;
+    for (const bool als_ordner : {true, false}) {
+        for (const auto &ziel : dateien) {
+            const char *datei = ziel.name;
+            const std::string fall = std::string(datei) + (als_ordner ? " (Ordner)" : " (FIFO)");
+            std::map<std::string, std::string> vorher;
+            for (const auto &d : dateien)
+                vorher[d.name] = testutil::readBytes(b.datei(d.name));
+            ASSERT_FALSE(vorher[datei].empty()) << fall;
+            const std::string pfad = b.datei(datei);
+            std::filesystem::remove(pfad);
+            if (als_ordner)
+                std::filesystem::create_directory(pfad);
+            else
+                ASSERT_EQ(symlink(rohr.c_str(), pfad.c_str()), 0);
+            eintippen(w.ed_Tafel_b, QString::number(++tafel));
+            {
+                dialogtest::Meldungen m;
+                QTest::mouseClick(sichern, Qt::LeftButton);
+                ASSERT_EQ(m.texte.size(), 1) << fall;
+                EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
+                EXPECT_EQ(m.texte[0].toStdString(),
+                          "Die Eingabedaten können nicht gespeichert werden; keine Datei der Position wurde "
+                          "geschrieben.\n" +
+                              std::string(ziel.art) + " " + pfad + ": " + (als_ordner ? ordner : verknuepfung) + ".");
+            }
+            EXPECT_TRUE(w.actionDaten_sichern->isEnabled()) << fall;
+            struct stat st;
+            ASSERT_EQ(stat(rohr.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode)) << fall;
+            for (const auto &d : dateien)
+                if (std::string(d.name) != datei) {
+                    EXPECT_EQ(testutil::readBytes(b.datei(d.name)), vorher[d.name]) << fall << ": " << d.name;
+                }
+            std::filesystem::remove(pfad);
+            testutil::writeBytes(pfad, vorher[datei]);
+        }
+    }
+    // Once every place is free, the save goes through.
     const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
-
-    // The annex choice cannot be written (a folder stands in its place)
-    // after the input file was replaced: said exactly so, once; the input
-    // counts as unsaved, as the position on disk is not whole.
-    const std::string nad = b.datei("DECKE_01.nad");
-    std::filesystem::remove(nad);
-    std::filesystem::create_directory(nad);
-    eintippen(w.ed_Tafel_b, "11");
-    {
-        dialogtest::Meldungen m;
-        w.actionDaten_sichern->trigger();
-        ASSERT_EQ(m.texte.size(), 1);
-        EXPECT_EQ(m.titel[0], "Nationaler Anhang nicht gespeichert");
-        EXPECT_EQ(m.texte[0].toStdString(),
-                  "Die Eingabedatei " + b.datei("DECKE_01.inp") +
-                      " wurde gespeichert, die Wahl des Nationalen Anhangs aber nicht; diese Datei bleibt, wie "
-                      "sie war. Bitte speichern Sie erneut.\nDatei des Nationalen Anhangs " +
-                      nad + ": an ihrer Stelle steht ein Ordner.");
-    }
-    EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
-    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
-    std::filesystem::remove(nad);
-
-    // Only the settings file fails: the input is saved, the message says
-    // which file was not written and why.
-    const std::string ini = b.datei("DECKE_01.ini");
-    std::filesystem::remove(ini);
-    std::filesystem::create_directory(ini);
-    eintippen(w.ed_Tafel_b, "12");
-    std::string meldung;
-    {
-        dialogtest::Meldungen m;
-        w.actionDaten_sichern->trigger();
-        ASSERT_EQ(m.texte.size(), 1);
-        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
-        meldung = m.texte[0].toStdString();
-    }
-    EXPECT_EQ(meldung.rfind("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters aber nicht.\n"
-                            "Einstellungsdatei " +
-                                ini + ": ",
-                            0),
-              0u)
-        << meldung;
+    QTest::mouseClick(sichern, Qt::LeftButton);
     EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
-    EXPECT_TRUE(da(nad));
-    std::filesystem::remove(ini);
+    EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+}
+
+TEST(Sitzungsende, EinDokumentHinterEinerVerknuepfungBleibtVerknuepftUndWirdErsetzt)
+{
+    // The document's place is a link to a document in another folder. A
+    // save of changed input removed the link and left the stale document
+    // where it pointed. The link stays, and so does that document until the
+    // end, which writes the saved input's document through the link.
+    Beispiel b;
+    const std::string ablage = b.datei("ablage.oli"), oli = b.datei("DECKE_01.oli");
+    testutil::writeBytes(ablage, "alt");
+    ASSERT_EQ(symlink(ablage.c_str(), oli.c_str()), 0);
+    {
+        Fenster f;
+        eintippen(f.w.ed_Tafel_b, "11");
+        ASSERT_TRUE(f.w.actionDaten_sichern->isEnabled());
+        QTest::mouseClick(f.w.toolBar->widgetForAction(f.w.actionDaten_sichern), Qt::LeftButton);
+        ASSERT_FALSE(f.w.actionDaten_sichern->isEnabled());
+        EXPECT_EQ(testutil::readBytes(ablage), "alt");
+        QCloseEvent e;
+        QApplication::sendEvent(&f.w, &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(oli.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(testutil::readBytes(ablage) == dokument_der_datei(b));
 }
 
 TEST(Sitzungsende, PlanUndBilderDerVerworfenenEingabeGehenMitIhr)
@@ -487,20 +530,20 @@ TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)
         }
         eintippen(w.ed_Tafel_b, "11");
         {
-            // Ended with saving on a full disk: input and settings in one
-            // message; the dialog stays, and cancelling it says no more.
+            // Ended with saving: the settings file, looked at first,
+            // refuses the whole save in one message; the dialog stays, and
+            // cancelling it says no more.
             dialogtest::Meldungen m;
             w.actionEnde->trigger();
-            {
-                testutil::FullDisk voll;
-                d->butExitSave->click();
-            }
+            d->butExitSave->click();
             EXPECT_TRUE(d->isVisible());
             d->butAbbruch->click();
             ASSERT_EQ(m.texte.size(), 1);
             EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
-            EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten können nicht gespeichert werden"));
-            EXPECT_TRUE(m.texte[0].contains(ini_zeile)) << m.texte[0].toStdString();
+            EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten können nicht gespeichert werden; keine Datei der "
+                                              "Position wurde geschrieben." +
+                                              ini_zeile))
+                << m.texte[0].toStdString();
         }
         {
             // Ended without saving.
@@ -512,9 +555,11 @@ TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)
         }
     }
     {
-        // Ended with saving where only the settings fail: the input is
-        // saved, and the one message says which file was not.
+        // Ended with saving where only the settings file's place is taken:
+        // nothing of the position is written, and the one message says
+        // which file and why.
         Fenster f;
+        const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
         eintippen(f.w.ed_Tafel_b, "11.5");
         ExitDialog *d = exit_dialog();
         ASSERT_NE(d, nullptr);
@@ -523,12 +568,13 @@ TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)
         f.w.actionEnde->trigger();
         d->butExitSave->click();
         ASSERT_EQ(m.texte.size(), 1);
-        EXPECT_EQ(m.titel[0], "Einstellungen nicht gespeichert");
-        EXPECT_TRUE(m.texte[0].startsWith("Die Eingabedaten wurden gespeichert, die Einstellungen des Fensters "
-                                          "aber nicht." +
-                                          ini_zeile))
-            << m.texte[0].toStdString();
-        EXPECT_FALSE(f.w.actionDaten_sichern->isEnabled());
+        EXPECT_EQ(m.titel[0], "Eingabedaten nicht gespeichert");
+        EXPECT_EQ(m.texte[0], "Die Eingabedaten können nicht gespeichert werden; keine Datei der Position wurde "
+                              "geschrieben." +
+                                  ini_zeile + "an ihrer Stelle steht ein Ordner.");
+        EXPECT_TRUE(f.w.actionDaten_sichern->isEnabled());
+        EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe);
+        d->butAbbruch->click();
     }
     EXPECT_EQ(KVXMessageCount(), konsole);
     std::filesystem::remove(ini);

@@ -15,9 +15,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "annex/nad_activ.h"
+#include "annex/nad_files.h"
 #include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "checks/bolzenzug.h"
@@ -802,6 +805,12 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
         {"0\n", "\"0\" ist keine Dateiversion"},
         {"", "sie ist leer"},
         {"\r\n\r\n", "sie ist leer"},
+        // Fields are separated by blanks: other white space is part of a
+        // field, also beside a blank, and no number is read from it.
+        {"23\n0 1 0\n10 \v4\n", "Zeile 3 enthält keine endliche Zahl (\"\v4\")"},
+        {"23\n0 1 0\n10\f 4\n", "Zeile 3 enthält keine endliche Zahl (\"10\f\")"},
+        {"23\n0 1 0\n10\t4\n", "Zeile 3 hat 1 Feld, erwartet werden 2"},
+        {"23\f\n0 1 0\n", "ist keine Dateiversion"},
     };
     for (const Fall &f : faelle) {
         writeBytes(pos.inp(), f.bytes);
@@ -818,8 +827,11 @@ TEST(Eingabedatei, AFieldWithoutAFiniteNumberFailsTheReadAndChangesNothing)
         EXPECT_EQ(m.Tafel_b, 7.5);
         EXPECT_EQ(m.waende.size(), 1);
     }
-    // A sound file clears the message.
-    writeBytes(pos.inp(), alteDatei(23));
+    // A sound file clears the message; a stray CR is white space as a
+    // blank is.
+    std::string mit_cr = alteDatei(23);
+    mit_cr[mit_cr.find(' ')] = '\r';
+    writeBytes(pos.inp(), mit_cr);
     TARV31_DATA m;
     m.lese_fehler = "alt";
     EXPECT_EQ(m.read_data(), 0);
@@ -885,45 +897,56 @@ TEST(Eingabedatei, SavingIsAtomicReportsAFailureAndRemovesAnOutdatedDocumentOnly
     const std::string gespeichert = readBytes(pos.inp());
     const std::string nad = readBytes(pos.nad());
 
-    // A file that cannot be replaced: the save fails with the reason, the
-    // old file stays whole, no scratch file is left beside it, and the
-    // document of the input still on disk stays too.
+    // A file whose place the save may not take, the input file's or the id
+    // file's (no folder to make it in, a folder in its place, a link to a
+    // FIFO): the save is refused with the file and the reason before it
+    // writes any, no scratch file is left beside them, and the document of
+    // the input still on disk stays too.
     m.nachweis_aktuell = 0;
     m.Tafel_b = 99;
-    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.file("fehlt/POS_07.inp").c_str());
-    EXPECT_EQ(m.write_data(), 1);
-    EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
-    EXPECT_EQ(m.schreib_errno, ENOENT);
-    EXPECT_EQ(readBytes(pos.oli()), "alt");
-    snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.dirs.tmp.path().c_str());
-    EXPECT_EQ(m.write_data(), 1);
-    EXPECT_EQ(m.schreib_fehler, SCHREIB_EINGABE);
-    EXPECT_EQ(m.schreib_errno, EISDIR);
-    EXPECT_EQ(readBytes(pos.inp()), gespeichert);
-    EXPECT_EQ(readBytes(pos.oli()), "alt");
-    EXPECT_EQ(readBytes(pos.nad()), nad);
+    std::filesystem::create_directory(pos.dirs.tmp.file("ordner.nad"));
+    ASSERT_EQ(mkfifo(pos.dirs.tmp.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("fifo", pos.dirs.tmp.file("fifo.nad").c_str()), 0);
+    const struct {
+        char *name;
+        std::string pfad;
+        int errno_;
+    } ziele[] = {
+        {INPUTFILENAME, pos.dirs.tmp.file("fehlt/POS_07.inp"), ENOENT},
+        {INPUTFILENAME, pos.dirs.tmp.path(), EISDIR},
+        {NADFILENAME, pos.dirs.tmp.file("ordner.nad"), EISDIR},
+        {NADFILENAME, pos.dirs.tmp.file("fifo.nad"), ENODEV},
+    };
+    for (const auto &z : ziele) {
+        snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.inp().c_str());
+        snprintf(NADFILENAME, sizeof NADFILENAME, "%s", pos.nad().c_str());
+        snprintf(z.name, 260, "%s", z.pfad.c_str());
+        EXPECT_EQ(m.write_data(), 1) << z.pfad;
+        EXPECT_EQ(m.schreib_fehler, SCHREIB_ZIEL) << z.pfad;
+        EXPECT_EQ(m.schreib_errno, z.errno_) << z.pfad;
+        EXPECT_EQ(m.schreib_datei.toStdString(), z.pfad);
+        EXPECT_EQ(readBytes(pos.inp()), gespeichert) << z.pfad;
+        EXPECT_EQ(readBytes(pos.oli()), "alt") << z.pfad;
+        EXPECT_EQ(readBytes(pos.nad()), nad) << z.pfad;
+    }
     int dateien = 0;
     for (const auto &e : std::filesystem::directory_iterator(pos.dirs.tmp.path()))
         dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 3);  // the input, the id file and the document
-
-    // The input file written, the id file not (a folder stands in its
-    // place): said apart from a failed input, and the document of the old
-    // input goes, as the input it belonged to is gone.
     snprintf(INPUTFILENAME, sizeof INPUTFILENAME, "%s", pos.inp().c_str());
-    snprintf(NADFILENAME, sizeof NADFILENAME, "%s", pos.dirs.tmp.file("ordner.nad").c_str());
-    std::filesystem::create_directory(pos.dirs.tmp.file("ordner.nad"));
-    EXPECT_EQ(m.write_data(), 1);
-    EXPECT_EQ(m.schreib_fehler, SCHREIB_NAD);
-    EXPECT_EQ(m.schreib_errno, EISDIR);
-    EXPECT_NE(readBytes(pos.inp()), gespeichert);
-    EXPECT_FALSE(std::filesystem::exists(pos.oli()));
 
-    // Saved whole: the reason of the last failure is gone.
+    // Saved whole: the document of the old input goes with it, as the input
+    // it belonged to is gone.
     snprintf(NADFILENAME, sizeof NADFILENAME, "%s", pos.nad().c_str());
     EXPECT_EQ(m.write_data(), 0);
+    EXPECT_NE(readBytes(pos.inp()), gespeichert);
+    EXPECT_FALSE(std::filesystem::exists(pos.oli()));
+    EXPECT_EQ(m.dokument_veraltet, 0);
+
+    // The reason of the last failure is gone.
     EXPECT_EQ(m.schreib_fehler, SCHREIB_OK);
     EXPECT_EQ(m.schreib_errno, 0);
+    EXPECT_TRUE(m.schreib_datei.isEmpty());
 }
 
 // Whatever can be saved can be read: a position of the largest wall count
@@ -986,8 +1009,9 @@ TEST(Eingabedatei, TheSaveRefusesWhatTheReaderWouldRefuseBeforeAnyFileIsTouched)
 }
 
 // The set the position names, checked before a caller's run designs
-// anything: named with the reason when it cannot be used as itself; nothing
-// when it can, or when the position names none. Checking activates nothing.
+// anything: named with the reason when it cannot be used as itself or the
+// file names none; nothing when it can, or when the position has no such
+// file. Checking activates nothing.
 TEST(Eingabedatei, TheAnnexSetThePositionNamesIsCheckedWithoutActivatingIt)
 {
     Position pos;
@@ -995,7 +1019,10 @@ TEST(Eingabedatei, TheAnnexSetThePositionNamesIsCheckedWithoutActivatingIt)
     writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
     EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
     writeBytes(pos.nad(), "nichts\r\n");
-    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+    EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(),
+              QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
+                             "nicht gelesen werden: die Zeile ACTIV_NADNAME fehlt.")
+                  .arg(QString::fromStdString(pos.nad())));
 
     Set_Activ_NADName("Deutschland");
     writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAEVerloren\xAF\r\n0\r\n");
@@ -1013,6 +1040,191 @@ TEST(Eingabedatei, TheAnnexSetThePositionNamesIsCheckedWithoutActivatingIt)
               QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
                              "nicht gelesen werden: keine gewöhnliche Datei.")
                   .arg(QString::fromStdString(pos.nad())));
+}
+
+// What this program writes into the annex choice file reads back as the set
+// chosen: the file of a new position (no set chosen yet: Deutschland) and
+// that of every set of the list, the built-in ones and the user's, among
+// them one whose name begins like the old id "lokale Definitionen" and one
+// of 99 characters. A set file without a name is no set to choose.
+TEST(Eingabedatei, TheAnnexChoiceOfANewPositionAndOfEverySetReadsBackAsThatSet)
+{
+    Position pos;
+    const std::string namen[] = {"Mein Satz", "lokale Definitionen 2", "\x99sterreich Holzbau", std::string(99, 'x'), ""};
+    std::filesystem::create_directories(pos.dirs.dram + "/NADS");
+    for (int i = 0; i < 5; ++i)
+        writeBytes(pos.dirs.user(i + 1), nadtest::userSetText(i, namen[i]));
+    testing::internal::CaptureStderr();
+    Load_NADNames();
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(N_NADNAMES, 6) << fehler;  // the set without a name is not listed
+
+    free(ACTIV_NADNAME);
+    ACTIV_NADNAME = nullptr;
+    std::vector<std::string> gewaehlt{"Deutschland"};
+    for (int i = 0; i < N_NADNAMES; ++i)
+        gewaehlt.push_back(NADNAME[i]);
+    for (size_t k = 0; k < gewaehlt.size(); ++k) {
+        TARV31_DATA a;
+        if (k > 0)
+            Prepare_Activ_NAD_Named(gewaehlt[k].c_str());
+        ASSERT_EQ(a.write_data(), 0) << gewaehlt[k];
+        EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty()) << gewaehlt[k];
+        Prepare_Activ_NAD_Named(k == 1 ? "Deutschland" : "EC-Standardparameter");
+        TARV31_DATA b;
+        ASSERT_EQ(b.read_data(), 0) << gewaehlt[k];
+        EXPECT_EQ(std::string(ACTIV_NADNAME), gewaehlt[k]);
+        EXPECT_STREQ(Inquire_ActivNadWahlfehler(), "") << gewaehlt[k];
+        EXPECT_STREQ(Inquire_ActivNadErsetzt(), "") << gewaehlt[k];
+    }
+    Set_Activ_NADName("Deutschland");
+}
+
+// A position whose annex choice file names no set that can be read was
+// designed with Deutschland, on the unsafe side of the user's set. Now no
+// set is made active for it: the file's name and the reason are told, no
+// calculation runs, a save keeps the file as it was, and only a set chosen
+// by the user ends that.
+TEST(Eingabedatei, AnAnnexChoiceThatNamesNoReadableSetActivatesNoneUntilOneIsChosen)
+{
+    Position pos;
+    std::filesystem::create_directories(pos.dirs.dram + "/NADS");
+    writeBytes(pos.dirs.user(1), nadtest::userSetText(5, "Mein Satz"));
+    const std::string eintrag = "\r\n\r\nACTIV_NADNAME\r\n";
+    const std::string satz = "\xAEMein Satz\xAF";
+    const std::string ganz = eintrag + satz + "\r\n0\r\n";
+    const struct {
+        std::string bytes;
+        const char *grund; // UTF-8
+    } faelle[] = {
+        {"", "sie ist leer"},
+        {eintrag, "nach der Zeile ACTIV_NADNAME fehlt in Zeile 4 der Name des Satzes"},
+        {eintrag + "Mein Satz\r\n0\r\n", "Zeile 4: der Name des Satzes steht nicht zwischen « und »"},
+        {"\r\n\r\nACTIV_NADNAM\r\n" + satz + "\r\n0\r\n", "die Zeile ACTIV_NADNAME fehlt"},
+        {"\r\n\r\nactiv_nadname\r\n" + satz + "\r\n0\r\n", "die Zeile ACTIV_NADNAME fehlt"},
+        {"\r\n\r\nACTIV_NADNAMEN\r\n" + satz + "\r\n0\r\n", "die Zeile ACTIV_NADNAME fehlt"},
+        {eintrag + "\xAE\xAF\r\n0\r\n", "Zeile 4: der Name des Satzes zwischen « und » ist leer"},
+        {"\xEF\xBB\xBF" + ganz, "sie beginnt mit einer Byte-Order-Markierung (UTF-8), geschrieben wird sie in "
+                                "Codepage 850"},
+        {eintrag + "\xC2\xABMein Satz\xC2\xBB\r\n0\r\n", "Zeile 4: der Name des Satzes steht nicht zwischen « und »"},
+        {eintrag + std::string("\xAEMein\0Satz\xAF\r\n0\r\n", 16), "Zeile 4 enthält ein Nullbyte"},
+        {"Lorem ipsum dolor sit amet\r\n", "die Zeile ACTIV_NADNAME fehlt"},
+        {eintrag + satz + " und mehr\r\n0\r\n", "Zeile 4: hinter dem Namen des Satzes steht noch Text"},
+        {eintrag + "\xAE" + std::string(100, 'x') + "\xAF\r\n0\r\n", "Zeile 4: der Name des Satzes ist länger als "
+                                                                     "99 Zeichen"},
+        {eintrag + satz + "\r\n", "in Zeile 5 fehlt die Zeile \"0\" hinter dem Namen des Satzes"},
+        {eintrag + satz + "\r\n0", "sie endet vorzeitig in Zeile 5"},
+        {eintrag + "\xAEMein Sa", "sie endet vorzeitig in Zeile 4"},
+    };
+    for (const auto &f : faelle) {
+        Set_Activ_NADName("EC-Standardparameter");
+        TARV31_DATA a;
+        a.Tafel_b = 11;
+        ASSERT_EQ(a.write_data(), 0);
+        writeBytes(pos.nad(), f.bytes);
+        const QString meldung = QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der "
+                                               "Position nennt, kann nicht gelesen werden: %2.")
+                                    .arg(QString::fromStdString(pos.nad()), QString::fromUtf8(f.grund));
+        EXPECT_EQ(TARV31_DATA::Annex_Lesefehler(), meldung);
+        TARV31_DATA m;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(m.read_data(), 0) << f.grund;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(m.Tafel_b, 11);
+        // The set active before stays, and counts as chosen by no one.
+        EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+        EXPECT_EQ(TARV31_DATA::Annex_Wahlfehler(),
+                  QString(meldung).replace(" kann nicht", "\nkann nicht") +
+                      "\nMit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
+                      "(Nationaler Anhang).");
+        EXPECT_EQ(m.cal_nachweise(), 1 << NW_FEHLER_ANNEX) << f.grund;
+        EXPECT_EQ(nachweis_fehler_text(NW_FEHLER_ANNEX), TARV31_DATA::Annex_Wahlfehler());
+        // A save writes the input and keeps the file as it was.
+        m.Tafel_b = 12;
+        ASSERT_EQ(m.write_data(), 0) << f.grund;
+        EXPECT_EQ(readBytes(pos.nad()), f.bytes);
+        EXPECT_TRUE(readBytes(pos.inp()).find("\r\n12 ") != std::string::npos);
+    }
+    // The user chooses a set: it is designed with, and saved.
+    Set_Activ_NADName("Mein Satz");
+    EXPECT_TRUE(TARV31_DATA::Annex_Wahlfehler().isEmpty());
+    TARV31_DATA m;
+    EXPECT_EQ(m.write_data(), 0);
+    EXPECT_EQ(readBytes(pos.nad()), ganz);
+    EXPECT_EQ(m.cal_nachweise() & (1 << NW_FEHLER_ANNEX), 0);
+    Set_Activ_NADName("Deutschland");
+}
+
+// The input file is read once per run: the check before the run and every
+// later reading take what the first one found (or what the run saved since),
+// whatever happens to the file meanwhile. Outside a run every reading
+// reads the file.
+TEST(Eingabedatei, TheInputFileIsReadOncePerRun)
+{
+    Position pos;
+    TARV31_DATA a;
+    a.Tafel_b = 12;
+    ASSERT_EQ(a.write_data(), 0);
+    const std::string erste = readBytes(pos.inp());
+    {
+        const EingabeLauf lauf;
+        EXPECT_TRUE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
+        writeBytes(pos.inp(), "23\n0 1 x\n");
+        TARV31_DATA b;
+        EXPECT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
+        EXPECT_EQ(b.Tafel_b, 12);
+        remove(pos.inp().c_str());
+        EXPECT_TRUE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
+        {
+            const EingabeLauf innen;  // runs may nest
+        }
+        b.Tafel_b = 9;
+        ASSERT_EQ(b.write_data(), 0);
+        writeBytes(pos.inp(), erste);
+        TARV31_DATA c;
+        EXPECT_EQ(c.read_data(), 0);
+        EXPECT_EQ(c.Tafel_b, 9);
+    }
+    TARV31_DATA d;
+    EXPECT_EQ(d.read_data(), 0);
+    EXPECT_EQ(d.Tafel_b, 12);
+    // A run that found the file damaged keeps finding it so.
+    writeBytes(pos.inp(), "23\n0 1 x\n");
+    const EingabeLauf lauf;
+    EXPECT_FALSE(TARV31_DATA::Eingabe_Lesefehler().isEmpty());
+    writeBytes(pos.inp(), erste);
+    EXPECT_EQ(d.read_data(), -1);
+}
+
+// The document of older input goes when the input is saved, but only as
+// the name's own file: a link there stays and so does the document it
+// points to (the model remembers that it is out of date), and so does an
+// empty folder of that name.
+TEST(Eingabedatei, AnOutdatedDocumentIsRemovedOnlyAsTheNamesOwnFile)
+{
+    Position pos;
+    TARV31_DATA m;
+    m.nachweis_aktuell = 0;
+    const std::string ablage = pos.dirs.tmp.file("ablage.oli");
+    writeBytes(ablage, "alt");
+    ASSERT_EQ(symlink(ablage.c_str(), pos.oli().c_str()), 0);
+    ASSERT_EQ(m.write_data(), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(pos.oli().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(readBytes(ablage), "alt");
+    EXPECT_EQ(m.dokument_veraltet, 1);
+
+    ASSERT_EQ(remove(pos.oli().c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(pos.oli()));
+    ASSERT_EQ(m.write_data(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(pos.oli()));
+
+    std::filesystem::remove(pos.oli());
+    writeBytes(pos.oli(), "alt");
+    ASSERT_EQ(m.write_data(), 0);
+    EXPECT_FALSE(std::filesystem::exists(pos.oli()));
+    EXPECT_EQ(m.dokument_veraltet, 0);
 }
 
 TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)

@@ -288,6 +288,44 @@ TEST(KvxLesen, OnlyRegularFilesOfASoundSizeAreReadWhole)
     EXPECT_STREQ(kvx_lesen_grund(KVX_ZU_GROSS), "gr\x94\xe1" "er als 64 MB");
 }
 
+// The kernel's other pseudo file systems show regular files as proc and sys
+// do, and some of them wait too (a message queue); files of cgroup, cgroup2,
+// securityfs and mqueue were read as files. Every such file system is
+// refused: a file of each that this machine has stands for it. A file in
+// memory (tmpfs) is a file as one on a disk is.
+TEST(KvxLesen, FilesOfThePseudoFileSystemsAreRefusedThoseOfTmpfsRead)
+{
+    const char *const pseudo[] = {
+        "/proc/self/ns/net",                         // nsfs
+        "/sys/fs/cgroup/cgroup.controllers",         // cgroup2
+        "/sys/fs/cgroup/unified/cgroup.controllers", // cgroup2 beside cgroup
+        "/sys/fs/cgroup/pids/pids.max",              // cgroup
+        "/sys/fs/cgroup/cpu/cpu.shares",             // cgroup
+        "/sys/kernel/security/lsm",                  // securityfs
+        "/sys/kernel/tracing/trace",                 // tracefs
+        "/proc/sys/fs/binfmt_misc/status",           // binfmt_misc
+    };
+    int geprueft = 0;
+    for (const char *p : pseudo) {
+        struct stat st;
+        if (stat(p, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        ++geprueft;
+        EXPECT_EQ(kvx_lesen_pruefen(p), KVX_KEINE_DATEI) << p;
+        int grund = -1;
+        EXPECT_EQ(kvx_lesen_oeffnen(p, &grund), -1) << p;
+        EXPECT_EQ(grund, KVX_KEINE_DATEI) << p;
+    }
+    std::printf("files of %d pseudo file systems looked at\n", geprueft);
+    struct stat st;
+    if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode)) {
+        const std::string datei = "/dev/shm/wqls-test-" + std::to_string(getpid());
+        writeBytes(datei, "23\r\n");
+        EXPECT_EQ(kvx_lesen_pruefen(datei.c_str()), KVX_LESBAR);
+        remove(datei.c_str());
+    }
+}
+
 // On request the whole file comes as text mode reads it: each CR LF becomes
 // LF, a lone CR stays, also a CR before CR LF and one at the very end; a
 // file larger than one piece of the read loop is read to its end.

@@ -309,3 +309,26 @@ TEST(MiveLauf, AFileCutAtAnyByteIsNeverDesignedWithTheStoredPosition)
         vorher = lauf.dateien();
     }
 }
+
+// Called by the wall and load program (mode 1) for a position whose annex
+// choice file names no set that can be read: the window would have designed
+// with Deutschland. The call is answered with -1.0, the file and the
+// reason, before any window opens, and no file of the position changes.
+TEST(MiveLauf, ADamagedAnnexChoiceIsAnsweredBeforeAnyWindowOpens)
+{
+    Lauf l;
+    std::string aufruf = testutil::readBytes(beispiel(".x"));
+    aufruf.replace(aufruf.find(" MIVE 0"), 7, " MIVE 1");
+    for (const char *nad : {"", "\r\n\r\nACTIV_NADNAME\r\nDeutschland\r\n0\r\n",
+                            "\r\n\r\nACTIV_NADNAME\r\n\xAE" "Deutschland\xAF\r\n"}) {
+        testutil::writeBytes(l.datei("DECKE_01.nad"), nad);
+        const auto vorher = l.dateien();
+        const std::string a = l.antwort(aufruf);
+        EXPECT_TRUE(ohne_ergebnis(a)) << a;
+        EXPECT_NE(a.find(im_antwort("die den Parametersatz des Nationalen Anhangs der Position nennt, kann nicht "
+                                    "gelesen werden: ")),
+                  std::string::npos)
+            << a;
+        EXPECT_EQ(l.dateien(), vorher);
+    }
+}

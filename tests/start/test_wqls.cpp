@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -781,6 +782,68 @@ TEST(Wqls, ACutUserAnnexSetGivesNoResult)
         EXPECT_TRUE(beantwortet_mit(k, e, text));
         EXPECT_TRUE(testutil::readBytes(k.datei(".oli")).empty());
         EXPECT_TRUE(vorher.gleich());
+    }
+}
+
+// The position's own set "Mein Satz" (the partial factor of OSB 1.5 where
+// Deutschland has 1.3) named in an annex choice file that is damaged:
+// empty, the key alone, the name without guillemets, the key misspelt or in
+// lower case, an empty name, a byte-order mark, UTF-8 guillemets, a zero
+// byte, another file's text, and the whole file cut at every byte. 10 of 12
+// such forms and 21 of 35 cuts were designed with Deutschland, 13 % on the
+// unsafe side. Each is answered with -1.0, the file and the reason, never
+// with Deutschland's utilisation; the whole file gives the user's set's.
+// The example with a 10 mm board nailed in two rows: the shear buckling of
+// the board governs, and its design value is divided by gamma_M, so the
+// user's set answers Deutschland's utilisation times 1.5 / 1.3.
+TEST(Wqls, ADamagedAnnexChoiceIsAnsweredWithItsReasonNeverWithDeutschland)
+{
+    std::string satz = testutil::readBytes(WQLS_BUILD_DATA_DIR "/NAD/Deutschland.NAD");
+    satz.replace(satz.find("\xAE" "Deutschland\xAF"), 13, "\xAEMein Satz\xAF");
+    const std::string platten = " 1.300000 1.300000 1.300000 1.300000 1.300000 1.300000\r\n";
+    const size_t ec5 = satz.find(platten, satz.find("#EC5"));
+    ASSERT_NE(ec5, std::string::npos);
+    satz.replace(ec5, platten.size(), " 1.300000 1.300000 1.500000 1.300000 1.300000 1.300000\r\n");
+    auto antwort = [&](const std::string &nad) {
+        Kopie k;
+        k.eingabe_aendern("\r\n22 0.625 2.5\r\n0 1 1 1 75\r\n", "\r\n10 0.625 2.5\r\n2 1 1 1 75\r\n");
+        testutil::writeBytes(k.datei(".nad"), nad);
+        std::filesystem::create_directories(k.dir.file("dram/NADS"));
+        testutil::writeBytes(k.dir.file("dram/NADS/1.NAD"), satz);
+        const Ergebnis e = k.lauf();
+        EXPECT_EQ(e.code, 1) << e.fehler;
+        EXPECT_EQ(testutil::readBytes(k.datei(".nad")), nad);
+        return testutil::readBytes(k.datei(".x"));
+    };
+    const std::string ganz = "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n";
+    const std::string deutschland = antwort(testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.nad"));
+    const std::string eigen = antwort(ganz);
+    const auto ausnutzung = [](const std::string &x) { return std::atof(x.substr(x.find('\n') + 1).c_str()); };
+    ASSERT_GT(ausnutzung(deutschland), 0.1) << deutschland;
+    EXPECT_NEAR(ausnutzung(eigen) / ausnutzung(deutschland), 1.5 / 1.3, 1e-5) << eigen;
+
+    static const char nullbyte[] = "\r\n\r\nACTIV_NADNAME\r\n\xAEMein\0Satz\xAF\r\n0\r\n";
+    std::vector<std::pair<std::string, std::string>> faelle = {
+        {"leer", ""},
+        {"nur der Schluessel", "\r\n\r\nACTIV_NADNAME\r\n"},
+        {"ohne Guillemets", "\r\n\r\nACTIV_NADNAME\r\nMein Satz\r\n0\r\n"},
+        {"verschrieben", "\r\n\r\nACTIV_NADNAM\r\n\xAEMein Satz\xAF\r\n0\r\n"},
+        {"klein", "\r\n\r\nactiv_nadname\r\n\xAEMein Satz\xAF\r\n0\r\n"},
+        {"leerer Name", "\r\n\r\nACTIV_NADNAME\r\n\xAE\xAF\r\n0\r\n"},
+        {"BOM", "\xEF\xBB\xBF" + ganz},
+        {"UTF-8", "\r\n\r\nACTIV_NADNAME\r\n\xC2\xABMein Satz\xC2\xBB\r\n0\r\n"},
+        {"Nullbyte", std::string(nullbyte, sizeof nullbyte - 1)},
+        {"Nullbytes", std::string(34, '\0')},
+        {"fremder Text", "#CALL\r\n MIVE 0\r\n"},
+    };
+    for (size_t n = 0; n < ganz.size(); ++n)
+        faelle.push_back({"abgeschnitten bei " + std::to_string(n), ganz.substr(0, n)});
+    for (const auto &f : faelle) {
+        const std::string x = antwort(f.second);
+        EXPECT_TRUE(fehlerantwort(x, "Die Datei DECKE_01.nad, die den Parametersatz des Nationalen Anhangs der "
+                                     "Position nennt, kann nicht gelesen werden: "))
+            << f.first << ": " << x;
+        EXPECT_NE(x, deutschland) << f.first;
     }
 }
 
