@@ -192,6 +192,46 @@ void Set_Activ_NADName(const char *name)
     free(asked);
 }
 
+int Waehle_Activ_NADName(const char *name, int warnen)
+{
+    // Reading the list anew frees its names, which name may be.
+    char *asked = name ? strdup(name) : NULL;
+    if (name && !asked)
+        return 0;
+    Load_NADNames();
+    // The two built-in sets have their own stand-ins, which tell that they
+    // stand in.
+    if (!asked || NAD_Alte_Kennung(asked) || strcmp(asked, NAD_NAME_STANDARD) == 0 ||
+        strcmp(asked, NAD_NAME_DEUTSCHLAND) == 0) {
+        if (warnen)
+            Set_Activ_NADName(asked);
+        else
+            Prepare_Activ_NAD_Named(asked);
+        free(asked);
+        return 1;
+    }
+    const char *pfad = "", *grund = "";
+    int gewaehlt = NAD_Satz_Pruefen(asked, &pfad, &grund);
+    if (gewaehlt) {
+        Prepare_Activ_NAD_Named(asked);
+        gewaehlt = ACTIV_NADNAME && strcmp(ACTIV_NADNAME, asked) == 0;
+        // Its file changed between the look and the load.
+        if (!gewaehlt) {
+            pfad = "";
+            grund = Inquire_ActivNadErsetzt();
+        }
+    } else {
+        // A set another would stand in for is no choice: whatever set is
+        // active stays, prepared now should it not be yet, lest a later
+        // inquiry's first preparation count as a choice.
+        Inquire_ActivNadEC5Params();
+    }
+    if (!gewaehlt)
+        Set_ActivNadWahlfehlerSatz(asked, pfad, grund);
+    free(asked);
+    return gewaehlt;
+}
+
 int Write_Activ_NAD_Params(const char *path_base)
 {
     activ_first_use();

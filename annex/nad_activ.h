@@ -36,6 +36,16 @@ int Read_Activ_NAD_ID(FILE *file);
    active is another one, the missing-set warning is shown. name may be
    ACTIV_NADNAME itself. */
 void Set_Activ_NADName(const char *name);
+/* Makes name, the set that a position names or that the user picked, the
+   active set: as Set_Activ_NADName does (warnen 1: with the missing-set
+   warning) or Prepare_Activ_NAD_Named (warnen 0). A user set that cannot be
+   prepared as itself (not among the sets, its file missing or damaged) gets
+   no set in its place: the set active so far stays (prepared), counted as
+   chosen by no one (Set_ActivNadWahlfehlerSatz with the set's name, its
+   file or folder and the reason), and the result is 0. The two built-in
+   sets, and the old id, keep the stand-ins of Set_Activ_NADName. Else 1.
+   name may be list or active-name storage. */
+int Waehle_Activ_NADName(const char *name, int warnen);
 /* Writes the active set as a NAD file to path_base + "_EC2.NAD": 0 when the
    file cannot be created, else the result of closing it. */
 int Write_Activ_NAD_Params(const char *path_base);

@@ -86,16 +86,36 @@ const char *Inquire_ActivNadErsetzt(void)
 }
 
 // Why the position's choice was refused; "" while a set counts as chosen.
-static char nad_wahlfehler[300];
+// For a set that cannot be loaded also its name and file.
+static char nad_wahlfehler[700];
+static char nad_wahlfehler_satz[100];
+static char nad_wahlfehler_pfad[1200];
 
 const char *Inquire_ActivNadWahlfehler(void)
 {
     return nad_wahlfehler;
 }
 
-void Set_ActivNadWahlfehler(const char *grund)
+const char *Inquire_ActivNadWahlfehlerSatz(void)
+{
+    return nad_wahlfehler_satz;
+}
+
+const char *Inquire_ActivNadWahlfehlerPfad(void)
+{
+    return nad_wahlfehler_pfad;
+}
+
+void Set_ActivNadWahlfehlerSatz(const char *satz, const char *pfad, const char *grund)
 {
     snprintf(nad_wahlfehler, sizeof nad_wahlfehler, "%s", grund && *grund ? grund : "?");
+    snprintf(nad_wahlfehler_satz, sizeof nad_wahlfehler_satz, "%s", satz ? satz : "");
+    snprintf(nad_wahlfehler_pfad, sizeof nad_wahlfehler_pfad, "%s", pfad ? pfad : "");
+}
+
+void Set_ActivNadWahlfehler(const char *grund)
+{
+    Set_ActivNadWahlfehlerSatz(NULL, NULL, grund);
 }
 
 // The first list entry of that name; N_NADNAMES when none bears it.
@@ -163,7 +183,7 @@ static int nad_take_deutschland(void)
 int Prepare_Activ_NAD(void)
 {
     nad_vorbereitet = 1;
-    nad_wahlfehler[0] = '\0';
+    nad_wahlfehler[0] = nad_wahlfehler_satz[0] = nad_wahlfehler_pfad[0] = '\0';
     int i = nad_eintrag(ACTIV_NADNAME);
     nad_ersetzt[0] = '\0';
     if (i >= N_NADNAMES) {

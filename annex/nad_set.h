@@ -108,14 +108,23 @@ const char *Inquire_ActivNadErsetzt(void);
    of the old versions may carry more behind it) and no set of the list as
    read last bears it, else 0. */
 int NAD_Alte_Kennung(const char *name);
-/* Why the position's own choice of a set was refused (its annex choice file
-   names no set that can be read, in code page 850); "" when a set counts as
-   chosen. Set by Set_ActivNadWahlfehler, cleared by every preparation of a
-   set (a set read from a position, or chosen by the user). While it is set,
-   the active record is not the position's set: nothing may be designed
-   with it. */
+/* Why the position's own choice of a set was refused, in code page 850:
+   its annex choice file names no set that can be read, or the user set it
+   names (or the user picked) cannot be loaded; "" when a set counts as
+   chosen. Set by Set_ActivNadWahlfehler and Set_ActivNadWahlfehlerSatz,
+   cleared by every preparation of a set (a set read from a position, or
+   chosen by the user). While it is set, the active record is not the
+   position's set: nothing may be designed with it. */
 const char *Inquire_ActivNadWahlfehler(void);
 void Set_ActivNadWahlfehler(const char *grund);
+/* The same for a set that cannot be loaded: satz its name (code page 850),
+   pfad the file or folder concerned as its bytes stand ("" when none),
+   grund the reason. */
+void Set_ActivNadWahlfehlerSatz(const char *satz, const char *pfad, const char *grund);
+/* The set and the file or folder of the refusal; "" when the annex choice
+   file itself was refused, or none was. */
+const char *Inquire_ActivNadWahlfehlerSatz(void);
+const char *Inquire_ActivNadWahlfehlerPfad(void);
 /* Whether the set named name (null or the old id "lokale Definitionen":
    "Deutschland") can be prepared as itself, without preparing it: 1, or 0
    with *pfad the file or folder concerned (as its bytes stand; "" when

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <cstring>
 
+#include "annex/nad_activ.h"
 #include "annex/nad_files.h"
 #include "annex/nad_set.h"
 #include "model/convert_qstring.h"
@@ -98,9 +99,10 @@ void NA_SelectDialog::storedata()
     for (int i = 0; i < rb_list.size() && i < N_NADNAMES; ++i)
         if (rb_list[i]->isChecked() && NADNAME[i])
             gewaehlt = i;
-    // The active name is replaced by a copy, never written over.
+    // The active name is replaced by a copy, never written over. A user
+    // set that cannot be loaded is refused, not replaced by another.
     if (gewaehlt >= 0)
-        Prepare_Activ_NAD_Named(NADNAME[gewaehlt]);
+        Waehle_Activ_NADName(NADNAME[gewaehlt], 0);
     else if (!*Inquire_ActivNadWahlfehler())
         Prepare_Activ_NAD();
     emit naChanged();

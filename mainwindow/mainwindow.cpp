@@ -478,12 +478,17 @@ MainWindow::MainWindow()
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::na_select_click);
     // Another annex is saved with the position and puts the results out of
     // date; the set confirmed again is no change (the results page still
-    // takes its values anew, which the set editor may have changed).
-    const auto na_merken = [this] { na_vorher = QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : ""); };
+    // takes its values anew, which the set editor may have changed). While
+    // no set counts as chosen, the set that happens to be active is none:
+    // choosing it is a change, and so is a pick that is refused.
+    const auto na_kennung = [] {
+        return *Inquire_ActivNadWahlfehler() ? QByteArray() : QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : "");
+    };
+    const auto na_merken = [this, na_kennung] { na_vorher = na_kennung(); };
     na_merken();
     connect(actionNationalerAnhang, &QAction::triggered, this, na_merken);
-    connect(annex, &NA_SelectDialog::naChanged, this, [this] {
-        if (QByteArray(ACTIV_NADNAME ? ACTIV_NADNAME : "") != na_vorher)
+    connect(annex, &NA_SelectDialog::naChanged, this, [this, na_kennung] {
+        if (na_kennung() != na_vorher)
             check_actionbuttons();
     });
     connect(annex, &NA_SelectDialog::naChanged, this, &MainWindow::ergebnisse_auffrischen);
@@ -575,6 +580,8 @@ void MainWindow::ergebnisse_auffrischen()
 void MainWindow::na_select_click()
 {
     NAD_Zeiger_Setzen();
+    // A set picked that cannot be loaded is refused: the user learns why.
+    TARV31_DATA::Annex_Wahlfehler_Melden();
 }
 
 void MainWindow::show_helpview()

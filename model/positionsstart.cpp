@@ -7,8 +7,6 @@
 #include "materials/vmlib.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
-#include "platform/kvxqt.h"
-#include "platform/velkwin.h"
 
 namespace {
 
@@ -90,17 +88,10 @@ int Start_Position(START_IMPORTFRAGE frage)
         return START_LESEFEHLER;
     if (neu == 0)
         gespeichert = {1, m.lock_waende, m.lock_lasten};
-    // The position's choice of a set could not be read: the user learns it
-    // now, and nothing is designed until a set is chosen (a batch run is
+    // The position's choice of a set could not be read, or the set it
+    // names cannot be loaded: the user learns it now, and nothing is designed until a set is chosen (a batch run is
     // refused before it gets here, and this goes to standard error).
-    const QString annex = TARV31_DATA::Annex_Wahlfehler();
-    if (!annex.isEmpty()) {
-        Init_Message();
-        Set_Message_Title("Warnung");
-        Set_Message_Symbol(2, 0, 0, 0);
-        Fill_Message(kvx_to_cp850(annex).c_str());
-        Draw_Message();
-    }
+    TARV31_DATA::Annex_Wahlfehler_Melden();
     const int modus = ProgramModus.modus;
     // A new position starts calculable in every mode; without data handed
     // over, its effective heights follow the plate.

@@ -635,11 +635,15 @@ public:
     // position names none.
     static QString Annex_Lesefehler();
 
-    // The position's own choice of a set was refused when it was read (its
-    // annex choice file names no set that can be read) and no set has been
-    // chosen since: the file's name, the reason and that nothing is
+    // The position's own choice of a set was refused (its annex choice file
+    // names no set that can be read, or a user set that cannot be loaded,
+    // or the user picked such a set) and no set has been chosen since: the
+    // file or the set with its file, the reason and that nothing is
     // designed until a set is chosen; empty while a set counts as chosen.
     static QString Annex_Wahlfehler();
+    // Tells the user that, in a box "Warnung"; nothing while a set counts
+    // as chosen.
+    static void Annex_Wahlfehler_Melden();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).

@@ -24,6 +24,7 @@
 #include "model/posdateien.h"
 #include "platform/kvxqt.h"
 #include "platform/kvxstdio.h"
+#include "platform/velkwin.h"
 
 namespace {
 
@@ -1081,12 +1082,13 @@ int TARV31_DATA::read_data()
     text_lesen(*this, daten, &unbenutzt);
 
     // The annex choice: the set it names, or, when it names none that can
-    // be read, no set at all (no other one stands in for it).
+    // be read or a user set that cannot be loaded, no set at all (no other
+    // one stands in for it).
     char name[100];
     std::string grund;
     const int nad = nad_datei_lesen(name, &grund);
     if (nad == 0) {
-        Set_Activ_NADName(name);
+        Waehle_Activ_NADName(name, 1);
     } else if (nad < 0) {
         fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, grund.c_str());
         Set_ActivNadWahlfehler(grund.c_str());
@@ -1119,11 +1121,29 @@ QString TARV31_DATA::Annex_Wahlfehler()
     if (!*grund)
         return QString();
     // In lines, as the results page and the document show them.
-    return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt,\n"
-                          "kann nicht gelesen werden: %2.\n"
-                          "Mit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz gewählt ist "
-                          "(Nationaler Anhang).")
-        .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
+    const char *satz = Inquire_ActivNadWahlfehlerSatz(), *pfad = Inquire_ActivNadWahlfehlerPfad();
+    const QString warum =
+        *satz ? QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden:\n%2%3.")
+                    .arg(QLatin1Char('"') + kvx_from_cp850(satz) + QLatin1Char('"'),
+                         *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(),
+                         kvx_from_cp850(grund))
+              : QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt,\n"
+                               "kann nicht gelesen werden: %2.")
+                    .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
+    return warum + QStringLiteral("\nMit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz "
+                                  "gewählt ist (Nationaler Anhang).");
+}
+
+void TARV31_DATA::Annex_Wahlfehler_Melden()
+{
+    const QString annex = Annex_Wahlfehler();
+    if (annex.isEmpty())
+        return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message(kvx_to_cp850(annex).c_str());
+    Draw_Message();
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

@@ -1155,6 +1155,90 @@ TEST(Eingabedatei, AnAnnexChoiceThatNamesNoReadableSetActivatesNoneUntilOneIsCho
     Set_Activ_NADName("Deutschland");
 }
 
+// A position whose annex choice file names a user set that cannot be
+// loaded (its file cut, empty or gone) was designed with Deutschland, and a
+// save wrote "Deutschland" into that file. Now it is refused as a choice
+// file that cannot be read is: the set, its file and the reason are told,
+// no calculation runs, a save keeps the file, and a set chosen ends it. The
+// built-in Deutschland without its file keeps its stand-in, which says so.
+TEST(Eingabedatei, AUserSetThatCannotBeLoadedIsRefusedNotReplaced)
+{
+    Position pos;
+    std::filesystem::create_directories(pos.dirs.dram + "/NADS");
+    const std::string mein = nadtest::userSetText(5, "Mein Satz");
+    const std::string nad = "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n";
+    const std::string nads = pos.dirs.dram + "/NADS";
+    const struct {
+        std::function<void()> beschaedigen;
+        std::string ort; // the file or folder named
+        const char *grund; // UTF-8
+    } faelle[] = {
+        {[&] { writeBytes(pos.dirs.user(1), mein.substr(0, mein.size() / 2)); }, pos.dirs.user(1),
+         "der Block #EC0 ist unvollständig"},
+        {[&] { writeBytes(pos.dirs.user(1), ""); }, nads,
+         "kein Satz dieses Namens unter den Parametersätzen; nicht lesbar: 1.NAD (die Datei ist leer)"},
+        {[&] { std::filesystem::remove(pos.dirs.user(1)); }, nads,
+         "kein Satz dieses Namens unter den Parametersätzen"},
+    };
+    for (const auto &f : faelle) {
+        Set_Activ_NADName("EC-Standardparameter");
+        writeBytes(pos.dirs.user(1), mein);
+        TARV31_DATA a;
+        a.Tafel_b = 11;
+        ASSERT_EQ(a.write_data(), 0);
+        writeBytes(pos.nad(), nad);
+        f.beschaedigen();
+        TARV31_DATA m;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(m.read_data(), 0) << f.grund;
+        testing::internal::GetCapturedStderr();
+        // No set stands in: the one active before stays, chosen by no one.
+        EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter") << f.grund;
+        EXPECT_EQ(TARV31_DATA::Annex_Wahlfehler(),
+                  QStringLiteral("Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht geladen werden:\n"
+                                 "%1: %2.\nMit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz "
+                                 "gewählt ist (Nationaler Anhang).")
+                      .arg(QString::fromStdString(f.ort), QString::fromUtf8(f.grund)));
+        EXPECT_EQ(m.cal_nachweise(), 1 << NW_FEHLER_ANNEX) << f.grund;
+        m.Tafel_b = 12;
+        ASSERT_EQ(m.write_data(), 0) << f.grund;
+        EXPECT_EQ(readBytes(pos.nad()), nad) << f.grund;
+        EXPECT_TRUE(readBytes(pos.inp()).find("\r\n12 ") != std::string::npos);
+        // Picked again as it is, it is refused again.
+        EXPECT_EQ(Waehle_Activ_NADName("Mein Satz", 0), 0);
+        EXPECT_FALSE(TARV31_DATA::Annex_Wahlfehler().isEmpty());
+    }
+    // The set chosen is designed with, and the file the save writes names it.
+    EXPECT_EQ(Waehle_Activ_NADName("EC-Standardparameter", 0), 1);
+    EXPECT_TRUE(TARV31_DATA::Annex_Wahlfehler().isEmpty());
+    TARV31_DATA m;
+    EXPECT_EQ(m.cal_nachweise() & (1 << NW_FEHLER_ANNEX), 0);
+    ASSERT_EQ(m.write_data(), 0);
+    EXPECT_EQ(readBytes(pos.nad()), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
+
+    // The mended set file: read as the position's set again.
+    writeBytes(pos.dirs.user(1), mein);
+    writeBytes(pos.nad(), nad);
+    TARV31_DATA b;
+    ASSERT_EQ(b.read_data(), 0);
+    EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
+    EXPECT_STREQ(Inquire_ActivNadWahlfehler(), "");
+
+    // Deutschland without its built-in file: the recommended values stand
+    // in, and say so (Inquire_ActivNadErsatz).
+    std::filesystem::remove(pos.dirs.data + "/NAD/Deutschland.NAD");
+    writeBytes(pos.nad(), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "Deutschland\xAF\r\n0\r\n");
+    TARV31_DATA c;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(c.read_data(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(Inquire_ActivNadWahlfehler(), "");
+    EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+    EXPECT_EQ(Inquire_ActivNadErsatz(), 1);
+    Prepare_Activ_NAD_Named("EC-Standardparameter");
+}
+
 // The input file is read once per run: the check before the run and every
 // later reading take what the first one found (or what the run saved since),
 // whatever happens to the file meanwhile. Outside a run every reading
