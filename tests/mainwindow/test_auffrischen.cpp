@@ -1,7 +1,8 @@
 // What the window shows follows every change that alters it: the results
-// page after a change of the national-annex set made beside it, the load
-// plan after a load edit (also on a page shown later), and impossible walls
-// refused on the results page with their texts instead of a green "OK".
+// page after a change of the national-annex set made beside it (and no
+// results while no set that can be loaded is chosen), the load plan after a
+// load edit (also on a page shown later), and impossible walls refused on
+// the results page with their texts instead of a green "OK".
 #include "beispielfenster.h"
 #include "screenshot.h"
 
@@ -55,6 +56,41 @@ NA_SelectDialog *anhang_dialog()
         if (auto *d = qobject_cast<NA_SelectDialog *>(w))
             return d;
     return nullptr;
+}
+
+// A click on the results tab, as the user opens the page (it calculates).
+void ergebnisse_klicken(MainWindow &w)
+{
+    QTabBar *reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(w.tabWidget->indexOf(w.tab8)).center());
+    QApplication::processEvents();
+}
+
+// The annex window opened by its tool button.
+NA_SelectDialog *anhang_oeffnen(MainWindow &w)
+{
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionNationalerAnhang), Qt::LeftButton);
+    QApplication::processEvents();
+    return anhang_dialog();
+}
+
+// The set of that name picked by a click on its round box (the button is as
+// wide as the list), confirmed with OK.
+void satz_klicken(NA_SelectDialog *d, const QString &name)
+{
+    QRadioButton *rb = nullptr;
+    for (QRadioButton *b : d->rb_list)
+        if (b->text() == name)
+            rb = b;
+    ASSERT_NE(rb, nullptr) << name.toStdString();
+    QStyleOptionButton option;
+    option.initFrom(rb);
+    QTest::mouseClick(rb, Qt::LeftButton, Qt::NoModifier,
+                      rb->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, rb).center());
+    EXPECT_TRUE(rb->isChecked());
+    QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(d->isVisible());
+    QApplication::processEvents();
 }
 
 struct Fenster {
@@ -248,42 +284,98 @@ TEST(Auffrischen, OhneLesbarenAnhangWirdErstNachDerWahlGerechnet)
     QApplication::setActiveWindow(&w);
     QApplication::processEvents();
 
-    QTabBar *reiter = w.tabWidget->tabBar();
-    const int ergebnisse = w.tabWidget->indexOf(w.tab8);
-    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(ergebnisse).center());
-    QApplication::processEvents();
+    ergebnisse_klicken(w);
     ASSERT_EQ(w.tabWidget->currentWidget(), w.tab8);
     EXPECT_TRUE(w.lbl_error->text().contains(grund)) << w.lbl_error->text().toStdString();
     EXPECT_TRUE(prozente(w).isEmpty());
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_ohne_gewaehlten_anhang"));
 
-    QTest::mouseClick(w.toolBar->widgetForAction(w.actionNationalerAnhang), Qt::LeftButton);
-    QApplication::processEvents();
-    NA_SelectDialog *d = anhang_dialog();
+    NA_SelectDialog *d = anhang_oeffnen(w);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->isVisible());
-    QRadioButton *mein = nullptr;
-    for (QRadioButton *rb : d->rb_list) {
+    for (QRadioButton *rb : d->rb_list)
         EXPECT_FALSE(rb->isChecked()) << rb->text().toStdString();
-        if (rb->text() == "Mein Satz")
-            mein = rb;
-    }
-    ASSERT_NE(mein, nullptr);
     EXPECT_TRUE(testutil::saveScreenshot(d, "anhang_ohne_gewaehlten_satz"));
-    // A click on its round box: the button is as wide as the list.
-    QStyleOptionButton option;
-    option.initFrom(mein);
-    QTest::mouseClick(mein, Qt::LeftButton, Qt::NoModifier,
-                      mein->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, mein).center());
-    EXPECT_TRUE(mein->isChecked());
-    QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    EXPECT_FALSE(d->isVisible());
-    QApplication::processEvents();
+    satz_klicken(d, "Mein Satz");
     EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
     EXPECT_FALSE(w.lbl_error->text().contains(grund));
     EXPECT_FALSE(prozente(w).isEmpty());
 
     QTest::mouseClick(w.toolBar->widgetForAction(w.actionDaten_sichern), Qt::LeftButton);
     EXPECT_EQ(testutil::readBytes(nad), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n");
+    Prepare_Activ_NAD_Named("Deutschland");
+}
+
+// The annex choice file names a user set whose own file was cut short: the
+// window designed with Deutschland and a save wrote "Deutschland" into the
+// choice file. Now the user is told the set, its file and why when the
+// window opens; nothing is designed; a save keeps the choice file; the
+// damaged set picked again is refused with the same reason; and a set that
+// loads, once picked, is designed with and saved.
+TEST(Auffrischen, EinEigenerSatzDerNichtGeladenWerdenKannWirdNichtErsetzt)
+{
+    testutil::StandardSchrift schrift;
+    Beispiel b;
+    std::filesystem::create_directories(b.dirs.dram + "/NADS");
+    const std::string satz = nadtest::userSetText(5, "Mein Satz");
+    testutil::writeBytes(b.dirs.user(1), satz.substr(0, satz.size() / 2));
+    const std::string nad = b.datei("DECKE_01.nad");
+    const std::string wahl = "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n0\r\n";
+    testutil::writeBytes(nad, wahl);
+    const QString grund = QString::fromUtf8("Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht "
+                                            "geladen werden:\n%1: der Block #EC0 ist unvollständig.")
+                              .arg(QString::fromStdString(b.dirs.user(1)));
+    int meldungen = KVXMessageCount();
+    testing::internal::CaptureStderr();
+    MainWindow w;
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(KVXMessageCount(), ++meldungen);
+    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
+    w.resize(1600, 1000);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+
+    ergebnisse_klicken(w);
+    EXPECT_TRUE(w.lbl_error->text().contains(grund)) << w.lbl_error->text().toStdString();
+    EXPECT_TRUE(prozente(w).isEmpty());
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_eigener_satz_beschaedigt"));
+
+    // An edit, then a save: the input is written, the choice file stays.
+    QTabBar *reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(w.tabWidget->indexOf(w.tab1)).center());
+    w.ed_Tafel_b->setFocus();
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Up);
+    QTest::keyClick(w.ed_Tafel_b, Qt::Key_Return);
+    ASSERT_TRUE(w.actionDaten_sichern->isEnabled());
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionDaten_sichern), Qt::LeftButton);
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled()) << "the save failed";
+    EXPECT_EQ(testutil::readBytes(nad), wahl);
+
+    // The damaged set picked in the annex window: refused, with its reason.
+    testing::internal::CaptureStderr();
+    NA_SelectDialog *d = anhang_oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    for (QRadioButton *rb : d->rb_list)
+        EXPECT_FALSE(rb->isChecked()) << rb->text().toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(d, "anhang_eigener_satz_beschaedigt"));
+    satz_klicken(d, "Mein Satz");
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(KVXMessageCount(), ++meldungen);
+    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
+    ergebnisse_klicken(w);
+    EXPECT_TRUE(prozente(w).isEmpty());
+
+    // A set that loads: designed with, and the save names it.
+    satz_klicken(anhang_oeffnen(w), "EC-Standardparameter");
+    EXPECT_EQ(KVXMessageCount(), meldungen);
+    EXPECT_STREQ(ACTIV_NADNAME, "EC-Standardparameter");
+    ergebnisse_klicken(w);
+    EXPECT_FALSE(w.lbl_error->text().contains(grund));
+    EXPECT_FALSE(prozente(w).isEmpty());
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_satz_gewaehlt"));
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionDaten_sichern), Qt::LeftButton);
+    EXPECT_EQ(testutil::readBytes(nad), "\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n0\r\n");
+    EXPECT_TRUE(TARV31_DATA::Annex_Lesefehler().isEmpty());
     Prepare_Activ_NAD_Named("Deutschland");
 }
