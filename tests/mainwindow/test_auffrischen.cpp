@@ -19,6 +19,7 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "annex/nad_activ.h"
 #include "annex/nad_set.h"
@@ -91,6 +92,23 @@ void satz_klicken(NA_SelectDialog *d, const QString &name)
     QTest::mouseClick(d->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_FALSE(d->isVisible());
     QApplication::processEvents();
+}
+
+// The window opened on a position whose choice of a set is refused: one
+// warning at the start, beginning with grund; then shown and active.
+std::unique_ptr<MainWindow> fenster_mit_warnung(const QString &grund)
+{
+    const int meldungen = KVXMessageCount();
+    testing::internal::CaptureStderr();
+    auto w = std::make_unique<MainWindow>();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(KVXMessageCount(), meldungen + 1);
+    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
+    w->resize(1600, 1000);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    return w;
 }
 
 struct Fenster {
@@ -273,16 +291,8 @@ TEST(Auffrischen, OhneLesbarenAnhangWirdErstNachDerWahlGerechnet)
     const QString grund = QString::fromStdString("Die Datei " + nad) +
                           ", die den Parametersatz des Nationalen Anhangs der Position nennt,\nkann nicht gelesen "
                           "werden: Zeile 4: der Name des Satzes steht nicht zwischen « und ».";
-    const int meldungen = KVXMessageCount();
-    testing::internal::CaptureStderr();
-    MainWindow w;
-    testing::internal::GetCapturedStderr();
-    ASSERT_EQ(KVXMessageCount(), meldungen + 1);
-    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
-    w.resize(1600, 1000);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
+    const std::unique_ptr<MainWindow> fenster = fenster_mit_warnung(grund);
+    MainWindow &w = *fenster;
 
     ergebnisse_klicken(w);
     ASSERT_EQ(w.tabWidget->currentWidget(), w.tab8);
@@ -325,16 +335,9 @@ TEST(Auffrischen, EinEigenerSatzDerNichtGeladenWerdenKannWirdNichtErsetzt)
     const QString grund = QString::fromUtf8("Der Parametersatz \"Mein Satz\" des Nationalen Anhangs kann nicht "
                                             "geladen werden:\n%1: der Block #EC0 ist unvollständig.")
                               .arg(QString::fromStdString(b.dirs.user(1)));
+    const std::unique_ptr<MainWindow> fenster = fenster_mit_warnung(grund);
+    MainWindow &w = *fenster;
     int meldungen = KVXMessageCount();
-    testing::internal::CaptureStderr();
-    MainWindow w;
-    testing::internal::GetCapturedStderr();
-    ASSERT_EQ(KVXMessageCount(), ++meldungen);
-    EXPECT_TRUE(kvx_from_cp850(KVXMessageLast()).startsWith(grund)) << KVXMessageLast();
-    w.resize(1600, 1000);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
 
     ergebnisse_klicken(w);
     EXPECT_TRUE(w.lbl_error->text().contains(grund)) << w.lbl_error->text().toStdString();
