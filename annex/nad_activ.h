@@ -40,11 +40,12 @@ void Set_Activ_NADName(const char *name);
    active set: as Set_Activ_NADName does (warnen 1: with the missing-set
    warning) or Prepare_Activ_NAD_Named (warnen 0). A user set that cannot be
    prepared as itself (not among the sets, its file missing or damaged) gets
-   no set in its place: the set active so far stays (prepared), counted as
-   chosen by no one (Set_ActivNadWahlfehlerSatz with the set's name, its
-   file or folder and the reason), and the result is 0. The two built-in
-   sets, and the old id, keep the stand-ins of Set_Activ_NADName. Else 1.
-   name may be list or active-name storage. */
+   no set in its place: the set active so far stays (prepared; the set
+   that stood in when its file changed between the look and the load),
+   counted as chosen by no one (Set_ActivNadWahlfehlerSatz with the set's
+   name, its file or folder and the reason), and the result is 0. The two
+   built-in sets, and the old id, keep the stand-ins of Set_Activ_NADName.
+   Else 1. name may be list or active-name storage. */
 int Waehle_Activ_NADName(const char *name, int warnen);
 /* Writes the active set as a NAD file to path_base + "_EC2.NAD": 0 when the
    file cannot be created, else the result of closing it. */

@@ -89,8 +89,9 @@ int Start_Position(START_IMPORTFRAGE frage)
     if (neu == 0)
         gespeichert = {1, m.lock_waende, m.lock_lasten};
     // The position's choice of a set could not be read, or the set it
-    // names cannot be loaded: the user learns it now, and nothing is designed until a set is chosen (a batch run is
-    // refused before it gets here, and this goes to standard error).
+    // names cannot be loaded: the user learns it now, and nothing is
+    // designed until a set is chosen (a batch run is refused before it gets
+    // here, and this goes to standard error).
     TARV31_DATA::Annex_Wahlfehler_Melden();
     const int modus = ProgramModus.modus;
     // A new position starts calculable in every mode; without data handed
