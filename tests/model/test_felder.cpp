@@ -267,7 +267,8 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
     // its support forces A + B = its load and B s = the load's moment about
     // the first line, whichever way the trapezoid w (1 -+ 6e/L) leans, and
     // the walls of a line share its force. It loads no wall across the load
-    // and no oblique wall, which lies on no line.
+    // and no oblique wall, which lies on no line. In every model a wall's
+    // force lies along the wall.
     const QVector<QVector<Wand>> layouts = {
         // centre left of the middle (e_xs < 0), walls on three lines in y
         {wand(0, 0, 12, 0), wand(0, 8, 12, 8), wand(0, 0, 0, 8), wand(5, 0, 5, 5), wand(12, 2, 12, 8)},
@@ -307,6 +308,16 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
                     EXPECT_NEAR(Fx, richtung == 0 ? F : 0.0, 1e-6 * F) << info();
                     EXPECT_NEAR(Fy, richtung == 0 ? 0.0 : F, 1e-6 * F) << info();
                     EXPECT_NEAR(Mz, M_last, 1e-6 * F) << info();
+                    // Every wall force lies along its own wall: nothing across
+                    // its plane.
+                    for (const Wand &w : m.waende) {
+                        const WANDKRAEFTE &k = w.kraefte[0];
+                        const double l = w.get_length(1.0), nx = (w.xe - w.xa) / l, ny = (w.ye - w.ya) / l;
+                        const double quer = w.richtung == WAND_X   ? k.F_vyd
+                                            : w.richtung == WAND_Y ? k.F_vxd
+                                                                   : k.F_vxd * ny - k.F_vyd * nx;
+                        EXPECT_NEAR(quer, 0.0, 1e-9 * F) << info() << " wall " << w.get_num();
+                    }
                 }
             }
         }
