@@ -141,29 +141,31 @@ bool gleiche_wand(const Wand &a, const Wand &b)
     return vor || rueck;
 }
 
-// The walls are a set: the same walls in any order are the same walls. Each
-// wall of a is matched with one of b, the one at its own place first.
+// For each element of a, the index of an element of b that equals it, each
+// of b taken once, the one at a's own place first; -1 where there is none.
+template <class T, class Gleich>
+QVector<int> paare(const QVector<T> &a, const QVector<T> &b, Gleich gleich)
+{
+    QVector<int> paar(a.size(), -1);
+    QVector<bool> genommen(b.size(), false);
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (gleich(a[i], b[i])) {
+            paar[i] = i;
+            genommen[i] = true;
+        }
+    for (int i = 0; i < a.size(); ++i)
+        for (int j = 0; paar[i] < 0 && j < b.size(); ++j)
+            if (!genommen[j] && gleich(a[i], b[j])) {
+                paar[i] = j;
+                genommen[j] = true;
+            }
+    return paar;
+}
+
+// The walls are a set: the same walls in any order are the same walls.
 bool gleiche_waende(const QVector<Wand> &a, const QVector<Wand> &b)
 {
-    if (a.size() != b.size())
-        return false;
-    QVector<bool> genommen(b.size(), false);
-    QVector<int> offen;
-    for (int i = 0; i < a.size(); ++i) {
-        if (gleiche_wand(a[i], b[i]))
-            genommen[i] = true;
-        else
-            offen.append(i);
-    }
-    for (int i : offen) {
-        int j = 0;
-        while (j < b.size() && (genommen[j] || !gleiche_wand(a[i], b[j])))
-            ++j;
-        if (j == b.size())
-            return false;
-        genommen[j] = true;
-    }
-    return true;
+    return a.size() == b.size() && !paare(a, b, gleiche_wand).contains(-1);
 }
 
 // The same load case as handed over: direction, line load, eccentricity,
@@ -315,16 +317,10 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
         lasten = mive_lastfaelle(&uebernahme_hinweise);
         for (const QString &text : uebernahme_hinweise)
             fprintf(stderr, "%s\n", text.toUtf8().constData());
-        QVector<bool> genommen(alt.size(), false);
-        for (int k = 0; k < lasten.size(); ++k) {
-            int j = k < alt.size() && !genommen[k] && gleicher_lastfall(lasten[k], alt[k]) ? k : 0;
-            while (j < alt.size() && (genommen[j] || !gleicher_lastfall(lasten[k], alt[j])))
-                ++j;
-            if (j == alt.size())
-                continue;
-            genommen[j] = true;
-            lasten[k].beidseitig = alt[j].beidseitig;
-        }
+        const QVector<int> paar = paare(lasten, alt, gleicher_lastfall);
+        for (int k = 0; k < lasten.size(); ++k)
+            if (paar[k] >= 0)
+                lasten[k].beidseitig = alt[paar[k]].beidseitig;
     }
     return 0;
 }
