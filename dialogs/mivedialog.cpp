@@ -9,8 +9,9 @@
 MiveDialog::MiveDialog() : QDialog(nullptr)
 {
     setupUi(this);
-    // The note on the walls is the caller's to fill and show.
+    // The notes on the walls and on the loads are the caller's to fill and show.
     lblWandUebergabe->hide();
+    lblLastUebergabe->hide();
     connect(pb_hilfe, &QPushButton::clicked, this, [] { Helpview("Datenimport"); });
 }
 
@@ -25,12 +26,18 @@ void MiveDialog::showEvent(QShowEvent *event)
     // The load group keeps its fixed size, as wide as the two groups above
     // it, which the layout has just given their width.
     gb_last->setMinimumWidth(qMax(gb_tafel->width(), gb_wand->width()));
-    // The note on the walls wraps at the width the dialog gives it: it gets
-    // the height of all its lines, and the dialog grows to hold them.
-    if (lblWandUebergabe->isVisibleTo(this)) {
-        layout()->activate();
-        lblWandUebergabe->setMinimumHeight(lblWandUebergabe->heightForWidth(lblWandUebergabe->width()));
-        gb_wand->layout()->activate();
+    // The notes wrap at the width the dialog gives them: each gets the
+    // height of all its lines, and the dialog grows to hold them.
+    bool notiz = false;
+    for (QLabel *l : {lblWandUebergabe, lblLastUebergabe})
+        if (l->isVisibleTo(this)) {
+            if (!notiz)
+                layout()->activate();
+            notiz = true;
+            l->setMinimumHeight(l->heightForWidth(l->width()));
+            l->parentWidget()->layout()->activate();
+        }
+    if (notiz) {
         layout()->activate();
         resize(size().expandedTo(minimumSizeHint()));
     }

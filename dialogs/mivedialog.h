@@ -17,8 +17,8 @@ public:
 
 protected:
     // Every showing starts with "neue Daten übernehmen" in all three groups;
-    // the note on the walls (lblWandUebergabe, set by the caller) is shown
-    // whole.
+    // the notes on the walls and the loads (lblWandUebergabe,
+    // lblLastUebergabe, set by the caller) are shown whole.
     void showEvent(QShowEvent *event) override;
 };
 

@@ -22,6 +22,12 @@ int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)
     if (waende)
         dialog.lblWandUebergabe->setText(MainWindow::mive_waende_uebergabe(QDATA.waende));
     dialog.lblWandUebergabe->setVisible(waende);
+    // The side a load attacks is the user's: the question says that a
+    // take-over keeps it, and for which load cases a one-sided one.
+    const bool lasten = Bit_Test(unterschiede, START_TEIL_LASTEN);
+    if (lasten)
+        dialog.lblLastUebergabe->setText(QDATA.MIVE_Lastangriff());
+    dialog.lblLastUebergabe->setVisible(lasten);
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     int gewaehlt = 0;

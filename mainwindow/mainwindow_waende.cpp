@@ -136,17 +136,6 @@ Wand neue_wand(const QTableWidget *t, int row)
     return w;
 }
 
-// The same wall within the take-over's tolerance of 1 cm, either way round.
-bool gleiche_wand(const Wand &a, const Wand &b)
-{
-    auto nah = [](double x, double y) { return std::fabs(x - y) <= 0.01; };
-    const bool vor = nah(a.get_xa(1.0), b.get_xa(1.0)) && nah(a.get_ya(1.0), b.get_ya(1.0)) &&
-                     nah(a.get_xe(1.0), b.get_xe(1.0)) && nah(a.get_ye(1.0), b.get_ye(1.0));
-    const bool rueck = nah(a.get_xa(1.0), b.get_xe(1.0)) && nah(a.get_ya(1.0), b.get_ye(1.0)) &&
-                       nah(a.get_xe(1.0), b.get_xa(1.0)) && nah(a.get_ye(1.0), b.get_ya(1.0));
-    return vor || rueck;
-}
-
 // Numbers as German lists them: "1", "1 und 2", "1, 2 und 3".
 QString aufzaehlung(const QStringList &nummern)
 {
@@ -155,30 +144,38 @@ QString aufzaehlung(const QStringList &nummern)
     return QStringList(nummern.mid(0, nummern.size() - 1)).join(", ") + " und " + nummern.last();
 }
 
-// The walls of the position that closing the lock drops, because the walls
-// handed over by MIVE take their place and none of them is the same wall:
-// a sentence naming how many of how many, which and why, or empty when
-// none is dropped.
-QString entfallende_waende(const QVector<Wand> &position)
+// What taking the walls anew does to the walls of the position: a sentence
+// naming, of how many, which change (MIVE hands over a wall of their number
+// with other values) and which go (MIVE hands over none of their number),
+// or empty when every wall stays as it is.
+QString wandfolgen(const QVector<Wand> &position)
 {
-    TARV31_DATA mive;
-    mive.convert_MIVE_DATA(MIVE_PLATTE_UND_WAENDE);
-    QStringList fehlen;
-    for (const Wand &w : position) {
-        if (std::any_of(mive.waende.begin(), mive.waende.end(), [&w](const Wand &m) { return gleiche_wand(w, m); }))
-            continue;
-        fehlen << QString::number(w.get_num());
-    }
-    if (fehlen.isEmpty())
+    QVector<int> geaendert, entfallen;
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
+    auto nummern = [](const QVector<int> &n) {
+        QStringList l;
+        for (int i : n)
+            l << QString::number(i);
+        return aufzaehlung(l);
+    };
+    auto waende = [](int k) { return k == 1 ? "Wand" : "Wände"; };
+    QStringList teile;
+    if (!geaendert.isEmpty())
+        teile << QString("davon %1 %2 geändert: %3 %4 (von MIVE mit anderen Werten übergeben)")
+                     .arg(geaendert.size() == 1 ? "wird" : "werden")
+                     .arg(geaendert.size())
+                     .arg(waende(geaendert.size()))
+                     .arg(nummern(geaendert));
+    if (!entfallen.isEmpty())
+        teile << QString("davon %1 %2: %3 %4 (nicht unter den Wänden von MIVE)")
+                     .arg(entfallen.size() == 1 ? "entfällt" : "entfallen")
+                     .arg(entfallen.size())
+                     .arg(waende(entfallen.size()))
+                     .arg(nummern(entfallen));
+    if (teile.isEmpty())
         return QString();
-    const int n = position.size(), weg = fehlen.size();
-    return QString("Die Position hat %1 %2; davon %3 %4: %5 %6 (nicht unter den Wänden von MIVE).")
-        .arg(n)
-        .arg(n == 1 ? "Wand" : "Wände")
-        .arg(weg == 1 ? "entfällt" : "entfallen")
-        .arg(weg)
-        .arg(weg == 1 ? "Wand" : "Wände")
-        .arg(aufzaehlung(fehlen));
+    const int n = position.size();
+    return QString("Die Position hat %1 %2; %3.").arg(n).arg(waende(n)).arg(teile.join("; "));
 }
 
 } // namespace
@@ -190,9 +187,9 @@ QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
     const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                                : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
-    const QString entfallen = entfallende_waende(position);
-    if (!entfallen.isEmpty())
-        text += " " + entfallen;
+    const QString folgen = wandfolgen(position);
+    if (!folgen.isEmpty())
+        text += " " + folgen;
     return text;
 }
 

@@ -193,6 +193,17 @@ double Feldverlauf::N(double u) const
     return s.N_bei(std::min(std::max(u - s.u, 0.0), s.laenge));
 }
 
+int Feldverlauf::wege_an_linie(double u, int i, int n, double tol) const
+{
+    const int rand = am_rand(u, tol);
+    int wege = 0;
+    if (rand != 1 || i == 0)
+        wege |= WEG_VOM_ANFANG;
+    if (rand != -1 || i == n - 1)
+        wege |= WEG_VOM_ENDE;
+    return wege;
+}
+
 double Feldverlauf::M_korr(double u, double R) const
 {
     const double spanne = u1_ - u0_;

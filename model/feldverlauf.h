@@ -37,6 +37,14 @@ public:
     // -1 when u lies within tol of the span's start, +1 within tol of its
     // end, else 0: a line of walls there stands on the plate's edge.
     int am_rand(double u, double tol) const { return u - u0_ <= tol ? -1 : u1_ - u <= tol ? 1 : 0; }
+    // Which walks of the moment without the correction bring line i of n
+    // (in their order along the span, line i at u) a moment of statics: a
+    // walk from a free edge brings the cantilever's moment to the first line
+    // it meets, wherever that line stands; one that arrives at a line on the
+    // plate's edge after passing other lines brings only the remainder the
+    // model leaves there.
+    enum { WEG_VOM_ANFANG = 1, WEG_VOM_ENDE = 2 };
+    int wege_an_linie(double u, int i, int n, double tol) const;
     double V_vor(double u) const;   // just before u
     double V_nach(double u) const;  // just after u
     double M(double u) const;

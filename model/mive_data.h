@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include "model/wand.h"
 
@@ -31,6 +32,10 @@ public:
     double xa = 0, ya = 0, xe = 0, ye = 0;
     QList<Wand> waende;
     QList<MIVE_LAST> lasten;
+    // The wall records handed over that are no bracing walls (no thickness
+    // or no stiffness) and were left out when they were read: why, each
+    // naming its wall, for the take-over note.
+    QStringList ausgelassene_waende;
 };
 
 // Filled once by main from the exchange file, read afterwards.

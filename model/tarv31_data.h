@@ -593,12 +593,30 @@ public:
     // on both edges is not handed over and not compared. compare_MIVE_DATA:
     // the same, and the loads of a position from a file up to version 21
     // always differ. convert_MIVE_DATA takes the parts over; a load case
-    // that comes again as it was keeps its one-sided attack.
+    // that replaces one of the position (the same in every value, else the
+    // same load, number or name, else the one at its place, always in the
+    // same direction) keeps that one's attack side, which is the user's
+    // and not handed over; a new one acts on both edges.
     int MIVE_Unterschiede() const;
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
+    // The take-over notes of the document, where the part designed is the
+    // one handed over: the walls handed over that were left out, with why;
+    // the loads left out or taken without eccentricity, and every load case
+    // that keeps the one-sided attack of the position.
+    QStringList MIVE_Wandhinweise() const;
+    QStringList MIVE_Lasthinweise() const;
+    // What a take-over of the loads does with their attack side, naming
+    // the load cases that would keep a one-sided attack: for the import
+    // question.
+    QString MIVE_Lastangriff() const;
     // How many walls handed over by MIVE a take-over of the walls keeps.
     static int MIVE_Wandanzahl();
+    // The numbers of the walls of position that a take-over of the walls
+    // changes (MIVE hands over a wall of that number with other values) and
+    // drops (it hands over none of that number, or fewer than the position
+    // has); a wall handed over as it stands is in neither list.
+    static void MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen);
     // The first value handed over by MIVE that lies beyond the range the
     // position input file gives its field, as the take-over of every part
     // would form it (the plate, the walls kept, every load's class and
@@ -646,7 +664,8 @@ public:
     static void Annex_Wahlfehler_Melden();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
-    // without eccentricity because their values had none (also on stderr).
+    // without eccentricity because their values had none, and those that
+    // keep the one-sided attack of the position (also on stderr).
     QStringList uebernahme_hinweise;
 
     // What the last write_data could not write, for the caller's message:

@@ -6,6 +6,7 @@
 #define MODEL_TARV31_DRUCK_H
 
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ bool druck_achse_auf_platte(const TARV31_DATA &m, const Schnitt_Feld &f, bool in
 // and only where the position differs from what was handed over in one of
 // the parts (bits of compare_MIVE_DATA: 0 plate, 1 walls, 2 loads).
 bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile);
+// The take-over notes of a run called by the wall and load program, one
+// line each (MIVE_Wandhinweise, MIVE_Lasthinweise); nothing in interactive
+// runs.
+void druck_mive_hinweise(FILE *file, const QStringList &hinweise);
 
 // How the last write of the calculation document ended (Print_Dokument and
 // the other document actions): 0 when the file was written, else the reason as

@@ -447,6 +447,7 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     OliUeberschrift(file, 2, "Wände");
     if (druck_mive_geaendert(*this, lock_waende, (1 << 0) | (1 << 1)))
         OliTxtZeile(file, "╬bAus MIVE importierte Daten wurden vom Benutzer verändert!");
+    druck_mive_hinweise(file, MIVE_Wandhinweise());
     // The model the loads are shared out by decides what the wall forces and
     // the centre of the weights mean: a reader must know it to follow them.
     OliTxtZeile(file, "Berechnungsmodell zur Aufteilung der Wandlasten: %s",

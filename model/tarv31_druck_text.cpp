@@ -10,6 +10,7 @@
 
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
+#include "oli/olitxt.h"
 
 // One static buffer per name family, as long as its longest text.
 static char NKL_NAME[16];
@@ -143,4 +144,12 @@ bool druck_achse_auf_platte(const TARV31_DATA &m, const Schnitt_Feld &f, bool in
 bool druck_mive_geaendert(const TARV31_DATA &m, int lock, int teile)
 {
     return ProgramModus.modus != MODUS_INTERAKTIV && lock == 0 && (m.compare_MIVE_DATA() & teile) != 0;
+}
+
+void druck_mive_hinweise(FILE *file, const QStringList &hinweise)
+{
+    if (ProgramModus.modus == MODUS_INTERAKTIV)
+        return;
+    for (const QString &h : hinweise)
+        OliTxtZeile(file, "Übernahme aus MIVE: %s", druck_zeilentext(h).c_str());
 }

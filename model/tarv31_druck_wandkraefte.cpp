@@ -279,13 +279,19 @@ static double beide_wege(double M, double R)
     return std::fabs(M - R) > std::fabs(M) * (1.0 + 1e-9) + 1e-12 ? M - R : M;
 }
 
-// The same at a line: a line on the plate's edge, where the plate ends free,
-// has the moment of the walk that starts there; the other walk brings only
-// the remainder to it.
-static double beide_wege_an_linie(const Feldverlauf *v, double u, double M, double R)
+// The same at line i of n, with the walks that bring it a moment of statics
+// (as the chords take them): a line on the plate's edge has the moment of
+// the walk that starts there, and of the other only where that walk comes
+// from a free edge without passing another line.
+static double beide_wege_an_linie(const Feldverlauf *v, double u, int i, int n, double M, double R)
 {
-    const int rand = v ? v->am_rand(u, WAND_TOLERANZ) : 0;
-    return rand < 0 ? M : rand > 0 ? M - R : beide_wege(M, R);
+    const int wege = v ? v->wege_an_linie(u, i, n, WAND_TOLERANZ)
+                       : Feldverlauf::WEG_VOM_ANFANG | Feldverlauf::WEG_VOM_ENDE;
+    if (!(wege & Feldverlauf::WEG_VOM_ENDE))
+        return M;
+    if (!(wege & Feldverlauf::WEG_VOM_ANFANG))
+        return M - R;
+    return beide_wege(M, R);
 }
 
 // Whether the part of the plate beyond an outer line is a strip of its own:
@@ -325,7 +331,7 @@ static void feld_tabelle(FILE *file, const QVector<Schnitt_Feld> &felder, const 
         const Schnitt_Feld_erg e = k < felder[i].erg.size() ? felder[i].erg[k] : Schnitt_Feld_erg();
         const double u = lage_der_achse(felder[i], in_x);
         zeile(std::to_string(i + 1) + r.suffix, "-",
-              {e.A, beide_wege_an_linie(v, u, e.M_a, R), e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE,
+              {e.A, beide_wege_an_linie(v, u, i, n, e.M_a, R), e.M_a_korr, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE,
                STRICHE});
         if (i + 1 < n)
             feldzeile(i + 1, e);
@@ -467,6 +473,7 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
     }
     if (druck_mive_geaendert(m, m.lock_lasten, 1 << 2))
         OliTxtZeile(file, "╬bAus MIVE importierte Lasten wurden vom Benutzer verändert!");
+    druck_mive_hinweise(file, m.MIVE_Lasthinweise());
     const std::vector<std::string> lk = druck_lastnamen(m);
     for (int k = 0; k < m.lasten.size(); ++k) {
         const H_LAST &last = m.lasten[k];

@@ -63,13 +63,17 @@ bool nur_blanks(const QByteArray &b)
 // --- writing ---------------------------------------------------------------
 
 // One line of the file: fields separated by one blank, numbers in the C
-// locale, floating-point numbers with six significant digits as "%g" gives them.
+// locale, floating-point numbers with six significant digits as "%g" gives
+// them. No value the file holds (metres, millimetres, kN, N/mm²) means
+// anything below 1e-9: a number that close to zero is the rounding of a
+// calculation (the eccentricity of an even load, say) and is written as 0,
+// never as -8.88178e-16 or -0.
 class Zeile {
 public:
     explicit Zeile(QByteArray &text) : text_(text) {}
     ~Zeile() { text_ += '\n'; }
     Zeile &operator<<(int v) { return feld(QByteArray::number(v)); }
-    Zeile &operator<<(double v) { return feld(QByteArray::number(v, 'g', 6)); }
+    Zeile &operator<<(double v) { return feld(QByteArray::number(std::fabs(v) < 1e-9 ? 0.0 : v, 'g', 6)); }
     Zeile &operator<<(const QByteArray &v) { return feld(v); }
     // A whole line of text, as it stands.
     void text(const QByteArray &v) { text_ += v; }

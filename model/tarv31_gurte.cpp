@@ -80,9 +80,11 @@ static void einfeld_gurtkraft(const QVector<Schnitt_Feld> &felder, const Feld_Ra
 // also with the moment without the correction, walked from the plate's
 // start and from its far edge, the larger counting: at every line of walls
 // and at every maximum inside a strip or an edge part, so that the moment of
-// a cantilever at its root is never lost. A walk that arrives at a line on
-// the plate's edge brings only the remainder there, where the plate ends
-// free: that line takes the walk that starts from it.
+// a cantilever at its root is never lost: a walk from a free edge brings it
+// to the first line it meets, also where that line stands on the opposite
+// edge. A walk that arrives at a line on the plate's edge after passing
+// other lines brings only the remainder there: that line takes the walk
+// that starts from it.
 static void verlauf_gurtkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> &felder, const Feldverlauf &v,
                               double F_last, NW_Gurt &g)
 {
@@ -107,12 +109,14 @@ static void verlauf_gurtkraft(const TARV31_DATA &m, const QVector<Schnitt_Feld> 
             nehmen(v.gurtkraft(stellen[i], stellen[i + 1], 0.0, 0.0, h, false), GURT_MOMENT_FELD);
             nehmen(v.gurtkraft(stellen[i], stellen[i + 1], 0.0, R, h, false), GURT_MOMENT_FELD_GEGEN);
         }
-        for (size_t i = 1; i + 1 < stellen.size(); ++i) {
-            const int rand = v.am_rand(stellen[i], WAND_TOLERANZ);
-            if (rand != 1)
-                nehmen(v.gurtkraft(stellen[i], stellen[i], 0.0, 0.0, h, true), GURT_MOMENT_ACHSE_WEG);
-            if (rand != -1)
-                nehmen(v.gurtkraft(stellen[i], stellen[i], 0.0, R, h, true), GURT_MOMENT_ACHSE_WEG);
+        const int n = (int)stellen.size() - 2;
+        for (int i = 0; i < n; ++i) {
+            const double u = stellen[(size_t)i + 1];
+            const int wege = v.wege_an_linie(u, i, n, WAND_TOLERANZ);
+            if (wege & Feldverlauf::WEG_VOM_ANFANG)
+                nehmen(v.gurtkraft(u, u, 0.0, 0.0, h, true), GURT_MOMENT_ACHSE_WEG);
+            if (wege & Feldverlauf::WEG_VOM_ENDE)
+                nehmen(v.gurtkraft(u, u, 0.0, R, h, true), GURT_MOMENT_ACHSE_WEG);
         }
     }
     if (!best.da)

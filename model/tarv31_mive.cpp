@@ -53,6 +53,10 @@ Lastform lastfall(double W, double p, double s0, double s1, double a, double b, 
         e = 0.0;
         return LAST_OHNE_EXZENTRIZITAET;
     }
+    // An even load has no eccentricity: what the difference of the two
+    // terms leaves is their rounding.
+    if (std::fabs(e) <= 1e-12 * (b - a))
+        e = 0.0;
     return LAST_OK;
 }
 
@@ -141,6 +145,29 @@ bool gleiche_wand(const Wand &a, const Wand &b)
     return vor || rueck;
 }
 
+// Pairs the elements of a with those of b that gleich matches, each of b
+// taken once, the one at a's own place first, then (unless nur_am_platz)
+// the first one free; elements already paired (paar, genommen) stay as
+// they are.
+template <class T, class Gleich>
+void paaren(const QVector<T> &a, const QVector<T> &b, Gleich gleich, QVector<int> &paar, QVector<bool> &genommen,
+            bool nur_am_platz = false)
+{
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (paar[i] < 0 && !genommen[i] && gleich(a[i], b[i])) {
+            paar[i] = i;
+            genommen[i] = true;
+        }
+    if (nur_am_platz)
+        return;
+    for (int i = 0; i < a.size(); ++i)
+        for (int j = 0; paar[i] < 0 && j < b.size(); ++j)
+            if (!genommen[j] && gleich(a[i], b[j])) {
+                paar[i] = j;
+                genommen[j] = true;
+            }
+}
+
 // For each element of a, the index of an element of b that equals it, each
 // of b taken once, the one at a's own place first; -1 where there is none.
 template <class T, class Gleich>
@@ -148,17 +175,7 @@ QVector<int> paare(const QVector<T> &a, const QVector<T> &b, Gleich gleich)
 {
     QVector<int> paar(a.size(), -1);
     QVector<bool> genommen(b.size(), false);
-    for (int i = 0; i < a.size() && i < b.size(); ++i)
-        if (gleich(a[i], b[i])) {
-            paar[i] = i;
-            genommen[i] = true;
-        }
-    for (int i = 0; i < a.size(); ++i)
-        for (int j = 0; paar[i] < 0 && j < b.size(); ++j)
-            if (!genommen[j] && gleich(a[i], b[j])) {
-                paar[i] = j;
-                genommen[j] = true;
-            }
+    paaren(a, b, gleich, paar, genommen);
     return paar;
 }
 
@@ -202,10 +219,66 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
             h.teil_b = r == 1 && in_x && in_y ? 1 : 0;
             h.kled = l.kled;
             h.nr = l.nr;
+            // A new load case acts on both edges; one that replaces a load
+            // case of the position keeps that one's attack (vorgaenger).
             h.beidseitig = 1;
             h.name = lastname(l);
             faelle.append(h);
         }
+    }
+    return faelle;
+}
+
+// For each load case handed over, the position's load case that it
+// replaces, each taken once; -1 for a new one. The attack side is the
+// user's, which the program does not hand over: the load case that comes
+// again keeps it. First the one equal in every value handed over, then,
+// always in the same direction, the same load with other values (number
+// and name), the same number, the same name, and last the one at its own
+// place in the list: a load case renumbered, renamed or with a new value
+// is the one it replaces; one whose direction changed has none.
+QVector<int> vorgaenger(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
+{
+    QVector<int> paar(neu.size(), -1);
+    QVector<bool> genommen(alt.size(), false);
+    paaren(neu, alt, gleicher_lastfall, paar, genommen);
+    auto gleicher_name = [](const H_LAST &a, const H_LAST &b) {
+        return gespeicherter_name(a.name) == gespeicherter_name(b.name);
+    };
+    paaren(neu, alt, [&](const H_LAST &a, const H_LAST &b) {
+        return a.richtung == b.richtung && a.nr == b.nr && gleicher_name(a, b);
+    }, paar, genommen);
+    paaren(neu, alt, [](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung && a.nr == b.nr; }, paar,
+           genommen);
+    paaren(neu, alt, [&](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung && gleicher_name(a, b); },
+           paar, genommen);
+    paaren(neu, alt, [](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung; }, paar, genommen, true);
+    return paar;
+}
+
+// The note on a load case that keeps the one-sided attack of the position's.
+QString einseitig_hinweis(const H_LAST &h)
+{
+    return QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung: der Lastangriff von einer Seite aus der Position bleibt "
+                          "erhalten (MIVE übergibt die Seite des Lastangriffs nicht).")
+        .arg(h.nr)
+        .arg(h.name)
+        .arg(h.richtung == 0 ? QLatin1Char('x') : QLatin1Char('y'));
+}
+
+// The load cases the take-over forms, each with the attack side of the
+// position's load case it replaces; a note for each that keeps a one-sided
+// attack goes to hinweise (when given).
+QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hinweise)
+{
+    QVector<H_LAST> faelle = mive_lastfaelle(hinweise);
+    const QVector<int> paar = vorgaenger(faelle, alt);
+    for (int k = 0; k < faelle.size(); ++k) {
+        if (paar[k] < 0)
+            continue;
+        faelle[k].beidseitig = alt[paar[k]].beidseitig;
+        if (!faelle[k].beidseitig && hinweise)
+            hinweise->append(einseitig_hinweis(faelle[k]));
     }
     return faelle;
 }
@@ -311,18 +384,68 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
 
     if (alle || Bit_Test(parts, TEIL_LASTEN)) {
         lock_lasten = 1;
-        // A load case that comes again as it was keeps the one-sided attack
-        // the user gave it: the program hands over no such thing.
-        const QVector<H_LAST> alt = lasten;
-        lasten = mive_lastfaelle(&uebernahme_hinweise);
+        lasten = mive_lastfaelle_fuer(lasten, &uebernahme_hinweise);
         for (const QString &text : uebernahme_hinweise)
             fprintf(stderr, "%s\n", text.toUtf8().constData());
-        const QVector<int> paar = paare(lasten, alt, gleicher_lastfall);
-        for (int k = 0; k < lasten.size(); ++k)
-            if (paar[k] >= 0)
-                lasten[k].beidseitig = alt[paar[k]].beidseitig;
     }
     return 0;
+}
+
+void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen)
+{
+    const QVector<Wand> mive = mive_waende();
+    QVector<int> paar(position.size(), -1);
+    QVector<bool> genommen(mive.size(), false);
+    paaren(position, mive, gleiche_wand, paar, genommen);
+    paaren(position, mive, [](const Wand &a, const Wand &b) { return a.num == b.num; }, paar, genommen);
+    for (int i = 0; i < position.size(); ++i) {
+        if (paar[i] < 0)
+            entfallen->append(position[i].num);
+        else if (!gleiche_wand(position[i], mive[paar[i]]))
+            geaendert->append(position[i].num);
+    }
+}
+
+QStringList TARV31_DATA::MIVE_Wandhinweise() const
+{
+    QStringList hinweise;
+    if (Bit_Test(MIVE_Unterschiede(), TEIL_WAENDE))
+        return hinweise;
+    hinweise = HDATA.ausgelassene_waende;
+    for (const Wand &w : HDATA.waende)
+        if (!brauchbar(w))
+            hinweise << QStringLiteral("Wand Nr. %1: ohne Länge, wird nicht übernommen.").arg(w.get_num());
+    return hinweise;
+}
+
+QStringList TARV31_DATA::MIVE_Lasthinweise() const
+{
+    QStringList hinweise;
+    if (Bit_Test(MIVE_Unterschiede(), TEIL_LASTEN))
+        return hinweise;
+    mive_lastfaelle(&hinweise);
+    for (const H_LAST &l : lasten)
+        if (!l.beidseitig)
+            hinweise << einseitig_hinweis(l);
+    return hinweise;
+}
+
+QString TARV31_DATA::MIVE_Lastangriff() const
+{
+    QString text = QStringLiteral("Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
+                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig.");
+    const QVector<H_LAST> faelle = mive_lastfaelle(nullptr);
+    const QVector<int> paar = vorgaenger(faelle, lasten);
+    QStringList einseitig;
+    for (int k = 0; k < faelle.size(); ++k)
+        if (paar[k] >= 0 && !lasten[paar[k]].beidseitig)
+            einseitig << QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
+                             .arg(faelle[k].nr)
+                             .arg(faelle[k].name)
+                             .arg(faelle[k].richtung == 0 ? QLatin1Char('x') : QLatin1Char('y'));
+    if (!einseitig.isEmpty())
+        text += QStringLiteral(" Von einer Seite bleiben: %1.").arg(einseitig.join(QStringLiteral(", ")));
+    return text;
 }
 
 int TARV31_DATA::MIVE_Unterschiede() const

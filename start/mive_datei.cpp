@@ -236,6 +236,7 @@ public:
     double system[4] = {}, platte[4] = {};
     QList<Wand> waende;
     QList<MIVE_LAST> lasten;
+    QStringList ausgelassen;
 
 private:
     enum { KEIN_BLOCK = 0, SYSTEM = 1, WAENDE = 2, LASTEN = 3 };
@@ -419,8 +420,16 @@ private:
         if (!zahlen(wo, f, 0, b, 8, v))
             return false;
         ++waende_gelesen_;
-        if (!(v[6] > 1e-7 && v[7] > 1e-8))
+        const bool ohne_dicke = !(v[6] > 1e-7), ohne_steifigkeit = !(v[7] > 1e-8);
+        if (ohne_dicke || ohne_steifigkeit) {
+            ausgelassen.append(QStringLiteral("Wand Nr. %1, %2: %3, keine aussteifende Wand, wird nicht übernommen.")
+                                   .arg((int)v[0])
+                                   .arg(wo)
+                                   .arg(ohne_dicke && ohne_steifigkeit ? QStringLiteral("ohne Dicke und Steifigkeit")
+                                        : ohne_dicke                   ? QStringLiteral("ohne Dicke")
+                                                                       : QStringLiteral("ohne Steifigkeit")));
             return true;
+        }
         Wand w;
         w.set_koor(v[2], v[3], v[4], v[5]);
         w.set_d(v[6]);
@@ -591,5 +600,6 @@ int MIVE_Datei_Lesen(const char *path)
     H.ye = b.platte[3];
     H.waende = b.waende;
     H.lasten = b.lasten;
+    H.ausgelassene_waende = b.ausgelassen;
     return MIVE_DATEI_GELESEN;
 }

@@ -528,15 +528,15 @@ TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(QDATA.waende.size(), 5);
 
-    // A wall the user added as the caller has none like it goes too; one
-    // edited back onto a caller's wall stays.
+    // A wall the user edited is one the caller hands over changed: it is
+    // named as changed, not as dropped.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(false);
     w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 3.0);
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 5 Wände. Die Position hat 5 Wände; davon entfällt 1: "
-                                           "Wand 1 (nicht unter den Wänden von MIVE).");
+    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 5 Wände. Die Position hat 5 Wände; davon wird 1 "
+                                           "geändert: Wand 1 (von MIVE mit anderen Werten übergeben).");
     EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
     EXPECT_EQ(QDATA.waende[0].get_l(1.0), 3.0) << "cancelled, the edit stays";
 }

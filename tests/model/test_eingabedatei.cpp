@@ -1325,3 +1325,22 @@ TEST(Eingabedatei, NumbersAreWrittenAndReadInTheCLocale)
     ASSERT_EQ(b.read_data(), 0) << b.lese_fehler.toStdString();
     EXPECT_EQ(b.Tafel_b, 12.75);
 }
+
+// A value the take-over computes for an even load (the eccentricity of an
+// 11 m plate, -8.88178e-16) or a negative zero is written as 0: no field of
+// the file means anything that close to zero.
+TEST(Eingabedatei, NumbersWithinRoundingOfZeroAreWrittenAsZero)
+{
+    Position pos;
+    TARV31_DATA a;
+    fuelle(a);
+    for (double e : {-8.881784197001252e-16, -0.0, 4e-10}) {
+        a.lasten[0].e = e;
+        ASSERT_EQ(a.write_data(), 0);
+        EXPECT_EQ(zeilen(readBytes(pos.inp()))[25], "2.5 0 1 1 5 9") << e;
+    }
+    // The smallest values that mean something stay as they are.
+    a.lasten[0].e = 1e-6;
+    ASSERT_EQ(a.write_data(), 0);
+    EXPECT_EQ(zeilen(readBytes(pos.inp()))[25], "2.5 1e-06 1 1 5 9");
+}

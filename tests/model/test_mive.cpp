@@ -23,6 +23,7 @@ struct Uebergabe {
         system(0, 0, 0, 0, 0, 0, 0, 0);
         HDATA.waende.clear();
         HDATA.lasten.clear();
+        HDATA.ausgelassene_waende.clear();
     }
     static void system(double sxa, double sya, double sxe, double sye, double xa, double ya, double xe,
                        double ye)
@@ -97,6 +98,24 @@ TEST(MiveUebernahme, LoadResultantsBecomeTrapezoidalLineLoads)
         EXPECT_EQ(l.teil_a + l.teil_b, 0);
         EXPECT_EQ(l.name, QStringLiteral("Wind"));
         EXPECT_TRUE(m.uebernahme_hinweise.isEmpty());
+    }
+}
+
+// An even load has no eccentricity, whatever the width the trapezoid's
+// centroid is computed over (over 11 m and 21 m the difference of its two
+// terms left -8.9e-16 and -1.8e-15, saved as such).
+TEST(MiveUebernahme, AnEvenLoadHasNoEccentricityOnAnyWidth)
+{
+    Uebergabe h;
+    for (double b : {3.3, 11.0, 12.0, 21.0}) {
+        Uebergabe::system(0, 0, b, 6, 0, 0, b, 6);
+        HDATA.lasten.clear();
+        Uebergabe::last(0, 10, b / 2, 3);
+        TARV31_DATA m;
+        m.convert_MIVE_DATA(4);
+        ASSERT_EQ(m.lasten.size(), 1) << b;
+        EXPECT_EQ(m.lasten[0].e, 0.0) << b;
+        EXPECT_FALSE(std::signbit(m.lasten[0].e)) << b;
     }
 }
 
@@ -290,6 +309,97 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     alt.Tafel_b = 3;
     alt.convert_MIVE_DATA(0);
     EXPECT_EQ(alt.Tafel_b, 3.0);
+}
+
+// The attack side is the user's and not handed over: a load case taken over
+// keeps the side of the position's load case it replaces. Each row: the
+// position's load cases (as handed over, then changed by the row), the one
+// at index einseitig acting from one side; the sides the take-over gives.
+TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
+{
+    Uebergabe h;
+    // Two equal load cases, then one in x.
+    Uebergabe::last(0, 10, 6, 3, 1, "Wind Nord");
+    Uebergabe::last(0, 10, 6, 3, 1, "Wind Nord");
+    Uebergabe::last(8, 0, 6, 3, 3, "Schief");
+    TARV31_DATA uebergeben;
+    uebergeben.convert_MIVE_DATA(4);
+    ASSERT_EQ(uebergeben.lasten.size(), 3);
+    const struct {
+        const char *was;
+        int einseitig;
+        void (*aendern)(QVector<H_LAST> &);
+        QVector<int> beidseitig;
+    } faelle[] = {
+        {"as handed over", 1, [](QVector<H_LAST> &) {}, {1, 0, 1}},
+        {"number only", 1, [](QVector<H_LAST> &l) { l[1].nr = 0; }, {1, 0, 1}},
+        {"name only", 2, [](QVector<H_LAST> &l) { l[2].name = QStringLiteral("Schiefstellung"); }, {1, 1, 0}},
+        {"value", 1, [](QVector<H_LAST> &l) { l[1].w = 2.5; }, {1, 0, 1}},
+        {"number, name and value", 2,
+         [](QVector<H_LAST> &l) {
+             l[2] = H_LAST();
+             l[2].richtung = 0;
+         },
+         {1, 1, 0}},
+        // Load 3 in y in the position: in x now, it has no counterpart.
+        {"direction", 2, [](QVector<H_LAST> &l) { l[2].richtung = 1; }, {1, 1, 1}},
+        // The position had only the first two: the third is new.
+        {"added", 1, [](QVector<H_LAST> &l) { l.removeLast(); }, {1, 0, 1}},
+        // The position had a load case before them: the others keep their
+        // sides at their new places.
+        {"one fewer", 2, [](QVector<H_LAST> &l) { l.prepend(l[2]); }, {1, 1, 0}},
+        // The first of the two equal load cases differs in the position:
+        // the one-sided second stays the second, at its own place, and is
+        // not drawn to the first.
+        {"own place first", 1, [](QVector<H_LAST> &l) { l[0].w = 7; }, {1, 0, 1}},
+    };
+    for (const auto &f : faelle) {
+        TARV31_DATA m;
+        m.lasten = uebergeben.lasten;
+        m.lasten[f.einseitig].beidseitig = 0;
+        f.aendern(m.lasten);
+        m.convert_MIVE_DATA(4);
+        ASSERT_EQ(m.lasten.size(), 3) << f.was;
+        QVector<int> seiten;
+        for (const H_LAST &l : m.lasten)
+            seiten << l.beidseitig;
+        EXPECT_EQ(seiten, f.beidseitig) << f.was;
+        const int behalten = f.beidseitig.indexOf(0);
+        EXPECT_EQ(m.uebernahme_hinweise.size(), behalten >= 0 ? 1 : 0) << f.was;
+        if (behalten >= 0 && !m.uebernahme_hinweise.isEmpty()) {
+            EXPECT_TRUE(m.uebernahme_hinweise[0].startsWith(QStringLiteral("Last Nr. %1 ").arg(m.lasten[behalten].nr)))
+                << f.was;
+            EXPECT_TRUE(m.uebernahme_hinweise[0].contains(QStringLiteral("von einer Seite"))) << f.was;
+        }
+    }
+}
+
+// What taking the walls anew does to the position's walls: a wall handed
+// over as it stands (in any order, drawn either way) stays; one whose number
+// comes with other values changes; one whose number does not come goes.
+TEST(MiveUebernahme, TheWallsATakeOverChangesAndDropsAreTold)
+{
+    Uebergabe h;
+    Uebergabe::wand(0, 0, 12, 0, 1);
+    Uebergabe::wand(0, 0, 0, 6, 2);
+    Uebergabe::wand(12, 0, 12, 6, 3);
+    TARV31_DATA m;
+    m.convert_MIVE_DATA(2);
+    QVector<Wand> position = {m.waende[2], m.waende[0], m.waende[1]};
+    position[1].set_koor(12, 0, 0, 0);
+    QVector<int> geaendert, entfallen;
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
+    EXPECT_TRUE(geaendert.isEmpty());
+    EXPECT_TRUE(entfallen.isEmpty());
+
+    position[0].set_d(0.3);           // wall 3 thicker in the position
+    position[2].set_koor(1, 0, 1, 6); // wall 2 moved
+    Wand extra = position[1];
+    extra.set_num(7);
+    position.append(extra);           // a wall the caller does not hand over
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
+    EXPECT_EQ(geaendert, QVector<int>({3, 2}));
+    EXPECT_EQ(entfallen, QVector<int>({7}));
 }
 
 TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAWarning)

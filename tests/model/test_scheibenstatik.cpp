@@ -299,6 +299,74 @@ TEST(Scheibenstatik, CantileverKeepsItsRootMomentWithoutTheGeometricEccentricity
              4.083});
 }
 
+TEST(Scheibenstatik, FreeEdgeCantileverReachesItsFirstLineWhereverItStands)
+{
+    // 10 x 6 m, load in y 2.0 kN/m, F = 20 kN at x = 5; wall lengths without
+    // the geometric eccentricity (e = 0 twists nothing): the walls along x
+    // take no force, the one line of walls across the span takes all 20 kN.
+    // Statics of that model (9.2.3.2(2), the plate a beam in its plane):
+    // the plate is a cantilever from its free edge x = 10 to the line, the
+    // moment at the line 2.0 * l^2 / 2 with l the distance from the free
+    // edge; the chords h_eff = 6 m apart take it as a couple, nothing acts
+    // across the span (N = 0). Shear: 20 kN less the load before the line.
+    //   - the line on the plate's edge x = 0: M = 2 * 10^2 / 2 = 100 kNm,
+    //     F_c,d = 100 / 6 = 16.667 kN, V_d = 20 kN;
+    //   - the line 5 cm inside, x = 0.05: M = 2 * 9.95^2 / 2 = 99.0025
+    //     kNm, F_c,d = 16.500 kN, V_d = 20 - 2 * 0.05 = 19.9 kN;
+    //   - the walls along x only over 0..4 m: the same 100 kNm at x = 0.
+    pruefen({{"Kragarm am Tafelrand", 10, 6, {{0, 0, 0, 6}, {0, 0, 10, 0}, {0, 6, 10, 6}}, 1, 2.0, 1, 0},
+             {20, 0, 0},
+             {0, 0, 0},
+             20.0,
+             100.0,
+             0,
+             0.0,
+             16.667});
+    pruefen({{"Kragarm 5 cm innen", 10, 6, {{0.05, 0, 0.05, 6}, {0, 0, 10, 0}, {0, 6, 10, 6}}, 1, 2.0, 1, 0},
+             {20, 0, 0},
+             {0, 0, 0},
+             19.9,
+             99.0025,
+             0,
+             0.05,
+             16.500});
+    pruefen({{"Kragarm, Wände in x bis 4 m", 10, 6, {{0, 0, 0, 6}, {0, 0, 4, 0}, {0, 6, 4, 6}}, 1, 2.0, 1, 0},
+             {20, 0, 0},
+             {0, 0, 0},
+             20.0,
+             100.0,
+             0,
+             0.0,
+             16.667});
+    // The exact rigid plate of the last layout: the walls along x take the
+    // moment 20 * 5 = 100 kNm about x = 0 as +-100 / 6 = +-16.667 kN over
+    // their 4 m, a couple density (16.667 (0 - 3) - 16.667 (6 - 3)) / 4 =
+    // -25 kNm/m: M = 20 x - x^2 - 25 x, -36 kNm at x = 4 and falling beyond
+    // (M = 20 x - x^2 - 100 on [4, 10], 0 at the free edge); F_c,d = 6 kN.
+    pruefen({{"Wände in x bis 4 m, starr", 10, 6, {{0, 0, 0, 6}, {0, 0, 4, 0}, {0, 6, 4, 6}}, 2, 2.0, 1, 0},
+             {20, 0, 0},
+             {0, 16.667, -16.667},
+             20.0,
+             36.0,
+             0,
+             4.0,
+             6.0});
+    // Lines on both edges: neither walk comes from a free edge, so each
+    // edge line keeps the walk that starts there. Walls along y at x = 0
+    // (6 m) and x = 10 (3 m) take 20 * 6 / 9 = 13.333 and 6.667 kN; the
+    // walk from x = 0, M = 13.333 x - x^2, peaks inside at x = 6.667 with
+    // 44.444 kNm (the remainder at x = 10 is 33.333 kNm): F_c,d = 7.407 kN.
+    pruefen({{"Achsen an beiden Rändern", 10, 6, {{0, 0, 0, 6}, {10, 0, 10, 3}, {0, 0, 10, 0}, {0, 6, 10, 6}}, 1, 2.0, 1,
+              0},
+             {13.333, 6.667, 0, 0},
+             {0, 0, 0, 0},
+             13.333,
+             44.444,
+             0,
+             6.667,
+             7.407});
+}
+
 TEST(Scheibenstatik, ChordForceTakesThePlatesAxialForce)
 {
     // 12 x 7 m, walls 1 (0,0)-(12,0), 2 (0,7)-(5,7), 3 (2,0)-(2,7), 4

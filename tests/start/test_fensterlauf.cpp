@@ -364,9 +364,10 @@ TEST(Fensterlauf, DieselbenWaendeInAndererFolgeSindUnveraendert)
 TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
 {
     // The oblique wall 6 handed over 1 m further left: the walls differ, the
-    // question says which of the position's walls go, and "neue Daten
+    // question says which of the position's walls change, and "neue Daten
     // übernehmen" takes the six walls of MIVE, the moved oblique one among
-    // them, locked.
+    // them, locked. The question names wall 6 as changed: the caller hands
+    // it over, moved.
     testutil::StandardSchrift schrift;
     std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
     x.replace(x.find(" 6 0 8.0 0.0 "), 13, " 6 0 7.0 0.0 ");
@@ -397,8 +398,8 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
         w.actionDaten_sichern->trigger();
     });
     EXPECT_TRUE(sichtbar);
-    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon entfällt 1: Wand 6 (nicht "
-                                  "unter den Wänden von MIVE).");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 "
+                                  "(von MIVE mit anderen Werten übergeben).");
     const std::string antwort = testutil::readBytes(a.datei("DECKE_01.x"));
     EXPECT_NE(antwort.find("#LOCK\r\n 1 0\r\n"), std::string::npos) << antwort;
 }
@@ -406,21 +407,34 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
 TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
 {
     // Only the load differs (a smaller wind): the walls' group is disabled
-    // and holds no note.
+    // and holds no note. The loads' group says that the attack side stays,
+    // and names the inclination, which acts from one side in the position,
+    // whole above its choice.
+    testutil::StandardSchrift schrift;
     std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
     x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
     x.replace(x.find(" 1 0.0 40.8 "), 12, " 1 0.0 30.0 ");
     Aufruf a(x.c_str());
     bool gefragt = false;
+    QString text;
     beantworte<MiveDialog>([&](MiveDialog *d) {
         gefragt = true;
         EXPECT_FALSE(d->gb_wand->isEnabled());
         EXPECT_TRUE(d->gb_last->isEnabled());
         EXPECT_FALSE(d->lblWandUebergabe->isVisible());
+        EXPECT_TRUE(d->lblLastUebergabe->isVisible());
+        text = d->lblLastUebergabe->text();
+        EXPECT_GE(d->lblLastUebergabe->height(), d->lblLastUebergabe->heightForWidth(d->lblLastUebergabe->width()));
+        EXPECT_LT(d->lblLastUebergabe->geometry().bottom(), d->rb_last_neu->geometry().top());
+        EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
+        testutil::saveScreenshot(d, "datenimport_lastangriff");
         QTest::mouseClick(d->pb_abbruch, Qt::LeftButton);
     });
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
+    EXPECT_EQ(text.toStdString(), "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
+                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig. Von einer "
+                                  "Seite bleiben: Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung.");
 }
 
 // With the lock of the loads open, a load whose value was edited lost its

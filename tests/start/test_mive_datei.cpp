@@ -27,6 +27,7 @@ struct Start {
         HDATA.xa = HDATA.ya = HDATA.xe = HDATA.ye = 0;
         HDATA.waende.clear();
         HDATA.lasten.clear();
+        HDATA.ausgelassene_waende.clear();
     }
     int lies(const std::string &bytes)
     {
@@ -83,6 +84,10 @@ TEST(MiveDatei, AllFourBlocksAreRead)
     EXPECT_EQ(b.richtung, WAND_Y);
     EXPECT_EQ(b.l, 6.0);
     EXPECT_EQ(b.c, 9000.5);
+    // The take-over note says which record was left out and why.
+    EXPECT_EQ(HDATA.ausgelassene_waende,
+              QStringList(QStringLiteral("Wand Nr. 2, Zeile 9 (#WAENDE, Wand 2): ohne Dicke, keine aussteifende Wand, "
+                                         "wird nicht übernommen.")));
 
     ASSERT_EQ(HDATA.lasten.size(), 2);
     const MIVE_LAST &l = HDATA.lasten[0];

@@ -1268,9 +1268,10 @@ std::string sperren(const std::string &antwort)
 }
 
 // The example with the given texts of its exchange file and input file
-// replaced, run in batch mode: the answer.
+// replaced, run in batch mode: the answer (and the document, when asked).
 std::string antwort_mit(const std::vector<std::pair<std::string, std::string>> &x_neu,
-                        const std::vector<std::pair<std::string, std::string>> &inp_neu)
+                        const std::vector<std::pair<std::string, std::string>> &inp_neu,
+                        std::string *dokument = nullptr)
 {
     Kopie k;
     std::string x = testutil::readBytes(k.datei(".x"));
@@ -1284,6 +1285,8 @@ std::string antwort_mit(const std::vector<std::pair<std::string, std::string>> &
         k.eingabe_aendern(alt, neu);
     const Ergebnis e = k.lauf();
     EXPECT_EQ(e.code, 1) << e.fehler;
+    if (dokument)
+        *dokument = testutil::readBytes(k.datei(".oli"));
     return testutil::readBytes(k.datei(".x"));
 }
 
@@ -1366,6 +1369,115 @@ TEST(Wqls, EveryValueHandedOverIsDesigned)
     for (const std::string &z : zeilen)
         vorher += z;
     EXPECT_EQ(antwort_mit({{vorher, umgekehrt}}, {}), ANTWORT_BEISPIEL);
+}
+
+// The side a load attacks from is the user's: the caller hands over none.
+// A load case taken over keeps the attack of the position's load case it
+// replaces, also when its number, its name or a value changed; only one
+// with no counterpart in its direction acts on both edges. Each variant,
+// with the example's wind acting from one side, answers and documents its
+// load cases as the example whose stored position already holds the values
+// handed over with the attack side expected, and the document names each
+// load case that kept its one-sided attack. (Every load case taken over
+// became two-sided.)
+TEST(Wqls, ATakenOverLoadCaseKeepsTheUsersOneSidedAttack)
+{
+    using Aenderungen = std::vector<std::pair<std::string, std::string>>;
+    const std::string wind_x = " 1 0.0 40.8 6.0 4.0 3", wind_inp = "3.4 0 1 1 3 1";
+    const std::string einseitig = "3.4 0 1 0 3 1";
+    const std::string name_x = "\xAEWind in y-Richtung\xAF", name_inp = "\r\nWind in y-Richtung\r\n";
+    const std::string beibehalten = "\" in y-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten";
+    const struct {
+        const char *was;
+        Aenderungen x;          // what the caller hands over anew
+        Aenderungen inp;        // the stored position holding it, with the attack side expected
+        const char *behalten;   // the load case named as keeping its one-sided attack
+        std::vector<std::string> seiten;  // the attack side of each load case
+    } faelle[] = {
+        {"number",
+         {{wind_x, " 9 0.0 40.8 6.0 4.0 3"}},
+         {{einseitig, "3.4 0 1 0 3 9"}},
+         "Last Nr. 9 \"Wind in y-Richtung",
+         {"einseitig", "einseitig"}},
+        {"name",
+         {{name_x, "\xAEWind von S\xC3\xBC" "den\xAF"}},
+         {{name_inp, "\r\nWind von S\xFC" "den\r\n"}},
+         "Last Nr. 1 \"Wind von S\x81" "den",
+         {"einseitig", "einseitig"}},
+        {"value",
+         {{wind_x, " 1 0.0 44.4 6.0 4.0 3"}},
+         {{einseitig, "3.7 0 1 0 3 1"}},
+         "Last Nr. 1 \"Wind in y-Richtung",
+         {"einseitig", "einseitig"}},
+        // In x now: the inclination in x is another load; both-sided.
+        {"direction",
+         {{wind_x, " 1 32.0 0.0 6.0 4.0 3"}},
+         {{einseitig, "4 0 0 1 3 1"}},
+         nullptr,
+         {"beidseitig", "einseitig"}},
+        // A load case before it: the wind keeps its attack at its new
+        // place, the new one acts on both edges.
+        {"added",
+         {{name_x, "\xAEWind in x-Richtung\xAF 3 16.0 0.0 6.0 4.0 3\r\n " + name_x}},
+         {{"\r\n2\r\n" + einseitig, "\r\n3\r\n2 0 0 1 3 3\r\nWind in x-Richtung\r\n" + einseitig}},
+         "Last Nr. 1 \"Wind in y-Richtung",
+         {"beidseitig", "einseitig", "einseitig"}},
+    };
+    // The attack side of each load case as the document's headings of the
+    // wall forces give it, in their order.
+    auto seiten = [](const std::string &dokument) {
+        std::vector<std::string> s;
+        const std::string kopf = "-Richtung, Lastangriff ";
+        for (size_t i = dokument.find(kopf); i != std::string::npos; i = dokument.find(kopf, i + 1))
+            s.push_back(dokument.compare(i + kopf.size(), 10, "beidseitig") == 0 ? "beidseitig" : "einseitig");
+        return s;
+    };
+    for (const auto &f : faelle) {
+        Aenderungen inp = {{wind_inp, einseitig}};
+        inp.insert(inp.end(), f.inp.begin(), f.inp.end());
+        std::string dokument, gespeichert_dokument;
+        const std::string gespeichert = antwort_mit(f.x, inp, &gespeichert_dokument);
+        const std::string uebernommen = antwort_mit(f.x, {{wind_inp, einseitig}}, &dokument);
+        EXPECT_EQ(ausnutzung(uebernommen), ausnutzung(gespeichert)) << f.was;
+        EXPECT_EQ(seiten(dokument), seiten(gespeichert_dokument)) << f.was;
+        EXPECT_EQ(seiten(dokument), f.seiten) << f.was;
+        EXPECT_EQ(sperren(uebernommen), " 0 1\r\n") << f.was;
+        EXPECT_EQ(sperren(gespeichert), " 0 0\r\n") << f.was << ": nothing to take over";
+        // The inclination comes again as it was and keeps its one-sided
+        // attack in every variant.
+        EXPECT_NE(dokument.find("Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung: der Lastangriff von "
+                                "einer Seite aus der Position bleibt erhalten"),
+                  std::string::npos)
+            << f.was;
+        if (f.behalten) {
+            EXPECT_NE(dokument.find(std::string(f.behalten) + beibehalten), std::string::npos) << f.was;
+        } else {
+            EXPECT_EQ(dokument.find("Last Nr. 1 \"Wind in y-Richtung\" in x-Richtung: der Lastangriff"),
+                      std::string::npos)
+                << f.was;
+        }
+    }
+}
+
+// Walls the caller hands over that are no bracing walls (no thickness or
+// no stiffness) or have no length are left out: the design is the
+// example's, and the document's take-over note names each with why.
+TEST(Wqls, WallsHandedOverThatAreLeftOutAreNamedInTheDocument)
+{
+    const std::string w6 = " 6 0 8.0 0.0 12.0 3.0 0.175 7500.0\r\n";
+    std::string dokument;
+    const std::string antwort =
+        antwort_mit({{"#WAENDE 6", "#WAENDE 9"},
+                     {w6, w6 + " 7 0 1.0 1.0 1.0 5.0 0.0 5000.0\r\n 8 0 2.0 1.0 2.0 5.0 0.175 0.0\r\n"
+                                " 9 0 3.0 3.0 3.0 3.0 0.175 5000.0\r\n"}},
+                    {}, &dokument);
+    EXPECT_EQ(ausnutzung(antwort), ausnutzung(ANTWORT_BEISPIEL));
+    for (const char *text : {"\x9A" "bernahme aus MIVE: Wand Nr. 7, Zeile 13 (#WAENDE, Wand 7): ohne Dicke, keine "
+                             "aussteifende Wand, wird nicht \x81" "bernommen.",
+                             "\x9A" "bernahme aus MIVE: Wand Nr. 8, Zeile 14 (#WAENDE, Wand 8): ohne Steifigkeit, "
+                             "keine aussteifende Wand, wird nicht \x81" "bernommen.",
+                             "\x9A" "bernahme aus MIVE: Wand Nr. 9: ohne L\x84nge, wird nicht \x81" "bernommen."})
+        EXPECT_NE(dokument.find(text), std::string::npos) << text;
 }
 
 // A call whose "#CALL" line is damaged or lost was taken for an interactive
