@@ -296,7 +296,8 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     EXPECT_EQ(alt.lasten[0].beidseitig, 0);
     EXPECT_EQ(alt.compare_MIVE_DATA(), 0);
     // Taken anew, a load case that comes again as it was keeps acting on
-    // one edge; one that changed acts on both, as handed over.
+    // one edge; the new one in y replaces none (the position's second acts
+    // in x) and acts on both.
     Uebergabe::last(0, 12, 6, 3, 2, "Schief");
     alt.lasten.append(alt.lasten[0]);
     alt.lasten[1].w = 9;
