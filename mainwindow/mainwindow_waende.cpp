@@ -152,26 +152,23 @@ QString wandfolgen(const QVector<Wand> &position)
 {
     QVector<int> geaendert, entfallen;
     TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
-    auto nummern = [](const QVector<int> &n) {
+    auto waende = [](int k) { return k == 1 ? "Wand" : "Wände"; };
+    // "davon <verb> <n>: <Wand|Wände> <numbers> (<why>)"
+    QStringList teile;
+    auto teil = [&](const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum) {
+        if (n.isEmpty())
+            return;
         QStringList l;
         for (int i : n)
             l << QString::number(i);
-        return aufzaehlung(l);
+        teile << QString("davon %1: %2 %3 (%4)")
+                     .arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()))
+                     .arg(waende(n.size()))
+                     .arg(aufzaehlung(l))
+                     .arg(warum);
     };
-    auto waende = [](int k) { return k == 1 ? "Wand" : "Wände"; };
-    QStringList teile;
-    if (!geaendert.isEmpty())
-        teile << QString("davon %1 %2 geändert: %3 %4 (von MIVE mit anderen Werten übergeben)")
-                     .arg(geaendert.size() == 1 ? "wird" : "werden")
-                     .arg(geaendert.size())
-                     .arg(waende(geaendert.size()))
-                     .arg(nummern(geaendert));
-    if (!entfallen.isEmpty())
-        teile << QString("davon %1 %2: %3 %4 (nicht unter den Wänden von MIVE)")
-                     .arg(entfallen.size() == 1 ? "entfällt" : "entfallen")
-                     .arg(entfallen.size())
-                     .arg(waende(entfallen.size()))
-                     .arg(nummern(entfallen));
+    teil(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben");
+    teil(entfallen, "entfällt %1", "entfallen %1", "nicht unter den Wänden von MIVE");
     if (teile.isEmpty())
         return QString();
     const int n = position.size();
