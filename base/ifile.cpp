@@ -109,6 +109,20 @@ static int zielPruefen(const char *ziel)
     return S_ISREG(st.st_mode) ? 0 : ENODEV;
 }
 
+/* 0 when a save may put a new file in path's own place (not a link): a
+ * regular file stands there, or nothing yet. A folder gives EISDIR; a
+ * device, FIFO or socket is no file of the program's either, but one that
+ * the rename would destroy as it would behind a link: IFILE_KEINE_DATEI_HIER. */
+static int eigenerPlatzPruefen(const char *ziel)
+{
+    struct stat st;
+    if (lstat(ziel, &st) != 0)
+        return 0;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? 0 : IFILE_KEINE_DATEI_HIER;
+}
+
 /* The folder of a path, "." for a bare name. */
 static void ordnerVon(const char *ziel, char *ordner)
 {
@@ -253,7 +267,7 @@ static int neuBeginnen(IFILE_NEU *n, const char *path, const char *modus)
     if (!pfad(path, n->ziel))
         return 1;
     n->link = linkZiel(n->ziel);
-    const int nichtErsetzen = n->link ? zielPruefen(n->ziel) : 0;
+    const int nichtErsetzen = n->link ? zielPruefen(n->ziel) : eigenerPlatzPruefen(n->ziel);
     if (nichtErsetzen) {
         errno = nichtErsetzen;
         return 1;
@@ -332,7 +346,13 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok)
     if (ok)
         fchmod(n->fd, (mode_t)n->modus);
     if (ok) {
-        const int e = n->link ? tauschen(n->neu, n->ziel) : rename(n->neu, n->ziel) == 0 ? 0 : errno;
+        // In the name's own place as behind a link: what another process
+        // put there meanwhile is looked at only once it came out.
+        int e = tauschen(n->neu, n->ziel);
+        if (e == ENODEV && !n->link) {
+            struct stat st;
+            e = lstat(n->ziel, &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : IFILE_KEINE_DATEI_HIER;
+        }
         if (e) {
             errno = e;
             ok = 0;
@@ -360,14 +380,9 @@ int IFILE_ZielPruefen(const char *path)
     char ziel[IFILE_PFAD];
     if (!pfad(path, ziel))
         return ENOENT;
-    struct stat st;
-    if (linkZiel(ziel)) {
-        const int e = zielPruefen(ziel);
-        if (e)
-            return e;
-    } else if (lstat(ziel, &st) == 0 && S_ISDIR(st.st_mode)) {
-        return EISDIR;
-    }
+    const int e = linkZiel(ziel) ? zielPruefen(ziel) : eigenerPlatzPruefen(ziel);
+    if (e)
+        return e;
     char ordner[IFILE_PFAD];
     ordnerVon(ziel, ordner);
     return access(ordner, W_OK | X_OK) == 0 ? 0 : errno;

@@ -3,6 +3,7 @@
 #ifndef IFILE_H
 #define IFILE_H
 
+#include <errno.h>
 #include <stdio.h>
 
 #include "platform/kvxstdio.h"
@@ -21,15 +22,20 @@ int IFILE_Copy(const char *target, const char *source);
  * kept as counted copies until the next call. */
 int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
 
+/* The errno of a save refused for a device, FIFO or socket in the place of
+ * the name itself (behind a link the same is ENODEV). */
+#define IFILE_KEINE_DATEI_HIER ENXIO
+
 /* An atomic save in two steps, for writers that cannot be one callback:
  * IFILE_NeuBeginnen makes the new file beside path (beside the file a link
  * names: the link stays and its target gets the contents) and opens it in
  * text mode as n->file; 0, or 1 when it cannot be made. Through a link only
  * a regular file is replaced, or one made where nothing stands yet: when
  * the link points to a folder, a device, a FIFO or a socket, nothing is
- * made and nothing is written through it (errno ENODEV). The name path
- * itself is the caller's file: whatever stands there is replaced, but a
- * folder (the rename fails with EISDIR). The new file's name is
+ * made and nothing is written through it (errno ENODEV). In the name's own
+ * place the same: a regular file is replaced, or one made where nothing
+ * stands; for a folder nothing is made (EISDIR), nor for a device, a FIFO
+ * or a socket (IFILE_KEINE_DATEI_HIER). The new file's name is
  * "NAME.~neu-XXXXXX" (mkstemp's six characters); the leftovers of killed
  * saves of the same file are removed first: files of exactly that form,
  * last written before this save began and locked by no save still running
@@ -39,10 +45,11 @@ int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
  * permissions (a write-protected path's too; a new path gets those of a
  * plain create) and renames it over path when ok is non-zero and every byte
  * was written; otherwise it removes the new file and path stays as it was.
- * Through a link the new file takes the place of what the link points to in
- * one exchange, which is undone when what came out is no regular file: a
- * device, FIFO, socket or folder that another process puts there while the
- * save runs is never replaced either (ENODEV).
+ * The new file takes the place of what the link points to, or of the name's
+ * own file, in one exchange, which is undone when what came out is no
+ * regular file: a device, FIFO, socket or folder that another process puts
+ * there while the save runs is never replaced either (ENODEV behind a link;
+ * in the own place EISDIR for a folder, else IFILE_KEINE_DATEI_HIER).
  * 0 when path was replaced, else 1 with errno telling why. */
 typedef struct IFILE_NEU {
     FILE *file;
@@ -58,7 +65,8 @@ int IFILE_NeuBeenden(IFILE_NEU *n, int ok);
 /* Whether a save of path (IFILE_NeuBeginnen ... IFILE_NeuBeenden) would be
  * refused for what stands in its place or where it goes: 0 when it may go
  * ahead, else the errno of the refusal: ENODEV a link to a folder, device,
- * FIFO or socket; EISDIR a folder in path's own place; the errno of a link
+ * FIFO or socket; EISDIR a folder in path's own place;
+ * IFILE_KEINE_DATEI_HIER a device, FIFO or socket there; the errno of a link
  * that cannot be followed (ELOOP, EACCES); EACCES, EROFS or ENOENT when no
  * file can be made in the folder it goes to. Nothing is made or changed. A
  * save of several files asks this of each before it writes any of them. */

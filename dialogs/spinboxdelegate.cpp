@@ -1,5 +1,6 @@
 // Numeric table cells: edited in a frameless decimal field, shown right-aligned
-// with a fixed number of decimals in the C locale.
+// in the C locale with the column's decimals, or with as many as a value
+// needs to be shown as the input file keeps it.
 #include "spinboxdelegate.h"
 
 #include "feldgrenzen.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +21,16 @@ namespace {
 QString spaltenname(const QAbstractItemModel *model, int spalte)
 {
     return model->headerData(spalte, Qt::Horizontal).toString().replace('\n', ' ');
+}
+
+// The most decimals a cell shows, as many as may be typed into it.
+const int STELLEN_MAX = 9;
+
+QString c_text(double v, int stellen)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator);
+    return c.toString(v, 'f', stellen);
 }
 
 } // namespace
@@ -34,15 +46,42 @@ void SpinBoxDelegate::set_minmax(double minimum, double maximum)
     this->maximum = maximum;
 }
 
+double SpinBoxDelegate::behalten(double v)
+{
+    return std::isfinite(v) ? QString::number(v, 'g', 6).toDouble() : v;
+}
+
+// The decimals that show v as the input file keeps it, at least the
+// column's own.
+int SpinBoxDelegate::stellen(double v) const
+{
+    const double g = behalten(v);
+    if (!std::isfinite(g))
+        return decimals;
+    for (int s = decimals; s < STELLEN_MAX; ++s)
+        if (c_text(g, s).toDouble() == g)
+            return s;
+    return STELLEN_MAX;
+}
+
+QString SpinBoxDelegate::text(double v) const
+{
+    const int s = stellen(v);
+    QString t = c_text(v, s);
+    // A value that rounds to zero: 0.000, never -0.000.
+    if (t.startsWith('-') && c_text(0.0, s) == t.mid(1))
+        t.remove(0, 1);
+    return t;
+}
+
 QString SpinBoxDelegate::grenze(double v) const
 {
-    // Compared as the cell shows it: a value that reads 99.000 keeps 99.
-    const double gezeigt = FeldGrenzen::gerundet(v, decimals);
-    const auto zahl = [this](double g) { return QString::number(g, 'f', decimals); };
-    if (gezeigt < minimum)
-        return "mindestens " + zahl(minimum);
-    if (gezeigt > maximum)
-        return "höchstens " + zahl(maximum);
+    // Compared as the cell keeps it and shows it: 99.0004 is beyond 99.
+    const double g = behalten(v);
+    if (g < minimum)
+        return "mindestens " + c_text(minimum, decimals);
+    if (g > maximum)
+        return "höchstens " + c_text(maximum, decimals);
     return QString();
 }
 
@@ -94,19 +133,21 @@ void SpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
     if (!feld)
         return;
     // A value beyond the editor's bounds (read from a file) is shown as it
-    // is, not cut to them.
+    // is, not cut to them, and with the digits the cell shows it with: an
+    // editor closed without a key typed changes nothing.
     const double v = index.model()->data(index, Qt::EditRole).toDouble();
+    feld->setDecimals(stellen(v));
     feld->setRange(std::min(minimum, v), std::max(maximum, v));
     feld->setValue(v);
 }
 
-SpinBoxDelegate::Eingabe SpinBoxDelegate::eingabe(const QAbstractSpinBox *editor) const
+double SpinBoxDelegate::eingabe(const QAbstractSpinBox *editor) const
 {
     // The text is read as typed: every way of finishing the entry comes
     // here before the editor could cut or round it.
     const auto *feld = qobject_cast<const QDoubleSpinBox *>(editor);
     const double roh = feld ? feld->valueFromText(feld->cleanText()) : 0;
-    return {roh, FeldGrenzen::gerundet(roh, decimals)};
+    return behalten(roh);
 }
 
 bool SpinBoxDelegate::getippt(QWidget *editor, const QModelIndex &index) const
@@ -114,9 +155,10 @@ bool SpinBoxDelegate::getippt(QWidget *editor, const QModelIndex &index) const
     const auto *feld = qobject_cast<const QDoubleSpinBox *>(editor);
     if (!feld || !index.isValid())
         return false;
-    const Eingabe e = eingabe(feld);
-    return (decimals == 0 && e.roh != e.wert) ||
-           e.wert != FeldGrenzen::gerundet(index.data(Qt::EditRole).toDouble(), decimals);
+    // Compared with the value the cell holds, not with the digits it
+    // shows: 3 typed over 3.0001 is taken. The editor opens with the digits
+    // the cell shows, which are the value as the file keeps it.
+    return eingabe(feld) != behalten(index.data(Qt::EditRole).toDouble());
 }
 
 QString SpinBoxDelegate::ablehnung(QWidget *editor, const QModelIndex &index) const
@@ -126,17 +168,16 @@ QString SpinBoxDelegate::ablehnung(QWidget *editor, const QModelIndex &index) co
     // whatever the bounds.
     if (!getippt(editor, index))
         return QString();
-    const Eingabe e = eingabe(feld);
-    const auto zahl = [this](double v) { return QString::number(v, 'f', decimals); };
+    const double wert = eingabe(feld);
     const QString zelle =
         QString("Zeile %1, Spalte \"%2\": ").arg(index.row() + 1).arg(spaltenname(index.model(), index.column()));
-    const QString alt = zahl(index.data(Qt::EditRole).toDouble());
+    const QString alt = text(index.data(Qt::EditRole).toDouble());
     // A column of whole numbers (the wall numbers) would round "2.7" to 3:
     // another number than the one typed.
-    if (decimals == 0 && e.roh != e.wert)
+    if (decimals == 0 && wert != std::round(wert))
         return FeldGrenzen::ablehnungstext(zelle + feld->cleanText(), QStringLiteral("nur ganze Zahlen"), alt);
-    const QString g = grenze(e.wert);
-    return g.isEmpty() ? QString() : FeldGrenzen::ablehnungstext(zelle + zahl(e.wert), g, alt);
+    const QString g = grenze(wert);
+    return g.isEmpty() ? QString() : FeldGrenzen::ablehnungstext(zelle + text(wert), g, alt);
 }
 
 void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -151,8 +192,8 @@ void SpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
         FeldGrenzen::melde_ablehnung(editor, nein);
         return;
     }
-    feld->interpretText();
-    model->setData(index, feld->value(), Qt::EditRole);
+    // The value as typed, not as the editor's decimals would round it.
+    model->setData(index, eingabe(feld), Qt::EditRole);
 }
 
 void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -163,9 +204,7 @@ void SpinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVi
 
 QString SpinBoxDelegate::displayText(const QVariant &value, const QLocale &) const
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    return c.toString(value.toDouble(), 'f', decimals);
+    return text(value.toDouble());
 }
 
 bool SpinBoxDelegate::eventFilter(QObject *object, QEvent *event)

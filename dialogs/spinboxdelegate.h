@@ -1,5 +1,6 @@
 // Numeric table cells: edited in a frameless decimal field, shown right-aligned
-// with a fixed number of decimals in the C locale.
+// in the C locale with the column's decimals, or with as many as a value
+// needs to be shown as the input file keeps it.
 #ifndef SPINBOXDELEGATE_H
 #define SPINBOXDELEGATE_H
 
@@ -33,6 +34,15 @@ public:
     // The bound a value of a cell does not keep ("höchstens 99.000"), or an
     // empty text when it keeps both.
     QString grenze(double v) const;
+    // A value as the cell shows it: with the column's decimals, or with as
+    // many more as the value needs, up to the six significant digits the
+    // input file keeps (3.0001 in a column of three decimals reads 3.0001,
+    // not 3.000), so that a cell never hides a difference; a zero never
+    // with a minus.
+    QString text(double v) const;
+    // A number as a cell keeps it: a typed value, and a stored one for the
+    // comparison with it, to the six significant digits of the input file.
+    static double behalten(double v);
     // Why the text typed into the cell's editor cannot be taken: the text of
     // the refusal, or an empty text when it can (or nothing changed).
     QString ablehnung(QWidget *editor, const QModelIndex &index) const;
@@ -48,13 +58,10 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    // The number an editor's text stands for, as typed and as the column
-    // keeps it (rounded to its decimals).
-    struct Eingabe {
-        double roh;
-        double wert;
-    };
-    Eingabe eingabe(const QAbstractSpinBox *editor) const;
+    // The number an editor's text stands for, as the cell keeps it.
+    double eingabe(const QAbstractSpinBox *editor) const;
+    // The decimals text(v) shows v with.
+    int stellen(double v) const;
 
     int decimals;
     double minimum;

@@ -1,8 +1,10 @@
 // Small guards of the check families: quotients whose divisor the input can
-// make zero, utilisations that must stay finite, and k_mod of a user-defined
-// sheathing material.
+// make zero, utilisations that must stay finite, k_mod of a user-defined
+// sheathing material, and numbers as texts without a minus before a zero.
 #ifndef MODEL_NW_HILFEN_H
 #define MODEL_NW_HILFEN_H
+
+#include <QString>
 
 #include "materials/matfrei.h"
 
@@ -19,5 +21,12 @@ const double NW_URTEIL_GRENZE = 1.001;
 // 5 is the mean of short and very short, the accidental and seismic classes
 // take the very short value; 0 outside these classes.
 double nw_kmod_matfrei(const MATFREI_DATA *m, int nkl, int kled);
+
+// A value as a text of `stellen` decimals shows it: one that rounds to zero
+// is 0, so that a coordinate on an edge, computed as -1e-17 or given as
+// -0.0004, reads 0.000 and never -0.000.
+double nw_ohne_minus_null(double v, int stellen);
+// A length or coordinate in m as the messages write it: three decimals.
+QString nw_meter(double v);
 
 #endif

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/ifile.h"
+
 QString Schreibfehler_Grund(int fehler)
 {
     switch (fehler) {
@@ -27,6 +29,10 @@ QString Schreibfehler_Grund(int fehler)
         // A save writes through a link only into a regular file (base/ifile.h).
         return QStringLiteral("ihre Verknüpfung zeigt auf keine gewöhnliche Datei, sondern auf einen Ordner, ein "
                               "Gerät, eine FIFO oder einen Socket");
+    case IFILE_KEINE_DATEI_HIER:
+        // Nor in the file's own place (base/ifile.h).
+        return QStringLiteral("an ihrer Stelle steht keine gewöhnliche Datei, sondern ein Gerät, eine FIFO oder ein "
+                              "Socket");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("der Ordner fehlt");

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "model/nw_hilfen.h"
+
 namespace {
 
 // One spring below the plate: weight k along the unit axis (nx, ny) through
@@ -123,11 +125,6 @@ bool aufstellen(const std::vector<Feder> &f, double b, double h, Platte &p)
     return true;
 }
 
-QString meter(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
 // Why the springs cannot hold the plate, or an empty text when they can.
 QString mechanismus_text(const std::vector<Feder> &f, const Platte &p, bool zentrum)
 {
@@ -147,10 +144,10 @@ QString mechanismus_text(const std::vector<Feder> &f, const Platte &p, bool zent
             return kinematisch + QStringLiteral("zu wenig Wände (%1), die Platte kann sich um den Schnittpunkt ihrer "
                                                 "Wirkungslinien (%2; %3) m drehen!")
                                      .arg(waende)
-                                     .arg(meter(p.x_s), meter(p.y_s));
+                                     .arg(nw_meter(p.x_s), nw_meter(p.y_s));
         return kinematisch + QStringLiteral("die Wirkungslinien aller Wände schneiden sich im Punkt (%1; %2) m, die "
                                             "Platte kann sich um ihn drehen!")
-                                 .arg(meter(p.x_s), meter(p.y_s));
+                                 .arg(nw_meter(p.x_s), nw_meter(p.y_s));
     }
     // The largest force of a wall per unit load: a force of 1 in any
     // direction through the centre, or a moment of 1 times the diagonal.
@@ -164,7 +161,8 @@ QString mechanismus_text(const std::vector<Feder> &f, const Platte &p, bool zent
     if (!(groesste <= VERSTAERKUNG_MAX)) {
         const QString fast = p.det / ((p.A + p.C) * (p.A + p.C)) < p.I_p / ((p.A + p.C) * p.D2)
                                  ? QStringLiteral("fast parallel")
-                                 : QStringLiteral("fast durch einen Punkt (%1; %2) m").arg(meter(p.x_s), meter(p.y_s));
+                                 : QStringLiteral("fast durch einen Punkt (%1; %2) m")
+                                       .arg(nw_meter(p.x_s), nw_meter(p.y_s));
         return QStringLiteral("System nahezu kinematisch: die Wirkungslinien der Wände laufen %1, eine Last ergäbe "
                               "Wandkräfte bis zum %2-fachen (zulässig höchstens das %3-fache)!")
             .arg(fast, QString::number(groesste, 'f', 0), QString::number(VERSTAERKUNG_MAX, 'f', 0));

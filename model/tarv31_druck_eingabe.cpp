@@ -27,6 +27,13 @@
 
 static const char *const SEITE[2] = {"oben", "unten"};
 
+// Whether a set of the national annex counts as chosen: without one the
+// document cites no clause of an annex.
+static bool annex_gewaehlt()
+{
+    return !*Inquire_ActivNadWahlfehler();
+}
+
 // ---- user-defined sheathing material -----------------------------------
 
 // A table of one text column and value columns (rows of values, one array
@@ -245,13 +252,17 @@ static void Print_Eingabedaten_Verbindungsmittel(FILE *file, const TARV31_DATA &
     vm_beschreibung(file, m, side);
     vm_zusatzzeilen(file, m, side);
 
+    // The simplified method is the annex's: with no set chosen the method
+    // chosen is named without the clause.
     static const char *const VERFAHREN[3] = {"Vereinfachter Nachweis nach NA.8.2.4%s",
                                              "Genauer Nachweis nach DIN EN 1995, 8.2.2%s",
                                              "Bemessungswerte-Verfahren%s"};
     const int verfahren = m.vm_verfahren[side];
+    const char *const vereinfacht = annex_gewaehlt() ? VERFAHREN[0] : "Vereinfachter Nachweis%s";
     char zeile[400] = "";
     if (verfahren >= 0 && verfahren <= 2)
-        snprintf(zeile, sizeof zeile, VERFAHREN[verfahren], Give_Verbindungsmittel_ZulassungString(m.vm_typ[side]));
+        snprintf(zeile, sizeof zeile, verfahren == 0 ? vereinfacht : VERFAHREN[verfahren],
+                 Give_Verbindungsmittel_ZulassungString(m.vm_typ[side]));
     const size_t n = strlen(zeile);
     snprintf(zeile + n, sizeof zeile - n, ", Abstand a╬\\v╬r = %.0lf mm, %d-reihig", m.get_vm_av(side),
              m.vm_reihig[side] + 1);
@@ -371,7 +382,7 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     // no document.
     if (NAD_EC5_PARAMS)
         OliTxtZeile(file, "Nachweise nach DIN EN 1995, %s",
-                    *Inquire_ActivNadWahlfehler() ? "kein Parametersatz des Nationalen Anhangs gewählt"
+                    !annex_gewaehlt() ? "kein Parametersatz des Nationalen Anhangs gewählt"
                                                   : druck_zeilentext(Inquire_DetailedActivNadName()).c_str());
 
     const double b = get_Tafel_b(1.0), h = get_Tafel_h(1.0);
@@ -394,10 +405,12 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     // hint stands where a span is short against its depth and the effective
     // height of that direction (as far as the depth lets it reach) is above
     // half the span, so following its advice makes it go away.
-    if (2.0 * h > b && h_eff_y > 0.5 * b + 0.01)
+    // It is a rule of the annex: with no set chosen it is no rule.
+    const bool na5 = annex_gewaehlt();
+    if (na5 && 2.0 * h > b && h_eff_y > 0.5 * b + 0.01)
         OliTxtZeile(file, "b < 2 h ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = b/2 ansetzen)");
-    if (2.0 * b > h && h_eff_x > 0.5 * h + 0.01)
+    if (na5 && 2.0 * b > h && h_eff_x > 0.5 * h + 0.01)
         OliTxtZeile(file, "h < 2 b ê gemäß NCI zu 9.2.3.2 (NA.5) Lasteinleitung muss über durchgehende "
                           "Verteilerrippen erfolgen\n(oder h╬\\eff╬r = h/2 ansetzen)");
 
@@ -427,7 +440,9 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
 
     OliUeberschrift(file, 2, "Plattenränder");
     if (na9_freie_raender) {
-        OliTxtZeile(file, "Freie Plattenränder sind gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.9) erfüllt,");
+        OliTxtZeile(file, annex_gewaehlt()
+                              ? "Freie Plattenränder sind gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.9) erfüllt,"
+                              : "Freie Plattenränder sind erfüllt,");
         OliTxtZeile(file, "wenn folgende Bedingungen eingehalten werden:");
         OliTxtZeile(file, "- Die Platten sind um mindestens einen Rippenabstand a╬\\r╬r = %.3lf m versetzt anzuordnen",
                     get_ar(1.0));
@@ -439,8 +454,9 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
         OliTxtZeile(file, "Keine freien Plattenränder");
     }
     if (plattenraender_widerspruch()) {
-        OliTxtZeile(file, "╬bWiderspruch: freie Plattenränder (NA.9) und allseitig schubsteif verbundene "
-                          "Plattenränder schließen sich aus╬r");
+        OliTxtZeile(file, "╬bWiderspruch: freie Plattenränder%s und allseitig schubsteif verbundene "
+                          "Plattenränder schließen sich aus╬r",
+                    annex_gewaehlt() ? " (NA.9)" : "");
         OliTxtZeile(file, "gerechnet wird mit freien Plattenrändern, k╬\\v1╬r = 0.66");
     }
 
@@ -462,7 +478,8 @@ int TARV31_DATA::Print_Eingabedaten(FILE *file)
     if (na12_durchbiegung) {
         // Said as kept only where the plate and its boards keep them.
         OliUeberschrift(file, 2, "Durchbiegung");
-        OliTxtZeile(file, "Die Bedingungen gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.12)");
+        OliTxtZeile(file, annex_gewaehlt() ? "Die Bedingungen gemäß DIN EN 1995-1-1/NA:2013-08, NCI zu 9.2.3.2 (NA.12)"
+                                           : "Die Bedingungen");
         if (na12_eingehalten())
             OliTxtZeile(file, " für den Verzicht auf einen Durchbiegungsnachweis sind eingehalten");
         else

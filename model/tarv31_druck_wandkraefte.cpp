@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/mive_data.h"
+#include "model/nw_hilfen.h"
 #include "model/posdateien.h"
 #include "model/tarv31_druck.h"
 #include "model/tarv31_druck_tabelle.h"
@@ -19,7 +20,7 @@
 struct Richtung {
     const char *zeile1, *zeile2, *zeile2_einfeld;
     const char *l, *lage, *hebel;
-    const char *F_w, *F_dM, *F_dM_quer, *F_vd, *F_vd_quer;
+    const char *F_w, *F_dM, *F_dM_quer, *F_w_quer, *F_vd, *F_vd_quer;
     const char *suffix;
     const char *A, *M, *M_strich, *V_l, *V_r, *M_max, *M_max_strich, *lage_max, *lage_max_strich;
 };
@@ -35,6 +36,7 @@ static const Richtung IN_X = {"%s in x-Richtung, %s",
                               "F╬\\x,wx╬r",
                               "F╬\\x,úMx╬r",
                               "F╬\\y,úMx╬r",
+                              "F╬\\y,wx╬r",
                               "F╬\\v,x,d╬r",
                               "F╬\\v,y,d╬r",
                               "x",
@@ -59,6 +61,7 @@ static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "F╬\\y,wy╬r",
                               "F╬\\y,úMy╬r",
                               "F╬\\x,úMy╬r",
+                              "F╬\\x,wy╬r",
                               "F╬\\v,y,d╬r",
                               "F╬\\v,x,d╬r",
                               "y",
@@ -73,6 +76,13 @@ static const Richtung IN_Y = {"%s in y-Richtung, %s",
                               "x╬\\max╬r╬/'╬r"};
 
 static const double STRICHE = OLITAB_STRICHE;
+
+// A coordinate or distance as the lines print it (three decimals): a zero
+// never with a minus.
+static double koordinate(double v)
+{
+    return nw_ohne_minus_null(v, 3);
+}
 
 // Where a line of walls stands along the span of a load in x (in_x) or in y.
 static double lage_der_achse(const Schnitt_Feld &f, int in_x)
@@ -97,51 +107,53 @@ static bool mit_schraegen(const TARV31_DATA &m)
 }
 
 // The walls along the load with their shares, and those across it with their
-// torsion shares, where torsion is shared out over the whole plate. In the
-// detailed report, and wherever an oblique wall couples the directions, a
-// wall across the load is listed once more with its design force, in a
-// column of its own direction: every column holds forces of one direction,
-// as its title says. An oblique wall, which has both, shows both; its weight
-// and lever arm are those of its axis, which a line below the table gives.
+// torsion shares, where torsion is shared out over the whole plate. Every
+// wall has one row, and every design force on it is the sum of the parts
+// beside it: along the load the share of the load and of its torsion, across
+// it the torsion share and, where an oblique wall couples the directions, the
+// part across that the load through the centre gives the wall. The design
+// forces across the load stand in a column of their own direction (in the
+// detailed report, and wherever the directions are coupled): every column
+// holds forces of one direction, as its title says. An oblique wall, which
+// has both, shows both; its weight and lever arm are those of its axis,
+// which a line below the table gives.
 static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, const Richtung &r)
 {
     const bool steifigkeit = m.last_verteilung == VERTEILUNG_STEIFIGKEITEN;
     const bool kopplung = mit_schraegen(m);
-    const bool quer_spalte = m.druck_i[1] != 0 || kopplung;
-    // weight, position, lever arm, F_w, F_dM, F_dM across, F_vd, [F_vd across]
-    const bool spalte[8] = {true, true, true, true, true, true, true, quer_spalte};
+    // weight, position, lever arm, F_w, F_dM, F_dM across, [F_w across],
+    // F_vd, [F_vd across]
+    const bool spalte[9] = {true, true, true, true, true, true, kopplung, true, m.druck_i[1] != 0 || kopplung};
     std::vector<std::string> nr;
-    std::vector<std::vector<double>> z(8);
-    auto zeile = [&](const Wand &w, const std::vector<double> &werte) {
-        nr.push_back(std::to_string(w.get_num()));
-        for (size_t c = 0; c < z.size(); ++c)
-            z[c].push_back(werte[c]);
-    };
+    std::vector<std::vector<double>> z(9);
     for (const Wand &w : m.waende) {
         const WANDKRAEFTE F = k < w.kraefte.size() ? w.kraefte[k] : WANDKRAEFTE();
         const double laengs = in_x ? w.get_lx(1.0) : w.get_ly(1.0);
         const double quer = in_x ? w.get_ly(1.0) : w.get_lx(1.0);
-        const double quer_anteil = in_x ? F.F_y_dMx : F.F_x_dMy;
-        // The design force across the load: the torsion share, and where an
-        // oblique wall couples the directions the share of that too.
-        const double quer_kraft = kopplung ? (in_x ? F.F_vyd : F.F_vxd) : quer_anteil;
+        if (!(laengs > 0.0001) && !(quer > 0.0001))
+            continue;
         const bool schraeg = schraeg_in_achse(m, w);
+        std::vector<double> werte(9, STRICHE);
         if (laengs > 0.0001) {
             // The lever arm as its title reads it: position minus centre.
             const double lage = in_x ? w.get_yi(1.0) : w.get_xi(1.0);
-            const double hebel = schraeg ? STRICHE : lage - (in_x ? m.y_s : m.x_s);
+            werte[1] = lage;
+            werte[2] = schraeg ? STRICHE : lage - (in_x ? m.y_s : m.x_s);
             // The weight of the wall in its share: its length, or in the
             // stiffness model the stiffness handed over.
-            const double gewicht = schraeg ? STRICHE : steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
-            // An oblique wall also takes a force across the load: its design
-            // force of that direction stands beside its share below.
-            zeile(w, {gewicht, lage, hebel, in_x ? F.F_x_wx : F.F_y_wy, in_x ? F.F_x_dMx : F.F_y_dMy, STRICHE,
-                      in_x ? F.F_vxd : F.F_vyd, quer > 0.0001 ? (in_x ? F.F_vyd : F.F_vxd) : STRICHE});
-        } else if (quer_spalte && quer > 0.0001) {
-            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_kraft});
+            werte[0] = schraeg ? STRICHE : steifigkeit ? (in_x ? w.get_cx() : w.get_cy()) : laengs;
+            werte[3] = in_x ? F.F_x_wx : F.F_y_wy;
+            werte[4] = in_x ? F.F_x_dMx : F.F_y_dMy;
+            werte[7] = in_x ? F.F_vxd : F.F_vyd;
         }
-        if (quer > 0.0001)
-            zeile(w, {STRICHE, STRICHE, STRICHE, STRICHE, STRICHE, quer_anteil, STRICHE, STRICHE});
+        if (quer > 0.0001) {
+            werte[5] = in_x ? F.F_y_dMx : F.F_x_dMy;
+            werte[6] = in_x ? F.F_y_wx : F.F_x_wy;
+            werte[8] = in_x ? F.F_vyd : F.F_vxd;
+        }
+        nr.push_back(std::to_string(w.get_num()));
+        for (size_t c = 0; c < z.size(); ++c)
+            z[c].push_back(werte[c]);
     }
     const int n = (int)nr.size();
     int n_spalten = 1;
@@ -149,10 +161,17 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         n_spalten += da;
     DruckTabelle t(n_spalten, n);
     t.text(0, "Nr", 4, 0, nr);
-    const char *titel[8] = {steifigkeit ? (in_x ? "k╬\\x╬r" : "k╬\\y╬r") : r.l, r.lage, r.hebel, r.F_w, r.F_dM,
-                            r.F_dM_quer, r.F_vd, r.F_vd_quer};
-    const char *einheit[8] = {steifigkeit ? "kN/m" : "m", "m", "m", "kN", "kN", "kN", "kN", "kN"};
-    for (int c = 1, i = 0; i < 8; ++i) {
+    const char *titel[9] = {steifigkeit ? (in_x ? "k╬\\x╬r" : "k╬\\y╬r") : r.l,
+                            r.lage,
+                            r.hebel,
+                            r.F_w,
+                            r.F_dM,
+                            r.F_dM_quer,
+                            r.F_w_quer,
+                            r.F_vd,
+                            r.F_vd_quer};
+    const char *einheit[9] = {steifigkeit ? "kN/m" : "m", "m", "m", "kN", "kN", "kN", "kN", "kN", "kN"};
+    for (int c = 1, i = 0; i < 9; ++i) {
         if (!spalte[i])
             continue;
         // Stiffnesses get the width and decimals of the input's wall table.
@@ -174,7 +193,7 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
                     "Wand %d schräg, wirkt in ihrer Achse (cos = %.3lf, sin = %.3lf) mit l = %.3lf m, Abstand ihrer "
                     "Wirkungslinie vom Schwerpunkt r = %.3lf m: F = %.3lf kN ê F╬\\x╬r = %.3lf kN, F╬\\y╬r = "
                     "%.3lf kN",
-                    w.get_num(), cx, cy, l, r_abstand, F.F_vxd * cx + F.F_vyd * cy, F.F_vxd, F.F_vyd);
+                    w.get_num(), cx, cy, l, koordinate(r_abstand), F.F_vxd * cx + F.F_vyd * cy, F.F_vxd, F.F_vyd);
     }
 }
 
@@ -257,10 +276,11 @@ static void mive_last(FILE *file, const TARV31_DATA &m, const H_LAST &last, int 
                 "aus MIVE: W╬\\%s╬r = %.3lf kN bei %s = %.3lf m, als Trapezlast über die Systemausdehnung %s = %.3lf "
                 "bis %.3lf m",
                 in_x ? "x" : "y", in_x ? gefunden->w_x : gefunden->w_y, achse,
-                in_x ? gefunden->y_last : gefunden->x_last, achse, in_x ? H.sys_ya : H.sys_xa,
-                in_x ? H.sys_ye : H.sys_xe);
+                koordinate(in_x ? gefunden->y_last : gefunden->x_last), achse,
+                koordinate(in_x ? H.sys_ya : H.sys_xa), koordinate(in_x ? H.sys_ye : H.sys_xe));
     OliTxtZeile(file, "davon auf der Platte (%s = %.3lf bis %.3lf m): w╬\\%s╬r %s = %.4lf kN/m x %.3lf m = %.3lf kN",
-                achse, in_x ? H.ya : H.xa, in_x ? H.ye : H.xe, in_x ? "x" : "y", in_x ? "h" : "b", last.w,
+                achse, koordinate(in_x ? H.ya : H.xa), koordinate(in_x ? H.ye : H.xe), in_x ? "x" : "y",
+                in_x ? "h" : "b", last.w,
                 spannweite, last.w * spannweite);
 }
 
@@ -381,7 +401,7 @@ static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
                             "Achse %d%s: schräge Wand %d, mit ihrer Kraft in Lastrichtung %s = %.3lf kN in der Mitte "
                             "ihrer Projektion (%s = %.3lf m)",
                             j + 1, r.suffix, w->get_num(), r.F_vd, in_x ? F.F_vxd : F.F_vyd, u,
-                            in_x ? w->get_yi(1.0) : w->get_xi(1.0));
+                            koordinate(in_x ? w->get_yi(1.0) : w->get_xi(1.0)));
             }
         bool quer = false;
         for (const Wand &w : m.waende)
@@ -414,10 +434,10 @@ static void feld_legende(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
     }
     if (n > 0 && rand_feld(rand[0], k))
         OliTxtZeile(file, "Feld 0%s: vom Tafelrand %s = %.3lf m bis Achse 1%s", r.suffix, u,
-                    lage_der_achse(felder.first(), in_x) - rand[0].breite, r.suffix);
+                    koordinate(lage_der_achse(felder.first(), in_x) - rand[0].breite), r.suffix);
     if (n > 0 && rand_feld(rand[1], k))
         OliTxtZeile(file, "Feld %d%s: von Achse %d%s bis zum Tafelrand %s = %.3lf m", n, r.suffix, n, r.suffix, u,
-                    lage_der_achse(felder.last(), in_x) + rand[1].breite);
+                    koordinate(lage_der_achse(felder.last(), in_x) + rand[1].breite));
     // A shear larger inside a strip than at both its ends, where the load
     // changes its sign there: the sheathing is checked for it, so the
     // reader finds it here.
@@ -462,8 +482,10 @@ void Print_Wandkraefte(FILE *file, const TARV31_DATA &m)
         OliTxtZeile(file,
                     "x╬\\s╬r = %.3lf m, y╬\\s╬r = %.3lf m, I╬\\p╬r = %.2lf %s, e╬\\x,s╬r = %.3lf m, e╬\\y,s╬r = "
                     "%.3lf m (Exzentrizität der Wände%s)",
-                    m.x_s, m.y_s, m.I_p, m.last_verteilung == VERTEILUNG_STEIFIGKEITEN ? "kNm" : "m╬/3╬r",
-                    ohne ? m.x_s - 0.5 * m.Tafel_b + 0.0 : m.e_xs, ohne ? m.y_s - 0.5 * m.Tafel_h + 0.0 : m.e_ys,
+                    koordinate(m.x_s), koordinate(m.y_s), m.I_p,
+                    m.last_verteilung == VERTEILUNG_STEIFIGKEITEN ? "kNm" : "m╬/3╬r",
+                    koordinate(ohne ? m.x_s - 0.5 * m.Tafel_b : m.e_xs),
+                    koordinate(ohne ? m.y_s - 0.5 * m.Tafel_h : m.e_ys),
                     ohne ? ", im Modell ohne geometrische Exzentrizität nicht angesetzt" : "");
         if (mit_schraegen(m)) {
             OliTxtZeile(file, "Jede Wand wirkt in ihrer Achse, die schrägen koppeln x und y: (x╬\\s╬r; y╬\\s╬r) ist "

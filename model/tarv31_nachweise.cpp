@@ -12,11 +12,6 @@
 #include "base/bitflag.h"
 #include "model/nw_hilfen.h"
 
-static QString meter(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
 bool TARV31_DATA::auf_platte(double x, double y) const
 {
     // Written so that a coordinate that is no number is outside too.
@@ -47,12 +42,13 @@ static void pruefe_waende(TARV31_DATA &m)
         const bool drin = wand_in_platte(m, w);
         const QString nr = QString::number(w.get_num());
         if (m.wand_laenge_unzulaessig(w))
-            m.wand_fehler << QStringLiteral("Wand %1: Länge %2 m nicht größer als 0!").arg(nr, meter(w.get_l(1.0)));
+            m.wand_fehler << QStringLiteral("Wand %1: Länge %2 m nicht größer als 0!")
+                                 .arg(nr, nw_meter(w.get_l(1.0)));
         if (!drin)
             m.wand_fehler << QStringLiteral("Wand %1 reicht über die Platte %2 m x %3 m hinaus: von (%4; %5) bis "
                                             "(%6; %7) m!")
-                                 .arg(nr, meter(m.Tafel_b), meter(m.Tafel_h), meter(w.get_xa(1.0)),
-                                      meter(w.get_ya(1.0)), meter(w.get_xe(1.0)), meter(w.get_ye(1.0)));
+                                 .arg(nr, nw_meter(m.Tafel_b), nw_meter(m.Tafel_h), nw_meter(w.get_xa(1.0)),
+                                      nw_meter(w.get_ya(1.0)), nw_meter(w.get_xe(1.0)), nw_meter(w.get_ye(1.0)));
     }
 }
 

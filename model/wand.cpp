@@ -96,10 +96,12 @@ void Wand::cal_Wandkraefte_wandlaengen(double F, double M, int r)
         k.F_x_dMx = M * anteil_tx;
         k.F_vxd = k.F_x_wx + k.F_x_dMx;
         k.F_y_dMx = M * anteil_ty;
-        k.F_vyd = k.F_y_dMx + F * anteil_x_quer;
+        k.F_y_wx = F * anteil_x_quer;
+        k.F_vyd = k.F_y_dMx + k.F_y_wx;
     } else if (r == 1) {
         k.F_x_dMy = M * anteil_tx;
-        k.F_vxd = k.F_x_dMy + F * anteil_y_quer;
+        k.F_x_wy = F * anteil_y_quer;
+        k.F_vxd = k.F_x_dMy + k.F_x_wy;
         k.F_y_wy = F * anteil_y;
         k.F_y_dMy = M * anteil_ty;
         k.F_vyd = k.F_y_wy + k.F_y_dMy;

@@ -30,6 +30,11 @@ struct WANDKRAEFTE {
     double F_y_dMy = 0;  // y load: M anteil_ty
     double F_vyd = 0;    // design force in y
     double F_y_dMx = 0;  // x load: M anteil_ty
+    // Where an oblique wall couples the directions: the part across the
+    // load that the load through the centre gives the wall, so that the
+    // design force across is F_y_dMx + F_y_wx (F_x_dMy + F_x_wy).
+    double F_y_wx = 0;   // x load: F anteil_x_quer
+    double F_x_wy = 0;   // y load: F anteil_y_quer
 };
 
 // Plain value class: copying a wall copies its forces.

@@ -449,6 +449,75 @@ TEST(IFile, ASaveThroughALinkReplacesNothingButARegularFile)
     EXPECT_EQ(dateien(ziele), geraet ? 5 : 4);
 }
 
+// A FIFO, a device node or a socket in the saved file's own place was
+// replaced by the new file without a word (a device node made by root, such
+// as a copy of /dev/null, became a regular file), while behind a link the
+// same files stayed and the save was refused. In the own place they are
+// refused too, with their own reason: nothing is made, nothing is written,
+// the special file stays and no new file is left beside it; the check that
+// a save of several files asks first says the same. A folder there keeps
+// EISDIR. Both writers, text and bytes.
+TEST(IFile, ASaveInTheNamesOwnPlaceReplacesNothingButARegularFile)
+{
+    using testutil::Sonderdatei;
+    TempDir d;
+    const std::string ziel = d.file("POS_01.oli");
+    const std::function<int()> schreiber[] = {
+        [&] { return IFILE_SchreibAtomar(ziel.c_str(), schreibText, (void *)"neu\n"); },
+        [&] { return IFILE_SchreibBytes(ziel.c_str(), "neu", 3); },
+        [&] {
+            IFILE_NEU n;
+            return IFILE_NeuBeginnen(&n, ziel.c_str()) == 0 ? IFILE_NeuBeenden(&n, 1) : 1;
+        },
+    };
+    for (const Sonderdatei art : {Sonderdatei::Fifo, Sonderdatei::Geraet, Sonderdatei::Socket}) {
+        const char *name = testutil::sonderdatei_name(art);
+        remove(ziel.c_str());
+        if (!testutil::sonderdatei(ziel, art)) {
+            ASSERT_EQ(art, Sonderdatei::Geraet) << name;
+            std::printf("no device node could be made here: that case was left out\n");
+            continue;
+        }
+        EXPECT_EQ(IFILE_ZielPruefen(ziel.c_str()), IFILE_KEINE_DATEI_HIER) << name;
+        for (const auto &schreiben : schreiber) {
+            errno = 0;
+            EXPECT_NE(schreiben(), 0) << name;
+            EXPECT_EQ(errno, IFILE_KEINE_DATEI_HIER) << name;
+            EXPECT_TRUE(testutil::ist_sonderdatei(ziel, art)) << name;
+            EXPECT_EQ(dateien(d.path()), 1) << name;
+        }
+    }
+    remove(ziel.c_str());
+    ASSERT_EQ(mkdir(ziel.c_str(), 0755), 0);
+    EXPECT_EQ(IFILE_ZielPruefen(ziel.c_str()), EISDIR);
+    for (const auto &schreiben : schreiber) {
+        errno = 0;
+        EXPECT_NE(schreiben(), 0);
+        EXPECT_EQ(errno, EISDIR);
+    }
+    EXPECT_EQ(dateien(d.path()), 1);
+    // A regular file there is replaced, and one is made where none stands.
+    rmdir(ziel.c_str());
+    for (const auto &schreiben : schreiber) {
+        EXPECT_EQ(schreiben(), 0);
+        EXPECT_EQ(dateien(d.path()), 1);
+    }
+
+    // Put there by another process while the file is written: not replaced
+    // either.
+    IFILE_NEU n;
+    ASSERT_EQ(IFILE_NeuBeginnen(&n, ziel.c_str()), 0);
+    fputs("neuer\n", n.file);
+    ASSERT_EQ(remove(ziel.c_str()), 0);
+    testutil::Fifo getauscht(ziel);
+    errno = 0;
+    EXPECT_NE(IFILE_NeuBeenden(&n, 1), 0);
+    EXPECT_EQ(errno, IFILE_KEINE_DATEI_HIER);
+    EXPECT_TRUE(testutil::ist_sonderdatei(ziel, Sonderdatei::Fifo));
+    EXPECT_EQ(dateien(d.path()), 1);
+    EXPECT_FALSE(getauscht.waited());
+}
+
 // Another process exchanges what the link points to with a FIFO or a device
 // node while saves run (renameat2 with RENAME_EXCHANGE in a loop). The look
 // before the rename left a gap in which the FIFO or the device was replaced

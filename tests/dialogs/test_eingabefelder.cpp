@@ -226,12 +226,13 @@ TEST_F(SpinBoxDelegateTest, NeueGrenzenGeltenFuerNeueEditoren)
     auto *feld = static_cast<VELKSpinBox *>(neu.get());
     delegate->setEditorData(feld, tabelle.model()->index(0, 0));
     EXPECT_DOUBLE_EQ(static_cast<VELKSpinBox *>(alt.get())->maximum(), 9999);
-    // A value beyond the new bounds shows as it is (7.5 with no decimals:
-    // 8), and an editor closed untouched leaves it in the cell.
-    EXPECT_DOUBLE_EQ(feld->value(), 8.0);
+    // A value beyond the new bounds shows as it is (7.5 in a column of whole
+    // numbers: with the decimal it needs), and an editor closed untouched
+    // leaves it in the cell.
+    EXPECT_DOUBLE_EQ(feld->value(), 7.5);
     auto *offen = dialogtest::zelle_eintippen(&tabelle, 0, 0, QString(), dialogtest::Abschluss::Offen);
     ASSERT_NE(offen, nullptr);
-    EXPECT_EQ(static_cast<VELKSpinBox *>(offen)->text(), "8");
+    EXPECT_EQ(static_cast<VELKSpinBox *>(offen)->text(), "7.5");
     QTest::keyClick(offen, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(zelle().toDouble(), 7.5);
     EXPECT_EQ(dialogtest::ablehnung(&tabelle), QString());

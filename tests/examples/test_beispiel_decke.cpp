@@ -39,6 +39,22 @@
 //   in x and 3.516 in y; 1: -1.225, 2: -3.463 kN in x.
 //   In y 40.800, in x 0, about (0,0) 11.339 * 12 + 8.817 * 6 + 5.860 * 4.8 +
 //   3.463 * 8 = 244.8.
+//   Each force is the part of the load through the centre plus the part of
+//   its torsion. Through the centre, (0, 40.8) alone moves the plate by u =
+//   -2.4 * 40.8 / 392.8 = -0.24929, v = 21.2 * 40.8 / 392.8 = 2.20204 (det
+//   21.2 * 18.8 - 2.4² = 392.8) without a turn; the torsion -8.974 kNm turns
+//   it about the centre, a wall taking -M k r / I_p along its axis (r the
+//   distance of its line of action, lever as above about (x_s, y_s)):
+//     wall  k   r        through the centre     torsion            sum
+//     1     6   4.277    6 u = -1.496 in x      0.271 in x         -1.225
+//     2    12  -3.723    12 u = -2.991          -0.472             -3.463
+//     3     8  -5.780    8 v = 17.616 in y      -0.488 in y        17.128
+//     4     5   6.220    5 v = 11.010           0.328              11.339
+//     5     4   0.220    4 v = 8.808            0.009              8.817
+//     6     5   4.754    5 (0.8 u + 0.6 v) =    0.251 along:       5.860:
+//                        5.609: 4.487 x, 3.365 y  0.201 x, 0.151 y  4.688 x, 3.516 y
+//   The walls along x take nothing of the load in y but across it, through
+//   the oblique wall's coupling (u is not 0).
 // Strips between the lines of walls (EN 1995-1-1 9.2.3.2: the plate a beam
 // in its plane, the sheathing takes the shear): walls 3, 5 and 4 at x = 0, 6
 // and 12, the oblique wall 6 with its force in y at its centre x = 10; shear
@@ -53,6 +69,15 @@
 // 0.00313, and the walls
 //   1: 2.837, 2: 5.374 kN in x; 6: 1.736 kN along its axis, 1.389 in x and
 //   1.042 in y; 3: -0.614, 4: -0.196, 5: -0.232 kN in y.
+//   Through the centre u = 18.8 * 9.6 / 392.8 = 0.45947, v = -2.4 * 9.6 /
+//   392.8 = -0.05866; the torsion -2.659 kNm as above:
+//     wall  through the centre     torsion            sum
+//     1     6 u = 2.757 in x       0.080 in x         2.837
+//     2     12 u = 5.514           -0.140             5.374
+//     3     8 v = -0.469 in y      -0.145 in y        -0.614
+//     4     5 v = -0.293           0.097              -0.196
+//     5     4 v = -0.235           0.003              -0.232
+//     6     1.662: 1.330 x, 0.997 y  0.074: 0.059 x, 0.045 y  1.389 x, 1.042 y
 // Lines y = 0 (wall 1), y = 1.5 (wall 6 at its centre) and y = 8 (wall 2):
 //   V = 2.837 | 2.837 - 1.5*1.2 = 1.037 | 1.037 + 1.389 = 2.426 |
 //   2.426 - 6.5*1.2 = -5.374 | + 5.374 = 0 kN: V_d = 5.374 kN.
@@ -124,6 +149,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
@@ -347,4 +376,96 @@ TEST(BeispielDecke, AnnexConditionsLeaveTheLargestUtilisationToTheStructure)
     for (const char *z : zeilen)
         EXPECT_TRUE(dokumenttest::enthaelt(t, z)) << z;
     m.na9_freie_raender = m.na12_durchbiegung = 0;
+}
+
+namespace {
+
+// The rows of the wall table of a load case: the wall number and its cells
+// (NAN for "---"), read from the document's lines after the load case's
+// heading.
+std::vector<std::pair<int, std::vector<double>>> wandtabelle(const std::string &t, const std::string &ueberschrift)
+{
+    std::vector<std::pair<int, std::vector<double>>> zeilen;
+    size_t p = t.find(ueberschrift);
+    p = p == std::string::npos ? p : t.find("#SHOWTABLE", p);
+    const size_t ende = p == std::string::npos ? p : t.find("#END_OF_TEXT", p);
+    if (ende == std::string::npos)
+        return zeilen;
+    std::istringstream in(t.substr(p, ende - p));
+    std::string zeile;
+    for (int kopf = 0; kopf < 6 && std::getline(in, zeile); ++kopf) {
+    }
+    while (std::getline(in, zeile)) {
+        std::istringstream felder(zeile);
+        int nr = 0;
+        felder >> nr;
+        std::vector<double> werte;
+        std::string f;
+        while (felder >> f)
+            werte.push_back(f == "---" ? NAN : std::stod(f));
+        zeilen.push_back({nr, werte});
+    }
+    return zeilen;
+}
+
+} // namespace
+
+TEST(BeispielDecke, WallForceTableHasOneRowPerWallAndEachDesignForceIsItsRowsSum)
+{
+    // The hand calculation's split above. Columns after weight, position
+    // and lever arm: the share of the load along it and of its torsion, the
+    // torsion share across and the part across through the centre, the
+    // design force along and across the load.
+    const double N = NAN;
+    const struct {
+        const char *ueberschrift;
+        double teile[6][6];
+    } faelle[] = {
+        {"Lastkombination 1: Wind in y-Richtung",
+         {{N, N, 0.2709, -1.4957, N, -1.2248},
+          {N, N, -0.4717, -2.9914, N, -3.4632},
+          {17.6163, -0.4882, N, N, 17.1281, N},
+          {11.0102, 0.3284, N, N, 11.3385, N},
+          {8.8081, 0.0093, N, N, 8.8174, N},
+          {3.3654, 0.1506, 0.2008, 4.4872, 3.5159, 4.6879}}},
+        {"Lastkombination 2: Schiefstellung in x-Richtung",
+         {{2.7568, 0.0803, N, N, 2.8371, N},
+          {5.5136, -0.1398, N, N, 5.3739, N},
+          {N, N, -0.1447, -0.4692, N, -0.6139},
+          {N, N, 0.0973, -0.2933, N, -0.1960},
+          {N, N, 0.0028, -0.2346, N, -0.2319},
+          {1.3295, 0.0595, 0.0446, 0.9971, 1.3890, 1.0418}}},
+    };
+    Beispiel b;
+    TARV31_DATA &m = QDATA;
+    ASSERT_EQ(m.read_data(), 0);
+    ASSERT_EQ(m.cal_nachweise(), 0);
+    const std::string t = dokumenttest::geschrieben([&](FILE *f) { m.Print_Ergebnisse(f); });
+    for (const auto &f : faelle) {
+        const auto zeilen = wandtabelle(t, f.ueberschrift);
+        ASSERT_EQ(zeilen.size(), 6u) << f.ueberschrift;
+        for (int i = 0; i < 6; ++i) {
+            const std::string fall = std::string(f.ueberschrift) + ", Wand " + std::to_string(i + 1);
+            EXPECT_EQ(zeilen[(size_t)i].first, i + 1) << fall;
+            const std::vector<double> &z = zeilen[(size_t)i].second;
+            ASSERT_EQ(z.size(), 9u) << fall;
+            for (int c = 0; c < 6; ++c) {
+                const double v = z[(size_t)c + 3], h = f.teile[i][c];
+                if (std::isnan(h)) {
+                    EXPECT_TRUE(std::isnan(v)) << fall << ", Spalte " << c + 5 << ": " << v;
+                } else {
+                    EXPECT_NEAR(v, h, 6e-4) << fall << ", Spalte " << c + 5;
+                }
+            }
+            // Along and across, the design force is the sum of the parts on
+            // its own row (each printed to 0.0005).
+            const auto summe = [](double a, double b) { return (std::isnan(a) ? 0 : a) + (std::isnan(b) ? 0 : b); };
+            if (!std::isnan(z[7])) {
+                EXPECT_NEAR(z[7], summe(z[3], z[4]), 1.1e-3) << fall;
+            }
+            if (!std::isnan(z[8])) {
+                EXPECT_NEAR(z[8], summe(z[5], z[6]), 1.1e-3) << fall;
+            }
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,19 @@ struct Beispiel {
     }
     std::string datei(const std::string &name) const { return dirs.tmp.file(name); }
 };
+
+// The example's walls replaced, before a window reads the input file: the
+// count and the wall lines as the file writes them ("n\r\n" then one line
+// per wall).
+inline void waende_ersetzen(const Beispiel &b, const std::string &waende)
+{
+    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
+    const size_t von = inp.find("6\r\n1 0 0.175 9000"), bis = inp.find("schraeg 3 2\r\n");
+    ASSERT_NE(von, std::string::npos);
+    ASSERT_NE(bis, std::string::npos);
+    inp.replace(von, bis + 13 - von, waende);
+    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+}
 
 // Answers the next modal dialog of class T that opens, with `antwort`,
 // from the event loop of that dialog.

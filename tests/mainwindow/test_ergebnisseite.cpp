@@ -197,14 +197,8 @@ TEST(Ergebnisseite, FehlerStattBalken)
 TEST(Ergebnisseite, WaendeDieDiePlatteNichtHaltenGebenDenGrund)
 {
     Beispiel b;
-    std::string inp = testutil::readBytes(b.datei("DECKE_01.inp"));
-    const size_t von = inp.find("6\r\n1 0 0.175 9000"), bis = inp.find("schraeg 3 2\r\n");
-    ASSERT_NE(von, std::string::npos);
-    ASSERT_NE(bis, std::string::npos);
-    inp.replace(von, bis + 13 - von,
-                "3\r\n1 0 0.175 0 0 0 0 6 West 6 1\r\n2 0 0.175 0 0 0 10 0 Sued 10 0\r\n"
-                "3 0 0.175 0 3 2 6 4 Schraeg 2 2\r\n");
-    testutil::writeBytes(b.datei("DECKE_01.inp"), inp);
+    waende_ersetzen(b, "3\r\n1 0 0.175 0 0 0 0 6 West 6 1\r\n2 0 0.175 0 0 0 10 0 Sued 10 0\r\n"
+                       "3 0 0.175 0 3 2 6 4 Schraeg 2 2\r\n");
     MainWindow w;
     w.show();
     QApplication::processEvents();
@@ -217,6 +211,40 @@ TEST(Ergebnisseite, WaendeDieDiePlatteNichtHaltenGebenDenGrund)
         "System instabil (kinematisch): die Wirkungslinien aller Wände schneiden sich im Punkt (0.000; 0.000) m")))
         << w.lbl_error->text().toStdString();
     EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_mechanismus"));
+}
+
+// The reason of walls that nearly meet in one point ran out of its red box
+// and past the window's edge, cut off before the figure that decides it.
+// West along y at x = 3.0001, Sued along x at y = 0 and an oblique wall
+// whose axis runs through (3, 0): every reason wraps in its box and is
+// there whole, on a window as small as it goes.
+TEST(Ergebnisseite, EinLangerGrundStehtGanzImKastenAuchImKleinenFenster)
+{
+    Beispiel b;
+    waende_ersetzen(b, "3\r\n1 0 0.175 0 3.0001 0 3.0001 6 West 6 1\r\n2 0 0.175 0 0 0 10 0 Sued 10 0\r\n"
+                       "3 0 0.175 0 6 2 9 4 Schraeg 2 2\r\n");
+    testutil::StandardSchrift schrift;
+    MainWindow w;
+    w.show();
+    w.resize(w.minimumSizeHint());
+    QApplication::processEvents();
+    QTabBar *reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(w.tabWidget->indexOf(w.tab8)).center());
+    QApplication::processEvents();
+    const QString text = w.lbl_error->text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("System nahezu kinematisch: die Wirkungslinien der Wände laufen fast "
+                                                "durch einen Punkt (3.000; 0.000) m, eine Last ergäbe Wandkräfte bis "
+                                                "zum ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("-fachen (zulässig höchstens das 100-fache)!"))) << text.toStdString();
+    // Inside the page's visible width, and tall enough for all its lines.
+    const QWidget *sicht = w.sc_ergebnis->viewport();
+    const QRect kasten(w.lbl_error->mapTo(sicht, QPoint(0, 0)), w.lbl_error->size());
+    EXPECT_GE(kasten.left(), 0);
+    EXPECT_LE(kasten.right(), sicht->width() - 1) << kasten.right() << " > " << sicht->width();
+    EXPECT_LT(w.lbl_error->width(), w.lbl_error->fontMetrics().horizontalAdvance(text.trimmed()));
+    EXPECT_GE(w.lbl_error->height(), w.lbl_error->heightForWidth(w.lbl_error->width()));
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "ergebnisse_langer_grund"));
 }
 
 TEST(Ergebnisseite, UeberlastetRotUndNichtErbracht)

@@ -341,8 +341,9 @@ TEST(Beplankungsplan, BilderFuerDasDokument)
 // A link in a picture's place to a FIFO, a device or a folder: the picture
 // was written into what it points to (into a FIFO with no reader the window
 // waited for ever). A picture is saved as every file is, and through a link
-// only into a regular file: nothing reaches the FIFO, the device and the
-// folder stay, the link too, and the other picture is written.
+// or in its own place only into a regular file: nothing reaches the FIFO,
+// the device, the socket and the folder stay, the link too, and the other
+// picture is written.
 TEST(Beplankungsplan, BilderNurInGewoehnlicheDateien)
 {
     Fenster f;
@@ -369,6 +370,21 @@ TEST(Beplankungsplan, BilderNurInGewoehnlicheDateien)
         EXPECT_FALSE(QImage(QString::fromStdString(unten)).isNull()) << ziel;
     }
     EXPECT_EQ(leser.bytes(), 0);
+    // The same in the picture's own place: a FIFO, a device or a socket
+    // there stays as it is, and the other picture is written.
+    using testutil::Sonderdatei;
+    for (const Sonderdatei art : {Sonderdatei::Fifo, Sonderdatei::Geraet, Sonderdatei::Socket}) {
+        remove(oben.c_str());
+        remove(unten.c_str());
+        if (!testutil::sonderdatei(oben, art)) {
+            ASSERT_EQ(art, Sonderdatei::Geraet);
+            std::printf("no device node could be made here: that case was left out\n");
+            continue;
+        }
+        w.save_beplankung_bmp();
+        EXPECT_TRUE(testutil::ist_sonderdatei(oben, art)) << testutil::sonderdatei_name(art);
+        EXPECT_FALSE(QImage(QString::fromStdString(unten)).isNull()) << testutil::sonderdatei_name(art);
+    }
     // Where the link points to nothing yet, the picture is made there.
     remove(oben.c_str());
     ASSERT_EQ(symlink("bild.bmp", oben.c_str()), 0);

@@ -272,7 +272,9 @@ TEST(Einstellungen, EinFifoStattDerDateiWirdNichtAbgewartet)
             gesagt << kvx_from_cp850(KVXMessageLast());
     }
     ASSERT_EQ(gesagt.size(), 1);
-    EXPECT_TRUE(gesagt[0].contains("DECKE_01.ini: keine gewöhnliche Datei.")) << gesagt[0].toStdString();
+    EXPECT_TRUE(gesagt[0].contains("DECKE_01.ini: an ihrer Stelle steht keine gewöhnliche Datei, sondern ein Gerät, "
+                                   "eine FIFO oder ein Socket."))
+        << gesagt[0].toStdString();
     struct stat st;
     ASSERT_EQ(lstat(p.ini().c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

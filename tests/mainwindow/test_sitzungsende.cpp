@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "dialogs/qimsg.h"
 #include "mainwindow/exitdialog.h"
 #include "model/tarv31_druck.h"
+#include "platform/kvxqt.h"
 #include "platform/velkwin.h"
 #include "tests/dialogs/eintippen.h"
 #include "tests/dialogs/meldungen.h"
@@ -319,8 +321,10 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
 {
     // A save writes the settings, the input and the annex choice: each file
     // is looked at before any is written. One whose place the save may not
-    // take (a folder there, a link to a FIFO) leaves all three as they were;
-    // one message names the file and why, and the input counts as unsaved.
+    // take (a folder there, a link to a FIFO, a FIFO, a device or a socket
+    // in its own place) leaves all three as they were; one message names
+    // the file and why, and the input counts as unsaved.
+    using testutil::Sonderdatei;
     Beispiel b;
     Fenster f;
     MainWindow &w = f.w;
@@ -334,26 +338,44 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
     const std::string ordner = "an ihrer Stelle steht ein Ordner";
     const std::string verknuepfung = "ihre Verknüpfung zeigt auf keine gewöhnliche Datei, sondern auf einen Ordner, "
                                      "ein Gerät, eine FIFO oder einen Socket";
+    const std::string hier = "an ihrer Stelle steht keine gewöhnliche Datei, sondern ein Gerät, eine FIFO oder ein "
+                             "Socket";
     const struct {
         const char *name, *art;
     } dateien[] = {{"DECKE_01.ini", "Einstellungsdatei"},
                    {"DECKE_01.inp", "Eingabedatei"},
                    {"DECKE_01.nad", "Datei des Nationalen Anhangs"}};
+    // What stands in the file's place: a folder, a link to the FIFO, or a
+    // special file of its own.
+    enum Stelle { ORDNER, VERKNUEPFUNG, FIFO, GERAET, SOCKET };
     int tafel = 10;
-    for (const bool als_ordner : {true, false}) {
+    for (const Stelle stelle : {ORDNER, VERKNUEPFUNG, FIFO, GERAET, SOCKET}) {
+        const Sonderdatei art = stelle == GERAET ? Sonderdatei::Geraet
+                                : stelle == SOCKET ? Sonderdatei::Socket
+                                                   : Sonderdatei::Fifo;
         for (const auto &ziel : dateien) {
             const char *datei = ziel.name;
-            const std::string fall = std::string(datei) + (als_ordner ? " (Ordner)" : " (FIFO)");
+            const std::string fall = std::string(datei) + " (" +
+                                     (stelle == ORDNER         ? "Ordner"
+                                      : stelle == VERKNUEPFUNG ? "Verknüpfung"
+                                                               : testutil::sonderdatei_name(art)) +
+                                     ")";
             std::map<std::string, std::string> vorher;
             for (const auto &d : dateien)
                 vorher[d.name] = testutil::readBytes(b.datei(d.name));
             ASSERT_FALSE(vorher[datei].empty()) << fall;
             const std::string pfad = b.datei(datei);
             std::filesystem::remove(pfad);
-            if (als_ordner)
+            if (stelle == ORDNER) {
                 std::filesystem::create_directory(pfad);
-            else
+            } else if (stelle == VERKNUEPFUNG) {
                 ASSERT_EQ(symlink(rohr.c_str(), pfad.c_str()), 0);
+            } else if (!testutil::sonderdatei(pfad, art)) {
+                ASSERT_EQ(stelle, GERAET) << fall;
+                std::printf("no device node could be made here: %s left out\n", fall.c_str());
+                testutil::writeBytes(pfad, vorher[datei]);
+                continue;
+            }
             eintippen(w.ed_Tafel_b, QString::number(++tafel));
             {
                 dialogtest::Meldungen m;
@@ -363,12 +385,17 @@ TEST(Sitzungsende, JedesGescheiterteSichernEineMeldungMitDateiUndGrund)
                 EXPECT_EQ(m.texte[0].toStdString(),
                           "Die Eingabedaten können nicht gespeichert werden; keine Datei der Position wurde "
                           "geschrieben.\n" +
-                              std::string(ziel.art) + " " + pfad + ": " + (als_ordner ? ordner : verknuepfung) + ".");
+                              std::string(ziel.art) + " " + pfad + ": " +
+                              (stelle == ORDNER ? ordner : stelle == VERKNUEPFUNG ? verknuepfung : hier) + ".")
+                    << fall;
             }
             EXPECT_TRUE(w.actionDaten_sichern->isEnabled()) << fall;
             struct stat st;
             ASSERT_EQ(stat(rohr.c_str(), &st), 0);
             EXPECT_TRUE(S_ISFIFO(st.st_mode)) << fall;
+            if (stelle >= FIFO) {
+                EXPECT_TRUE(testutil::ist_sonderdatei(pfad, art)) << fall;
+            }
             for (const auto &d : dateien)
                 if (std::string(d.name) != datei) {
                     EXPECT_EQ(testutil::readBytes(b.datei(d.name)), vorher[d.name]) << fall << ": " << d.name;
@@ -479,22 +506,53 @@ TEST(Sitzungsende, OhneGespeicherteEingabeBleibtNichtsDerVorschau)
     EXPECT_FALSE(da(b.datei("DECKE_01.inp")));
 }
 
-TEST(Sitzungsende, EinFifoAnStelleDesDokumentsHaeltDasEndeNichtAuf)
+TEST(Sitzungsende, EineSonderdateiAnStelleDesDokumentsHaeltDasEndeNichtAufUndBleibt)
 {
     // Whether the saved input has its document is asked, not read: a FIFO
     // in the document's place is no document, and the end does not wait on
-    // it. The saved input's document takes its place.
-    Beispiel b;
-    const std::string oli = b.datei("DECKE_01.oli");
-    ASSERT_EQ(mkfifo(oli.c_str(), 0644), 0);
-    FifoWache wache(oli, std::chrono::seconds(10));
-    {
-        Fenster f;
-        eintippen(f.w.ed_Tafel_b, "11");
-        schliessen_ohne_speichern(f.w);
+    // it. It was then replaced by the saved input's document, as a device or
+    // a socket there was, while behind a link they stay: they stay in the
+    // document's own place too, the end says that the document cannot be
+    // written, and nothing else of the position changes.
+    using testutil::Sonderdatei;
+    for (const Sonderdatei art : {Sonderdatei::Fifo, Sonderdatei::Geraet, Sonderdatei::Socket}) {
+        const char *fall = testutil::sonderdatei_name(art);
+        Beispiel b;
+        const std::string oli = b.datei("DECKE_01.oli");
+        if (!testutil::sonderdatei(oli, art)) {
+            ASSERT_EQ(art, Sonderdatei::Geraet);
+            std::printf("no device node could be made here: %s left out\n", fall);
+            continue;
+        }
+        const std::string eingabe = testutil::readBytes(b.datei("DECKE_01.inp"));
+        std::unique_ptr<FifoWache> wache;
+        if (art == Sonderdatei::Fifo)
+            wache = std::make_unique<FifoWache>(oli, std::chrono::seconds(10));
+        const int meldungen = KVXMessageCount();
+        {
+            // The window library's warning, closed as a user closes it; the
+            // question before ending is answered on its own.
+            QTimer ok;
+            QObject::connect(&ok, &QTimer::timeout, [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (box && !qobject_cast<QIMsg *>(box) && box->isVisible())
+                    box->button(QMessageBox::Ok)->click();
+            });
+            ok.start(5);
+            Fenster f;
+            eintippen(f.w.ed_Tafel_b, "11");
+            schliessen_ohne_speichern(f.w);
+            QApplication::processEvents();
+        }
+        // Said once.
+        EXPECT_EQ(KVXMessageCount(), meldungen + 1) << fall;
+        EXPECT_EQ(kvx_from_cp850(KVXMessageLast()), "Die Druckliste kann nicht erzeugt werden!") << fall;
+        if (wache) {
+            EXPECT_FALSE(wache->ende()) << "the end waited on the FIFO";
+        }
+        EXPECT_TRUE(testutil::ist_sonderdatei(oli, art)) << fall;
+        EXPECT_EQ(testutil::readBytes(b.datei("DECKE_01.inp")), eingabe) << fall;
     }
-    EXPECT_FALSE(wache.ende()) << "the end waited on the FIFO";
-    EXPECT_TRUE(testutil::readBytes(oli) == dokument_der_datei(b));
 }
 
 TEST(Sitzungsende, JederVersuchZuEndenEineMeldung)

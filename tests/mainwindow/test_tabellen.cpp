@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -810,7 +811,11 @@ TEST(Lasttabelle, GetippteWerteJedeSpalteJederAbschluss)
                    {
                        {1, "150", "höchstens 99.000", 3.4},
                        {1, "-150", "mindestens -99.000", 3.4},
-                       {1, "99.0004", nullptr, 99},
+                       // Taken as typed, so a value just beyond a bound is
+                       // beyond it, and one with more digits than the column
+                       // shows keeps them.
+                       {1, "99.0004", "höchstens 99.000", 3.4},
+                       {1, "2.0004", nullptr, 2.0004},
                        {1, "2.5", nullptr, 2.5},
                        {2, "11", "höchstens 10.000", 0},
                        {2, "-10.5", "mindestens -10.000", 0},
@@ -939,4 +944,73 @@ TEST(TabellenBild, AuswahlZeigtDenGanzenText)
         EXPECT_TRUE(testutil::saveScreenshot(&w, f.bild));
         QTest::keyClick(liste, Qt::Key_Escape);
     }
+}
+
+// A typed value was compared with the cell's after rounding both to the
+// column's three decimals, and taken unrounded: 3,0001 typed over 1 made the
+// cell show 3.000 and hold 3.0001, and 3 typed then was "the same" and
+// changed nothing. The plate stood on walls that nearly met in one point
+// (the results page said so) and could not be put onto the mechanism the
+// user meant. Walls: West along y at x = x_a, Sued along x at y = 0, an
+// oblique wall (6,2)-(9,4) whose axis y = 2 (x - 3) / 3 runs through (3, 0):
+// at x_a = 3 all three lines of action meet there.
+TEST(Wandtabelle, EinGetippterWertGiltGenauUndDieZelleZeigtIhnGanz)
+{
+    Beispiel b;
+    waende_ersetzen(b, "3\r\n1 0 0.175 0 1 0 1 6 West 6 1\r\n2 0 0.175 0 0 0 10 0 Sued 10 0\r\n"
+                       "3 0 0.175 0 6 2 9 4 Schraeg 2 2\r\n");
+    MainWindow w;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *t = w.tabelleWaende;
+    QTabBar *reiter = w.tabWidget->tabBar();
+    const auto *spalte = static_cast<QStyledItemDelegate *>(t->itemDelegateForColumn(1));
+    const auto gezeigt = [&] { return spalte->displayText(zelle(t, 0, 1), QLocale()); };
+    // The results page after a click on its tab, back on the walls' page.
+    const auto ergebnis = [&] {
+        QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(w.tabWidget->indexOf(w.tab8)).center());
+        QApplication::processEvents();
+        const QString text = w.lbl_error->text();
+        QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(0).center());
+        QApplication::processEvents();
+        return text;
+    };
+
+    ASSERT_TRUE(zelle_eintippen(t, 0, 1, "3,0001", Abschluss::Enter));
+    EXPECT_EQ(zelle(t, 0, 1).toDouble(), 3.0001);
+    EXPECT_EQ(gezeigt(), "3.0001");
+    const QString fast = ergebnis();
+    EXPECT_EQ(QDATA.waende[0].get_xa(1.0), 3.0001);
+    EXPECT_TRUE(fast.contains(QString::fromUtf8("System nahezu kinematisch: die Wirkungslinien der Wände laufen fast "
+                                                "durch einen Punkt (3.000; 0.000) m")))
+        << fast.toStdString();
+    EXPECT_TRUE(testutil::saveScreenshot(&w, "wandtabelle_mehr_stellen"));
+
+    // The editor opens with the digits the cell shows: closed untouched, it
+    // changes nothing.
+    QWidget *editor = zelle_eintippen(t, 0, 1, QString(), Abschluss::Offen);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(static_cast<QAbstractSpinBox *>(editor)->text(), "3.0001");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(zelle(t, 0, 1).toDouble(), 3.0001);
+
+    // 3 is another value than 3.0001: taken, shown and designed.
+    ASSERT_TRUE(zelle_eintippen(t, 0, 1, "3", Abschluss::Enter));
+    EXPECT_EQ(dialogtest::ablehnung(&w), QString());
+    EXPECT_EQ(zelle(t, 0, 1).toDouble(), 3.0);
+    EXPECT_EQ(gezeigt(), "3.000");
+    const QString genau = ergebnis();
+    EXPECT_EQ(QDATA.waende[0].get_xa(1.0), 3.0);
+    EXPECT_EQ(QDATA.waende[0].get_xe(1.0), 3.0);
+    EXPECT_TRUE(genau.contains(QString::fromUtf8("System instabil (kinematisch): die Wirkungslinien aller Wände "
+                                                 "schneiden sich im Punkt (3.000; 0.000) m, die Platte kann sich um "
+                                                 "ihn drehen!")))
+        << genau.toStdString();
+    EXPECT_FALSE(genau.contains("nahezu"));
+
+    // The input file keeps what the cell shows.
+    QTest::mouseClick(w.toolBar->widgetForAction(w.actionDaten_sichern), Qt::LeftButton);
+    EXPECT_NE(testutil::readBytes(b.datei("DECKE_01.inp")).find("\r\n1 0 0.175 0 3 0 3 6 West 6 1\r\n"), std::string::npos)
+        << testutil::readBytes(b.datei("DECKE_01.inp"));
 }

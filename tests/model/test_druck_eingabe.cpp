@@ -510,3 +510,36 @@ TEST_F(DruckEingabe, SpanBeyondSixTimesTheDepthIsHinted)
     randwaende(m, 24, 4);
     EXPECT_FALSE(enthaelt(kapitel(), "l > 6 b"));
 }
+
+TEST_F(DruckEingabe, WithoutAChosenSetNoClauseOfAnAnnexIsCited)
+{
+    // With no set of the national annex chosen the document said so and
+    // still cited clauses of the German annex: the load introduction hint
+    // (NA.5), the simplified method of the fasteners (NA.8.2.4), free edges
+    // (NA.9) and the deflection waiver (NA.12). Without a set it cites none;
+    // the choices of the input stand without their clauses, and the hint,
+    // a rule of that annex alone, is left out.
+    genagelt(m, 0);
+    m.vm_verfahren[0] = 0;
+    m.Tafel_b = 10;
+    m.Tafel_h = 6;
+    m.Tafel_h_eff = m.Tafel_b_eff = 20;
+    m.na9_freie_raender = 1;
+    m.randverbund = 1;
+    m.na12_durchbiegung = 1;
+    const std::string mit = kapitel();
+    for (const char *z : {"(NA.5)", "NA.8.2.4", "(NA.9)", "(NA.12)"})
+        EXPECT_TRUE(enthaelt(mit, z)) << z;
+    Set_ActivNadWahlfehler("die Datei ist leer");
+    const std::string ohne = kapitel();
+    Set_ActivNadWahlfehler("");
+    EXPECT_TRUE(enthaelt(ohne, " Nachweise nach DIN EN 1995, kein Parametersatz des Nationalen Anhangs gewählt\n"));
+    for (const char *z : {"NA.", "NCI", "/NA", "Lasteinleitung"})
+        EXPECT_FALSE(enthaelt(ohne, z)) << z;
+    for (const char *z : {" Vereinfachter Nachweis, Abstand a╬\\v╬r = 75 mm, 1-reihig\n",
+                          " Freie Plattenränder sind erfüllt,\n",
+                          " ╬bWiderspruch: freie Plattenränder und allseitig schubsteif verbundene Plattenränder "
+                          "schließen sich aus╬r\n",
+                          " Die Bedingungen\n", "  für den Verzicht auf einen Durchbiegungsnachweis sind "})
+        EXPECT_TRUE(enthaelt(ohne, z)) << z;
+}

@@ -564,42 +564,41 @@ TEST(DruckWandkraefte, TextCellsWiderThanTheirUsualSlotStayWhole)
 
 TEST(DruckWandkraefte, WallsAcrossTheLoadOnlyWhereTorsionIsShared)
 {
-    // A wall along y under a load in x.
+    // A wall along y under a load in x; without an oblique wall its design
+    // force across the load is its torsion share.
     TARV31_DATA m;
     m.lasten = {last(1.0, 0)};
     m.waende = {wand(0, 0, 0, 6, 4)};
     WANDKRAEFTE F;
-    F.F_y_dMx = 0.25;
+    F.F_y_dMx = F.F_vyd = 0.25;
     m.waende[0].kraefte = {F};
     m.last_verteilung = VERTEILUNG_EINFELD;
     m.druck_i[1] = 1;
     std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_FALSE(enthaelt(t, "F╬\\y,úMx╬r"));
     EXPECT_FALSE(enthaelt(t, "0.250"));
-    // Torsion shared out and the detailed report on: two rows, first the
-    // wall's design force in a column of its own direction, headed for y
-    // beside the design forces in x, then its torsion share.
+    // Torsion shared out and the detailed report on: one row, the torsion
+    // share and beside it the wall's design force in a column of its own
+    // direction, headed for y beside the design forces in x.
     m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "╬rF╬\\v,x,d╬r  ╬rF╬\\v,y,d╬r \n"));
-    EXPECT_TRUE(enthaelt(t, "  4       ---     ---     ---     ---     ---     ---     ---   0.250\n"
-                            "  4       ---     ---     ---     ---     ---   0.250     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "\n  4       ---     ---     ---     ---     ---   0.250     ---   0.250\n#END"));
     // A wall along x under a load in y: its force in x under "F_v,x,d".
     m.lasten = {last(1.0, 1)};
     m.waende = {wand(0, 0, 10, 0, 1)};
     F = WANDKRAEFTE();
-    F.F_x_dMy = -0.125;
+    F.F_x_dMy = F.F_vxd = -0.125;
     m.waende[0].kraefte = {F};
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, "╬rF╬\\v,y,d╬r  ╬rF╬\\v,x,d╬r \n"));
-    EXPECT_TRUE(enthaelt(t, "  1       ---     ---     ---     ---     ---     ---     ---  -0.125\n"
-                            "  1       ---     ---     ---     ---     ---  -0.125     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "\n  1       ---     ---     ---     ---     ---  -0.125     ---  -0.125\n#END"));
     m.lasten = {last(1.0, 0)};
     m.waende = {wand(0, 0, 0, 6, 4)};
     F = WANDKRAEFTE();
-    F.F_y_dMx = 0.25;
+    F.F_y_dMx = F.F_vyd = 0.25;
     m.waende[0].kraefte = {F};
-    // Without the detailed report only the second.
+    // Without the detailed report the torsion share alone.
     m.druck_i[1] = 0;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_FALSE(enthaelt(t, "---   0.250\n"));
@@ -740,9 +739,9 @@ TEST(DruckWandkraefte, ObliqueWallShowsItsDesignForcesInBothDirections)
 {
     // An oblique wall (8, 0) - (12, 3) under a load in y, torsion shared out
     // and the detailed report on: beside its share of the load in y it takes
-    // the force M * anteil_tx in x, which stands as its design force in x in
-    // its own row and as its torsion share in the row after it (forces set
-    // by hand: F_y,wy 6.12 + F_y,dMy 0.193 = F_v,y,d 6.313; F_v,x,d 0.188).
+    // the force M * anteil_tx in x, which stands as its torsion share and as
+    // its design force in x on its own row (forces set by hand: F_y,wy 6.12
+    // + F_y,dMy 0.193 = F_v,y,d 6.313; F_x,dMy = F_v,x,d = 0.188).
     TARV31_DATA m;
     m.lasten = {last(3.4, 1)};
     m.waende = {wand(8, 0, 12, 3, 6)};
@@ -757,14 +756,12 @@ TEST(DruckWandkraefte, ObliqueWallShowsItsDesignForcesInBothDirections)
     m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
     m.druck_i[1] = 1;
     std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  6     3.000  10.000   4.300   6.120   0.193     ---   6.313   0.188\n"
-                            "  6       ---     ---     ---     ---     ---   0.188     ---     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "\n  6     3.000  10.000   4.300   6.120   0.193   0.188   6.313   0.188\n#END"));
     // Without the detailed report there is no column of design forces across
     // the load: the share alone, as for every wall across it.
     m.druck_i[1] = 0;
     t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
-    EXPECT_TRUE(enthaelt(t, "  6     3.000  10.000   4.300   6.120   0.193     ---   6.313\n"
-                            "  6       ---     ---     ---     ---     ---   0.188     ---\n"));
+    EXPECT_TRUE(enthaelt(t, "\n  6     3.000  10.000   4.300   6.120   0.193   0.188   6.313\n#END"));
 }
 
 TEST(DruckErgebnisse, LoadHandedOverInBothDirectionsIsNumberedOnceAndShowsItsResultant)
@@ -992,4 +989,39 @@ TEST(DruckWandkraefte, ShearLargestInsideAStripIsNamed)
     const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
     EXPECT_TRUE(enthaelt(t, " Feld 1y: größte Querkraft im Feld |V| = 2.091 kN (Vorzeichenwechsel der Last)\n"));
     EXPECT_FALSE(enthaelt(t, " Feld 2y: größte Querkraft"));
+}
+
+// A wall 0.4 mm beyond the plate's edge (within the alignment tolerance)
+// puts a coordinate at -0.0004 m: it printed as -0.000, in the reason of
+// walls that cannot hold the plate (results page and document) and in the
+// centre of the wall forces. It reads 0.000, along x and turned along y.
+TEST(DruckWandkraefte, ACoordinateThatRoundsToZeroPrintsWithoutAMinus)
+{
+    const double d = -0.0004;
+    for (const bool gedreht : {false, true}) {
+        // (x, y), or (y, x) turned.
+        const auto w = [&](double xa, double ya, double xe, double ye) {
+            return gedreht ? wand(ya, xa, ye, xe) : wand(xa, ya, xe, ye);
+        };
+        const char *fall = gedreht ? "gedreht" : "in x";
+        // The lines of action x = 0, y = d and y = d + 2 x / 3 meet in (0, d).
+        TARV31_DATA m;
+        m.Tafel_b = m.Tafel_h = 10;
+        m.waende = {w(0, 0, 0, 6), w(0, d, 6, d), w(3, 2 + d, 6, 4 + d)};
+        ASSERT_EQ(m.cal_para_waende(VERTEILUNG_LAENGEN_EXZ), 3) << fall;
+        EXPECT_TRUE(m.mechanismus.contains(QString::fromUtf8("schneiden sich im Punkt (0.000; 0.000) m")))
+            << fall << ": " << m.mechanismus.toStdString();
+        // A wall along x at y = d and two along y at x = 0 and 10: the load
+        // in x turns nothing about its line, y_s = d; x_s = 5.
+        m.waende = {w(0, d, 10, d), w(0, 0, 0, 6), w(10, 0, 10, 6)};
+        m.lasten = {last(1.0, gedreht ? 1 : 0)};
+        m.last_verteilung = VERTEILUNG_LAENGEN_EXZ;
+        ASSERT_EQ(m.cal_wandscheibenkraefte_III(), 0) << fall;
+        EXPECT_NEAR(gedreht ? m.x_s : m.y_s, d, 1e-12) << fall;
+        const std::string t = geschrieben([&](FILE *f) { Print_Wandkraefte(f, m); });
+        EXPECT_TRUE(enthaelt(t, gedreht ? "x╬\\s╬r = 0.000 m, y╬\\s╬r = 5.000 m,"
+                                        : "x╬\\s╬r = 5.000 m, y╬\\s╬r = 0.000 m,"))
+            << fall << ": " << t;
+        EXPECT_FALSE(enthaelt(t, "-0.000")) << fall;
+    }
 }

@@ -1226,6 +1226,67 @@ TEST(Wqls, ALinkToAnythingButARegularFileIsNotWrittenThrough)
     }
 }
 
+// A FIFO, a device node or a socket at the document's or the plan file's own
+// name was replaced by the new file without a word, where behind a link the
+// same file stayed and the answer said why. It is refused the same way: the
+// special file stays, nothing is written in its place, the answer and
+// standard error name the file and why, and the position's files are as
+// they were. The exchange file itself is no regular file then: the run is
+// refused before it reads anything (code 2).
+TEST(Wqls, ASpecialFileAtAnOutputsOwnNameIsRefusedLikeOneBehindALink)
+{
+    using testutil::Sonderdatei;
+    const std::string hier = "an ihrer Stelle steht keine gew\x94hnliche Datei, sondern ein Ger\x84t, eine FIFO oder "
+                             "ein Socket";
+    const struct {
+        const char *datei;
+        std::string text;
+    } dateien_[] = {
+        {"DECKE_01.oli", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: " + hier},
+        {"DECKE01.SPF", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: " + hier},
+        {"DECKE_01.x", "keine gew\x94hnliche Datei"},
+    };
+    for (const auto &d : dateien_) {
+        const bool austausch = std::string(d.datei) == "DECKE_01.x";
+        for (const Sonderdatei art : {Sonderdatei::Fifo, Sonderdatei::Geraet, Sonderdatei::Socket}) {
+            const std::string fall = std::string(d.datei) + ": " + testutil::sonderdatei_name(art);
+            Kopie k;
+            const std::string pfad = k.dir.file(d.datei);
+            remove(pfad.c_str());
+            if (!testutil::sonderdatei(pfad, art)) {
+                ASSERT_EQ(art, Sonderdatei::Geraet) << fall;
+                std::printf("no device node could be made here: %s left out\n", fall.c_str());
+                continue;
+            }
+            const Unberuehrt vorher(k);
+            auto dateien_vorher = dateien(k.dir.path());
+            Art wie;
+            wie.zeit_ms = 30000;
+            const Ergebnis e = k.lauf(wie);
+            EXPECT_TRUE(testutil::ist_sonderdatei(pfad, art)) << fall;
+            EXPECT_NE(e.fehler.find(d.text), std::string::npos) << fall << ": " << e.fehler;
+            EXPECT_NE(e.fehler.find(d.datei), std::string::npos) << fall << ": " << e.fehler;
+            auto nachher = dateien(k.dir.path());
+            if (austausch) {
+                EXPECT_EQ(e.code, 2) << fall;
+                EXPECT_EQ(nachher, dateien_vorher) << fall;
+            } else {
+                EXPECT_EQ(e.code, 1) << fall;
+                const std::string x = testutil::readBytes(k.datei(".x"));
+                EXPECT_TRUE(fehlerantwort(x, d.text)) << fall << ": " << x;
+                // Besides the answer, only the document of the run where the
+                // plan file was refused, and its plan where the document was.
+                for (const char *neu : {"DECKE_01.x", "DECKE_01.oli", "DECKE01.SPF"}) {
+                    nachher.erase(neu);
+                    dateien_vorher.erase(neu);
+                }
+                EXPECT_EQ(nachher, dateien_vorher) << fall;
+            }
+            EXPECT_TRUE(vorher.gleich()) << fall;
+        }
+    }
+}
+
 // Without its input file the position is new and its annex file is not read.
 // One naming Deutschland made the run answer -1.0 "... kann nicht geladen
 // werden (Datenordner fehlt oder ist beschädigt)" with the data folder

@@ -15,7 +15,9 @@
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/socket.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -152,6 +154,52 @@ bool nullDevice(const std::string &path)
     if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         return true;
     return geteuid() != 0 && symlink("/dev/null", path.c_str()) == 0;
+}
+
+bool sonderdatei(const std::string &path, Sonderdatei art)
+{
+    switch (art) {
+    case Sonderdatei::Fifo:
+        return mkfifo(path.c_str(), 0644) == 0;
+    case Sonderdatei::Geraet:
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case Sonderdatei::Socket: {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        if (path.size() >= sizeof adresse.sun_path)
+            return false;
+        memcpy(adresse.sun_path, path.c_str(), path.size() + 1);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool gebunden = fd >= 0 && bind(fd, (const sockaddr *)&adresse, sizeof adresse) == 0;
+        if (fd >= 0)
+            close(fd);
+        return gebunden;
+    }
+    }
+    return false;
+}
+
+const char *sonderdatei_name(Sonderdatei art)
+{
+    switch (art) {
+    case Sonderdatei::Fifo: return "FIFO";
+    case Sonderdatei::Geraet: return "Geraet";
+    case Sonderdatei::Socket: return "Socket";
+    }
+    return "";
+}
+
+bool ist_sonderdatei(const std::string &path, Sonderdatei art)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return false;
+    switch (art) {
+    case Sonderdatei::Fifo: return S_ISFIFO(st.st_mode);
+    case Sonderdatei::Geraet: return S_ISCHR(st.st_mode);
+    case Sonderdatei::Socket: return S_ISSOCK(st.st_mode);
+    }
+    return false;
 }
 
 struct Fifo::Watch {

@@ -105,6 +105,16 @@ private:
 // a link to the system's /dev/null is never offered to root.
 bool nullDevice(const std::string &path);
 
+// A special file made in path's own place (no link): a FIFO, a character
+// device with the numbers of /dev/null, or a Unix socket that nothing listens
+// on any more. True when it stands there; only root may make a device, so
+// elsewhere that kind gives false and nothing is made.
+enum class Sonderdatei { Fifo, Geraet, Socket };
+bool sonderdatei(const std::string &path, Sonderdatei art);
+const char *sonderdatei_name(Sonderdatei art);
+// Whether path is a special file of that kind (not followed through a link).
+bool ist_sonderdatei(const std::string &path, Sonderdatei art);
+
 // A FIFO at path for the lifetime of the object, in the place of a file that
 // a reader must never wait for. Should a reader open it and wait for a
 // writer, the FIFO is opened for writing after a few seconds, so that the
