@@ -488,10 +488,6 @@ public:
     static QString richtung2string(int richtung);
     static int string2richtung(const QString &s);
 
-    // 1 when the polar moment of the last wall shares lets the walls take a
-    // torsion moment; 0 when it is 0 (the torsion shares are then 0).
-    int torsionssteif() const;
-
     // The wall of a line, or null when the index no longer names one.
     const Wand *feld_wand(const Schnitt_Feld &feld, int k) const;
 
@@ -505,11 +501,9 @@ public:
     int make_feldx(Schnitt_Feld &line, Schnitt_Feld &next);
     int make_feldy(Schnitt_Feld &line, Schnitt_Feld &next);
     double make_feld_last(Schnitt_Feld &line, double x, double L, double w_l, double w_r);
-    void cal_feldx_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
-    void cal_feldy_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
+    // One strip of the single-span model, a simply supported beam under its
+    // trapezoid; its line takes B_prev besides and shares it out to its walls.
     void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
-    void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
-    static double cal_x_maxM(double l, double s, double t, double V);
     // Closing correction of the strip moments of one vector, over the span
     // its shear and moment were walked.
     void cal_feld_korrektur(QVector<Schnitt_Feld> &felder);
