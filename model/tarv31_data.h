@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdio>
+#include <string>
 
 #include "checks/verbindungsmittel.h"
 #include "materials/matfrei.h"
 #include "materials/typcodes.h"
+#include "model/eingabelauf.h"
 #include "model/feldverlauf.h"
 #include "model/wand.h"
 
@@ -638,6 +640,23 @@ public:
     // Tells the user that, in a box "Warnung"; nothing while a set counts
     // as chosen.
     static void Annex_Wahlfehler_Melden();
+    // The reader of the annex choice file (within a run its reading kept by
+    // EingabeLauf): 1 when there is none; 0 with the name of the set it
+    // names in name (100 bytes); -1 when it names no set that can be read,
+    // with the reason in code page 850 in *grund. Besides the entry itself
+    // (NAD_ID_Lesen) the line "0" that the writer puts behind it has to
+    // follow: without it the file was cut right behind the name.
+    static int Annex_Datei_Lesen(char *name, std::string *grund);
+    // The position's choice of a set made active, as read_data does it: the
+    // set the file names (Waehle_Activ_NADName), or, when it names none
+    // that can be read, no set at all (Set_ActivNadWahlfehler, also told on
+    // standard error); nothing without a file.
+    static void Annex_Aktivieren();
+    // The annex choice file of the active set written, as write_data does
+    // it, while a set counts as chosen: 0 written, or nothing to write (no
+    // file name, or the choice was refused and the file stays as it was); 1
+    // when it cannot be written (errno says why).
+    static int Annex_Schreiben();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none (also on stderr).
@@ -696,22 +715,6 @@ public slots:
 
 // Results of write_data in schreib_fehler.
 enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2, SCHREIB_ZIEL = 3 };
-
-// The input file is read once per run. While an object of this class lives
-// (a run of start/lauf.cpp holds one from its start to its end), the first
-// reading of the input file is kept and every later one (the check before
-// the run, read_data, the return to the saved input at the end) takes it,
-// or what write_data wrote since: a file exchanged on disk while the run
-// goes on cannot make the check and the model differ. Outside such a run
-// every reading reads the file. Objects may nest; the outermost one ends
-// the keeping.
-class EingabeLauf {
-public:
-    EingabeLauf();
-    ~EingabeLauf();
-    EingabeLauf(const EingabeLauf &) = delete;
-    EingabeLauf &operator=(const EingabeLauf &) = delete;
-};
 
 extern TARV31_DATA QDATA;
 
