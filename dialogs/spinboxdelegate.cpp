@@ -23,15 +23,15 @@ QString spaltenname(const QAbstractItemModel *model, int spalte)
 
 } // namespace
 
-SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
-    : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), step(step)
+SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int stellen, double unten, double oben, double schritt)
+    : QStyledItemDelegate(parent), decimals(stellen), minimum(unten), maximum(oben), step(schritt)
 {
 }
 
-void SpinBoxDelegate::set_minmax(double minimum, double maximum)
+void SpinBoxDelegate::set_minmax(double unten, double oben)
 {
-    this->minimum = minimum;
-    this->maximum = maximum;
+    minimum = unten;
+    maximum = oben;
 }
 
 QString SpinBoxDelegate::grenze(double v) const

@@ -707,8 +707,11 @@ public slots:
     void Print_OliPrint();
     // The wall shares of a load-distribution model: 0 done, 2 nothing
     // holds the plate in y, 1 nothing in x, 3 the walls cannot hold it
-    // (mechanismus says why).
-    int cal_para_waende(int last_verteilung);
+    // (mechanismus says why). The model verteilung gives the shares and the
+    // centre; the model's own last_verteilung says whether the geometric
+    // eccentricity counts (not in VERTEILUNG_LAENGEN). Without argument
+    // VERTEILUNG_LAENGEN_EXZ.
+    int cal_para_waende(int verteilung);
     int cal_para_waende();
     void NAD_Select();
 };

@@ -312,7 +312,8 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
                     // its plane.
                     for (const Wand &w : m.waende) {
                         const WANDKRAEFTE &k = w.kraefte[0];
-                        const double l = w.get_length(1.0), nx = (w.xe - w.xa) / l, ny = (w.ye - w.ya) / l;
+                        const double laenge = w.get_length(1.0), nx = (w.xe - w.xa) / laenge,
+                                     ny = (w.ye - w.ya) / laenge;
                         const double quer = w.richtung == WAND_X   ? k.F_vyd
                                             : w.richtung == WAND_Y ? k.F_vxd
                                                                    : k.F_vxd * ny - k.F_vyd * nx;
