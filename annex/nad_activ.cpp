@@ -1,5 +1,7 @@
 /* The active national-annex set stored with a position: the id entry of the
-   position's annex file and the choice of the active set by name. */
+   position's annex file, written and found in its text (the file itself is
+   read by the position's reader, TARV31_DATA::Annex_Datei_Lesen), and the
+   choice of the active set by name. */
 #include "annex/nad_activ.h"
 
 #include <stdio.h>
@@ -9,10 +11,7 @@
 #include "annex/nad_files.h"
 #include "annex/nad_select.h"
 #include "annex/nad_set.h"
-#include "base/guillemet.h"
-#include "base/spool.h"
 #include "platform/kvxstdio.h"
-#include "sheets/sheettools.h"
 
 // "Deutschland" when no set has been chosen yet (without the program filter).
 static void activ_first_use(void)
@@ -128,48 +127,6 @@ int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const cha
     name[laenge] = '\0';
     *ende = zeilenende + 1;
     return 1;
-}
-
-int Read_Activ_NAD_ID(FILE *file)
-{
-    // The rest of the file, as far as the reader that opened it lets it grow.
-    char *text = NULL;
-    size_t n = 0, platz = 0;
-    int gelesen = file != NULL;
-    while (gelesen) {
-        if (platz - n < 4096) {
-            char *mehr = (char *)realloc(text, platz + 4096);
-            if (!mehr) {
-                gelesen = 0;
-                break;
-            }
-            text = mehr;
-            platz += 4096;
-        }
-        const size_t r = fread(text + n, 1, platz - n, file);
-        n += r;
-        if (r == 0) {
-            gelesen = !ferror(file);
-            break;
-        }
-    }
-    char name[100];
-    size_t ende = 0;
-    const char *grund = "sie kann nicht gelesen werden";
-    if (gelesen)
-        gelesen = NAD_ID_Lesen(text, n, name, &ende, &grund);
-    free(text);
-    if (gelesen) {
-        Set_Activ_NADName(name);
-        return 1;
-    }
-    // No set stands in for the one the position chose: the active set stays
-    // as it was (prepared now, should it not be yet, lest a later inquiry's
-    // first preparation count as a choice), and the position counts as
-    // having chosen none.
-    Inquire_ActivNadEC5Params();
-    Set_ActivNadWahlfehler(grund);
-    return 0;
 }
 
 void Set_Activ_NADName(const char *name)

@@ -1,6 +1,7 @@
 /* The active national-annex set stored with a position: the id entry written
-   into and read from the position's annex file, choosing the active set by
-   name with the warning for a missing set, and the copy of the active set. */
+   into the position's annex file and found in its text, choosing the active
+   set by name with the warning for a missing set, and the copy of the active
+   set. */
 #ifndef NAD_ACTIV_H
 #define NAD_ACTIV_H
 
@@ -24,12 +25,6 @@ void Write_Activ_NAD_ID(FILE *file);
    its last line (cut), lacks the key line, or its name line is missing,
    empty, too long, not between the guillemets or followed by more text. */
 int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const char **grund);
-/* Reads the id entry from the rest of the file (NAD_ID_Lesen) and activates
-   the set it names (Set_Activ_NADName): 1. An entry that names no set that
-   can be read activates nothing: the set active so far stays, counted as
-   chosen by no one (Set_ActivNadWahlfehler with the reason), and the result
-   is 0. */
-int Read_Activ_NAD_ID(FILE *file);
 /* Makes name the active set and prepares it ("Deutschland" for null and for
    a name beginning with the old id "lokale Definitionen" that is no set of
    the list). When the set made

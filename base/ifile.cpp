@@ -414,13 +414,24 @@ int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context
     return 0;
 }
 
-int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge)
+// laenge bytes written atomically through a new file opened in modus.
+static int schreibGanz(const char *path, const void *bytes, size_t laenge, const char *modus)
 {
     IFILE_NEU n;
-    if ((!bytes && laenge) || neuBeginnen(&n, path, "wb") != 0)
+    if ((!bytes && laenge) || neuBeginnen(&n, path, modus) != 0)
         return 1;
     const int ok = laenge == 0 || fwrite(bytes, 1, laenge, n.file) == laenge;
     return IFILE_NeuBeenden(&n, ok) == 0 ? 0 : 1;
+}
+
+int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge)
+{
+    return schreibGanz(path, bytes, laenge, "wb");
+}
+
+int IFILE_SchreibText(const char *path, const char *text, size_t laenge)
+{
+    return schreibGanz(path, text, laenge, "w");
 }
 
 int IFILE_Copy(const char *target, const char *source)

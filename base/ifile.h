@@ -86,6 +86,9 @@ int IFILE_SchreibAtomar(const char *path, int (*write)(FILE *file, void *context
 /* Writes laenge bytes to path as they are (no line ends added), atomically
  * as IFILE_SchreibAtomar does: 0, or 1 with errno telling why. */
 int IFILE_SchreibBytes(const char *path, const void *bytes, size_t laenge);
+/* The same for laenge bytes of text in text mode: every LF reaches the disk
+ * as CR LF. */
+int IFILE_SchreibText(const char *path, const char *text, size_t laenge);
 
 /* Reading files that the user or another program hands over, through the
  * platform's bounded reader (kvx_lesen_oeffnen), '\' taken as '/'.

@@ -1,7 +1,7 @@
 # Build helpers shared by every folder of the project.
 
 # Warnings for our own code.
-set(WQLS_WARNINGS -Wall -Wextra)
+set(WQLS_WARNINGS -Wall -Wextra -Wshadow)
 
 # AddressSanitizer and UndefinedBehaviorSanitizer for every unit and program;
 # any report ends the program, so a test that meets one fails.

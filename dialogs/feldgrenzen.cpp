@@ -35,9 +35,9 @@ struct Ansicht : QAbstractItemView {
 
 } // namespace
 
-FeldGrenzen::FeldGrenzen(QAbstractSpinBox *feld, const QString &name, const QString &einheit)
-    : QObject(feld), feld(feld), name(name), einheit(einheit), stellen(0), min(0), max(0),
-      tooltip(feld->toolTip()), stil(feld->styleSheet())
+FeldGrenzen::FeldGrenzen(QAbstractSpinBox *spinbox, const QString &bezeichnung, const QString &masseinheit)
+    : QObject(spinbox), feld(spinbox), name(bezeichnung), einheit(masseinheit), stellen(0), min(0), max(0),
+      tooltip(spinbox->toolTip()), stil(spinbox->styleSheet())
 {
     setObjectName("feldgrenzen");
     if (auto *d = qobject_cast<QDoubleSpinBox *>(feld)) {

@@ -445,7 +445,7 @@ int Load_Storob()
     return 1;
 }
 
-QSX_DataStorageManager::QSX_DataStorageManager(const char *key, const char *title, void *data, QSX_IOFUNC read,
+QSX_DataStorageManager::QSX_DataStorageManager(const char *key, const char *title, void *daten, QSX_IOFUNC read,
                                                QSX_IOFUNC write)
     : QDialog(nullptr)
 {
@@ -457,7 +457,7 @@ QSX_DataStorageManager::QSX_DataStorageManager(const char *key, const char *titl
     QSX_DATA_CHANGED = 0;
     READFUNC = read;
     WRITEFUNC = write;
-    DATA = data;
+    DATA = daten;
 
     connect(tabWidget->tabBar(), &QTabBar::tabBarClicked, this, &QSX_DataStorageManager::Fill_Storobs_to_Area);
     connect(tabWidget, &QTabWidget::currentChanged, this, &QSX_DataStorageManager::set_buttons_activity);
@@ -542,7 +542,7 @@ void QSX_DataStorageManager::Fill_Bezeichnung(int row)
     kopiere48(localvalue_name, n.constData(), (size_t)n.size());
 }
 
-void QSX_DataStorageManager::set_buttons_activity(int tab)
+void QSX_DataStorageManager::set_buttons_activity(int reiter)
 {
     static const bool an[3][6] = {
         // pb_save, pb_laden, pb_rename, pb_delete, pb_abbruch, pb_ok
@@ -550,11 +550,11 @@ void QSX_DataStorageManager::set_buttons_activity(int tab)
         {false, true, false, false, true, false},
         {false, false, true, true, true, true},
     };
-    if (tab < 0 || tab > 2)
+    if (reiter < 0 || reiter > 2)
         return;
     QPushButton *knoepfe[6] = {pb_save, pb_laden, pb_rename, pb_delete, pb_abbruch, pb_ok};
     for (int i = 0; i < 6; ++i)
-        knoepfe[i]->setEnabled(an[tab][i]);
+        knoepfe[i]->setEnabled(an[reiter][i]);
 }
 
 void QSX_DataStorageManager::speicher_new_object()

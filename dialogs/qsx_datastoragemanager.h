@@ -71,7 +71,7 @@ class QSX_DataStorageManager : public QDialog, public Ui_QSX_DataStorageManager
     Q_OBJECT
 
 public:
-    QSX_DataStorageManager(const char *key, const char *title, void *data, QSX_IOFUNC read, QSX_IOFUNC write);
+    QSX_DataStorageManager(const char *key, const char *title, void *daten, QSX_IOFUNC read, QSX_IOFUNC write);
     ~QSX_DataStorageManager() override;
 
     // A check of the owner's data before it is saved: the message that
@@ -83,7 +83,7 @@ public slots:
     void reload_objects();
     void Fill_Storobs_to_Area();
     void Fill_Bezeichnung(int row);
-    void set_buttons_activity(int tab);
+    void set_buttons_activity(int reiter);
     void speicher_new_object();
     void lade_object();
     void save_object();

@@ -35,15 +35,15 @@ QString c_text(double v, int stellen)
 
 } // namespace
 
-SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step)
-    : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), step(step)
+SpinBoxDelegate::SpinBoxDelegate(QObject *parent, int stellen, double unten, double oben, double schritt)
+    : QStyledItemDelegate(parent), decimals(stellen), minimum(unten), maximum(oben), step(schritt)
 {
 }
 
-void SpinBoxDelegate::set_minmax(double minimum, double maximum)
+void SpinBoxDelegate::set_minmax(double unten, double oben)
 {
-    this->minimum = minimum;
-    this->maximum = maximum;
+    minimum = unten;
+    maximum = oben;
 }
 
 double SpinBoxDelegate::behalten(double v)

@@ -13,7 +13,7 @@ class SpinBoxDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    SpinBoxDelegate(QObject *parent, int decimals, double minimum, double maximum, double step);
+    SpinBoxDelegate(QObject *parent, int stellen, double unten, double oben, double schritt);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -29,7 +29,7 @@ public:
 
     // New bounds for editors opened from now on; open editors and the values
     // already in the cells stay as they are.
-    void set_minmax(double minimum, double maximum);
+    void set_minmax(double unten, double oben);
 
     // The bound a value of a cell does not keep ("höchstens 99.000"), or an
     // empty text when it keeps both.

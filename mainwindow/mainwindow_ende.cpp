@@ -220,7 +220,6 @@ int MainWindow::speichern()
     const QString einstellungen = einstellungen_schreiben();
     const bool gesichert = QDATA.write_data() == 0;
     if (!gesichert || !einstellungen.isEmpty()) {
-        QString titel;
         const QString text = speicherfehler(QDATA, einstellungen, &titel);
         speicherfehler_zeigen(titel, text);
     }

@@ -104,7 +104,7 @@ void einpassen(QGraphicsView *view)
 class Einpasser : public QObject
 {
 public:
-    explicit Einpasser(QGraphicsView *view) : QObject(view), view(view) { view->viewport()->installEventFilter(this); }
+    explicit Einpasser(QGraphicsView *v) : QObject(v), view(v) { v->viewport()->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Resize && view->property(EINGEPASST).toBool())

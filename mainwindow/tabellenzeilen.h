@@ -53,7 +53,7 @@ inline QVector<int> tabellen_auswahl(const QTableWidget *t)
 class TabelleOhneEditor
 {
 public:
-    explicit TabelleOhneEditor(QTableWidget *t) : t(t), ausloeser(t->editTriggers())
+    explicit TabelleOhneEditor(QTableWidget *tabelle) : t(tabelle), ausloeser(tabelle->editTriggers())
     {
         t->setEditTriggers(ausloeser & ~QAbstractItemView::CurrentChanged);
     }

@@ -229,11 +229,6 @@ int TARV31_DATA::cal_para_waende(int verteilung)
     return 0;
 }
 
-int TARV31_DATA::torsionssteif() const
-{
-    return I_p > NULL_TOLERANZ * (summe_cx + summe_cy) * std::fmax(1.0, Tafel_b * Tafel_b + Tafel_h * Tafel_h) ? 1 : 0;
-}
-
 int TARV31_DATA::cal_para_waende()
 {
     return cal_para_waende(VERTEILUNG_LAENGEN_EXZ);

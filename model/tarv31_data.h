@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdio>
+#include <string>
 
 #include "checks/verbindungsmittel.h"
 #include "materials/matfrei.h"
 #include "materials/typcodes.h"
+#include "model/eingabelauf.h"
 #include "model/feldverlauf.h"
 #include "model/wand.h"
 
@@ -488,10 +490,6 @@ public:
     static QString richtung2string(int richtung);
     static int string2richtung(const QString &s);
 
-    // 1 when the polar moment of the last wall shares lets the walls take a
-    // torsion moment; 0 when it is 0 (the torsion shares are then 0).
-    int torsionssteif() const;
-
     // The wall of a line, or null when the index no longer names one.
     const Wand *feld_wand(const Schnitt_Feld &feld, int k) const;
 
@@ -505,11 +503,9 @@ public:
     int make_feldx(Schnitt_Feld &line, Schnitt_Feld &next);
     int make_feldy(Schnitt_Feld &line, Schnitt_Feld &next);
     double make_feld_last(Schnitt_Feld &line, double x, double L, double w_l, double w_r);
-    void cal_feldx_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
-    void cal_feldy_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev);
+    // One strip of the single-span model, a simply supported beam under its
+    // trapezoid; its line takes B_prev besides and shares it out to its walls.
     void cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev);
-    void cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz);
-    static double cal_x_maxM(double l, double s, double t, double V);
     // Closing correction of the strip moments of one vector, over the span
     // its shear and moment were walked.
     void cal_feld_korrektur(QVector<Schnitt_Feld> &felder);
@@ -662,6 +658,23 @@ public:
     // Tells the user that, in a box "Warnung"; nothing while a set counts
     // as chosen.
     static void Annex_Wahlfehler_Melden();
+    // The reader of the annex choice file (within a run its reading kept by
+    // EingabeLauf): 1 when there is none; 0 with the name of the set it
+    // names in name (100 bytes); -1 when it names no set that can be read,
+    // with the reason in code page 850 in *grund. Besides the entry itself
+    // (NAD_ID_Lesen) the line "0" that the writer puts behind it has to
+    // follow: without it the file was cut right behind the name.
+    static int Annex_Datei_Lesen(char *name, std::string *grund);
+    // The position's choice of a set made active, as read_data does it: the
+    // set the file names (Waehle_Activ_NADName), or, when it names none
+    // that can be read, no set at all (Set_ActivNadWahlfehler, also told on
+    // standard error); nothing without a file.
+    static void Annex_Aktivieren();
+    // The annex choice file of the active set written, as write_data does
+    // it, while a set counts as chosen: 0 written, or nothing to write (no
+    // file name, or the choice was refused and the file stays as it was); 1
+    // when it cannot be written (errno says why).
+    static int Annex_Schreiben();
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none, and those that
@@ -713,30 +726,17 @@ public slots:
     void Print_OliPrint();
     // The wall shares of a load-distribution model: 0 done, 2 nothing
     // holds the plate in y, 1 nothing in x, 3 the walls cannot hold it
-    // (mechanismus says why).
-    int cal_para_waende(int last_verteilung);
+    // (mechanismus says why). The model verteilung gives the shares and the
+    // centre; the model's own last_verteilung says whether the geometric
+    // eccentricity counts (not in VERTEILUNG_LAENGEN). Without argument
+    // VERTEILUNG_LAENGEN_EXZ.
+    int cal_para_waende(int verteilung);
     int cal_para_waende();
     void NAD_Select();
 };
 
 // Results of write_data in schreib_fehler.
 enum { SCHREIB_OK = 0, SCHREIB_EINGABE = 1, SCHREIB_NAD = 2, SCHREIB_ZIEL = 3 };
-
-// The input file is read once per run. While an object of this class lives
-// (a run of start/lauf.cpp holds one from its start to its end), the first
-// reading of the input file is kept and every later one (the check before
-// the run, read_data, the return to the saved input at the end) takes it,
-// or what write_data wrote since: a file exchanged on disk while the run
-// goes on cannot make the check and the model differ. Outside such a run
-// every reading reads the file. Objects may nest; the outermost one ends
-// the keeping.
-class EingabeLauf {
-public:
-    EingabeLauf();
-    ~EingabeLauf();
-    EingabeLauf(const EingabeLauf &) = delete;
-    EingabeLauf &operator=(const EingabeLauf &) = delete;
-};
 
 extern TARV31_DATA QDATA;
 

@@ -175,8 +175,8 @@ static void wand_tabelle(FILE *file, const TARV31_DATA &m, int k, int in_x, cons
         if (!spalte[i])
             continue;
         // Stiffnesses get the width and decimals of the input's wall table.
-        const bool k = i == 0 && steifigkeit;
-        t.zahl(c++, titel[i], einheit[i], k ? 9 : 7, k ? 2 : 3, z[(size_t)i].data());
+        const bool steif = i == 0 && steifigkeit;
+        t.zahl(c++, titel[i], einheit[i], steif ? 9 : 7, steif ? 2 : 3, z[(size_t)i].data());
     }
     t.schreiben(file, 0);
     // An oblique wall with what it acts with: its axis, its weight, the

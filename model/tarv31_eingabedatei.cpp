@@ -1,6 +1,6 @@
-// The position input file and the national-annex id file of a position:
-// the writer of version 23 and the reader of versions 1 to 23 with the
-// defaults of what older versions lack.
+// The position input file: the writer of version 23, the reader of versions
+// 1 to 23 with the defaults of what older versions lack, and the save and
+// the reading of the position, which take the annex choice file along.
 #include "model/tarv31_data.h"
 
 #include <QByteArray>
@@ -8,23 +8,16 @@
 #include <QTextCodec>
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "annex/nad_activ.h"
-#include "annex/nad_pointer.h"
 #include "annex/nad_set.h"
 #include "base/ifile.h"
 #include "base/kvxstring.h"
 #include "model/eingabegrenzen.h"
 #include "model/posdateien.h"
 #include "platform/kvxqt.h"
-#include "platform/kvxstdio.h"
-#include "platform/velkwin.h"
 
 namespace {
 
@@ -193,19 +186,6 @@ QByteArray eingabe_text(const TARV31_DATA &m)
     Zeile(t) << m.ar;
     Zeile(t) << m.RandRippeKnicklaenge << m.GurtKnicklaenge;
     return t;
-}
-
-int schreib_text(FILE *file, void *context)
-{
-    const QByteArray *t = static_cast<const QByteArray *>(context);
-    return fwrite(t->constData(), 1, (size_t)t->size(), file) == (size_t)t->size() ? 0 : 1;
-}
-
-int schreib_nad(FILE *file, void *)
-{
-    Write_Activ_NAD_ID(file);
-    fputs("0\n", file);
-    return 0;
 }
 
 // --- reading ---------------------------------------------------------------
@@ -861,60 +841,28 @@ QString nicht_lesbar(const TARV31_DATA &m, const QByteArray &text)
     return QString();
 }
 
-// The reading of the run that EingabeLauf keeps: how deep the runs nest,
-// whether the file was read, and what came of it.
-struct Lesung {
-    int tiefe = 0;
-    bool da = false;
-    int ergebnis = 1;
-    QByteArray daten;
-    QString meldung;
-};
-Lesung lauf_lesung;
-
 QString eingabe_meldung(const QString &warum)
 {
     return QStringLiteral("Die Eingabedatei %1 kann nicht gelesen werden: %2")
         .arg(QString::fromLocal8Bit(INPUTFILENAME), warum);
 }
 
-// The bytes of the input file: 1 when there is none, 0 with them in
-// *daten, -1 when it cannot be read (*meldung says why). Within a run, the
-// reading of the run.
+// The bytes of the input file (within a run the reading that EingabeLauf
+// keeps): 1 when there is none, 0 with them in *daten, -1 when it cannot be
+// read (*meldung says why).
 int eingabe_holen(QByteArray *daten, QString *meldung)
 {
-    Lesung &l = lauf_lesung;
-    if (l.tiefe > 0 && l.da) {
-        *daten = l.daten;
-        *meldung = l.meldung;
-        return l.ergebnis;
-    }
-    int grund = IFILE_FEHLT;
-    size_t laenge = 0;
-    errno = 0;
-    char *text = INPUTFILENAME[0] ? IFILE_LiesGanz(INPUTFILENAME, "r", &laenge, &grund) : nullptr;
-    int r = 0;
-    daten->clear();
+    const Dateilesung l = EingabeLauf::lesen(INPUTFILENAME);
+    *daten = l.daten;
     meldung->clear();
-    if (text) {
-        // The limit keeps the length within an int.
-        *daten = QByteArray(text, (int)laenge);
-        free(text);
-    } else if (grund == IFILE_FEHLT) {
-        r = 1;
-    } else {
-        r = -1;
-        *meldung = eingabe_meldung(grund == IFILE_KEINE_DATEI || grund == IFILE_ZU_GROSS
-                                       ? QStringLiteral("sie ist %1.").arg(kvx_from_cp850(IFILE_Grund(grund)))
-                                       : QString::fromLocal8Bit(strerror(errno)) + '.');
-    }
-    if (l.tiefe > 0) {
-        l.da = true;
-        l.ergebnis = r;
-        l.daten = *daten;
-        l.meldung = *meldung;
-    }
-    return r;
+    if (l.grund == IFILE_LESBAR)
+        return 0;
+    if (l.grund == IFILE_FEHLT)
+        return 1;
+    *meldung = eingabe_meldung(l.grund == IFILE_KEINE_DATEI || l.grund == IFILE_ZU_GROSS
+                                   ? QStringLiteral("sie ist %1.").arg(kvx_from_cp850(IFILE_Grund(l.grund)))
+                                   : QString::fromLocal8Bit(strerror(l.sys_errno)) + '.');
+    return -1;
 }
 
 // Reads the input file into m: 1 when there is none, 0 when it was read,
@@ -933,63 +881,7 @@ int eingabe_lesen(TARV31_DATA &m, QString *meldung)
     return -1;
 }
 
-// The position's annex choice file: 1 when there is none; 0 with the name
-// of the set it names in name (100 bytes); -1 when it names no set that can
-// be read, with the reason in code page 850 in *grund. Besides the entry
-// itself (NAD_ID_Lesen), the line "0" that the writer puts behind it has to
-// follow: without it the file was cut right behind the name.
-int nad_datei_lesen(char *name, std::string *grund)
-{
-    int g = IFILE_FEHLT;
-    size_t n = 0;
-    char *text = NADFILENAME[0] ? IFILE_LiesGanz(NADFILENAME, "r", &n, &g) : nullptr;
-    if (!text) {
-        *grund = IFILE_Grund(g);
-        return g == IFILE_FEHLT ? 1 : -1;
-    }
-    size_t ende = 0;
-    const char *warum = "";
-    int r = NAD_ID_Lesen(text, n, name, &ende, &warum) ? 0 : -1;
-    *grund = warum;
-    if (r == 0) {
-        size_t e = ende;
-        while (e < n && text[e] != '\n')
-            ++e;
-        const QByteArray zeile = ohne_blanks(QByteArray(text + ende, int(e - ende)));
-        if (ende >= n || zeile != "0") {
-            int nr = 1;
-            for (size_t i = 0; i < ende; ++i)
-                nr += text[i] == '\n';
-            char t[96];
-            snprintf(t, sizeof t, "in Zeile %d fehlt die Zeile \"0\" hinter dem Namen des Satzes", nr);
-            *grund = t;
-            r = -1;
-        }
-    }
-    free(text);
-    return r;
-}
-
-// Why the annex choice file cannot be read, as the user reads it.
-QString nad_datei_meldung(const std::string &grund)
-{
-    return QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt, kann "
-                          "nicht gelesen werden: %2.")
-        .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
-}
-
 } // namespace
-
-EingabeLauf::EingabeLauf()
-{
-    ++lauf_lesung.tiefe;
-}
-
-EingabeLauf::~EingabeLauf()
-{
-    if (--lauf_lesung.tiefe == 0)
-        lauf_lesung = Lesung();
-}
 
 bool TARV31_DATA::speicherziele_pruefen(const char *einstellungen)
 {
@@ -1028,19 +920,14 @@ int TARV31_DATA::write_data()
     if (!speicherziele_pruefen(nullptr))
         return 1;
     errno = 0;
-    if (!INPUTFILENAME[0] || IFILE_SchreibAtomar(INPUTFILENAME, schreib_text, &text) != 0) {
+    if (!INPUTFILENAME[0] || IFILE_SchreibText(INPUTFILENAME, text.constData(), (size_t)text.size()) != 0) {
         // The input file stays as it was, and so does its document.
         schreib_fehler = SCHREIB_EINGABE;
         schreib_errno = INPUTFILENAME[0] ? errno : ENOENT;
         return 1;
     }
     // What the run reads of its input from now on is what it saved.
-    if (lauf_lesung.tiefe > 0) {
-        lauf_lesung.da = true;
-        lauf_lesung.ergebnis = 0;
-        lauf_lesung.daten = text;
-        lauf_lesung.meldung.clear();
-    }
+    EingabeLauf::gespeichert(INPUTFILENAME, text);
 
     // No document may outlive the input it was made from: results
     // calculated since the last edit do not make an older document current.
@@ -1050,12 +937,7 @@ int TARV31_DATA::write_data()
     if (!nachweis_aktuell || !dokument_aktuell)
         dokument_veraltet = OLIFILENAME[0] && IFILE_Entfernen(OLIFILENAME) != 0 ? 1 : 0;
 
-    // A choice that could not be read is not replaced by the set that
-    // stands in for it: the file stays as it was until a set is chosen.
-    if (*Inquire_ActivNadWahlfehler())
-        return 0;
-    errno = 0;
-    if (NADFILENAME[0] && IFILE_SchreibAtomar(NADFILENAME, schreib_nad, nullptr) != 0) {
+    if (Annex_Schreiben() != 0) {
         schreib_fehler = SCHREIB_NAD;
         schreib_errno = errno;
         return 1;
@@ -1085,69 +967,9 @@ int TARV31_DATA::read_data()
     QString unbenutzt;
     text_lesen(*this, daten, &unbenutzt);
 
-    // The annex choice: the set it names, or, when it names none that can
-    // be read or a user set that cannot be loaded, no set at all (no other
-    // one stands in for it).
-    char name[100];
-    std::string grund;
-    const int nad = nad_datei_lesen(name, &grund);
-    if (nad == 0) {
-        Waehle_Activ_NADName(name, 1);
-    } else if (nad < 0) {
-        fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\n", NADFILENAME, grund.c_str());
-        Set_ActivNadWahlfehler(grund.c_str());
-    }
+    Annex_Aktivieren();
     NAD_Zeiger_Setzen();
     return 0;
-}
-
-QString TARV31_DATA::Annex_Lesefehler()
-{
-    char name[100];
-    std::string grund;
-    const int nad = nad_datei_lesen(name, &grund);
-    if (nad == 1)
-        return QString();
-    if (nad < 0)
-        return nad_datei_meldung(grund);
-    const char *pfad = "", *warum = "";
-    if (NAD_Satz_Pruefen(name, &pfad, &warum))
-        return QString();
-    return QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden (die Position "
-                          "nennt ihn in %2); mit einem anderen Satz an seiner Stelle wird nicht gerechnet. Grund: %3%4.")
-        .arg(QLatin1Char('"') + kvx_from_cp850(name) + QLatin1Char('"'), QString::fromLocal8Bit(NADFILENAME),
-             *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(), kvx_from_cp850(warum));
-}
-
-QString TARV31_DATA::Annex_Wahlfehler()
-{
-    const char *grund = Inquire_ActivNadWahlfehler();
-    if (!*grund)
-        return QString();
-    // In lines, as the results page and the document show them.
-    const char *satz = Inquire_ActivNadWahlfehlerSatz(), *pfad = Inquire_ActivNadWahlfehlerPfad();
-    const QString warum =
-        *satz ? QStringLiteral("Der Parametersatz %1 des Nationalen Anhangs kann nicht geladen werden:\n%2%3.")
-                    .arg(QLatin1Char('"') + kvx_from_cp850(satz) + QLatin1Char('"'),
-                         *pfad ? QString::fromLocal8Bit(pfad) + QStringLiteral(": ") : QString(),
-                         kvx_from_cp850(grund))
-              : QStringLiteral("Die Datei %1, die den Parametersatz des Nationalen Anhangs der Position nennt,\n"
-                               "kann nicht gelesen werden: %2.")
-                    .arg(QString::fromLocal8Bit(NADFILENAME), kvx_from_cp850(grund));
-    return warum + QStringLiteral("\nMit einem anderen Satz an seiner Stelle wird nicht gerechnet, bis ein Satz "
-                                  "gewählt ist (Nationaler Anhang).");
-}
-
-void TARV31_DATA::Annex_Wahlfehler_Melden()
-{
-    const QString annex = Annex_Wahlfehler();
-    if (annex.isEmpty())
-        return;
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Set_Message_Symbol(2, 0, 0, 0);
-    Fill_Message(kvx_to_cp850(annex).c_str());
-    Draw_Message();
 }
 
 QString TARV31_DATA::Eingabe_Lesefehler()

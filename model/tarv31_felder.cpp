@@ -121,46 +121,11 @@ static double summe_wandkraft(const TARV31_DATA &m, const Schnitt_Feld &line, bo
     return A;
 }
 
-static void feld_wandlaengen(const TARV31_DATA &m, Schnitt_Feld &line, double V_prev, double M_prev, bool in_y)
-{
-    if (line.erg.isEmpty())
-        return;
-    Schnitt_Feld_erg &r = line.erg.last();
-    const double s = line.feldbreite;
-    r.A = summe_wandkraft(m, line, in_y);
-    r.B = 0;
-    if (s <= 0) {
-        r.M_a = M_prev;
-        return;
-    }
-    r.V_l = r.A + V_prev;
-    r.V_r = r.V_l - s * (r.q_a + r.q_e) / 2.0;
-    r.M_a = M_prev;
-    r.M_e = M_prev + r.V_l * s - s * s * (2.0 * r.q_a + r.q_e) / 6.0;
-    r.x_max = TARV31_DATA::cal_x_maxM(s, -r.q_a, -r.q_e, r.V_l);
-    if (r.x_max < 0) {
-        r.M_max = -1;
-    } else {
-        const double X = r.x_max;
-        r.M_max = M_prev + r.V_l * X - r.q_a * X * X / 2.0 + (r.q_a - r.q_e) * X * X * X / (6.0 * s);
-    }
-}
-
-void TARV31_DATA::cal_feldx_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev)
-{
-    feld_wandlaengen(*this, line, V_prev, M_prev, true);
-}
-
-void TARV31_DATA::cal_feldy_wandlaengen(Schnitt_Feld &line, double V_prev, double M_prev)
-{
-    feld_wandlaengen(*this, line, V_prev, M_prev, false);
-}
-
-// The walls of a line share its support force by their projected lengths
-// along the line, the weights of the wall-length models: a long wall is as
-// much stiffer as it is longer. Each takes its part in the direction its
-// line carries (walls along y the loads in y). A line whose walls have no
-// length to weigh (which the checks refuse) shares equally.
+// In the single-span model the walls of a line share its support force by
+// their projected lengths along the line: a long wall is as much stiffer as
+// it is longer. Each takes its part in the direction its line carries (walls
+// along y the loads in y). A line whose walls have no length to weigh (which
+// the checks refuse) shares equally.
 static void verteile_auf_waende(TARV31_DATA &m, const Schnitt_Feld &line, double A)
 {
     const int n = line.waende.size();
@@ -239,37 +204,6 @@ void TARV31_DATA::cal_feld_einfeld_c(Schnitt_Feld *line, double B_prev)
         verteile_auf_waende(*this, *line, r.A);
         r.x_max = r.M_max = r.M_max_korr = r.M_e = r.M_e_korr = r.M_a_korr = 0;
     }
-}
-
-void TARV31_DATA::cal_feld_einfeld(Schnitt_Feld *line, double B_prev, double B_zusatz)
-{
-    cal_feld_einfeld_c(line, B_prev);
-    if (line && !line->erg.isEmpty())
-        line->erg.last().B += B_zusatz;
-}
-
-double TARV31_DATA::cal_x_maxM(double l, double s, double t, double V)
-{
-    // The shear along the strip is V + s x + f x² / 2, its slope running
-    // linearly from s at the line to t at the end of the strip.
-    const double f = l != 0.0 ? (t - s) / l : 0.0;
-    double x;
-    if (ist_null(f)) {
-        if (ist_null(s))
-            return -1;
-        x = -V / s;
-    } else {
-        const double r = s * s / (f * f) - 2.0 * V / f;
-        if (r < 0)
-            return -1;
-        // Of the two zeros the first within the strip: there the shear, which
-        // starts at V, first changes its sign.
-        const double x1 = -s / f - std::sqrt(r), x2 = -s / f + std::sqrt(r);
-        x = (x1 >= 0 && x1 <= l) ? x1 : x2;
-    }
-    if (x < 0 || x > l)
-        return -1;
-    return x;
 }
 
 // Coordinate of a line across its vector and the plate's extent along it.

@@ -58,8 +58,17 @@ int OLI_GRAPHIC_Picture(FILE *file, double x, double y, const char *path, const 
 int Write_OLI_GRAPHIC_Picture_Info(FILE *file, const struct OLI_GRAPHIC_Picture_Info *info);
 int Read_OLI_GRAPHIC_Picture_Info(FILE *file, struct OLI_GRAPHIC_Picture_Info *info);
 /* Asks the tool EXEC/Dorplak.exe about a picture; 1 when its answer was
- * read, else 0 with the defaults in info. */
+ * read, else 0 with the defaults in info. The function bears the name of
+ * its record, as the graphics library has them: in C++ it hides the
+ * record's implicit constructor, which nothing calls. */
+#if defined(__cplusplus) && defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
 int OLI_GRAPHIC_Picture_Info(const char *picture, struct OLI_GRAPHIC_Picture_Info *info);
+#if defined(__cplusplus) && defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 #ifdef __cplusplus
 }

@@ -552,11 +552,11 @@ int MIVE_Datei_Lesen(const char *path)
     // the file was cut.
     std::vector<std::string> zeilen;
     for (size_t a = 0; a < text.size();) {
-        size_t e = text.find('\n', a);
-        if (e == std::string::npos)
-            e = text.size();
-        zeilen.push_back(text.substr(a, e - a));
-        a = e + 1;
+        size_t ende = text.find('\n', a);
+        if (ende == std::string::npos)
+            ende = text.size();
+        zeilen.push_back(text.substr(a, ende - a));
+        a = ende + 1;
     }
     const bool abgeschnitten = text.back() != '\n';
     const QString datei = QString::fromLocal8Bit(path);

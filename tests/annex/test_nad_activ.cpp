@@ -1,6 +1,7 @@
 // The active national-annex set: prepared on first use as "Deutschland",
-// stored with a position and restored from it, the fall-back with its warning,
-// and the three block pointers that follow the active set.
+// its id entry written for a position, the fall-back with its warning, and
+// the three block pointers that follow the active set. (The position's
+// reader of the id entry is tested with the position, tests/model.)
 #include "annex/nad_activ.h"
 #include "annex/nad_files.h"
 #include "annex/nad_pointer.h"
@@ -52,18 +53,6 @@ template <class F> std::string warned(F fn)
     return out;
 }
 
-// Reads an id file written with the given bytes; returns the texts drawn
-// meanwhile.
-std::string readId(const Folders &dirs, const std::string &bytes)
-{
-    std::string path = dirs.tmp.file("pos_02.nad");
-    writeBytes(path, bytes);
-    FILE *f = kvx_fopen(path.c_str(), "r");
-    std::string out = warned([&] { Read_Activ_NAD_ID(f); });
-    std::fclose(f);
-    return out;
-}
-
 } // namespace
 
 // Runs first in this program: no set has been chosen yet.
@@ -81,66 +70,30 @@ TEST(NadActiv, AFreshProcessWritesDeutschland)
     EXPECT_STREQ(Inquire_DetailedActivNadName(), "Deutschland");
 }
 
-// An id entry names a set, which is made active; one that names none that
-// can be read (no entry, an empty name) made "Deutschland" active without a
-// word. Now nothing is made active: the set active before stays, counted as
-// chosen by no one, with the reason, until a set is prepared.
-TEST(NadActiv, StoredSetsAreRestoredOldOrMissingSetsGiveDeutschlandAndNoEntryGivesNone)
+// A set that is not among the sets gives "Deutschland" with the warning,
+// which names both sets, its texts in code page 850; a user set is active
+// with its file's values and flag picture, and written as the position's
+// id entry.
+TEST(NadActiv, AMissingSetIsNamedInTheWarningAndAUserSetIsWrittenAsTheId)
 {
     Folders dirs;
     Load_NADNames();
     writeBytes(dirs.user(1), userSetText(5, "Mein Satz"));
-    writeBytes(dirs.user(2), userSetText(6, "lokale Definitionen 2"));
-    struct Case {
-        const char *what;
-        std::string bytes;
-        const char *active;
-        bool warning;
-        const char *refused; // the reason of an entry that names no set
-    } const cases[] = {
-        {"built-in", "Kopf\r\n\r\n\r\nACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\nmehr\r\n",
-         "EC-Standardparameter", false, ""},
-        {"user set, bare LF", "\n\nACTIV_NADNAME\n\xAEMein Satz\xAF\n", "Mein Satz", false, ""},
-        {"old id", "\n\nACTIV_NADNAME\n\xAElokale Definitionen\xAF\n", "Deutschland", false, ""},
-        {"old id with more", "ACTIV_NADNAME\n\xAElokale Definitionen (EC2)\xAF\n", "Deutschland", false, ""},
-        {"a set named like the old id", "ACTIV_NADNAME\n\xAElokale Definitionen 2\xAF\n", "lokale Definitionen 2",
-         false, ""},
-        {"no entry", "nichts\r\n", "lokale Definitionen 2", false, "die Zeile ACTIV_NADNAME fehlt"},
-        {"empty name", "ACTIV_NADNAME\r\n\xAE\xAF\r\n", "lokale Definitionen 2", false,
-         "Zeile 2: der Name des Satzes zwischen \xAE und \xAF ist leer"},
-        {"deleted set", "\n\nACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n", "Deutschland", true, ""},
-    };
-    for (const Case &c : cases) {
-        std::string path = dirs.tmp.file("pos_02.nad");
-        writeBytes(path, c.bytes);
-        FILE *f = kvx_fopen(path.c_str(), "r");
-        int gelesen = -1;
-        std::string out = warned([&] { gelesen = Read_Activ_NAD_ID(f); });
-        std::fclose(f);
-        EXPECT_EQ(gelesen, *c.refused ? 0 : 1) << c.what;
-        EXPECT_STREQ(ACTIV_NADNAME, c.active) << c.what;
-        EXPECT_STREQ(Inquire_ActivNadWahlfehler(), c.refused) << c.what;
-        EXPECT_EQ(out.find("kann nicht gefunden werden.") != std::string::npos, c.warning) << c.what << out;
-    }
-    // The warning names both sets, its texts in code page 850.
-    std::string out = readId(dirs, "ACTIV_NADNAME\n\xAEGel\x94schter Satz\xAF\n");
+    std::string out = warned([] { Set_Activ_NADName("Gel\x94schter Satz"); });
+    EXPECT_STREQ(ACTIV_NADNAME, "Deutschland");
     EXPECT_NE(out.find("Das mit dem Programm verkn\x81pfte NAD\nGel\x94schter Satz\nkann nicht gefunden werden.\n"
                        "Um die Stabilit\x84t des Programms zu\ngew\x84hrleisten, wird auf das NAD\nDeutschland\n"
                        "umgeschaltet. Wenn Sie dies\nnicht w\x81nschen, w\x84hlen Sie\nbitte ein anderes NAD aus.\n"),
               std::string::npos)
         << out;
 
-    // A user set is active with its file's values and flag picture.
-    readId(dirs, "ACTIV_NADNAME\n\xAEMein Satz\xAF\n");
+    EXPECT_EQ(warned([] { Set_Activ_NADName("Mein Satz"); }), "");
+    EXPECT_STREQ(ACTIV_NADNAME, "Mein Satz");
     EXPECT_EQ(ACTIV_NAD_DATA.user_flag, 1);
     EXPECT_EQ(Inquire_ActivNadSymbol(), 5);
     EXPECT_EQ(Inquire_Activ_GermanFlag(), 0);
     EXPECT_STREQ(Inquire_DetailedActivNadName(), "Mein Satz (benutzerdefiniert)");
-    std::string path = dirs.tmp.file("pos_03.nad");
-    FILE *f = kvx_fopen(path.c_str(), "w");
-    Write_Activ_NAD_ID(f);
-    std::fclose(f);
-    EXPECT_EQ(readBytes(path), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n");
+    EXPECT_EQ(writtenId(dirs), "\r\n\r\nACTIV_NADNAME\r\n\xAEMein Satz\xAF\r\n");
 }
 
 TEST(NadActiv, TheActiveNameItselfMayBePassedAndLongNamesKeepTheirSuffix)

@@ -25,7 +25,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
 
     EC0_PARAMS e0, r0;
     Set_Default_NAD_EC0_Params(&e0);
-    std::string t0 = nadtext::written([&](FILE *f) { Write_NAD_EC0_Params(f, &e0); });
+    std::string t0 = nadtext::written([&](FILE *out) { Write_NAD_EC0_Params(out, &e0); });
     EXPECT_EQ(nadtext::firstLines(t0, 1), " 1.35 1.00\n");
     std::memset(&r0, 0, sizeof r0);
     FILE *f = nadtext::stream(t0);
@@ -35,7 +35,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
 
     EC2_PARAMS e2, r2;
     Set_Default_NAD_EC2_Params(&e2);
-    std::string t2 = nadtext::written([&](FILE *f) { Write_NAD_EC2_Params(f, &e2); });
+    std::string t2 = nadtext::written([&](FILE *out) { Write_NAD_EC2_Params(out, &e2); });
     EXPECT_EQ(t2.find(','), std::string::npos);
     f = nadtext::stream(t2);
     Read_NAD_EC2_Params(f, &r2);
@@ -45,7 +45,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
 
     EC3_PARAMS e3, r3;
     Set_GermanDefault_NAD_EC3_Params(&e3);
-    std::string t3 = nadtext::written([&](FILE *f) { Write_NAD_EC3_Params(f, &e3); });
+    std::string t3 = nadtext::written([&](FILE *out) { Write_NAD_EC3_Params(out, &e3); });
     f = nadtext::stream(t3);
     Read_NAD_EC3_Params(f, &r3, 1);
     fclose(f);
@@ -54,7 +54,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
 
     EC6_PARAMS e6, r6;
     Set_GermanDefault_NAD_EC6_Params(&e6);
-    std::string t6 = nadtext::written([&](FILE *f) { Write_NAD_EC6_Params(f, &e6); });
+    std::string t6 = nadtext::written([&](FILE *out) { Write_NAD_EC6_Params(out, &e6); });
     f = nadtext::stream(t6);
     Read_NAD_EC6_Params(f, &r6);
     fclose(f);
@@ -62,7 +62,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
 
     EC9_PARAMS e9, r9;
     Set_Default_NAD_EC9_Params(&e9);
-    std::string t9 = nadtext::written([&](FILE *f) { Write_NAD_EC9_Params(f, &e9); });
+    std::string t9 = nadtext::written([&](FILE *out) { Write_NAD_EC9_Params(out, &e9); });
     f = nadtext::stream(t9);
     Read_NAD_EC9_Params(f, &r9);
     fclose(f);
@@ -77,7 +77,7 @@ TEST(NadLocale, BlocksWrittenAndReadUnderGermanLocale)
     Read_NAD_EC1_Data(f, &e1);
     fclose(f);
     EXPECT_DOUBLE_EQ(e1.tabs[0]->werte[0], 1.25);
-    std::string t1 = nadtext::written([&](FILE *f) { Write_NAD_EC1_Data(f, &e1); });
+    std::string t1 = nadtext::written([&](FILE *out) { Write_NAD_EC1_Data(out, &e1); });
     EXPECT_NE(t1.find("~TAB1\nT\n  1.250\n"), std::string::npos);
     Free_NAD_EC1_Tabs(&e1);
 

@@ -332,10 +332,10 @@ TEST(Abstaende, BandEdgesWithAnotherPi)
     // from degrees a hair below the whole degree (90 -> 89.99999999999996);
     // it still belongs to the band that starts there.
     auto a3c = [](int typ, double d, double grad) {
-        double a3c = U;
-        cal_min_a(typ, 0, 0, 0, 0, 0, 350, d, 12, grad * M_PI / 180, 90, 20, 60, nullptr, nullptr, nullptr, &a3c,
+        double wert = U;
+        cal_min_a(typ, 0, 0, 0, 0, 0, 350, d, 12, grad * M_PI / 180, 90, 20, 60, nullptr, nullptr, nullptr, &wert,
                   nullptr, nullptr);
-        return a3c;
+        return wert;
     };
     Regelwerk r(EC_EMPFOHLEN);
     // EN 1995-1-1 Table 8.4, bolt d 12 at 90 degrees: (1 + 6 sin 90) d = 7 d = 84 (not 4 d = 48).

@@ -254,8 +254,8 @@ TEST(Aenderungen, JedesEingabefeldMarkiertDiePosition)
         zuruecksetzen(w);
         if (auto *f = qobject_cast<QDoubleSpinBox *>(x))
             f->setValue(f->value() + (f->value() + f->singleStep() <= f->maximum() ? 1 : -1) * f->singleStep());
-        else if (auto *f = qobject_cast<QSpinBox *>(x))
-            f->setValue(f->value() + (f->value() + f->singleStep() <= f->maximum() ? 1 : -1) * f->singleStep());
+        else if (auto *s = qobject_cast<QSpinBox *>(x))
+            s->setValue(s->value() + (s->value() + s->singleStep() <= s->maximum() ? 1 : -1) * s->singleStep());
         else if (auto *c = qobject_cast<QComboBox *>(x)) {
             if (c->count() < 2)
                 continue;

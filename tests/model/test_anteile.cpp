@@ -176,5 +176,6 @@ TEST(Anteile, WallsThroughOnePointCannotHoldThePlate)
     randwaende(m, 10, 6);
     ASSERT_EQ(m.cal_para_waende(2), 0);
     EXPECT_TRUE(m.mechanismus.isEmpty());
-    EXPECT_EQ(m.torsionssteif(), 1);
+    // Walls on the four edges take a torsion: I_p = 2 * 6 * 5² + 2 * 10 * 3².
+    EXPECT_DOUBLE_EQ(m.I_p, 480.0);
 }

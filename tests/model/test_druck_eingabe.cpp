@@ -20,9 +20,9 @@ class DruckEingabe : public ::testing::Test {
 protected:
     // The chapter of a model as UTF-8 text.
     std::string kapitel() { return kapitel(m); }
-    std::string kapitel(TARV31_DATA &m)
+    std::string kapitel(TARV31_DATA &modell)
     {
-        return geschrieben([&](FILE *f) { EXPECT_EQ(m.Print_Eingabedaten(f), 0); });
+        return geschrieben([&](FILE *f) { EXPECT_EQ(modell.Print_Eingabedaten(f), 0); });
     }
     dokumenttest::Position pos;
     TARV31_DATA m;
@@ -94,62 +94,62 @@ TEST_F(DruckEingabe, FastenerLinesByType)
         std::function<void(TARV31_DATA &)> setzen;
         std::string zeilen;
     } faelle[] = {
-        {[](TARV31_DATA &m) { m.vm_fasersaettigung[0] = 1; },
+        {[](TARV31_DATA &p) { p.vm_fasersaettigung[0] = 1; },
          " Nagel, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm, nicht vorgebohrt, Bauholz mit Fasersättigung\n"},
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 16;
-             m.vm_vorgebohrt[0] = 1;
-             m.vm_option_b[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 16;
+             p.vm_vorgebohrt[0] = 1;
+             p.vm_option_b[0] = 1;
          },
          " Sondernagel 1A, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm, l╬\\ef╬r = 50.0 mm, vorgebohrt\n"
          "@ Vorgebohrt mit Bohrlochdurchmesser ¾ Kerndurchmesser\n"},
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 1;
-             m.vm_d[0] = 1.53;
-             m.vm_geharzt[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 1;
+             p.vm_d[0] = 1.53;
+             p.vm_geharzt[0] = 1;
          },
          " Klammer, 1.53 x 80 mm, br = 12.0 mm , geharzt\n"},
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 2;
-             m.vm_unterleg[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 2;
+             p.vm_unterleg[0] = 1;
          },
          // Under EN the smooth shank, 80 - 50 - 15 = 15 mm >= 4 d = 12.4 mm in
          // the rib, is what bears (EN 1995-1-1 8.7.1(3)).
          " Schraube 1A, 3.1 x 80 mm, d╬\\k╬r = 12.0 mm, Gewindelänge l╬\\g╬r = 50.0 mm, nicht vorgebohrt\n"
          "@ d╬\\ef╬r = d = 3.10 mm (glatter Schaft 15.0 mm ‗ 4 d = 12.4 mm im Bauteil mit der Spitze, DIN EN "
          "1995-1-1, 8.7.1)\n@ Unterlegscheibe d = 30 mm\n"},
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 13;
-             m.vm_stahl[0] = 1;
-             m.vm_fichte_tanne_kiefer = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 13;
+             p.vm_stahl[0] = 1;
+             p.vm_fichte_tanne_kiefer = 1;
          },
          " SPAX Senkkopf Vollgewinde, 3.1 x 80.0 mm, d╬\\k╬r = 12.0 mm\n"
          "@ aus rostfreiem Stahl, nicht vorgebohrt\n@ Verwendung der Holzarten: Fichte, Tanne oder Kiefer\n"
          "@ Vereinfachter Nachweis nach NA.8.2.4, ETA-12/0114, Abstand"},
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 15;
-             m.vm_d[0] = 8;
-             m.vm_l[0] = 200;
-             m.vm_douglasie = 1;
-             m.vm_unterleg[0] = 1;
-             m.vm_unterleg_art[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 15;
+             p.vm_d[0] = 8;
+             p.vm_l[0] = 200;
+             p.vm_douglasie = 1;
+             p.vm_unterleg[0] = 1;
+             p.vm_unterleg_art[0] = 1;
          },
          " ASSY-plus VG Senkfräst.kopf, 8 x 200 mm, d╬\\k╬r = 12.0 mm, Douglasie\n@ aus Kohlenstoffstahl, nicht "
          "vorgebohrt\n@ gepresste Unterlegscheibe d = 30 mm\n"},
         // A washer of 1 mm or less is none; other ASSY types name no washer.
-        {[](TARV31_DATA &m) {
-             m.vm_typ[0] = 43;
-             m.vm_unterleg[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_typ[0] = 43;
+             p.vm_unterleg[0] = 1;
          },
          "@ aus Kohlenstoffstahl, nicht vorgebohrt\n@ Vereinfachter Nachweis"},
         // A method outside the three known ones leaves the spacing part alone.
-        {[](TARV31_DATA &m) {
-             m.vm_verfahren[0] = 3;
-             m.vm_reihig[0] = 1;
-             m.vm_fvrk_erhoehen[0] = 1;
+        {[](TARV31_DATA &p) {
+             p.vm_verfahren[0] = 3;
+             p.vm_reihig[0] = 1;
+             p.vm_fvrk_erhoehen[0] = 1;
          },
          "@ , Abstand a╬\\v╬r = 75 mm, 2-reihig\n@ F╬\\v,Rk╬r wird gemäß DIN EN 1995, 8.2.2(2) erhöht\n"},
-        {[](TARV31_DATA &m) { m.vm_verfahren[0] = 2; }, "@ Bemessungswerte-Verfahren, Abstand"},
+        {[](TARV31_DATA &p) { p.vm_verfahren[0] = 2; }, "@ Bemessungswerte-Verfahren, Abstand"},
     };
     for (const Fall &f : faelle) {
         TARV31_DATA n;

@@ -312,7 +312,8 @@ TEST(Felder, WallForcesBalanceTheLoadForEverySignOfBothEccentricities)
                     // its plane.
                     for (const Wand &w : m.waende) {
                         const WANDKRAEFTE &k = w.kraefte[0];
-                        const double l = w.get_length(1.0), nx = (w.xe - w.xa) / l, ny = (w.ye - w.ya) / l;
+                        const double laenge = w.get_length(1.0), nx = (w.xe - w.xa) / laenge,
+                                     ny = (w.ye - w.ya) / laenge;
                         const double quer = w.richtung == WAND_X   ? k.F_vyd
                                             : w.richtung == WAND_Y ? k.F_vxd
                                                                    : k.F_vxd * ny - k.F_vyd * nx;
@@ -456,24 +457,6 @@ TEST(Felder, WallsSetInFromTheEdgeLeaveACantilever)
     // Nothing left at the far edge: the correction changes nothing.
     EXPECT_NEAR(r.M_a_korr, r.M_a, 1e-12);
     EXPECT_NEAR(m.felder_x[1].erg[0].M_a_korr, 0.0, 1e-12);
-}
-
-TEST(Felder, ZeroOfTheShear)
-{
-    // Unloaded strip: no zero.
-    EXPECT_EQ(TARV31_DATA::cal_x_maxM(10, 0, 0, 5), -1);
-    // Uniform load 0.1 with V = 5: the zero at 50 m lies beyond the 10 m strip.
-    EXPECT_EQ(TARV31_DATA::cal_x_maxM(10, -0.1, -0.1, 5), -1);
-    EXPECT_DOUBLE_EQ(TARV31_DATA::cal_x_maxM(10, -1, -1, 5), 5);
-    // Rising trapezoid 1 .. 3 over 10 m with the single-span support force
-    // 10 (2 + 3) / 6: zero of 8.333 - x - 0.1 x² at 5.408 m.
-    const double A = 10.0 * 5.0 / 6.0;
-    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -1, -3, A), nullstelle(A, 1, 3, 10), 1e-12);
-    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -1, -3, A), 5.408, 1e-3);
-    // Falling trapezoid 3 .. 1: support force 10 (6 + 1) / 6, zero at 4.592 m.
-    const double B = 10.0 * 7.0 / 6.0;
-    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -3, -1, B), nullstelle(B, 3, 1, 10), 1e-12);
-    EXPECT_NEAR(TARV31_DATA::cal_x_maxM(10, -3, -1, B), 4.592, 1e-3);
 }
 
 TEST(Felder, SingleSpanOfFallingAndMixedTrapezoids)

@@ -4,6 +4,7 @@
 // ends with the break code at once.
 #include <gtest/gtest.h>
 
+#include "notbremse.h"
 #include "screenshot.h"
 
 #include <QTest>
@@ -21,6 +22,9 @@ const int OK_X = 420, OK_Y = 290, BREAK_X = 210;
 
 struct Presenter : ::testing::Test {
     int mode = KVXSheetPresenter(2);
+    // Should a test's input get lost, the window is closed after a while
+    // instead of waiting for ever.
+    testutil::Notbremse notbremse{5000, [] { KVXScriptClose(); }};
     void SetUp() override
     {
         KVXScriptClear();
@@ -29,9 +33,6 @@ struct Presenter : ::testing::Test {
         Add_Single_Button_to_PS(OK_X, OK_Y, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
         Add_Single_Button_to_PS(X1 + 90, OK_Y, 1, 4, "Weiter", nullptr, 0);
         Activate_Prop_Sheet();
-        // Should a test's input get lost, the window is closed after a while
-        // instead of waiting for ever.
-        QTimer::singleShot(5000, [] { KVXScriptClose(); });
     }
     void TearDown() override
     {

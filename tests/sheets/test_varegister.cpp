@@ -5,6 +5,7 @@
 // values beyond them are refused with the router's message, a break leaves
 // the caller's data as it was, OK takes the values over. Its drawing is
 // compared with an expected picture; the Qt presenter shows it offscreen.
+#include "notbremse.h"
 #include "viewareafixture.h"
 
 #include <QTimer>
@@ -391,7 +392,7 @@ TEST_F(RegisterSheet, PresenterShowsTheSheetOffscreen)
         window->grab().save(QString::fromStdString(screenshot("varegister_presenter.png")));
         KVXScriptClose();
     });
-    QTimer::singleShot(5000, [] { KVXScriptClose(); });
+    const testutil::Notbremse notbremse(5000, [] { KVXScriptClose(); });
     Wand w;
     EXPECT_EQ(edit(w), 0);
     EXPECT_TRUE(seen);

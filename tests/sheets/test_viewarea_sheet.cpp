@@ -284,17 +284,17 @@ TEST_F(SheetWithEverything, OpenEditorsAsPeopleSeeThem)
 
 TEST_F(SheetWithEverything, DrawingMatchesTheExpectedPicture)
 {
-    QImage drawn = KVXSheetCanvas();
-    ASSERT_FALSE(drawn.isNull());
+    QImage bild = KVXSheetCanvas();
+    ASSERT_FALSE(bild.isNull());
     KVXSheetCanvasSave(screenshot("viewarea_sheet.png").c_str());
     KVXScrollAreaCanvasSave(SCVIEW[area].ps_handle, screenshot("viewarea_area.png").c_str());
     QImage expected(QString::fromStdString(testutil::fixture("sheets/fixtures/viewarea_sheet.png")));
     ASSERT_FALSE(expected.isNull()) << "expected picture missing";
     // Small differences of the font rasteriser are allowed; a changed
     // drawing shows in many pixels.
-    long off = differingPixels(drawn, expected, 40);
+    long off = differingPixels(bild, expected, 40);
     EXPECT_GE(off, 0) << "sizes differ";
-    EXPECT_LT(off, drawn.width() * drawn.height() / 500);
+    EXPECT_LT(off, bild.width() * bild.height() / 500);
 }
 
 } // namespace

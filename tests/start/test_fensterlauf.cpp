@@ -4,6 +4,7 @@
 // caller answered with the utilisation and the lock state.
 #include "tests/mainwindow/beispielfenster.h"
 #include "beispielantwort.h"
+#include "notbremse.h"
 #include "screenshot.h"
 
 #include <QHeaderView>
@@ -77,7 +78,7 @@ void lauf(const std::function<void(MainWindow &)> &im_fenster)
     });
     schliessen.start();
     // Nothing waits for ever should the window not come.
-    QTimer::singleShot(20000, [] { QApplication::quit(); });
+    const testutil::Notbremse notbremse(20000, [] { QApplication::quit(); });
     Start_Lauf();
 }
 
