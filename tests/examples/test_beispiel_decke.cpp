@@ -459,7 +459,7 @@ TEST(BeispielDecke, WallForceTableHasOneRowPerWallAndEachDesignForceIsItsRowsSum
             }
             // Along and across, the design force is the sum of the parts on
             // its own row (each printed to 0.0005).
-            const auto summe = [](double a, double b) { return (std::isnan(a) ? 0 : a) + (std::isnan(b) ? 0 : b); };
+            const auto summe = [](double p, double q) { return (std::isnan(p) ? 0 : p) + (std::isnan(q) ? 0 : q); };
             if (!std::isnan(z[7])) {
                 EXPECT_NEAR(z[7], summe(z[3], z[4]), 1.1e-3) << fall;
             }
