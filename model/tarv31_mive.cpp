@@ -74,12 +74,17 @@ QString lastname(const MIVE_LAST &l)
     return QString::fromUtf8(l.name, (int)strnlen(l.name, sizeof l.name - 1));
 }
 
+// "Last Nr. 3 "Wind" in y-Richtung", in one pass: a name holding "%3"
+// stays as it is.
+QString lastfall_text(int nr, const QString &name, int richtung)
+{
+    return QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
+        .arg(QString::number(nr), name, richtung == 0 ? QStringLiteral("x") : QStringLiteral("y"));
+}
+
 QString hinweis(const MIVE_LAST &l, int richtung, Lastform form)
 {
-    const QString last = QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung: ")
-                             .arg(l.nr)
-                             .arg(lastname(l))
-                             .arg(richtung == 0 ? QLatin1Char('x') : QLatin1Char('y'));
+    const QString last = lastfall_text(l.nr, lastname(l), richtung) + QStringLiteral(": ");
     if (form == LAST_OHNE_EXZENTRIZITAET)
         return last + QStringLiteral("die Randwerte ergeben in der Summe 0, "
                                      "der Lastfall wird ohne Exzentrizität übernommen.");
@@ -259,11 +264,9 @@ QVector<int> vorgaenger(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
 // The note on a load case that keeps the one-sided attack of the position's.
 QString einseitig_hinweis(const H_LAST &h)
 {
-    return QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung: der Lastangriff von einer Seite aus der Position bleibt "
-                          "erhalten (MIVE übergibt die Seite des Lastangriffs nicht).")
-        .arg(h.nr)
-        .arg(h.name)
-        .arg(h.richtung == 0 ? QLatin1Char('x') : QLatin1Char('y'));
+    return lastfall_text(h.nr, h.name, h.richtung) +
+           QStringLiteral(": der Lastangriff von einer Seite aus der Position bleibt erhalten (MIVE übergibt die "
+                          "Seite des Lastangriffs nicht).");
 }
 
 // The load cases the take-over forms, each with the attack side of the
@@ -439,10 +442,7 @@ QString TARV31_DATA::MIVE_Lastangriff() const
     QStringList einseitig;
     for (int k = 0; k < faelle.size(); ++k)
         if (paar[k] >= 0 && !lasten[paar[k]].beidseitig)
-            einseitig << QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
-                             .arg(faelle[k].nr)
-                             .arg(faelle[k].name)
-                             .arg(faelle[k].richtung == 0 ? QLatin1Char('x') : QLatin1Char('y'));
+            einseitig << lastfall_text(faelle[k].nr, faelle[k].name, faelle[k].richtung);
     if (!einseitig.isEmpty())
         text += QStringLiteral(" Von einer Seite bleiben: %1.").arg(einseitig.join(QStringLiteral(", ")));
     return text;
