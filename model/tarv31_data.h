@@ -611,8 +611,13 @@ public:
     // The numbers of the walls of position that a take-over of the walls
     // changes (MIVE hands over a wall of that number with other values) and
     // drops (it hands over none of that number, or fewer than the position
-    // has); a wall handed over as it stands is in neither list.
-    static void MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen);
+    // has), and (when neu is given) those of the walls handed over that it
+    // adds (none of the position's is theirs); a wall handed over as it
+    // stands is in none of the lists. So the walls handed over are those
+    // unchanged, changed and new; the position's those unchanged, changed
+    // and dropped.
+    static void MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen,
+                                QVector<int> *neu = nullptr);
     // The first value handed over by MIVE that lies beyond the range the
     // position input file gives its field, as the take-over of every part
     // would form it (the plate, the walls kept, every load's class and

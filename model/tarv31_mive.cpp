@@ -237,11 +237,13 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
 // For each load case handed over, the position's load case that it
 // replaces, each taken once; -1 for a new one. The attack side is the
 // user's, which the program does not hand over: the load case that comes
-// again keeps it. First the one equal in every value handed over, then,
-// always in the same direction, the same load with other values (number
-// and name), the same number, the same name, and last the one at its own
-// place in the list: a load case renumbered, renamed or with a new value
-// is the one it replaces; one whose direction changed has none.
+// again keeps it. In this order, each stage taking what the earlier ones
+// left, and within a stage the one at its own place first: the one equal
+// in every value handed over; then, always in the same direction, one of
+// the same number and the same name whose values changed; one of the same
+// number (renamed); one of the same name (renumbered); and last the one at
+// its own place in the list, and no other. One whose direction changed
+// has none and acts on both edges.
 QVector<int> vorgaenger(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
 {
     QVector<int> paar(neu.size(), -1);
@@ -269,18 +271,30 @@ QString einseitig_hinweis(const H_LAST &h)
                           "Seite des Lastangriffs nicht).");
 }
 
+// Of the load cases the take-over forms (faelle, as they come acting on
+// both edges), those that keep a one-sided attack: the position's load
+// case they replace (alt) acts from one side. The take-over, its note in
+// the document and the import question all ask this one function.
+QVector<int> einseitig_bleibend(const QVector<H_LAST> &faelle, const QVector<H_LAST> &alt)
+{
+    const QVector<int> paar = vorgaenger(faelle, alt);
+    QVector<int> einseitig;
+    for (int k = 0; k < faelle.size(); ++k)
+        if (paar[k] >= 0 && !alt[paar[k]].beidseitig)
+            einseitig << k;
+    return einseitig;
+}
+
 // The load cases the take-over forms, each with the attack side of the
-// position's load case it replaces; a note for each that keeps a one-sided
-// attack goes to hinweise (when given).
+// position's load case (alt) it replaces; what was left out or taken
+// without eccentricity, then a note for each that keeps a one-sided
+// attack, goes to hinweise (when given).
 QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hinweise)
 {
     QVector<H_LAST> faelle = mive_lastfaelle(hinweise);
-    const QVector<int> paar = vorgaenger(faelle, alt);
-    for (int k = 0; k < faelle.size(); ++k) {
-        if (paar[k] < 0)
-            continue;
-        faelle[k].beidseitig = alt[paar[k]].beidseitig;
-        if (!faelle[k].beidseitig && hinweise)
+    for (int k : einseitig_bleibend(faelle, alt)) {
+        faelle[k].beidseitig = 0;
+        if (hinweise)
             hinweise->append(einseitig_hinweis(faelle[k]));
     }
     return faelle;
@@ -394,7 +408,8 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
     return 0;
 }
 
-void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen)
+void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen,
+                                  QVector<int> *neu)
 {
     const QVector<Wand> mive = mive_waende();
     QVector<int> paar(position.size(), -1);
@@ -407,6 +422,9 @@ void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *g
         else if (!gleiche_wand(position[i], mive[paar[i]]))
             geaendert->append(position[i].num);
     }
+    for (int j = 0; neu && j < mive.size(); ++j)
+        if (!genommen[j])
+            neu->append(mive[j].num);
 }
 
 QStringList TARV31_DATA::MIVE_Wandhinweise() const
@@ -415,9 +433,16 @@ QStringList TARV31_DATA::MIVE_Wandhinweise() const
     if (Bit_Test(MIVE_Unterschiede(), TEIL_WAENDE))
         return hinweise;
     hinweise = HDATA.ausgelassene_waende;
-    for (const Wand &w : HDATA.waende)
-        if (!brauchbar(w))
-            hinweise << QStringLiteral("Wand Nr. %1: ohne Länge, wird nicht übernommen.").arg(w.get_num());
+    // Named with their line and record, as the reader names those it left
+    // out.
+    for (int i = 0; i < HDATA.waende.size(); ++i) {
+        const Wand &w = HDATA.waende[i];
+        if (brauchbar(w))
+            continue;
+        const QString wo = i < HDATA.wand_orte.size() ? QStringLiteral(", ") + HDATA.wand_orte[i] : QString();
+        hinweise << QStringLiteral("Wand Nr. %1%2: ohne Länge, keine aussteifende Wand, wird nicht übernommen.")
+                        .arg(QString::number(w.get_num()), wo);
+    }
     return hinweise;
 }
 
@@ -426,10 +451,9 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     QStringList hinweise;
     if (Bit_Test(MIVE_Unterschiede(), TEIL_LASTEN))
         return hinweise;
-    mive_lastfaelle(&hinweise);
-    for (const H_LAST &l : lasten)
-        if (!l.beidseitig)
-            hinweise << einseitig_hinweis(l);
+    // The loads are those handed over: each pairs with itself, and the
+    // notes are those of the take-over.
+    mive_lastfaelle_fuer(lasten, &hinweise);
     return hinweise;
 }
 
@@ -438,11 +462,9 @@ QString TARV31_DATA::MIVE_Lastangriff() const
     QString text = QStringLiteral("Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
                                   "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig.");
     const QVector<H_LAST> faelle = mive_lastfaelle(nullptr);
-    const QVector<int> paar = vorgaenger(faelle, lasten);
     QStringList einseitig;
-    for (int k = 0; k < faelle.size(); ++k)
-        if (paar[k] >= 0 && !lasten[paar[k]].beidseitig)
-            einseitig << lastfall_text(faelle[k].nr, faelle[k].name, faelle[k].richtung);
+    for (int k : einseitig_bleibend(faelle, lasten))
+        einseitig << lastfall_text(faelle[k].nr, faelle[k].name, faelle[k].richtung);
     if (!einseitig.isEmpty())
         text += QStringLiteral(" Von einer Seite bleiben: %1.").arg(einseitig.join(QStringLiteral(", ")));
     return text;

@@ -375,6 +375,142 @@ TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
     }
 }
 
+// A load case in a row of the pairing table: its direction, number, name
+// and line load [kN/m], and (in the position) whether it acts from one
+// side. Handed over it comes from a resultant at the plate's centre, so
+// its eccentricity is 0 and its class 3, as the position's are.
+struct Paarfall {
+    char richtung;
+    int nr;
+    const char *name;
+    double w;
+    bool einseitig = false;
+};
+
+// The pairing that gives a load case taken over the attack side of the
+// position's load case it replaces, stage by stage: each row leaves one
+// load case of the position acting from one side (or two) and tells which
+// load cases handed over keep that side. Each row fails when its stage or
+// rule is taken away; the ones it could fall back to are laid out so that
+// they would pick another load case. The take-over, its note and the
+// import question must name the same ones.
+TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
+{
+    const struct {
+        const char *was;
+        QVector<Paarfall> uebergeben, position;
+        QVector<int> einseitig; // indices of the load cases handed over
+    } faelle[] = {
+        // Two equal load cases; the position's first has another value: the
+        // one-sided second stays with the second, not drawn to the first.
+        {"equal in every value, at its own place",
+         {{'y', 1, "Wind", 1.0}, {'y', 1, "Wind", 1.0}},
+         {{'y', 1, "Wind", 7.0}, {'y', 1, "Wind", 1.0, true}},
+         {1}},
+        // The same number and name twice with their values exchanged in the
+        // position: each finds its equal elsewhere before the same number
+        // and name at its own place.
+        {"equal in every value, elsewhere (reordered)",
+         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 6.0}},
+         {{'y', 1, "Wind", 6.0, true}, {'y', 1, "Wind", 5.0}},
+         {1}},
+        // The same number with another name and the same name with another
+        // number stand before it: the same number and name come first.
+        {"same number and name, other values",
+         {{'y', 1, "Wind", 5.0}},
+         {{'y', 1, "Sturm", 5.0}, {'y', 2, "Wind", 5.0}, {'y', 1, "Wind", 9.0, true}},
+         {0}},
+        {"same number only (renamed)",
+         {{'y', 1, "Wind", 5.0}},
+         {{'y', 2, "Wind", 3.0}, {'y', 1, "Sturm", 3.0, true}},
+         {0}},
+        {"same name only (renumbered)",
+         {{'y', 1, "Wind", 5.0}},
+         {{'y', 5, "Sturm", 3.0}, {'y', 6, "Wind", 3.0, true}},
+         {0}},
+        {"the load case at its own place",
+         {{'y', 1, "Wind", 5.0}},
+         {{'y', 2, "Sturm", 3.0, true}},
+         {0}},
+        // At their own places the directions differ: no load case of the
+        // position is drawn from another place for the last stage.
+        {"the last stage only at its own place",
+         {{'x', 1, "Schief", 1.0}, {'y', 2, "Wind", 1.0}},
+         {{'y', 8, "Sturm", 3.0, true}, {'x', 9, "Neigung", 3.0}},
+         {}},
+        // Number and name as they were, but in x now: no stage pairs
+        // across directions, so it acts on both edges.
+        {"direction changed: no counterpart",
+         {{'x', 1, "Wind", 1.0}},
+         {{'y', 1, "Wind", 1.0, true}},
+         {}},
+        // The first handed over takes the position's one-sided load case
+        // (equal, from elsewhere); the second, of the same number and name,
+        // would take it again at its own place.
+        {"each taken once",
+         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 7.0}},
+         {{'y', 3, "Sturm", 1.0}, {'y', 1, "Wind", 5.0, true}},
+         {0}},
+        // Wind, number 1 in the position, comes as number 2, and a new load
+        // case takes number 1: the same number is sought before the same
+        // name.
+        {"a new load case with the number of one that comes renumbered",
+         {{'y', 1, "Schief", 2.0}, {'y', 2, "Wind", 1.0}},
+         {{'y', 1, "Wind", 1.0, true}},
+         {0}},
+    };
+    for (const auto &f : faelle) {
+        Uebergabe h;
+        for (const Paarfall &p : f.uebergeben) {
+            // Over the plate of 12 m x 6 m: w = W / 6 in x, W / 12 in y.
+            if (p.richtung == 'x')
+                Uebergabe::last(p.w * 6, 0, 6, 3, p.nr, p.name);
+            else
+                Uebergabe::last(0, p.w * 12, 6, 3, p.nr, p.name);
+        }
+        TARV31_DATA m;
+        m.datei_version = 23;
+        for (const Paarfall &p : f.position) {
+            H_LAST l;
+            l.richtung = p.richtung == 'x' ? 0 : 1;
+            l.nr = p.nr;
+            l.name = QString::fromUtf8(p.name);
+            l.w = p.w;
+            l.kled = 3;
+            l.beidseitig = p.einseitig ? 0 : 1;
+            m.lasten.append(l);
+        }
+        const QString frage = m.MIVE_Lastangriff();
+        testing::internal::CaptureStderr();
+        m.convert_MIVE_DATA(4);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(m.lasten.size(), f.uebergeben.size()) << f.was;
+        QVector<int> einseitig;
+        QStringList genannt;
+        for (int k = 0; k < m.lasten.size(); ++k)
+            if (!m.lasten[k].beidseitig) {
+                einseitig << k;
+                genannt << QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
+                               .arg(m.lasten[k].nr)
+                               .arg(m.lasten[k].name)
+                               .arg(m.lasten[k].richtung == 0 ? 'x' : 'y');
+            }
+        EXPECT_EQ(einseitig, f.einseitig) << f.was;
+        // The note of the take-over, the one the document prints later and
+        // the import question name the same load cases.
+        QStringList notiert;
+        for (const QString &t : m.uebernahme_hinweise)
+            notiert << t.section(QLatin1Char(':'), 0, 0);
+        EXPECT_EQ(notiert, genannt) << f.was;
+        EXPECT_EQ(m.MIVE_Lasthinweise(), m.uebernahme_hinweise) << f.was;
+        const QString bleiben = QStringLiteral(" Von einer Seite bleiben: ");
+        EXPECT_EQ(frage.contains(bleiben) ? frage.section(bleiben, 1).chopped(1).split(QStringLiteral(", "))
+                                          : QStringList(),
+                  genannt)
+            << f.was;
+    }
+}
+
 // What taking the walls anew does to the position's walls: a wall handed
 // over as it stands (in any order, drawn either way) stays; one whose number
 // comes with other values changes; one whose number does not come goes.
@@ -401,6 +537,18 @@ TEST(MiveUebernahme, TheWallsATakeOverChangesAndDropsAreTold)
     TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
     EXPECT_EQ(geaendert, QVector<int>({3, 2}));
     EXPECT_EQ(entfallen, QVector<int>({7}));
+
+    // Walls the caller hands over that none of the position's is are new:
+    // wall 2 handed over as wall 8. Handed over are the unchanged, changed
+    // and new walls; the position's are the unchanged, changed and dropped.
+    HDATA.waende[1].set_num(8);
+    QVector<int> neu;
+    geaendert.clear();
+    entfallen.clear();
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu);
+    EXPECT_EQ(geaendert, QVector<int>({3}));
+    EXPECT_EQ(entfallen, QVector<int>({2, 7}));
+    EXPECT_EQ(neu, QVector<int>({8}));
 }
 
 TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAWarning)
