@@ -144,49 +144,54 @@ QString aufzaehlung(const QStringList &nummern)
     return QStringList(nummern.mid(0, nummern.size() - 1)).join(", ") + " und " + nummern.last();
 }
 
-// What taking the walls anew does to the walls of the position: a sentence
-// naming, of how many, which change (MIVE hands over a wall of their number
-// with other values) and which go (MIVE hands over none of their number),
-// or empty when every wall stays as it is.
-QString wandfolgen(const QVector<Wand> &position)
+// "Wand" or "Wände" for k walls.
+const char *waende_wort(int k)
 {
-    QVector<int> geaendert, entfallen;
-    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen);
-    auto waende = [](int k) { return k == 1 ? "Wand" : "Wände"; };
-    // "davon <verb> <n>: <Wand|Wände> <numbers> (<why>)"
-    QStringList teile;
-    auto teil = [&](const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum) {
-        if (n.isEmpty())
-            return;
-        QStringList l;
-        for (int i : n)
-            l << QString::number(i);
-        teile << QString("davon %1: %2 %3 (%4)")
-                     .arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()))
-                     .arg(waende(n.size()))
-                     .arg(aufzaehlung(l))
-                     .arg(warum);
-    };
-    teil(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben");
-    teil(entfallen, "entfällt %1", "entfallen %1", "nicht unter den Wänden von MIVE");
-    if (teile.isEmpty())
+    return k == 1 ? "Wand" : "Wände";
+}
+
+// One kind of what taking the walls anew does: "; davon <verb> <n>: <Wand|
+// Wände> <numbers> (<why>)", or nothing for no wall.
+QString wandfolge(const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum)
+{
+    if (n.isEmpty())
         return QString();
-    const int n = position.size();
-    return QString("Die Position hat %1 %2; %3.").arg(n).arg(waende(n)).arg(teile.join("; "));
+    QStringList l;
+    for (int i : n)
+        l << QString::number(i);
+    return QString("; davon %1: %2 %3 (%4)")
+        .arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()))
+        .arg(waende_wort(n.size()))
+        .arg(aufzaehlung(l))
+        .arg(warum);
 }
 
 } // namespace
 
+// What taking the walls anew does, in two sentences: of the walls handed
+// over, which come new (none of the position's is theirs); of the
+// position's, which change (MIVE hands over a wall of their number with
+// other values) and which go (MIVE hands over none of their number). So
+// both counts add up: those handed over are the unchanged, changed and new
+// walls, the position's the unchanged, changed and dropped ones. A wall
+// that stays as it is is not named.
 QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
 {
-    // How many walls there are, above all when there are none, and which
-    // walls of the position go.
+    QVector<int> geaendert, entfallen, neu;
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu);
+    // How many walls there are, above all when there are none.
     const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
-                               : QString("MIVE übergibt %1 %2.").arg(anzahl).arg(anzahl == 1 ? "Wand" : "Wände");
-    const QString folgen = wandfolgen(position);
+                               : QString("MIVE übergibt %1 %2%3.")
+                                     .arg(anzahl)
+                                     .arg(waende_wort(anzahl))
+                                     .arg(wandfolge(neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu",
+                                                    "nicht unter den Wänden der Position"));
+    const QString folgen =
+        wandfolge(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben") +
+        wandfolge(entfallen, "entfällt %1", "entfallen %1", "nicht unter den Wänden von MIVE");
     if (!folgen.isEmpty())
-        text += " " + folgen;
+        text += QString(" Die Position hat %1 %2%3.").arg(position.size()).arg(waende_wort(position.size())).arg(folgen);
     return text;
 }
 

@@ -456,12 +456,15 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.waende[0].get_d(1.0), 0.175);
 
     // Closed again with "Ja": plate and walls of MIVE come anew. The
-    // question says how many walls that are, and which of the position's go.
+    // question says how many walls that are, which of them are new and which
+    // of the position's go.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloss schließen, werden die aktuellen Wanddaten gelöscht "
                        "und die MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?");
-    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 1 Wand." + EXAMPLE_ENTFAELLT);
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt 1 Wand; davon kommt 1 neu hinzu: Wand 9 (nicht unter den Wänden der Position)." +
+                  EXAMPLE_ENTFAELLT);
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({9}));
     EXPECT_EQ(QDATA.Tafel_b, 10.0);
     EXPECT_EQ(QDATA.waende[0].get_mat(), 2);
@@ -492,12 +495,16 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     // Two walls, an oblique one among them: counted in the plural.
     Wand a1, schraeg;
     a1.set_koor(0, 0, 4, 0);
+    a1.set_num(11);
     schraeg.set_koor(0, 0, 3, 4);
     schraeg.set_richtung(2);
+    schraeg.set_num(12);
     HDATA.waende = {a1, kurz, schraeg};
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 2 Wände." + EXAMPLE_ENTFAELLT);
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt 2 Wände; davon kommen 2 neu hinzu: Wände 11 und 12 (nicht unter den Wänden der "
+              "Position)." + EXAMPLE_ENTFAELLT);
 }
 
 TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)

@@ -405,6 +405,40 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
     EXPECT_NE(antwort.find("#LOCK\r\n 1 0\r\n"), std::string::npos) << antwort;
 }
 
+TEST(Fensterlauf, DieImportfrageNenntNeueGeaenderteUndEntfallendeWaende)
+{
+    // The caller hands over wall 4 as wall 7 and moves the oblique wall 6 by
+    // 1 m: of the six walls handed over, four stay, one changes and one is
+    // new; of the position's six, four stay, one changes and one goes. The
+    // question names each, so that both counts add up.
+    testutil::StandardSchrift schrift;
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" 4 0 12.0 3.0 "), 14, " 7 0 12.0 3.0 ");
+    x.replace(x.find(" 6 0 8.0 0.0 "), 13, " 6 0 7.0 0.0 ");
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    QString text;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        EXPECT_TRUE(d->lblWandUebergabe->isVisible());
+        text = d->lblWandUebergabe->text();
+        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
+        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
+        testutil::saveScreenshot(d, "datenimport_neue_wand");
+        QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+    });
+    lauf([](MainWindow &w) {
+        QVector<int> nummern;
+        for (const Wand &wand : QDATA.waende)
+            nummern << wand.get_num();
+        EXPECT_EQ(nummern, QVector<int>({1, 2, 3, 7, 5, 6}));
+        EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+    });
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände; davon kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der "
+                                  "Position). Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 (von MIVE mit "
+                                  "anderen Werten übergeben); davon entfällt 1: Wand 4 (nicht unter den Wänden von "
+                                  "MIVE).");
+}
+
 TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
 {
     // Only the load differs (a smaller wind): the walls' group is disabled
