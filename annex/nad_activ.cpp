@@ -38,8 +38,7 @@ static const char *id_grund(const char *format, int zeile)
     return grund;
 }
 
-// The number of the line that begins at offset at.
-static int id_zeile(const char *text, size_t at)
+int NAD_ID_Zeile(const char *text, size_t at)
 {
     int zeile = 1;
     for (size_t i = 0; i < at; ++i)
@@ -71,7 +70,7 @@ int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const cha
         return 0;
     }
     if (const char *null = (const char *)memchr(text, '\0', n)) {
-        *grund = id_grund("Zeile %d enthält ein Nullbyte", id_zeile(text, (size_t)(null - text)));
+        *grund = id_grund("Zeile %d enthält ein Nullbyte", NAD_ID_Zeile(text, (size_t)(null - text)));
         return 0;
     }
     if (n >= 3 && memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
@@ -79,7 +78,7 @@ int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const cha
         return 0;
     }
     if (text[n - 1] != '\n') {
-        *grund = id_grund("sie endet vorzeitig in Zeile %d", id_zeile(text, n - 1));
+        *grund = id_grund("sie endet vorzeitig in Zeile %d", NAD_ID_Zeile(text, n - 1));
         return 0;
     }
     // The key line: the key alone, not a line that merely begins with it.
@@ -96,7 +95,7 @@ int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const cha
         if (gefunden)
             break;
     }
-    const int zeile = id_zeile(text, at);
+    const int zeile = NAD_ID_Zeile(text, at);
     if (at >= n) {
         *grund = id_grund("nach der Zeile ACTIV_NADNAME fehlt in Zeile %d der Name des Satzes", zeile);
         return 0;
@@ -120,7 +119,7 @@ int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const cha
     const size_t hinter = (size_t)(schluss - text) + 1;
     const size_t zeilenende = (size_t)((const char *)memchr(text + hinter, '\n', n - hinter) - text);
     if (id_inhalt_ende(text, hinter, zeilenende) != hinter) {
-        *grund = id_grund("Zeile %d: hinter dem Namen des Satzes steht noch Text", id_zeile(text, zeilenende));
+        *grund = id_grund("Zeile %d: hinter dem Namen des Satzes steht noch Text", NAD_ID_Zeile(text, zeilenende));
         return 0;
     }
     memcpy(name, text + at + 1, laenge);

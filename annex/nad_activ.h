@@ -25,6 +25,10 @@ void Write_Activ_NAD_ID(FILE *file);
    its last line (cut), lacks the key line, or its name line is missing,
    empty, too long, not between the guillemets or followed by more text. */
 int NAD_ID_Lesen(const char *text, size_t n, char *name, size_t *ende, const char **grund);
+/* The number (from 1) of the line of text that holds offset at, as text
+   mode reads it (LF line ends): the reasons of a refused id entry and of
+   the annex choice file around it name their line by it. */
+int NAD_ID_Zeile(const char *text, size_t at);
 /* Makes name the active set and prepares it ("Deutschland" for null and for
    a name beginning with the old id "lokale Definitionen" that is no set of
    the list). When the set made

@@ -17,15 +17,6 @@
 
 namespace {
 
-// The number of the line that begins at offset at.
-int zeile_bei(const char *text, size_t at)
-{
-    int nr = 1;
-    for (size_t i = 0; i < at; ++i)
-        nr += text[i] == '\n';
-    return nr;
-}
-
 // Whether the line from at on is "0", blanks and stray CRs around it
 // allowed.
 bool null_zeile(const char *text, size_t at, size_t n)
@@ -89,7 +80,7 @@ int TARV31_DATA::Annex_Datei_Lesen(char *name, std::string *grund)
     }
     if (!null_zeile(text, ende, n)) {
         char t[96];
-        snprintf(t, sizeof t, "in Zeile %d fehlt die Zeile \"0\" hinter dem Namen des Satzes", zeile_bei(text, ende));
+        snprintf(t, sizeof t, "in Zeile %d fehlt die Zeile \"0\" hinter dem Namen des Satzes", NAD_ID_Zeile(text, ende));
         *grund = t;
         return -1;
     }
