@@ -23,8 +23,10 @@ int IFILE_Copy(const char *target, const char *source);
 int IFILE_CopyProjectFile(const char *targetSuffix, const char *sourceSuffix);
 
 /* The errno of a save refused for a device, FIFO or socket in the place of
- * the name itself (behind a link the same is ENODEV). */
-#define IFILE_KEINE_DATEI_HIER ENXIO
+ * the name itself (behind a link the same is ENODEV). A code of its own,
+ * beyond every error number of the system: a real ENXIO (a device without
+ * its driver) keeps its own meaning and message. */
+#define IFILE_KEINE_DATEI_HIER 0x1000
 
 /* An atomic save in two steps, for writers that cannot be one callback:
  * IFILE_NeuBeginnen makes the new file beside path (beside the file a link
