@@ -31,6 +31,9 @@ public:
     // The plate rectangle in the program's coordinates (second group) [m].
     double xa = 0, ya = 0, xe = 0, ye = 0;
     QList<Wand> waende;
+    // Where each of waende was read ("Zeile 9 (#WAENDE, Wand 2)"), for the
+    // take-over note on a wall that the position cannot use.
+    QStringList wand_orte;
     QList<MIVE_LAST> lasten;
     // The wall records handed over that are no bracing walls (no thickness
     // or no stiffness) and were left out when they were read: why, each

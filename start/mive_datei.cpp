@@ -235,6 +235,7 @@ public:
     QString grund;
     double system[4] = {}, platte[4] = {};
     QList<Wand> waende;
+    QStringList wand_orte;
     QList<MIVE_LAST> lasten;
     QStringList ausgelassen;
 
@@ -439,6 +440,7 @@ private:
         w.cal_richtung(0.01);
         w.cal_l();
         waende.append(w);
+        wand_orte.append(wo);
         return true;
     }
 
@@ -599,6 +601,7 @@ int MIVE_Datei_Lesen(const char *path)
     H.xe = b.platte[2];
     H.ye = b.platte[3];
     H.waende = b.waende;
+    H.wand_orte = b.wand_orte;
     H.lasten = b.lasten;
     H.ausgelassene_waende = b.ausgelassen;
     return MIVE_DATEI_GELESEN;

@@ -1522,7 +1522,8 @@ TEST(Wqls, ATakenOverLoadCaseKeepsTheUsersOneSidedAttack)
 
 // Walls the caller hands over that are no bracing walls (no thickness or
 // no stiffness) or have no length are left out: the design is the
-// example's, and the document's take-over note names each with why.
+// example's, and the document's take-over note names each with its line
+// and record and why.
 TEST(Wqls, WallsHandedOverThatAreLeftOutAreNamedInTheDocument)
 {
     const std::string w6 = " 6 0 8.0 0.0 12.0 3.0 0.175 7500.0\r\n";
@@ -1537,7 +1538,8 @@ TEST(Wqls, WallsHandedOverThatAreLeftOutAreNamedInTheDocument)
                              "aussteifende Wand, wird nicht \x81" "bernommen.",
                              "\x9A" "bernahme aus MIVE: Wand Nr. 8, Zeile 14 (#WAENDE, Wand 8): ohne Steifigkeit, "
                              "keine aussteifende Wand, wird nicht \x81" "bernommen.",
-                             "\x9A" "bernahme aus MIVE: Wand Nr. 9: ohne L\x84nge, wird nicht \x81" "bernommen."})
+                             "\x9A" "bernahme aus MIVE: Wand Nr. 9, Zeile 15 (#WAENDE, Wand 9): ohne L\x84nge, keine "
+                             "aussteifende Wand, wird nicht \x81" "bernommen."})
         EXPECT_NE(dokument.find(text), std::string::npos) << text;
 }
 
