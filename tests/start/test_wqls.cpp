@@ -1541,6 +1541,12 @@ TEST(Wqls, WallsHandedOverThatAreLeftOutAreNamedInTheDocument)
                              "\x9A" "bernahme aus MIVE: Wand Nr. 9, Zeile 15 (#WAENDE, Wand 9): ohne L\x84nge, keine "
                              "aussteifende Wand, wird nicht \x81" "bernommen."})
         EXPECT_NE(dokument.find(text), std::string::npos) << text;
+    // They are no difference to the position: its locked walls stay locked.
+    const std::string gesperrt =
+        antwort_mit({{"#WAENDE 6", "#WAENDE 7"}, {w6, w6 + " 9 0 3.0 3.0 3.0 3.0 0.175 5000.0\r\n"}},
+                    {{"\r\n0 0\r\n0 0\r\n0.625", "\r\n1 1\r\n0 0\r\n0.625"}});
+    EXPECT_EQ(sperren(gesperrt), " 1 1\r\n");
+    EXPECT_EQ(ausnutzung(gesperrt), ausnutzung(ANTWORT_BEISPIEL));
 }
 
 // A call whose "#CALL" line is damaged or lost was taken for an interactive
