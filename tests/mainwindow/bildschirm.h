@@ -4,6 +4,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -86,7 +87,11 @@ inline ::testing::AssertionResult xdotool(const QStringList &args)
 inline ::testing::AssertionResult zeigen_auf(const QWidget *w, QPoint p = QPoint(-1, -1))
 {
     const QPoint g = w->mapToGlobal(p.x() < 0 ? w->rect().center() : p);
-    return xdotool({"mousemove", "--sync", QString::number(g.x()), QString::number(g.y())});
+    // (xdotool's own --sync waits for ever where the pointer stands already.)
+    const ::testing::AssertionResult hin = xdotool({"mousemove", QString::number(g.x()), QString::number(g.y())});
+    if (hin && !warten([g] { return QCursor::pos() == g; }, 2000))
+        return ::testing::AssertionFailure() << "the pointer did not reach " << g.x() << "," << g.y();
+    return hin;
 }
 
 // A click of the left button by the X server where the widget lies; what

@@ -11,10 +11,13 @@
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -123,20 +126,12 @@ TEST(Laptop, HauptfensterGanzImSchirm)
 }
 
 // Every page, by a click on its tab: its lowest and its right-most number
-// field are reached by the wheel and take the focus by a click; the lowest
-// field of the tallest page takes a typed value.
+// field are reached by the wheel and take the focus by a click.
 TEST(Laptop, JedeSeiteRolltBisZuIhrenLetztenFeldern)
 {
     Beispiel b;
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
-    int hoechste = -1, hoehe = 0;
-    for (int i = 0; i < w.tabWidget->count(); ++i)
-        if (QScrollArea *r = rolle_der_seite(w.tabWidget->widget(i)))
-            if (r->widget() && r->widget()->minimumSizeHint().height() > hoehe) {
-                hoehe = r->widget()->minimumSizeHint().height();
-                hoechste = i;
-            }
     int geprueft = 0;
     for (int i = 0; i < w.tabWidget->count(); ++i) {
         QWidget *seite = w.tabWidget->widget(i);
@@ -165,21 +160,84 @@ TEST(Laptop, JedeSeiteRolltBisZuIhrenLetztenFeldern)
             EXPECT_TRUE(warten([f] { return f->hasFocus(); }, 2000));
             ++geprueft;
         }
-        if (i == hoechste) {
-            // A value one step away, typed over the field's text.
-            QDoubleSpinBox *z = qobject_cast<QDoubleSpinBox *>(unten);
-            ASSERT_NE(z, nullptr);
-            const double neu = z->value() + (z->value() + z->singleStep() <= z->maximum() ? 1 : -1) * z->singleStep();
-            ASSERT_TRUE(klicken(unten));
-            QTest::keyClick(unten, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(unten, QLocale(QLocale::German).toString(neu, 'f', z->decimals()));
-            QTest::keyClick(unten, Qt::Key_Return);
-            EXPECT_DOUBLE_EQ(z->value(), neu) << anzeige(z).toStdString();
-            EXPECT_TRUE(bild("laptop_seite_unten"));
-        }
     }
-    EXPECT_GE(hoechste, 0);
     EXPECT_GE(geprueft, 8);
+}
+
+// The tallest page, the options: at its bottom, below what the window
+// shows, the bending check of the upper sheathing is ticked by its title's
+// box, and its last field takes a typed load.
+TEST(Laptop, UntenAufDerHoechstenSeiteEingeben)
+{
+    Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    for (int i = 0; i < w.tabWidget->count(); ++i)
+        if (QScrollArea *r = rolle_der_seite(w.tabWidget->widget(i))) {
+            EXPECT_LE(r->widget()->minimumSizeHint().height(), rolle_der_seite(w.tab7)->widget()->minimumSizeHint().height())
+                << w.tabWidget->widget(i)->objectName().toStdString();
+        }
+    QTabBar *reiter = w.tabWidget->tabBar();
+    ASSERT_TRUE(klicken(reiter, reiter->tabRect(w.tabWidget->indexOf(w.tab7)).center()));
+    ASSERT_TRUE(warten([&] { return w.tabWidget->currentWidget() == w.tab7; }));
+    QScrollArea *rolle = rolle_der_seite(w.tab7);
+    ASSERT_NE(rolle, nullptr);
+    QGroupBox *g = w.gb_Nachweis_bpl_biegung;
+    EXPECT_FALSE(ganz_zu_sehen(g)) << "the window shows the whole page";
+    ASSERT_TRUE(hinrollen(rolle, g));
+    ASSERT_FALSE(g->isChecked());
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect kasten = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
+    ASSERT_TRUE(klicken(g, kasten.center()));
+    ASSERT_TRUE(warten([g] { return g->isChecked(); }, 2000));
+
+    VELKSpinBox *q = w.ed_bpl_q;
+    ASSERT_TRUE(q->isEnabled());
+    ASSERT_TRUE(hinrollen(rolle, q));
+    ASSERT_TRUE(klicken(q));
+    ASSERT_TRUE(warten([q] { return q->hasFocus(); }, 2000));
+    const double neu = q->value() + 1.5;
+    QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(q, q->locale().toString(neu, 'f', q->decimals()));
+    QTest::keyClick(q, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(q->value(), neu) << anzeige(q).toStdString();
+    EXPECT_TRUE(ganz_zu_sehen(q));
+    EXPECT_TRUE(bild("laptop_seite_unten"));
+}
+
+// The window as the position's settings file saved it: a size the screen
+// holds is kept, one saved on a larger screen gives way, and a window saved
+// partly beyond the screen's edge comes whole onto it.
+TEST(Laptop, GespeicherteGroesseKommtAufDenSchirm)
+{
+    const struct {
+        QRect gespeichert;
+        bool groesse_bleibt;
+    } faelle[] = {
+        {QRect(60, 50, 900, 560), true},
+        {QRect(100, 80, 1700, 1100), false},
+        {QRect(700, 400, 900, 560), true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(rechteck(f.gespeichert).toStdString());
+        Beispiel b;
+        {
+            QWidget muster;
+            muster.setGeometry(f.gespeichert);
+            QSettings s(QString::fromStdString(b.datei("DECKE_01.ini")), QSettings::IniFormat);
+            s.setValue("mainwindowGeometry", muster.saveGeometry());
+        }
+        MainWindow w;
+        ASSERT_TRUE(zeigen(&w));
+        EXPECT_TRUE(frei().contains(w.frameGeometry())) << rechteck(w.frameGeometry()).toStdString();
+        if (f.groesse_bleibt)
+            EXPECT_EQ(w.size(), f.gespeichert.size());
+        else
+            EXPECT_EQ(w.frameGeometry().height(), frei().height());
+    }
 }
 
 // A value typed into the plate's width, then the save button of the tool
