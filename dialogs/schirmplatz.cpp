@@ -6,13 +6,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
+
+// The offscreen platform of the tests is no screen anybody sees: its
+// 800 x 600 is nobody's desktop, and its windows keep the size and place
+// the program gives them.
+bool ohne_schirm()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 
 // The frame's margins as the window system reports them; null while the
 // window is not framed (yet), and always on a platform without frames.
@@ -134,14 +141,6 @@ QRect Schirm_Rahmen(const QRect &frei, const QMargins &rahmen, QPoint oben_links
                  aussen);
 }
 
-// The offscreen platform of the tests is no screen anybody sees: its
-// 800 x 600 is nobody's desktop, and its windows keep the size and place
-// the program gives them.
-static bool ohne_schirm()
-{
-    return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
-
 bool Schirm_Passt(const QWidget *w)
 {
     if (ohne_schirm())
@@ -150,7 +149,8 @@ bool Schirm_Passt(const QWidget *w)
     if (rahmen.isNull())
         rahmen = rahmen_schaetzen(w);
     const QScreen *s = schirm_von(w);
-    return !s || w->size().grownBy(rahmen).boundedTo(s->availableGeometry().size()) == w->size().grownBy(rahmen);
+    const QSize aussen = w->size().grownBy(rahmen), frei = s ? s->availableGeometry().size() : aussen;
+    return aussen.width() <= frei.width() && aussen.height() <= frei.height();
 }
 
 void Schirm_Einpassen(QWidget *w, int rollbalken)
