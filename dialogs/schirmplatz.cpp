@@ -21,10 +21,14 @@ bool ohne_schirm()
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-// The frame's margins as the window system reports them; null while the
-// window is not framed (yet), and always on a platform without frames.
+// The frame's margins as the window system reports them now; null while
+// the window is not framed (yet), and always on a platform without frames.
+// (The widget's own frame geometry learns of the frame only when the window
+// moves or changes its size, which a window framed in place never does.)
 QMargins rahmen_von(const QWidget *w)
 {
+    if (const QWindow *f = w->windowHandle())
+        return f->frameMargins();
     const QRect f = w->frameGeometry(), g = w->geometry();
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
@@ -103,19 +107,21 @@ public:
         const QScreen *s = schirm_von(w);
         if (!s || w->isMaximized() || w->isFullScreen())
             return;
-        const QRect r = Schirm_Rahmen(s->availableGeometry(), rahmen, w->frameGeometry().topLeft(), wunsch,
+        const QPoint innen(rahmen.left(), rahmen.top());
+        const QRect r = Schirm_Rahmen(s->availableGeometry(), rahmen, w->geometry().topLeft() - innen, wunsch,
                                       w->minimumSize(), rollbalken);
         const QSize groesse = r.size().shrunkBy(rahmen);
         if (groesse != w->size())
             w->resize(groesse);
-        // Until the window is framed, a move places the window itself, not
-        // its frame: it goes where the frame will leave it.
-        const QPoint ziel = rahmen_von(w).isNull() ? r.topLeft() + QPoint(rahmen.left(), rahmen.top()) : r.topLeft();
+        // The window itself goes where the frame leaves it; move() takes
+        // the frame's corner by the frame the widget knows of, which may be
+        // none yet.
+        const QPoint ziel = r.topLeft() + innen;
         // A dialog that Qt centres anew at every showing stays one that is
         // centred: the move is no place of its own.
-        if (ziel != w->pos()) {
+        if (ziel != w->geometry().topLeft()) {
             const bool bewegt = w->testAttribute(Qt::WA_Moved);
-            w->move(ziel);
+            w->move(ziel - (w->geometry().topLeft() - w->pos()));
             w->setAttribute(Qt::WA_Moved, bewegt);
         }
     }

@@ -48,11 +48,6 @@ Seitenrolle *Seitenrolle::einrollen(QWidget *seite)
     rahmen->setObjectName(rolle->objectName() + "_layout");
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(rolle);
-    // The content starts from the page's size, as the page's own layout
-    // did: a splitter shares out its room by the size it is first laid out
-    // at, and would come out otherwise from the content's smallest size.
-    inhalt->resize(seite->size());
-    rolle->resize(seite->size());
     rolle->setWidget(inhalt);
     inhalt->installEventFilter(rolle);
     return rolle;

@@ -39,23 +39,33 @@ inline QRect frei()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// Shows a window and waits until the window manager has framed it, it has
-// the focus and its frame stands still.
-inline bool zeigen(QWidget *w)
+// The window's frame on the screen as the window system reports it now.
+inline QRect rahmen(const QWidget *w)
+{
+    return w->geometry().marginsAdded(w->windowHandle()->frameMargins());
+}
+
+// Shows a window and waits until the window manager has framed it, it is
+// exposed and its frame stands still (a loaded machine may take seconds).
+inline ::testing::AssertionResult zeigen(QWidget *w)
 {
     w->show();
-    if (!warten([w] { return w->isVisible() && w->frameGeometry() != w->geometry(); }))
-        return false;
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
+    if (!warten([w] { return w->isVisible() && !w->windowHandle()->frameMargins().isNull(); }, 15000))
+        return ::testing::AssertionFailure() << w->objectName().toStdString() << " not framed";
+    if (!QTest::qWaitForWindowExposed(w, 15000))
+        return ::testing::AssertionFailure() << w->objectName().toStdString() << " not exposed";
     QRect vorher;
-    return warten([w, &vorher] {
-        const QRect jetzt = w->frameGeometry();
-        const bool still = jetzt == vorher;
-        vorher = jetzt;
-        QTest::qWait(30);
-        return still;
-    });
+    if (!warten(
+            [w, &vorher] {
+                const QRect jetzt = rahmen(w);
+                const bool still = jetzt == vorher;
+                vorher = jetzt;
+                QTest::qWait(30);
+                return still;
+            },
+            15000))
+        return ::testing::AssertionFailure() << w->objectName().toStdString() << " does not stand still";
+    return ::testing::AssertionSuccess();
 }
 
 // The widget's rectangle on the screen.

@@ -20,7 +20,7 @@ TEST(GrosserSchirm, VolleGroesseOhneRollbalken)
     Beispiel b;
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
-    EXPECT_TRUE(frei().contains(w.frameGeometry()));
+    EXPECT_TRUE(frei().contains(rahmen(&w)));
     // At least the form's size, and what the largest page needs.
     EXPECT_GE(w.width(), 1211);
     EXPECT_GE(w.height(), 875);

@@ -47,9 +47,9 @@ QString rechteck(const QRect &r)
 void ganz_im_schirm(QWidget *w, const char *was)
 {
     SCOPED_TRACE(was);
-    EXPECT_TRUE(frei().contains(w->frameGeometry()))
-        << rechteck(w->frameGeometry()).toStdString() << " in " << rechteck(frei()).toStdString();
-    EXPECT_GT(w->frameGeometry().top(), w->geometry().top() - w->frameGeometry().height()) << "no frame";
+    EXPECT_TRUE(frei().contains(rahmen(w)))
+        << rechteck(rahmen(w)).toStdString() << " in " << rechteck(frei()).toStdString();
+    EXPECT_GT(w->windowHandle()->frameMargins().top(), 0) << "a title bar";
     int knoepfe = 0;
     for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
         if (k->isVisible() && k->window() == w && (qobject_cast<QPushButton *>(k) || qobject_cast<QToolButton *>(k))) {
@@ -232,11 +232,11 @@ TEST(Laptop, GespeicherteGroesseKommtAufDenSchirm)
         }
         MainWindow w;
         ASSERT_TRUE(zeigen(&w));
-        EXPECT_TRUE(frei().contains(w.frameGeometry())) << rechteck(w.frameGeometry()).toStdString();
+        EXPECT_TRUE(frei().contains(rahmen(&w))) << rechteck(rahmen(&w)).toStdString();
         if (f.groesse_bleibt)
             EXPECT_EQ(w.size(), f.gespeichert.size());
         else
-            EXPECT_EQ(w.frameGeometry().height(), frei().height());
+            EXPECT_EQ(rahmen(&w).height(), frei().height());
     }
 }
 
