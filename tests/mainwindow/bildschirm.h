@@ -1,6 +1,6 @@
 // Test helpers for windows on a real X screen (support/xschirm.h): waiting
-// for the window manager, the pointer moved and clicked and the wheel turned
-// by real X events (xdotool), and what lies whole on the screen.
+// for the window manager, the pointer moved and clicked by real X events
+// (xdotool), and what lies whole on the screen.
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
@@ -113,18 +113,6 @@ inline ::testing::AssertionResult klicken(const QWidget *w, QPoint p = QPoint(-1
         return hin;
     QTest::qWait(20);
     const ::testing::AssertionResult k = xdotool({"click", "1"});
-    QTest::qWait(50);
-    return k;
-}
-
-// The wheel turned n notches down (up for n < 0) over the widget.
-inline ::testing::AssertionResult rad(const QWidget *w, int n, QPoint p = QPoint(-1, -1))
-{
-    const ::testing::AssertionResult hin = zeigen_auf(w, p);
-    if (!hin)
-        return hin;
-    const ::testing::AssertionResult k =
-        xdotool({"click", "--repeat", QString::number(qAbs(n)), "--delay", "10", n > 0 ? "5" : "4"});
     QTest::qWait(50);
     return k;
 }

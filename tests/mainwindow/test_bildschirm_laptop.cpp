@@ -9,11 +9,9 @@
 #include "xschirm.h"
 
 #include <QAbstractSpinBox>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,7 +23,6 @@
 #include "dialogs/matfreidialog.h"
 #include "dialogs/mivedialog.h"
 #include "dialogs/na_selectdialog.h"
-#include "dialogs/qimsg.h"
 #include "dialogs/qsx_datastoragemanager.h"
 #include "dialogs/verbindungsmitteldialog.h"
 #include "mainwindow/exitdialog.h"
@@ -65,43 +62,23 @@ QScrollArea *rolle_der_seite(QWidget *seite)
     return seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// Turns the wheel over the page (at the place of `ort`, a point of the page
-// where no field lies beneath) until the widget shows whole, down and then
-// to the right.
+// Turns the wheel over the page's scroll bars, two notches at a time, until
+// the widget shows whole: down or up first, then right or left (the
+// horizontal wheel is X's buttons 6 and 7).
 bool hinrollen(QScrollArea *rolle, QWidget *ziel)
 {
     for (int i = 0; i < 40 && !ganz_zu_sehen(ziel); ++i) {
         const QRect z(ziel->mapTo(rolle->viewport(), QPoint(0, 0)), ziel->size());
         const QRect v = rolle->viewport()->rect();
-        // The wheel over the bare page, outside every field: the scroll
-        // bar's own groove takes it as the page does.
-        QScrollBar *balken = nullptr;
-        int n = 0;
-        if (z.bottom() > v.bottom() || z.top() < v.top()) {
-            balken = rolle->verticalScrollBar();
-            n = z.bottom() > v.bottom() ? 2 : -2;
-        } else {
-            balken = rolle->horizontalScrollBar();
-            n = z.right() > v.right() ? 2 : -2;
-        }
-        if (!balken->isVisible())
-            return false;
-        // Horizontal wheel: buttons 6 and 7.
-        const QPoint mitte = balken->rect().center();
-        if (!zeigen_auf(balken, mitte))
-            return false;
-        if (!xdotool({"click", "--repeat", "2", "--delay", "10",
-                      balken == rolle->verticalScrollBar() ? (n > 0 ? "5" : "4") : (n > 0 ? "7" : "6")}))
+        const bool senkrecht = z.bottom() > v.bottom() || z.top() < v.top();
+        QScrollBar *balken = senkrecht ? rolle->verticalScrollBar() : rolle->horizontalScrollBar();
+        const char *knopf = senkrecht ? (z.bottom() > v.bottom() ? "5" : "4") : (z.right() > v.right() ? "7" : "6");
+        if (!balken->isVisible() || !zeigen_auf(balken, balken->rect().center()) ||
+            !xdotool({"click", "--repeat", "2", "--delay", "10", knopf}))
             return false;
         QTest::qWait(40);
     }
     return ganz_zu_sehen(ziel);
-}
-
-// The field's value as it shows.
-QString anzeige(QAbstractSpinBox *f)
-{
-    return f->text();
 }
 
 } // namespace
@@ -203,7 +180,7 @@ TEST(Laptop, UntenAufDerHoechstenSeiteEingeben)
     QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(q, q->locale().toString(neu, 'f', q->decimals()));
     QTest::keyClick(q, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(q->value(), neu) << anzeige(q).toStdString();
+    EXPECT_DOUBLE_EQ(q->value(), neu) << q->text().toStdString();
     EXPECT_TRUE(ganz_zu_sehen(q));
     EXPECT_TRUE(bild("laptop_seite_unten"));
 }
