@@ -90,10 +90,12 @@ protected:
         if (o != parent() || (e->type() != QEvent::Move && e->type() != QEvent::Resize &&
                               e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate))
             return false;
+        // Only once it shows: by then the window manager has framed and
+        // placed it, and the user has not yet moved it.
         QWidget *w = static_cast<QWidget *>(o);
         const QMargins rahmen = rahmen_von(w);
-        if (!w->isVisible() || rahmen.isNull() || rahmen.left() < 0 || rahmen.top() < 0 || rahmen.right() < 0 ||
-            rahmen.bottom() < 0)
+        if (!w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed() || rahmen.isNull() ||
+            rahmen.left() < 0 || rahmen.top() < 0 || rahmen.right() < 0 || rahmen.bottom() < 0)
             return false;
         w->removeEventFilter(this);
         deleteLater();
