@@ -17,8 +17,11 @@ JOBS="${WQLS_JOBS:-$(nproc)}"
 # locales: the sources from which a test compiles a German numeric locale;
 # fonts-dejavu-core: the fixed-pitch font the property sheets are drawn in;
 # libbenchmark-dev: the calculation benchmarks (./build.sh bench);
-# p7zip-full: the archiver 7za that unpacks an object's export file.
-PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core p7zip-full)
+# p7zip-full: the archiver 7za that unpacks an object's export file;
+# xvfb, openbox, xdotool, libxcb1-dev: the tests that look at the windows on
+# a real X screen of a laptop's size (a virtual one, with a window manager,
+# clicked by real pointer events; the test watches the screen through libxcb).
+PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core p7zip-full xvfb openbox xdotool libxcb1-dev)
 
 install_missing() {
   local missing=()

@@ -2,7 +2,9 @@
 // form in which the record store keeps such materials across positions.
 #include "matfreidialog.h"
 
+#include <QBoxLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTextCodec>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,8 @@
 
 #include "annex/nad_numloc.h"
 #include "base/kvxstring.h"
+#include "dialogs/schirmplatz.h"
+#include "dialogs/seitenrolle.h"
 #include "feldgrenzen.h"
 #include "model/tarv31_data.h"
 #include "platform/velkwin.h"
@@ -237,6 +241,8 @@ const Art ARTEN[] = {
 MatfreiDialog::MatfreiDialog() : QDialog(nullptr)
 {
     setupUi(this);
+    // The form is taller than a laptop's screen holds: there it scrolls.
+    Seitenrolle::einrollen(this);
     if (!MatFrei)
         MatFrei = &QDATA.matfrei[seite];
     store = new QSX_DataStorageManager("HOLZWERKSTOFF", "Holzwerkstoff", nullptr, Import_Data, Export_Data);
@@ -424,6 +430,25 @@ void MatfreiDialog::show_matfrei_u()
     MatFrei = &QDATA.matfrei[seite];
     vorher = QDATA.matfrei[seite];
     show();
+}
+
+void MatfreiDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The whole form where the screen holds it; where it does not, the
+    // buttons leave the scrolling part for a row of their own below it,
+    // always in sight.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(size() + Seitenrolle::fehlender_platz(this));
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!Schirm_Passt(this) && horizontalLayout_2->parent() == gridLayout_7) {
+        gridLayout_7->removeItem(horizontalLayout_2);
+        horizontalLayout_2->setParent(nullptr);
+        static_cast<QBoxLayout *>(layout())->addLayout(horizontalLayout_2);
+        layout()->activate();
+        resize(size() + Seitenrolle::fehlender_platz(this));
+    }
+    Schirm_Einpassen(this, balken);
 }
 
 void MatfreiDialog::reject()

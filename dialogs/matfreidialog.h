@@ -53,6 +53,10 @@ public slots:
     // was shown.
     void reject() override;
 
+protected:
+    // Whole on the screen as it opens.
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The form holds a material the design can use (material_fehler).
     // Otherwise a message names the first field that is not, the field takes

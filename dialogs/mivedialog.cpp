@@ -4,6 +4,7 @@
 
 #include <QLayout>
 
+#include "dialogs/schirmplatz.h"
 #include "platform/velkwin.h"
 
 MiveDialog::MiveDialog() : QDialog(nullptr)
@@ -41,4 +42,5 @@ void MiveDialog::showEvent(QShowEvent *event)
         layout()->activate();
         resize(size().expandedTo(minimumSizeHint()));
     }
+    Schirm_Einpassen(this);
 }

@@ -12,6 +12,7 @@
 #include "annex/nad_activ.h"
 #include "annex/nad_files.h"
 #include "annex/nad_set.h"
+#include "dialogs/schirmplatz.h"
 #include "model/convert_qstring.h"
 #include "platform/kvxstdio.h"
 #include "platform/velkwin.h"
@@ -59,6 +60,7 @@ void NA_SelectDialog::showEvent(QShowEvent *event)
 {
     show_all();
     QDialog::showEvent(event);
+    Schirm_Einpassen(this);
 }
 
 void NA_SelectDialog::show_all()

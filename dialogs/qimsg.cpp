@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "dialogs/schirmplatz.h"
+
 namespace {
 
 // Three rounded corners; the bottom right one stays square.
@@ -151,4 +153,5 @@ void QIMsg::showEvent(QShowEvent *event)
     QMessageBox::showEvent(event);
     if (const QWidget *aktiv = QApplication::activeWindow())
         move(aktiv->x() + (aktiv->width() - width()) / 2, aktiv->y() + (aktiv->height() - height()) / 2);
+    Schirm_Einpassen(this);
 }

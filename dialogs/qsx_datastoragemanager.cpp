@@ -23,6 +23,7 @@
 #include <ctime>
 
 #include "base/ifile.h"
+#include "dialogs/schirmplatz.h"
 #include "platform/velkwin.h"
 #include "sheets/sheettools.h"
 
@@ -486,6 +487,7 @@ void QSX_DataStorageManager::showEvent(QShowEvent *event)
         Fill_Storobs_to_Area();
     }
     QDialog::showEvent(event);
+    Schirm_Einpassen(this);
 }
 
 void QSX_DataStorageManager::reload_objects()

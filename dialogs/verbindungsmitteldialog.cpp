@@ -15,6 +15,7 @@
 #include "checks/teilbeiwerte.h"
 #include "checks/vmhilfen.h"
 #include "dialogs/feldgrenzen.h"
+#include "dialogs/schirmplatz.h"
 #include "materials/typcodes.h"
 #include "materials/vmlibget.h"
 #include "model/posdateien.h"
@@ -788,6 +789,7 @@ void VerbindungsmittelDialog::showEvent(QShowEvent *event)
     set_minmax_av();
     cal_vm();
     QDialog::showEvent(event);
+    Schirm_Einpassen(this);
 }
 
 void VerbindungsmittelDialog::keyPressEvent(QKeyEvent *event)

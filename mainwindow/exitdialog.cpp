@@ -3,6 +3,8 @@
 // saving (input, annex choice and the full document).
 #include "exitdialog.h"
 
+#include "dialogs/schirmplatz.h"
+
 ExitDialog::ExitDialog() : QDialog(nullptr)
 {
     setupUi(this);
@@ -19,4 +21,5 @@ void ExitDialog::showEvent(QShowEvent *event)
     // the dialog grows as it appears so that no button text is cut off.
     resize(size().expandedTo(sizeHint()));
     QDialog::showEvent(event);
+    Schirm_Einpassen(this);
 }

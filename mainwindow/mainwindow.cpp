@@ -16,6 +16,9 @@
 #include <QMetaProperty>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QTableWidget>
@@ -28,6 +31,8 @@
 #include "dialogs/matfreidialog.h"
 #include "dialogs/mausradsperre.h"
 #include "dialogs/na_selectdialog.h"
+#include "dialogs/schirmplatz.h"
+#include "dialogs/seitenrolle.h"
 #include "dialogs/spinboxdelegate.h"
 #include "dialogs/verbindungsmitteldialog.h"
 #include "mainwindow/exitdialog.h"
@@ -219,6 +224,16 @@ MainWindow::MainWindow()
       sceneLastT(nullptr), scaleFactorLastT(1.0), exitDialog(nullptr)
 {
     setupUi(this);
+    // A page that the window cannot hold scrolls (a laptop's screen holds
+    // less than the largest page): each page's content moves into a scroll
+    // area of its own, unless it is one already. The tabs and the tool bar
+    // stay in place above.
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        QWidget *seite = tabWidget->widget(i);
+        QLayout *l = seite->layout();
+        if (!(l && l->count() == 1 && qobject_cast<QScrollArea *>(l->itemAt(0)->widget())))
+            Seitenrolle::einrollen(seite);
+    }
     // No number field or list of the pages changes under a wheel that only
     // scrolls past it.
     MausradSperre::an_alle(this);
@@ -636,6 +651,23 @@ void MainWindow::showEvent(QShowEvent *event)
     updateButtonsLastT();
     gv_waende->fitInView(sceneWand->itemsBoundingRect(), Qt::KeepAspectRatio);
     update_nachweis_durchbiegung();
+    // Once, with the pages' texts of this position in place, before the
+    // window appears: as large as the form wants it and every page shows
+    // whole (unless the settings file gives the size), then whole on the
+    // screen.
+    if (!event->spontaneous() && !im_schirm) {
+        im_schirm = true;
+        // The pages' layouts take their changed texts in first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // However narrow the window is made, every tab shows whole.
+        if (QWidget *seite = tabWidget->currentWidget())
+            tabWidget->setMinimumWidth(tabWidget->tabBar()->sizeHint().width() + tabWidget->width() - seite->width());
+        if (!einstellungen_geladen) {
+            resize(size().expandedTo(sizeHint()));
+            resize(size() + Seitenrolle::fehlender_platz(this));
+        }
+        Schirm_Einpassen(this, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    }
 }
 
 int MainWindow::nad_nation_flag() const

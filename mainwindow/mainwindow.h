@@ -335,6 +335,8 @@ private:
     ExitDialog *exitDialog;
     // The settings file placed the window, its splitters and the slider.
     bool einstellungen_geladen = false;
+    // The window has been fitted into its screen as it was first shown.
+    bool im_schirm = false;
     // The sheathing page has been opened in this run.
     bool beplankung_geoeffnet = false;
     // The files a preview or print writes (the document, the project's plan

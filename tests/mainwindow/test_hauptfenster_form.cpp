@@ -2,10 +2,14 @@
 // states, the tool bar and the form's own connections; a picture of each page.
 #include "ui_mainwindow.h"
 
+#include "dialogs/seitenrolle.h"
 #include "screenshot.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QSplitter>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QStatusBar>
 #include <gtest/gtest-spi.h>
@@ -508,5 +512,45 @@ TEST(FormularBild, JedeSeite)
         ui.tabWidget->setCurrentIndex(i);
         QApplication::processEvents();
         EXPECT_TRUE(testutil::saveScreenshot(&fenster, "hauptfenster_seite" + QString::number(i)));
+    }
+}
+
+// Each page's content in a scroll area of its own, as the main window puts
+// it there, in a window that holds every page whole: no pixel changes (the
+// window's style sheet paints every scroll area and its content), and the
+// content fills the page from its corner. (How a splitter shares its room
+// out depends on the sizes it went through; both windows get the same.)
+TEST(FormularBild, SeitenImRollbereichUnveraendert)
+{
+    testutil::StandardSchrift schrift;
+    QMainWindow fenster[2];
+    Ui_MainWindow ui[2];
+    for (int f = 0; f < 2; ++f) {
+        ui[f].setupUi(&fenster[f]);
+        fenster[f].resize(1600, 1000);
+    }
+    for (int i = 0; i < ui[1].tabWidget->count(); ++i)
+        if (ui[1].tabWidget->widget(i) != ui[1].tab8)
+            Seitenrolle::einrollen(ui[1].tabWidget->widget(i));
+    for (int i = 0; i < ui[0].tabWidget->count(); ++i) {
+        QImage bild[2];
+        for (int f = 0; f < 2; ++f) {
+            ui[f].tabWidget->setCurrentIndex(i);
+            fenster[f].show();
+            QApplication::processEvents();
+            for (QSplitter *t : fenster[1].findChildren<QSplitter *>())
+                t->setSizes(fenster[0].findChild<QSplitter *>(t->objectName())->sizes());
+            QApplication::processEvents();
+            bild[f] = fenster[f].grab().toImage();
+            fenster[f].hide();
+        }
+        QWidget *seite = ui[1].tabWidget->widget(i);
+        EXPECT_EQ(bild[1], bild[0]) << seite->objectName().toStdString();
+        if (auto *rolle = seite->findChild<Seitenrolle *>()) {
+            EXPECT_EQ(rolle->objectName(), "sc_" + seite->objectName());
+            EXPECT_EQ(QRect(rolle->widget()->mapTo(seite, QPoint(0, 0)), rolle->widget()->size()), seite->rect());
+            EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
+            EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
+        }
     }
 }

@@ -1,18 +1,38 @@
 // Test program entry: a QApplication for the platform layer's message boxes,
-// the C numeric locale as in the programs, then GoogleTest.
+// the C numeric locale as in the programs, then GoogleTest. A program that
+// asks for an X screen of its own (xschirm.h) runs on it instead of the
+// offscreen platform.
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+
+#include "xschirm.h"
 
 int main(int argc, char **argv)
 {
+    std::unique_ptr<testutil::XSchirm> schirm;
+    if (testutil::XSchirm::gewuenscht().isValid()) {
+        schirm.reset(new testutil::XSchirm(testutil::XSchirm::gewuenscht()));
+        if (!schirm->fehler().empty()) {
+            fprintf(stderr, "Kein X-Bildschirm fuer diesen Test: %s.\n", schirm->fehler().c_str());
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setlocale(LC_NUMERIC, "C");
-    ::testing::InitGoogleTest(&argc, argv);
-    // Death tests re-run the program instead of forking a process that
-    // already holds Qt's threads.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    return RUN_ALL_TESTS();
+    int ergebnis;
+    {
+        QApplication app(argc, argv);
+        setlocale(LC_NUMERIC, "C");
+        ::testing::InitGoogleTest(&argc, argv);
+        // Death tests re-run the program instead of forking a process that
+        // already holds Qt's threads.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ergebnis = RUN_ALL_TESTS();
+    }
+    // The screen goes after the application that used it.
+    return ergebnis;
 }
