@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QString>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -115,6 +117,18 @@ inline ::testing::AssertionResult klicken(const QWidget *w, QPoint p = QPoint(-1
     const ::testing::AssertionResult k = xdotool({"click", "1"});
     QTest::qWait(50);
     return k;
+}
+
+// Page i of the tab widget opened by a click on its tab.
+inline ::testing::AssertionResult seite_oeffnen(QTabWidget *tabs, int i)
+{
+    QTabBar *reiter = tabs->tabBar();
+    const ::testing::AssertionResult geklickt = klicken(reiter, reiter->tabRect(i).center());
+    if (!geklickt)
+        return geklickt;
+    if (!warten([&] { return tabs->currentIndex() == i; }))
+        return ::testing::AssertionFailure() << "tab " << i << " did not open";
+    return ::testing::AssertionSuccess();
 }
 
 // A picture of the whole screen, window frames included.

@@ -27,9 +27,7 @@ TEST(GrosserSchirm, VolleGroesseOhneRollbalken)
     for (int i = 0; i < w.tabWidget->count(); ++i) {
         QWidget *seite = w.tabWidget->widget(i);
         SCOPED_TRACE(seite->objectName().toStdString());
-        QTabBar *reiter = w.tabWidget->tabBar();
-        ASSERT_TRUE(klicken(reiter, reiter->tabRect(i).center()));
-        ASSERT_TRUE(warten([&] { return w.tabWidget->currentIndex() == i; }));
+        ASSERT_TRUE(seite_oeffnen(w.tabWidget, i));
         QApplication::processEvents();
         QScrollArea *rolle = seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(rolle, nullptr);

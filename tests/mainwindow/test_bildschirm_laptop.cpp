@@ -113,9 +113,7 @@ TEST(Laptop, JedeSeiteRolltBisZuIhrenLetztenFeldern)
     for (int i = 0; i < w.tabWidget->count(); ++i) {
         QWidget *seite = w.tabWidget->widget(i);
         SCOPED_TRACE(seite->objectName().toStdString());
-        QTabBar *reiter = w.tabWidget->tabBar();
-        ASSERT_TRUE(klicken(reiter, reiter->tabRect(i).center()));
-        ASSERT_TRUE(warten([&] { return w.tabWidget->currentIndex() == i; }));
+        ASSERT_TRUE(seite_oeffnen(w.tabWidget, i));
         QScrollArea *rolle = rolle_der_seite(seite);
         QAbstractSpinBox *unten = nullptr, *rechts = nullptr;
         for (QAbstractSpinBox *f : seite->findChildren<QAbstractSpinBox *>()) {
@@ -154,9 +152,7 @@ TEST(Laptop, UntenAufDerHoechstenSeiteEingeben)
             EXPECT_LE(r->widget()->minimumSizeHint().height(), rolle_der_seite(w.tab7)->widget()->minimumSizeHint().height())
                 << w.tabWidget->widget(i)->objectName().toStdString();
         }
-    QTabBar *reiter = w.tabWidget->tabBar();
-    ASSERT_TRUE(klicken(reiter, reiter->tabRect(w.tabWidget->indexOf(w.tab7)).center()));
-    ASSERT_TRUE(warten([&] { return w.tabWidget->currentWidget() == w.tab7; }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab7)));
     QScrollArea *rolle = rolle_der_seite(w.tab7);
     ASSERT_NE(rolle, nullptr);
     QGroupBox *g = w.gb_Nachweis_bpl_biegung;
@@ -225,8 +221,7 @@ TEST(Laptop, KlickAufSichernSichert)
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
     const std::string vorher = testutil::readBytes(b.datei("DECKE_01.inp"));
-    ASSERT_TRUE(klicken(w.tabWidget->tabBar(), w.tabWidget->tabBar()->tabRect(w.tabWidget->indexOf(w.tab1)).center()));
-    ASSERT_TRUE(warten([&] { return w.tabWidget->currentWidget() == w.tab1; }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab1)));
     ASSERT_TRUE(hinrollen(rolle_der_seite(w.tab1), w.ed_Tafel_b) || ganz_zu_sehen(w.ed_Tafel_b));
     ASSERT_TRUE(klicken(w.ed_Tafel_b));
     QTest::keyClick(w.ed_Tafel_b, Qt::Key_A, Qt::ControlModifier);
@@ -276,9 +271,7 @@ void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const char
 // Opens page `seite` by its tab and brings the button on it into view.
 void zur_seite(MainWindow &w, QWidget *seite, QWidget *knopf)
 {
-    QTabBar *reiter = w.tabWidget->tabBar();
-    ASSERT_TRUE(klicken(reiter, reiter->tabRect(w.tabWidget->indexOf(seite)).center()));
-    ASSERT_TRUE(warten([&] { return w.tabWidget->currentWidget() == seite; }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(seite)));
     if (!ganz_zu_sehen(knopf)) {
         ASSERT_TRUE(hinrollen(rolle_der_seite(seite), knopf));
     }
