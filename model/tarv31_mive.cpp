@@ -249,11 +249,10 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
 // The stages of the pairing of load cases, in their order: what a load case
 // of the position shares with one handed over besides its direction. A name
 // and values are what the user knows a load by, while a caller may number
-// its loads anew at every call; so the more of name, number and values
-// agree the better, and of single agreements the name comes first, then the
-// number, then the values, which two load cases of a plate often share
-// (wind from either side). Last comes the load case at its own place, and
-// no other.
+// its loads anew; so the more of name, number and values agree the better,
+// and of single agreements the name comes first, then the number, then the
+// values, which two load cases of a plate often share (wind from either
+// side). Last comes the load case at its own place, and no other.
 const struct Stufe {
     bool name, nr, werte;
     bool nur_am_platz;
@@ -502,8 +501,8 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     if (Bit_Test(MIVE_Unterschiede(), TEIL_LASTEN))
         return hinweise;
     // The loads are those handed over: each pairs with itself, and the
-    // notes are those of the take-over, which each load case taken over in
-    // this run carries the source of its side for.
+    // notes are those of the take-over: a load case taken over in this run
+    // carries where its side came from.
     mive_lastfaelle_fuer(lasten, &hinweise);
     return hinweise;
 }
