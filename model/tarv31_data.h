@@ -119,6 +119,11 @@ struct H_LAST {
     int teil_b = 0;        // y part of such a load
     int nr = 0;            // number in the wall and load program's list; 0 when entered by hand
     QString name;
+    // The position's load case whose one-sided attack a take-over of this
+    // run gave it, where that one had another number or name (seite_von_nr
+    // -1 otherwise): the document's take-over note names it. Not saved.
+    int seite_von_nr = -1;
+    QString seite_von_name;
     double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
     double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
 };
@@ -589,10 +594,11 @@ public:
     // on both edges is not handed over and not compared. compare_MIVE_DATA:
     // the same, and the loads of a position from a file up to version 21
     // always differ. convert_MIVE_DATA takes the parts over; a load case
-    // that replaces one of the position (the same in every value, else the
-    // same load, number or name, else the one at its place, always in the
-    // same direction) keeps that one's attack side, which is the user's
-    // and not handed over; a new one acts on both edges.
+    // that replaces one of the position (always in the same direction: the
+    // one equal in name, number and values, else one renumbered, renamed or
+    // with new values, else one of the same name, number or values, else
+    // the one at its place) keeps that one's attack side, which is the
+    // user's and not handed over; a new one acts on both edges.
     int MIVE_Unterschiede() const;
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);

@@ -190,13 +190,25 @@ bool gleiche_waende(const QVector<Wand> &a, const QVector<Wand> &b)
     return a.size() == b.size() && !paare(a, b, gleiche_wand).contains(-1);
 }
 
+// The values of a load case handed over: line load, eccentricity and
+// load-duration class.
+bool gleiche_werte(const H_LAST &a, const H_LAST &b)
+{
+    return !verschieden(a.w, b.w, 0.001) && !verschieden(a.e, b.e, 0.001) && a.kled == b.kled;
+}
+
+// The name, compared as the position keeps it.
+bool gleicher_name(const H_LAST &a, const H_LAST &b)
+{
+    return gespeicherter_name(a.name) == gespeicherter_name(b.name);
+}
+
 // The same load case as handed over: direction, line load, eccentricity,
 // load-duration class, number and name. Whether it acts on both edges is
 // the user's refinement and not handed over.
 bool gleicher_lastfall(const H_LAST &a, const H_LAST &b)
 {
-    return a.richtung == b.richtung && !verschieden(a.w, b.w, 0.001) && !verschieden(a.e, b.e, 0.001) &&
-           a.kled == b.kled && a.nr == b.nr && gespeicherter_name(a.name) == gespeicherter_name(b.name);
+    return a.richtung == b.richtung && gleiche_werte(a, b) && a.nr == b.nr && gleicher_name(a, b);
 }
 
 // The load cases the take-over forms of the loads handed over, in their
@@ -234,55 +246,88 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
     return faelle;
 }
 
+// The stages of the pairing of load cases, in their order: what a load case
+// of the position shares with one handed over besides its direction. A name
+// and values are what the user knows a load by, while a caller may number
+// its loads anew; so the more of name, number and values agree the better,
+// and of single agreements the name comes first, then the number, then the
+// values, which two load cases of a plate often share (wind from either
+// side). Last comes the load case at its own place, and no other.
+const struct Stufe {
+    bool name, nr, werte;
+    bool nur_am_platz;
+} STUFEN[] = {
+    {true, true, true, false},    // the same in every value handed over
+    {true, false, true, false},   // renumbered
+    {false, true, true, false},   // renamed
+    {true, true, false, false},   // new values
+    {true, false, false, false},  // the same name
+    {false, true, false, false},  // the same number
+    {false, false, true, false},  // the same values (renamed and renumbered, or a name the reader cannot read)
+    {false, false, false, true},  // the one at its own place
+};
+
 // For each load case handed over, the position's load case that it
 // replaces, each taken once; -1 for a new one. The attack side is the
 // user's, which the program does not hand over: the load case that comes
-// again keeps it. In this order, each stage taking what the earlier ones
-// left, and within a stage the one at its own place first: the one equal
-// in every value handed over; then, always in the same direction, one of
-// the same number and the same name whose values changed; one of the same
-// number (renamed); one of the same name (renumbered); and last the one at
-// its own place in the list, and no other. One whose direction changed
-// has none and acts on both edges.
+// again keeps it. Stage by stage (STUFEN), always in the same direction,
+// each stage taking what the earlier ones left, and within a stage the one
+// at its own place first. One whose direction changed has none and acts on
+// both edges.
 QVector<int> vorgaenger(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
 {
     QVector<int> paar(neu.size(), -1);
     QVector<bool> genommen(alt.size(), false);
-    paaren(neu, alt, gleicher_lastfall, paar, genommen);
-    auto gleicher_name = [](const H_LAST &a, const H_LAST &b) {
-        return gespeicherter_name(a.name) == gespeicherter_name(b.name);
-    };
-    paaren(neu, alt, [&](const H_LAST &a, const H_LAST &b) {
-        return a.richtung == b.richtung && a.nr == b.nr && gleicher_name(a, b);
-    }, paar, genommen);
-    paaren(neu, alt, [](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung && a.nr == b.nr; }, paar,
-           genommen);
-    paaren(neu, alt, [&](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung && gleicher_name(a, b); },
-           paar, genommen);
-    paaren(neu, alt, [](const H_LAST &a, const H_LAST &b) { return a.richtung == b.richtung; }, paar, genommen, true);
+    for (const Stufe &s : STUFEN)
+        paaren(neu, alt, [&s](const H_LAST &a, const H_LAST &b) {
+            return a.richtung == b.richtung && (!s.name || gleicher_name(a, b)) && (!s.nr || a.nr == b.nr) &&
+                   (!s.werte || gleiche_werte(a, b));
+        }, paar, genommen, s.nur_am_platz);
     return paar;
 }
 
 // The note on a load case that keeps the one-sided attack of the position's.
+// Where that one has another number or name, the note names it, so that
+// the engineer can check the pairing.
 QString einseitig_hinweis(const H_LAST &h)
 {
-    return lastfall_text(h.nr, h.name, h.richtung) +
-           QStringLiteral(": der Lastangriff von einer Seite aus der Position bleibt erhalten (MIVE übergibt die "
-                          "Seite des Lastangriffs nicht).");
+    const QString von = h.seite_von_nr < 0 ? QStringLiteral("aus der Position")
+                                           : QStringLiteral("der Last Nr. %1 \"%2\" der Position")
+                                                 .arg(QString::number(h.seite_von_nr), h.seite_von_name);
+    return lastfall_text(h.nr, h.name, h.richtung) + QStringLiteral(": der Lastangriff von einer Seite ") + von +
+           QStringLiteral(" bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
 }
 
 // Of the load cases the take-over forms (faelle, as they come acting on
 // both edges), those that keep a one-sided attack: the position's load
 // case they replace (alt) acts from one side. The take-over, its note in
-// the document and the import question all ask this one function.
-QVector<int> einseitig_bleibend(const QVector<H_LAST> &faelle, const QVector<H_LAST> &alt)
+// the document and the import question all ask this one function. With
+// von, the index in alt of each one's predecessor.
+QVector<int> einseitig_bleibend(const QVector<H_LAST> &faelle, const QVector<H_LAST> &alt,
+                                QVector<int> *von = nullptr)
 {
     const QVector<int> paar = vorgaenger(faelle, alt);
     QVector<int> einseitig;
     for (int k = 0; k < faelle.size(); ++k)
-        if (paar[k] >= 0 && !alt[paar[k]].beidseitig)
+        if (paar[k] >= 0 && !alt[paar[k]].beidseitig) {
             einseitig << k;
+            if (von)
+                *von << paar[k];
+        }
     return einseitig;
+}
+
+// Where h, which replaces the position's load case vorher, has its side
+// from: vorher, where that has another number or name; else where vorher
+// had its own from in this run (a take-over repeated keeps naming it).
+void seite_von(H_LAST &h, const H_LAST &vorher)
+{
+    h.seite_von_nr = vorher.seite_von_nr;
+    h.seite_von_name = vorher.seite_von_name;
+    if (vorher.nr != h.nr || !gleicher_name(vorher, h)) {
+        h.seite_von_nr = vorher.nr;
+        h.seite_von_name = vorher.name;
+    }
 }
 
 // The load cases the take-over forms, each with the attack side of the
@@ -292,10 +337,14 @@ QVector<int> einseitig_bleibend(const QVector<H_LAST> &faelle, const QVector<H_L
 QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hinweise)
 {
     QVector<H_LAST> faelle = mive_lastfaelle(hinweise);
-    for (int k : einseitig_bleibend(faelle, alt)) {
-        faelle[k].beidseitig = 0;
+    QVector<int> von;
+    const QVector<int> einseitig = einseitig_bleibend(faelle, alt, &von);
+    for (int i = 0; i < einseitig.size(); ++i) {
+        H_LAST &h = faelle[einseitig[i]];
+        h.beidseitig = 0;
+        seite_von(h, alt[von[i]]);
         if (hinweise)
-            hinweise->append(einseitig_hinweis(faelle[k]));
+            hinweise->append(einseitig_hinweis(h));
     }
     return faelle;
 }
@@ -452,7 +501,8 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     if (Bit_Test(MIVE_Unterschiede(), TEIL_LASTEN))
         return hinweise;
     // The loads are those handed over: each pairs with itself, and the
-    // notes are those of the take-over.
+    // notes are those of the take-over: a load case taken over in this run
+    // carries where its side came from.
     mive_lastfaelle_fuer(lasten, &hinweise);
     return hinweise;
 }

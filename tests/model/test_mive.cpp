@@ -390,20 +390,65 @@ struct Paarfall {
 // The pairing that gives a load case taken over the attack side of the
 // position's load case it replaces, stage by stage: each row leaves one
 // load case of the position acting from one side (or two) and tells which
-// load cases handed over keep that side. Each row fails when its stage or
-// rule is taken away; the ones it could fall back to are laid out so that
-// they would pick another load case. The take-over, its note and the
-// import question must name the same ones.
+// load cases handed over keep that side. A row of a stage puts the load
+// case of the next stage at the own place and that of its own elsewhere, so
+// it fails when its stage is taken away or changes places with a neighbour.
+// The take-over, its note and the import question must name the same ones,
+// and the note names the position's load case where its number or name is
+// another.
 TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
 {
+    // The load case handed over in the rows of the stages, and the
+    // position's load cases that agree with it in what each stage asks for.
+    const Paarfall wind{'y', 1, "Wind", 5.0};
+    const Paarfall gleich{'y', 1, "Wind", 5.0}, umnummeriert{'y', 2, "Wind", 5.0},
+        umbenannt{'y', 1, "Sturm", 5.0}, neue_werte{'y', 1, "Wind", 3.0}, name{'y', 2, "Wind", 3.0},
+        nummer{'y', 1, "Sturm", 3.0}, werte{'y', 2, "Sturm", 5.0}, nichts{'y', 2, "Sturm", 3.0};
+    auto einseitig_in = [](Paarfall p) {
+        p.einseitig = true;
+        return p;
+    };
+    // The position of the cases: the heavy load from one side.
+    const QVector<Paarfall> schwer_leicht = {{'x', 1, "x schwer", 3.0, true}, {'x', 2, "x leicht", 1.0}};
     const struct {
         const char *was;
         QVector<Paarfall> uebergeben, position;
         QVector<int> einseitig; // indices of the load cases handed over
     } faelle[] = {
-        // Two equal load cases; the position's first has another value: the
+        // Each stage before the next.
+        {"1 equal in every value", {wind}, {umnummeriert, einseitig_in(gleich)}, {0}},
+        {"2 same name and values (renumbered)", {wind}, {umbenannt, einseitig_in(umnummeriert)}, {0}},
+        {"3 same number and values (renamed)", {wind}, {neue_werte, einseitig_in(umbenannt)}, {0}},
+        {"4 same name and number (new values)", {wind}, {name, einseitig_in(neue_werte)}, {0}},
+        {"5 same name only", {wind}, {nummer, einseitig_in(name)}, {0}},
+        {"6 same number only", {wind}, {werte, einseitig_in(nummer)}, {0}},
+        {"7 same values only", {wind}, {nichts, einseitig_in(werte)}, {0}},
+        {"8 the load case at its own place", {wind}, {einseitig_in(nichts)}, {0}},
+        // At their own places the directions differ: no load case of the
+        // position is drawn from another place for the last stage.
+        {"the last stage only at its own place",
+         {{'x', 1, "Schief", 1.0}, {'y', 2, "Wind", 1.0}},
+         {{'y', 8, "Sturm", 3.0, true}, {'x', 9, "Neigung", 3.0}},
+         {}},
+        // Number, name and values as they were, but in x now: no stage pairs
+        // across directions, so it acts on both edges.
+        {"direction changed: no counterpart", {{'x', 1, "Wind", 1.0}}, {{'y', 1, "Wind", 1.0, true}}, {}},
+        // The first handed over takes the position's one-sided load case
+        // (equal, from elsewhere); the second, of the same number and name,
+        // would take it again at its own place.
+        {"each taken once (at its own place)",
+         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 7.0}},
+         {{'y', 3, "Sturm", 1.0}, {'y', 1, "Wind", 5.0, true}},
+         {0}},
+        // The second takes its equal at its own place; the first would take
+        // it again from elsewhere.
+        {"each taken once (elsewhere)",
+         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 5.0}},
+         {{'y', 2, "Sturm", 3.0}, {'y', 1, "Wind", 5.0, true}},
+         {1}},
+        // Two equal load cases; the position's first has other values: the
         // one-sided second stays with the second, not drawn to the first.
-        {"equal in every value, at its own place",
+        {"own place first",
          {{'y', 1, "Wind", 1.0}, {'y', 1, "Wind", 1.0}},
          {{'y', 1, "Wind", 7.0}, {'y', 1, "Wind", 1.0, true}},
          {1}},
@@ -414,50 +459,43 @@ TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
          {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 6.0}},
          {{'y', 1, "Wind", 6.0, true}, {'y', 1, "Wind", 5.0}},
          {1}},
-        // The same number with another name and the same name with another
-        // number stand before it: the same number and name come first.
-        {"same number and name, other values",
-         {{'y', 1, "Wind", 5.0}},
-         {{'y', 1, "Sturm", 5.0}, {'y', 2, "Wind", 5.0}, {'y', 1, "Wind", 9.0, true}},
+        // What went wrong while the number came before the name and values.
+        {"both handed over with their numbers swapped",
+         {{'x', 2, "x schwer", 3.0}, {'x', 1, "x leicht", 1.0}},
+         schwer_leicht,
          {0}},
-        {"same number only (renamed)",
-         {{'y', 1, "Wind", 5.0}},
-         {{'y', 2, "Wind", 3.0}, {'y', 1, "Sturm", 3.0, true}},
+        {"numbers swapped, the heavy load with a new value",
+         {{'x', 2, "x schwer", 3.5}, {'x', 1, "x leicht", 1.0}},
+         schwer_leicht,
          {0}},
-        {"same name only (renumbered)",
-         {{'y', 1, "Wind", 5.0}},
-         {{'y', 5, "Sturm", 3.0}, {'y', 6, "Wind", 3.0, true}},
+        // Names whose bytes are no UTF-8 read as "?": the values decide, in
+        // any order.
+        {"renamed and renumbered, in another order",
+         {{'x', 4, "\xFC", 1.0}, {'x', 3, "\xE4", 3.0}},
+         schwer_leicht,
+         {1}},
+        {"renumbered, and a new load case with its number",
+         {{'x', 5, "x schwer", 3.0}, {'x', 2, "x leicht", 1.0}, {'x', 1, "x neu", 2.0}},
+         schwer_leicht,
          {0}},
-        {"the load case at its own place",
-         {{'y', 1, "Wind", 5.0}},
-         {{'y', 2, "Sturm", 3.0, true}},
-         {0}},
-        // At their own places the directions differ: no load case of the
-        // position is drawn from another place for the last stage.
-        {"the last stage only at its own place",
-         {{'x', 1, "Schief", 1.0}, {'y', 2, "Wind", 1.0}},
-         {{'y', 8, "Sturm", 3.0, true}, {'x', 9, "Neigung", 3.0}},
-         {}},
-        // Number and name as they were, but in x now: no stage pairs
-        // across directions, so it acts on both edges.
-        {"direction changed: no counterpart",
-         {{'x', 1, "Wind", 1.0}},
-         {{'y', 1, "Wind", 1.0, true}},
-         {}},
-        // The first handed over takes the position's one-sided load case
-        // (equal, from elsewhere); the second, of the same number and name,
-        // would take it again at its own place.
-        {"each taken once",
-         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 7.0}},
-         {{'y', 3, "Sturm", 1.0}, {'y', 1, "Wind", 5.0, true}},
-         {0}},
+        {"dropped, and the other renumbered to its number", {{'x', 1, "x leicht", 1.0}}, schwer_leicht, {}},
         // Wind, number 1 in the position, comes as number 2, and a new load
-        // case takes number 1: the same number is sought before the same
-        // name.
+        // case takes number 1: the wind keeps its side, the new one acts on
+        // both edges.
         {"a new load case with the number of one that comes renumbered",
          {{'y', 1, "Schief", 2.0}, {'y', 2, "Wind", 1.0}},
          {{'y', 1, "Wind", 1.0, true}},
+         {1}},
+        // Wind from either side, equal in its values, comes renamed and
+        // renumbered: each keeps the side of the one at its place.
+        {"equal values, the first from one side",
+         {{'y', 3, "Wind West", 2.0}, {'y', 4, "Wind Ost", 2.0}},
+         {{'y', 1, "Wind links", 2.0, true}, {'y', 2, "Wind rechts", 2.0}},
          {0}},
+        {"equal values, the second from one side",
+         {{'y', 3, "Wind West", 2.0}, {'y', 4, "Wind Ost", 2.0}},
+         {{'y', 1, "Wind links", 2.0}, {'y', 2, "Wind rechts", 2.0, true}},
+         {1}},
     };
     for (const auto &f : faelle) {
         Uebergabe h;
@@ -470,6 +508,7 @@ TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
         }
         TARV31_DATA m;
         m.datei_version = 23;
+        const Paarfall *quelle = nullptr; // the position's load case from one side, when one
         for (const Paarfall &p : f.position) {
             H_LAST l;
             l.richtung = p.richtung == 'x' ? 0 : 1;
@@ -479,6 +518,8 @@ TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
             l.kled = 3;
             l.beidseitig = p.einseitig ? 0 : 1;
             m.lasten.append(l);
+            if (p.einseitig)
+                quelle = &p;
         }
         const QString frage = m.MIVE_Lastangriff();
         testing::internal::CaptureStderr();
@@ -508,6 +549,19 @@ TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
                                           : QStringList(),
                   genannt)
             << f.was;
+        // Where the side comes from a load case of another number or name,
+        // the note names it.
+        if (quelle && einseitig.size() == 1 && m.uebernahme_hinweise.size() == 1) {
+            const Paarfall &q = *quelle;
+            const H_LAST &l = m.lasten[einseitig[0]];
+            const bool selbst = q.nr == l.nr && QString::fromUtf8(q.name) == l.name;
+            EXPECT_EQ(m.uebernahme_hinweise[0],
+                      genannt[0] + QStringLiteral(": der Lastangriff von einer Seite ") +
+                          (selbst ? QStringLiteral("aus der Position")
+                                  : QStringLiteral("der Last Nr. %1 \"%2\" der Position").arg(q.nr).arg(q.name)) +
+                          QStringLiteral(" bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht)."))
+                << f.was;
+        }
     }
 }
 

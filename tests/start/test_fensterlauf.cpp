@@ -472,6 +472,42 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
                                   "Seite bleiben: Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung.");
 }
 
+// The caller hands over the example's loads in the other order, the
+// inclination renamed "Neigung" with number 1 and the wind with number 2:
+// the inclination, equal in its values, keeps its one-sided attack. The
+// question names it before the take-over, and taking the loads over
+// designs what the position designed.
+TEST(Fensterlauf, DieImportfrageNenntDieUmbenannteLastDieVonEinerSeiteBleibt)
+{
+    testutil::StandardSchrift schrift;
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    const std::string lasten = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                               " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    x.replace(x.find(lasten), lasten.size(),
+              " \xAENeigung\xAF 1 9.6 0.0 6.0 4.0 2\r\n \xAEWind in y-Richtung\xAF 2 0.0 40.8 6.0 4.0 3\r\n");
+    Aufruf a(x.c_str());
+    QString text;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        EXPECT_TRUE(d->lblLastUebergabe->isVisible());
+        text = d->lblLastUebergabe->text();
+        EXPECT_GE(d->lblLastUebergabe->height(), d->lblLastUebergabe->heightForWidth(d->lblLastUebergabe->width()));
+        EXPECT_TRUE(d->rb_last_neu->isChecked());
+        testutil::saveScreenshot(d, "datenimport_umbenannte_last");
+        QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+    });
+    lauf([](MainWindow &) {
+        ASSERT_EQ(QDATA.lasten.size(), 2);
+        EXPECT_EQ(QDATA.lasten[0].name, QStringLiteral("Neigung"));
+        EXPECT_EQ(QDATA.lasten[0].beidseitig, 0);
+        EXPECT_EQ(QDATA.lasten[1].beidseitig, 1);
+    });
+    EXPECT_EQ(text.toStdString(), "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
+                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig. Von einer "
+                                  "Seite bleiben: Last Nr. 1 \"Neigung\" in x-Richtung.");
+    EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 1\r\n");
+}
+
 // With the lock of the loads open, a load whose value was edited lost its
 // name to its number: "Wind in y-Richtung" became "1", and the document
 // read "Lastkombination 1: 1". Column 0 shows the number; the load keeps its

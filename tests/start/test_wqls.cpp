@@ -1439,32 +1439,38 @@ TEST(Wqls, EveryValueHandedOverIsDesigned)
 // with the example's wind acting from one side, answers and documents its
 // load cases as the example whose stored position already holds the values
 // handed over with the attack side expected, and the document names each
-// load case that kept its one-sided attack. (Every load case taken over
-// became two-sided.)
+// load case that kept its one-sided attack, and the position's load case it
+// kept it from where the number or name is another. (Every load case taken
+// over became two-sided.)
 TEST(Wqls, ATakenOverLoadCaseKeepsTheUsersOneSidedAttack)
 {
     using Aenderungen = std::vector<std::pair<std::string, std::string>>;
     const std::string wind_x = " 1 0.0 40.8 6.0 4.0 3", wind_inp = "3.4 0 1 1 3 1";
     const std::string einseitig = "3.4 0 1 0 3 1";
     const std::string name_x = "\xAEWind in y-Richtung\xAF", name_inp = "\r\nWind in y-Richtung\r\n";
-    const std::string beibehalten = "\" in y-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten";
+    const std::string wind_von = "der Last Nr. 1 \"Wind in y-Richtung\" der Position";
     const struct {
         const char *was;
         Aenderungen x;          // what the caller hands over anew
         Aenderungen inp;        // the stored position holding it, with the attack side expected
         const char *behalten;   // the load case named as keeping its one-sided attack
         std::vector<std::string> seiten;  // the attack side of each load case
+        std::string von = "aus der Position";  // where the note says its side comes from
     } faelle[] = {
+        // Another number or name: the note names the load case of the
+        // position whose side it keeps.
         {"number",
          {{wind_x, " 9 0.0 40.8 6.0 4.0 3"}},
          {{einseitig, "3.4 0 1 0 3 9"}},
          "Last Nr. 9 \"Wind in y-Richtung",
-         {"einseitig", "einseitig"}},
+         {"einseitig", "einseitig"},
+         wind_von},
         {"name",
          {{name_x, "\xAEWind von S\xC3\xBC" "den\xAF"}},
          {{name_inp, "\r\nWind von S\xFC" "den\r\n"}},
          "Last Nr. 1 \"Wind von S\x81" "den",
-         {"einseitig", "einseitig"}},
+         {"einseitig", "einseitig"},
+         wind_von},
         {"value",
          {{wind_x, " 1 0.0 44.4 6.0 4.0 3"}},
          {{einseitig, "3.7 0 1 0 3 1"}},
@@ -1511,13 +1517,74 @@ TEST(Wqls, ATakenOverLoadCaseKeepsTheUsersOneSidedAttack)
                   std::string::npos)
             << f.was;
         if (f.behalten) {
-            EXPECT_NE(dokument.find(std::string(f.behalten) + beibehalten), std::string::npos) << f.was;
+            EXPECT_NE(dokument.find(std::string(f.behalten) + "\" in y-Richtung: der Lastangriff von einer Seite " +
+                                    f.von + " bleibt erhalten"),
+                      std::string::npos)
+                << f.was;
         } else {
             EXPECT_EQ(dokument.find("Last Nr. 1 \"Wind in y-Richtung\" in x-Richtung: der Lastangriff"),
                       std::string::npos)
                 << f.was;
         }
     }
+}
+
+// A caller that only renumbers its loads moved the one-sided attack to
+// another load: the position's "x schwer" (3 kN/m, number 1, from one edge)
+// and "x leicht" (1 kN/m, number 2, on both edges), handed over unchanged
+// with their numbers swapped, were paired by their numbers, and the answer
+// dropped from 0.468307 to 0.338830 without a word. Each keeps the side of
+// the load whose name and values it has: the answer is the position's own,
+// and the document's note names the load case of the position whose side
+// "x schwer" keeps.
+//
+// Hand calculation: the example's plate (12 m x 8 m, ribs in y, OSB/3 22 mm
+// on one side nailed with 3.1 x 80 mm at a_v = 75 mm) in the single-span
+// model, all load cases in x, short-term. EN 1995-1-1 9.2.3.2: the plate is
+// a beam in its plane between the lines of walls y = 0 (wall 1) and y = 8
+// (wall 2), span l = 8 m, h_eff = 8 m; the oblique wall lies on no line.
+//   x schwer: 24 kN handed over at y = 4 over the extent of 8 m: w = 3.0
+//   kN/m, e = 0. V_d = w l / 2 = 3.0 * 8 / 2 = 12.0 kN, s_v0,d = 12.0 kN /
+//   8 m = 1.50 N/mm. Its edge load across the ribs enters from one edge
+//   whole: s_v90,d = w = 3.00 N/mm (from both edges half: 1.50 N/mm).
+//   Resistances as in tests/examples/test_beispiel_decke.cpp (8.3.1 with
+//   the annex's simplified rule; k_mod by (2.6)): short-term F_v,Rd = 0.9 *
+//   736.70 / 1.1 = 602.76 N; f_v0,d = F_v,Rd k_v1 / a_v = 602.76 * 0.66 / 75
+//   = 5.3043 N/mm, f_v90,d = F_v,Rd / a_v = 602.76 / 75 = 8.0368 N/mm (the
+//   panel terms are larger: 22.56, 27.79 and 62.32, 43.88 N/mm).
+//   U_0 = 1.50 / 5.3043 = 0.28279, U_90 = 3.00 / 8.0368 = 0.37328,
+//   U_komb = sqrt(0.28279² + 0.37328²) = 0.468307.
+//   From both edges it would be U_90 = 0.18664, U_komb = 0.338830.
+//   x leicht, a third of the load on both edges: U_0 = 0.0943, U_90 =
+//   0.0622, U_komb = 0.113. The chords of x schwer: M = w l² / 8 = 24 kNm
+//   over the lever arm 0.25 l = 2 m, 12 kN on 100 x 240 mm: 0.50 N/mm² /
+//   f_t,0,d 10.04 = 0.050. The largest is 0.468307.
+TEST(Wqls, LoadsHandedOverWithSwappedNumbersKeepTheirOwnAttackSides)
+{
+    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    const std::vector<std::pair<std::string, std::string>> position = {
+        {"23\r\n0 2 1", "23\r\n0 0 1"},
+        {"3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\nSchiefstellung in x-Richtung\r\n",
+         "3 0 0 0 3 1\r\nx schwer\r\n1 0 0 1 3 2\r\nx leicht\r\n"}};
+    auto uebergeben = [&](int schwer, int leicht) {
+        return std::vector<std::pair<std::string, std::string>>{
+            {lasten_x, " \xAEx schwer\xAF " + std::to_string(schwer) + " 24.0 0.0 6.0 4.0 3\r\n \xAEx leicht\xAF " +
+                           std::to_string(leicht) + " 8.0 0.0 6.0 4.0 3\r\n"}};
+    };
+    std::string dokument;
+    const std::string getauscht = antwort_mit(uebergeben(2, 1), position, &dokument);
+    EXPECT_EQ(getauscht, "#AUSNUTZUNG\r\n 0.468307\r\n#LOCK\r\n 0 1\r\n");
+    // As the position designs them when nothing is taken over.
+    EXPECT_EQ(antwort_mit(uebergeben(1, 2), position), "#AUSNUTZUNG\r\n 0.468307\r\n#LOCK\r\n 0 0\r\n");
+    EXPECT_NE(dokument.find("= 12.000 kN \x88 s\xCE\\v0d\xCEr = 1.50 N/mm, s\xCE\\v90d\xCEr = 3.00 N/mm"),
+              std::string::npos);
+    EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: Last Nr. 2 \"x schwer\" in x-Richtung: der Lastangriff von "
+                            "einer Seite der Last Nr. 1 \"x schwer\" der Position bleibt erhalten (MIVE \x81" "bergibt "
+                            "die Seite des Lastangriffs nicht)."),
+              std::string::npos)
+        << dokument.substr(0, 3000);
+    EXPECT_EQ(dokument.find("\"x leicht\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
 // Walls the caller hands over that are no bracing walls (no thickness or
