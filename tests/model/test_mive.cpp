@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
@@ -22,6 +23,7 @@ struct Uebergabe {
     {
         system(0, 0, 0, 0, 0, 0, 0, 0);
         HDATA.waende.clear();
+        HDATA.wand_orte.clear();
         HDATA.lasten.clear();
         HDATA.ausgelassene_waende.clear();
     }
@@ -549,6 +551,60 @@ TEST(MiveUebernahme, TheWallsATakeOverChangesAndDropsAreTold)
     EXPECT_EQ(geaendert, QVector<int>({3}));
     EXPECT_EQ(entfallen, QVector<int>({2, 7}));
     EXPECT_EQ(neu, QVector<int>({8}));
+}
+
+// A number handed over more often than the position has it brings further
+// walls of it, which the take-over keeps; one the position lacks is new as
+// often as it comes. Each wall kept is unchanged, changed, new or further;
+// each of the position's unchanged, changed or dropped.
+TEST(MiveUebernahme, WallsOfANumberHandedOverAgainAreFurtherWalls)
+{
+    // A wall is its number and its place: a wall across the plate at x.
+    struct W {
+        int nr;
+        double x;
+    };
+    struct Fall {
+        const char *was;
+        std::vector<W> mive, position;
+        QVector<int> geaendert, entfallen, neu, weitere;
+    } const faelle[] = {
+        {"twice, once in the position", {{1, 1}, {3, 3}, {3, 5}}, {{1, 1}, {3, 3}}, {}, {}, {}, {3}},
+        {"twice, the position's at neither place", {{3, 3}, {3, 5}}, {{3, 4}}, {3}, {}, {}, {3}},
+        {"three times, once in the position", {{3, 3}, {3, 5}, {3, 7}}, {{3, 5}}, {}, {}, {}, {3, 3}},
+        {"three times, twice in the position", {{3, 3}, {3, 5}, {3, 7}}, {{3, 7}, {3, 3}}, {}, {}, {}, {3}},
+        {"twice in both", {{3, 3}, {3, 5}}, {{3, 5}, {3, 3}}, {}, {}, {}, {}},
+        {"twice, three times in the position", {{3, 3}, {3, 5}}, {{3, 3}, {3, 5}, {3, 7}}, {}, {3}, {}, {}},
+        {"a new number twice", {{1, 1}, {7, 3}, {7, 5}}, {{1, 1}}, {}, {}, {7, 7}, {}},
+        {"a new number and one again", {{7, 3}, {3, 4}, {3, 5}}, {{3, 5}}, {}, {}, {7}, {3}},
+    };
+    for (const Fall &f : faelle) {
+        Uebergabe h;
+        for (const W &w : f.mive)
+            Uebergabe::wand(w.x, 0, w.x, 6, w.nr);
+        QVector<Wand> position;
+        for (const W &w : f.position) {
+            Wand p(w.x, 0, w.x, 6);
+            p.set_num(w.nr);
+            p.set_d(0.2);
+            p.set_c(1000);
+            p.cal_richtung(0.01);
+            p.cal_l();
+            position.append(p);
+        }
+        QVector<int> geaendert, entfallen, neu, weitere;
+        TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu, &weitere);
+        EXPECT_EQ(geaendert, f.geaendert) << f.was;
+        EXPECT_EQ(entfallen, f.entfallen) << f.was;
+        EXPECT_EQ(neu, f.neu) << f.was;
+        EXPECT_EQ(weitere, f.weitere) << f.was;
+        // The take-over keeps every wall handed over, the further ones too.
+        TARV31_DATA m;
+        m.convert_MIVE_DATA(2);
+        ASSERT_EQ(m.waende.size(), (int)f.mive.size()) << f.was;
+        const int unveraendert = position.size() - geaendert.size() - entfallen.size();
+        EXPECT_EQ(m.waende.size(), unveraendert + geaendert.size() + neu.size() + weitere.size()) << f.was;
+    }
 }
 
 TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAWarning)
