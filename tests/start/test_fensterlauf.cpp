@@ -8,6 +8,7 @@
 #include "screenshot.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -87,6 +88,19 @@ std::string antwort(const char *sperren)
     char zahl[64];
     snprintf(zahl, sizeof zahl, " %lf\r\n", QDATA.ausnutzung_max);
     return std::string("#AUSNUTZUNG\r\n") + zahl + "#LOCK\r\n" + sperren + "\r\n";
+}
+
+// The walls' note of the import question, which must show whole above its
+// choice with the buttons inside the dialog; the dialog's picture saved.
+QString wandnotiz(MiveDialog *d, const char *bild)
+{
+    QLabel *notiz = d->lblWandUebergabe;
+    EXPECT_TRUE(notiz->isVisible());
+    EXPECT_GE(notiz->height(), notiz->heightForWidth(notiz->width()));
+    EXPECT_LT(notiz->geometry().bottom(), d->rb_wand_neu->geometry().top());
+    EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
+    testutil::saveScreenshot(d, bild);
+    return notiz->text();
 }
 
 } // namespace
@@ -376,19 +390,13 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
     Aufruf a(x.c_str());
     ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
     QString text;
-    bool sichtbar = false;
     beantworte<MiveDialog>([&](MiveDialog *d) {
         EXPECT_FALSE(d->gb_tafel->isEnabled());
         EXPECT_TRUE(d->gb_wand->isEnabled());
         EXPECT_FALSE(d->gb_last->isEnabled());
-        text = d->lblWandUebergabe->text();
-        sichtbar = d->lblWandUebergabe->isVisible();
         // Shown whole: no line of the note cut off or covered by the
         // choice below it, and the buttons within the dialog.
-        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
-        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
-        EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
-        testutil::saveScreenshot(d, "datenimport_schraege_wand");
+        text = wandnotiz(d, "datenimport_schraege_wand");
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
     lauf([](MainWindow &w) {
@@ -398,7 +406,6 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
         w.actionDaten_sichern->trigger();
     });
-    EXPECT_TRUE(sichtbar);
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 "
                                   "(von MIVE mit anderen Werten übergeben).");
     const std::string antwort = testutil::readBytes(a.datei("DECKE_01.x"));
@@ -419,11 +426,7 @@ TEST(Fensterlauf, DieImportfrageNenntNeueGeaenderteUndEntfallendeWaende)
     Aufruf a(x.c_str());
     QString text;
     beantworte<MiveDialog>([&](MiveDialog *d) {
-        EXPECT_TRUE(d->lblWandUebergabe->isVisible());
-        text = d->lblWandUebergabe->text();
-        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
-        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
-        testutil::saveScreenshot(d, "datenimport_neue_wand");
+        text = wandnotiz(d, "datenimport_neue_wand");
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
     bool gesehen = false;
@@ -465,12 +468,7 @@ TEST(Fensterlauf, DieImportfrageZaehltJedeUebergebeneWand)
     beantworte<MiveDialog>([&](MiveDialog *d) {
         EXPECT_TRUE(d->gb_wand->isEnabled());
         EXPECT_FALSE(d->gb_last->isEnabled());
-        EXPECT_TRUE(d->lblWandUebergabe->isVisible());
-        text = d->lblWandUebergabe->text();
-        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
-        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
-        EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
-        testutil::saveScreenshot(d, "datenimport_wand_zweimal");
+        text = wandnotiz(d, "datenimport_wand_zweimal");
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
     bool gesehen = false;
