@@ -103,6 +103,15 @@ QString wandnotiz(MiveDialog *d, const char *bild)
     return notiz->text();
 }
 
+// The numbers of the position's walls, in their order.
+QVector<int> wandnummern()
+{
+    QVector<int> nummern;
+    for (const Wand &wand : QDATA.waende)
+        nummern << wand.get_num();
+    return nummern;
+}
+
 } // namespace
 
 TEST(Fensterlauf, AufrufMitImportfrageUndAntwort)
@@ -432,10 +441,7 @@ TEST(Fensterlauf, DieImportfrageNenntNeueGeaenderteUndEntfallendeWaende)
     bool gesehen = false;
     lauf([&](MainWindow &w) {
         gesehen = true;
-        QVector<int> nummern;
-        for (const Wand &wand : QDATA.waende)
-            nummern << wand.get_num();
-        EXPECT_EQ(nummern, QVector<int>({1, 2, 3, 7, 5, 6}));
+        EXPECT_EQ(wandnummern(), QVector<int>({1, 2, 3, 7, 5, 6}));
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
         // Saved, the window closes without asking.
         w.actionDaten_sichern->trigger();
@@ -474,10 +480,7 @@ TEST(Fensterlauf, DieImportfrageZaehltJedeUebergebeneWand)
     bool gesehen = false;
     lauf([&](MainWindow &w) {
         gesehen = true;
-        QVector<int> nummern;
-        for (const Wand &wand : QDATA.waende)
-            nummern << wand.get_num();
-        ASSERT_EQ(nummern, QVector<int>({1, 2, 3, 4, 5, 6, 3}));
+        ASSERT_EQ(wandnummern(), QVector<int>({1, 2, 3, 4, 5, 6, 3}));
         EXPECT_EQ(QDATA.waende[6].get_xa(1.0), 3.0);
         EXPECT_EQ(w.tabelleWaende->rowCount(), 7);
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
