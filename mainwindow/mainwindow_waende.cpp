@@ -9,6 +9,7 @@
 #include <cmath>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -163,12 +164,13 @@ QString mal(int k)
 QVector<std::pair<int, int>> je_nummer(const QVector<int> &n)
 {
     QVector<std::pair<int, int>> anzahl;
+    QHash<int, int> stelle;
     for (int i : n) {
-        auto it = std::find_if(anzahl.begin(), anzahl.end(), [i](const std::pair<int, int> &a) { return a.first == i; });
-        if (it == anzahl.end())
-            anzahl.append({i, 1});
-        else
-            ++it->second;
+        if (!stelle.contains(i)) {
+            stelle.insert(i, anzahl.size());
+            anzahl.append({i, 0});
+        }
+        ++anzahl[stelle.value(i)].second;
     }
     return anzahl;
 }

@@ -3,6 +3,7 @@
 // over, every load resultant becoming one or two line-load cases.
 #include "model/tarv31_data.h"
 
+#include <QSet>
 #include <QTextCodec>
 #include <algorithm>
 #include <cmath>
@@ -416,9 +417,9 @@ void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *g
     QVector<bool> genommen(mive.size(), false);
     paaren(position, mive, gleiche_wand, paar, genommen);
     paaren(position, mive, [](const Wand &a, const Wand &b) { return a.num == b.num; }, paar, genommen);
-    QVector<int> nummern;
+    QSet<int> nummern;
     for (int i = 0; i < position.size(); ++i) {
-        nummern.append(position[i].num);
+        nummern.insert(position[i].num);
         if (paar[i] < 0)
             entfallen->append(position[i].num);
         else if (!gleiche_wand(position[i], mive[paar[i]]))
