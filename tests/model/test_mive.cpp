@@ -39,7 +39,7 @@ struct Uebergabe {
         HDATA.xe = xe;
         HDATA.ye = ye;
     }
-    static void wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
+    static Wand neue_wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
     {
         Wand w(xa, ya, xe, ye);
         w.set_num(num);
@@ -47,7 +47,11 @@ struct Uebergabe {
         w.set_c(c);
         w.cal_richtung(0.01);
         w.cal_l();
-        HDATA.waende.append(w);
+        return w;
+    }
+    static void wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
+    {
+        HDATA.waende.append(neue_wand(xa, ya, xe, ye, num, c));
     }
     static void last(double w_x, double w_y, double x, double y, int nr = 1, const char *name = "L")
     {
@@ -583,15 +587,8 @@ TEST(MiveUebernahme, WallsOfANumberHandedOverAgainAreFurtherWalls)
         for (const W &w : f.mive)
             Uebergabe::wand(w.x, 0, w.x, 6, w.nr);
         QVector<Wand> position;
-        for (const W &w : f.position) {
-            Wand p(w.x, 0, w.x, 6);
-            p.set_num(w.nr);
-            p.set_d(0.2);
-            p.set_c(1000);
-            p.cal_richtung(0.01);
-            p.cal_l();
-            position.append(p);
-        }
+        for (const W &w : f.position)
+            position.append(Uebergabe::neue_wand(w.x, 0, w.x, 6, w.nr));
         QVector<int> geaendert, entfallen, neu, weitere;
         TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu, &weitere);
         EXPECT_EQ(geaendert, f.geaendert) << f.was;
