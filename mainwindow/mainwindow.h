@@ -70,8 +70,9 @@ public:
     QGraphicsScene *sceneLastT;
     double scaleFactorLastT;
 
-    // What taking over the walls of MIVE does to the position's walls: how
-    // many MIVE hands over, and which of the position's walls go and why
+    // What taking over the walls of MIVE does: how many wall records MIVE
+    // hands over, which of them come new, come again under a number or are
+    // left out, and which of the position's walls change or go, and why
     // (the lock question and the import question say it alike).
     static QString mive_waende_uebergabe(const QVector<Wand> &position);
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 
 #include "mainwindow/tabellenzeilen.h"
+#include "model/mive_data.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
@@ -150,43 +152,123 @@ const char *waende_wort(int k)
     return k == 1 ? "Wand" : "Wände";
 }
 
+// How often, for k of at least 2: "zweimal" ... "zwölfmal", then "13-mal".
+QString mal(int k)
+{
+    static const char *const worte[] = {"zweimal", "dreimal", "viermal",  "fünfmal", "sechsmal", "siebenmal",
+                                        "achtmal", "neunmal", "zehnmal", "elfmal",  "zwölfmal"};
+    return k >= 2 && k <= 12 ? QString(worte[k - 2]) : QString("%1-mal").arg(k);
+}
+
+// How often each number stands in n, in the order they first come.
+QVector<std::pair<int, int>> je_nummer(const QVector<int> &n)
+{
+    QVector<std::pair<int, int>> anzahl;
+    QHash<int, int> stelle;
+    for (int i : n) {
+        if (!stelle.contains(i)) {
+            stelle.insert(i, anzahl.size());
+            anzahl.append({i, 0});
+        }
+        ++anzahl[stelle.value(i)].second;
+    }
+    return anzahl;
+}
+
+// The walls of the numbers n and why: "Wand 3 (<why>)", "Wände 3 und 4
+// (<why>)"; a number that stands more than once is written once with how
+// often, "Wände 7 zweimal und 8 (<why>)".
+QString wandliste(const QVector<int> &n, const QString &warum)
+{
+    QStringList l;
+    for (const auto &[nr, k] : je_nummer(n))
+        l << (k == 1 ? QString::number(nr) : QString("%1 %2").arg(nr).arg(mal(k)));
+    return QString("%1 %2 (%3)").arg(waende_wort(l.size()), aufzaehlung(l), warum);
+}
+
 // One kind of what taking the walls anew does: "; davon <verb> <n>: <Wand|
 // Wände> <numbers> (<why>)", or nothing for no wall.
 QString wandfolge(const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum)
 {
     if (n.isEmpty())
         return QString();
+    return QString("; davon %1: %2").arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()), wandliste(n, warum));
+}
+
+// The walls handed over again under a number of the position, which come
+// as further walls of it: "; davon kommt 1 als weitere Wand hinzu: Wand 3
+// wird zweimal übergeben", with the position's count where it has the
+// number more than once.
+QString weitere_folge(const QVector<int> &weitere, const QVector<Wand> &position)
+{
+    if (weitere.isEmpty())
+        return QString();
     QStringList l;
-    for (int i : n)
-        l << QString::number(i);
-    return QString("; davon %1: %2 %3 (%4)")
-        .arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()))
-        .arg(waende_wort(n.size()))
-        .arg(aufzaehlung(l))
-        .arg(warum);
+    for (const auto &[nr, k] : je_nummer(weitere)) {
+        const int m = static_cast<int>(
+            std::count_if(position.begin(), position.end(), [nr = nr](const Wand &w) { return w.num == nr; }));
+        l << QString("Wand %1 wird %2 übergeben").arg(nr).arg(mal(k + m)) +
+                 (m > 1 ? QString(" (%1 in der Position)").arg(mal(m)) : QString());
+    }
+    return QString("; davon %1 hinzu: %2")
+        .arg(weitere.size() == 1 ? QString("kommt 1 als weitere Wand")
+                                 : QString("kommen %1 als weitere Wände").arg(weitere.size()),
+             aufzaehlung(l));
+}
+
+// The walls handed over that are not taken, by their reasons in the
+// order they first come: "; davon wird 1 nicht übernommen: Wand 9 (ohne
+// Dicke, keine aussteifende Wand)".
+QString ausgelassen_folge(const QList<MIVE_AUSGELASSEN> &ausgelassen)
+{
+    if (ausgelassen.isEmpty())
+        return QString();
+    QStringList gruende;
+    QVector<QVector<int>> je_grund;
+    for (const MIVE_AUSGELASSEN &a : ausgelassen) {
+        if (!gruende.contains(a.warum)) {
+            gruende << a.warum;
+            je_grund.append(QVector<int>());
+        }
+        je_grund[gruende.indexOf(a.warum)] << a.nr;
+    }
+    QStringList l;
+    for (int g = 0; g < gruende.size(); ++g)
+        l << wandliste(je_grund[g], gruende[g] + (je_grund[g].size() == 1 ? ", keine aussteifende Wand"
+                                                                         : ", keine aussteifenden Wände"));
+    return QString("; davon %1: %2")
+        .arg(ausgelassen.size() == 1 ? QString("wird 1 nicht übernommen")
+                                     : QString("werden %1 nicht übernommen").arg(ausgelassen.size()),
+             l.join(", "));
 }
 
 } // namespace
 
-// What taking the walls anew does, in two sentences: of the walls handed
-// over, which come new (none of the position's is theirs); of the
-// position's, which change (MIVE hands over a wall of their number with
-// other values) and which go (MIVE hands over none of their number). So
-// both counts add up: those handed over are the unchanged, changed and new
-// walls, the position's the unchanged, changed and dropped ones. A wall
-// that stays as it is is not named.
+// What taking the walls anew does, in two sentences. Of every wall record
+// handed over: which come new (none of the position's has their number),
+// which come as further walls of a number that MIVE hands over more often
+// than the position has it (the take-over keeps every wall handed over),
+// and which are not taken (no bracing wall, with why). Of the position's:
+// which change (MIVE hands over a wall of their number with other values)
+// and which go (MIVE hands over none of their number). So both counts add
+// up: those handed over are the unchanged, changed, new, further and left
+// out walls, the position's the unchanged, changed and dropped ones. A
+// wall that stays as it is is not named.
 QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
 {
-    QVector<int> geaendert, entfallen, neu;
-    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu);
+    QVector<int> geaendert, entfallen, neu, weitere;
+    TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu, &weitere);
+    const QList<MIVE_AUSGELASSEN> ausgelassen = TARV31_DATA::MIVE_Ausgelassen();
     // How many walls there are, above all when there are none.
-    const int anzahl = TARV31_DATA::MIVE_Wandanzahl();
+    const int bleiben = TARV31_DATA::MIVE_Wandanzahl();
+    const int anzahl = bleiben + ausgelassen.size();
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
-                               : QString("MIVE übergibt %1 %2%3.")
-                                     .arg(anzahl)
-                                     .arg(waende_wort(anzahl))
-                                     .arg(wandfolge(neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu",
-                                                    "nicht unter den Wänden der Position"));
+                               : QString("MIVE übergibt %1 %2").arg(anzahl).arg(waende_wort(anzahl)) +
+                                     wandfolge(neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu",
+                                               "nicht unter den Wänden der Position") +
+                                     weitere_folge(weitere, position) + ausgelassen_folge(ausgelassen) + ".";
+    if (anzahl > 0 && bleiben == 0)
+        text += " Die Wandtabelle ist danach leer.";
     const QString folgen =
         wandfolge(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben") +
         wandfolge(entfallen, "entfällt %1", "entfallen %1", "nicht unter den Wänden von MIVE");

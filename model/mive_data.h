@@ -21,6 +21,22 @@ struct MIVE_LAST {
     char name[256] = {}; // at most 99 characters
 };
 
+// Where a wall record stands in the exchange file: its line (from 1, 0
+// where unknown) and how a note names it, "Zeile 9 (#WAENDE, Wand 2)".
+struct MIVE_ORT {
+    int zeile = 0;
+    QString text;
+};
+
+// A wall record handed over that the take-over leaves out: its number,
+// where it stands and why, "ohne Dicke" (the note adds that it is no
+// bracing wall).
+struct MIVE_AUSGELASSEN {
+    int nr = 0;
+    MIVE_ORT ort;
+    QString warum;
+};
+
 class MIVE_DATA : public QObject {
     Q_OBJECT
 public:
@@ -31,14 +47,14 @@ public:
     // The plate rectangle in the program's coordinates (second group) [m].
     double xa = 0, ya = 0, xe = 0, ye = 0;
     QList<Wand> waende;
-    // Where each of waende was read ("Zeile 9 (#WAENDE, Wand 2)"), for the
-    // take-over note on a wall that the position cannot use.
-    QStringList wand_orte;
+    // Where each of waende was read, for the take-over note on a wall that
+    // the position cannot use.
+    QList<MIVE_ORT> wand_orte;
     QList<MIVE_LAST> lasten;
     // The wall records handed over that are no bracing walls (no thickness
-    // or no stiffness) and were left out when they were read: why, each
-    // naming its wall, for the take-over note.
-    QStringList ausgelassene_waende;
+    // or no stiffness) and were left out when they were read, in the
+    // file's order.
+    QList<MIVE_AUSGELASSEN> ausgelassene_waende;
 };
 
 // Filled once by main from the exchange file, read afterwards.

@@ -289,6 +289,8 @@ struct NW_Scheibenbeanspruchung {
     double teil[6] = {0, 0, 0, 0, 0, 0};
 };
 
+struct MIVE_AUSGELASSEN;
+
 class TARV31_DATA : public QObject {
     Q_OBJECT
 public:
@@ -614,16 +616,22 @@ public:
     QString MIVE_Lastangriff() const;
     // How many walls handed over by MIVE a take-over of the walls keeps.
     static int MIVE_Wandanzahl();
+    // The wall records handed over that a take-over of the walls leaves
+    // out, in the file's line order: those the reader left out (no
+    // thickness or no stiffness) and those without length.
+    static QList<MIVE_AUSGELASSEN> MIVE_Ausgelassen();
     // The numbers of the walls of position that a take-over of the walls
     // changes (MIVE hands over a wall of that number with other values) and
     // drops (it hands over none of that number, or fewer than the position
-    // has), and (when neu is given) those of the walls handed over that it
-    // adds (none of the position's is theirs); a wall handed over as it
-    // stands is in none of the lists. So the walls handed over are those
-    // unchanged, changed and new; the position's those unchanged, changed
+    // has); and, of the walls it keeps, those it adds: new ones (neu, when
+    // given: a number the position has not) and further ones (weitere,
+    // when given: a number MIVE hands over more often than the position
+    // has it, one entry per wall added). A wall handed over as it stands
+    // is in none of the lists. So the walls kept are those unchanged,
+    // changed, new and further; the position's those unchanged, changed
     // and dropped.
     static void MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen,
-                                QVector<int> *neu = nullptr);
+                                QVector<int> *neu = nullptr, QVector<int> *weitere = nullptr);
     // The first value handed over by MIVE that lies beyond the range the
     // position input file gives its field, as the take-over of every part
     // would form it (the plate, the walls kept, every load's class and

@@ -3,6 +3,7 @@
 // over, every load resultant becoming one or two line-load cases.
 #include "model/tarv31_data.h"
 
+#include <QSet>
 #include <QTextCodec>
 #include <algorithm>
 #include <cmath>
@@ -458,22 +459,44 @@ int TARV31_DATA::convert_MIVE_DATA(int parts)
 }
 
 void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *geaendert, QVector<int> *entfallen,
-                                  QVector<int> *neu)
+                                  QVector<int> *neu, QVector<int> *weitere)
 {
     const QVector<Wand> mive = mive_waende();
     QVector<int> paar(position.size(), -1);
     QVector<bool> genommen(mive.size(), false);
     paaren(position, mive, gleiche_wand, paar, genommen);
     paaren(position, mive, [](const Wand &a, const Wand &b) { return a.num == b.num; }, paar, genommen);
+    QSet<int> nummern;
     for (int i = 0; i < position.size(); ++i) {
+        nummern.insert(position[i].num);
         if (paar[i] < 0)
             entfallen->append(position[i].num);
         else if (!gleiche_wand(position[i], mive[paar[i]]))
             geaendert->append(position[i].num);
     }
-    for (int j = 0; neu && j < mive.size(); ++j)
-        if (!genommen[j])
-            neu->append(mive[j].num);
+    // A wall left unpaired whose number the position has is one more of
+    // that number: each of the position's walls of it found one of MIVE's
+    // by its number.
+    for (int j = 0; j < mive.size(); ++j) {
+        if (genommen[j])
+            continue;
+        QVector<int> *liste = nummern.contains(mive[j].num) ? weitere : neu;
+        if (liste)
+            liste->append(mive[j].num);
+    }
+}
+
+QList<MIVE_AUSGELASSEN> TARV31_DATA::MIVE_Ausgelassen()
+{
+    QList<MIVE_AUSGELASSEN> ausgelassen = HDATA.ausgelassene_waende;
+    for (int i = 0; i < HDATA.waende.size(); ++i)
+        if (!brauchbar(HDATA.waende[i]))
+            ausgelassen.append({HDATA.waende[i].get_num(), i < HDATA.wand_orte.size() ? HDATA.wand_orte[i] : MIVE_ORT(),
+                                QStringLiteral("ohne Länge")});
+    // Both lists come in the file's order; the note reads them as one.
+    std::stable_sort(ausgelassen.begin(), ausgelassen.end(),
+                     [](const MIVE_AUSGELASSEN &a, const MIVE_AUSGELASSEN &b) { return a.ort.zeile < b.ort.zeile; });
+    return ausgelassen;
 }
 
 QStringList TARV31_DATA::MIVE_Wandhinweise() const
@@ -481,16 +504,11 @@ QStringList TARV31_DATA::MIVE_Wandhinweise() const
     QStringList hinweise;
     if (Bit_Test(MIVE_Unterschiede(), TEIL_WAENDE))
         return hinweise;
-    hinweise = HDATA.ausgelassene_waende;
-    // Named with their line and record, as the reader names those it left
-    // out.
-    for (int i = 0; i < HDATA.waende.size(); ++i) {
-        const Wand &w = HDATA.waende[i];
-        if (brauchbar(w))
-            continue;
-        const QString wo = i < HDATA.wand_orte.size() ? QStringLiteral(", ") + HDATA.wand_orte[i] : QString();
-        hinweise << QStringLiteral("Wand Nr. %1%2: ohne Länge, keine aussteifende Wand, wird nicht übernommen.")
-                        .arg(QString::number(w.get_num()), wo);
+    // Each named with its line and record where it was read from a file.
+    for (const MIVE_AUSGELASSEN &a : MIVE_Ausgelassen()) {
+        const QString wo = a.ort.text.isEmpty() ? QString() : QStringLiteral(", ") + a.ort.text;
+        hinweise << QStringLiteral("Wand Nr. %1%2: %3, keine aussteifende Wand, wird nicht übernommen.")
+                        .arg(QString::number(a.nr), wo, a.warum);
     }
     return hinweise;
 }

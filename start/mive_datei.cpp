@@ -235,9 +235,9 @@ public:
     QString grund;
     double system[4] = {}, platte[4] = {};
     QList<Wand> waende;
-    QStringList wand_orte;
+    QList<MIVE_ORT> wand_orte;
     QList<MIVE_LAST> lasten;
-    QStringList ausgelassen;
+    QList<MIVE_AUSGELASSEN> ausgelassen;
 
 private:
     enum { KEIN_BLOCK = 0, SYSTEM = 1, WAENDE = 2, LASTEN = 3 };
@@ -421,14 +421,13 @@ private:
         if (!zahlen(wo, f, 0, b, 8, v))
             return false;
         ++waende_gelesen_;
+        const MIVE_ORT hier = {(int)i + 1, wo};
         const bool ohne_dicke = !(v[6] > 1e-7), ohne_steifigkeit = !(v[7] > 1e-8);
         if (ohne_dicke || ohne_steifigkeit) {
-            ausgelassen.append(QStringLiteral("Wand Nr. %1, %2: %3, keine aussteifende Wand, wird nicht übernommen.")
-                                   .arg((int)v[0])
-                                   .arg(wo)
-                                   .arg(ohne_dicke && ohne_steifigkeit ? QStringLiteral("ohne Dicke und Steifigkeit")
-                                        : ohne_dicke                   ? QStringLiteral("ohne Dicke")
-                                                                       : QStringLiteral("ohne Steifigkeit")));
+            ausgelassen.append({(int)v[0], hier,
+                                ohne_dicke && ohne_steifigkeit ? QStringLiteral("ohne Dicke und Steifigkeit")
+                                : ohne_dicke                   ? QStringLiteral("ohne Dicke")
+                                                               : QStringLiteral("ohne Steifigkeit")});
             return true;
         }
         Wand w;
@@ -440,7 +439,7 @@ private:
         w.cal_richtung(0.01);
         w.cal_l();
         waende.append(w);
-        wand_orte.append(wo);
+        wand_orte.append(hier);
         return true;
     }
 

@@ -68,8 +68,7 @@ struct Beispiel {
         ProgramModus = PROGRAMM_MODUS();
         ProgramModus.modus = modus;
         ProgramModus.pos_nr = 1;
-        HDATA.waende.clear();
-        HDATA.lasten.clear();
+        hdata_leeren();
     }
     ~Beispiel()
     {
@@ -77,8 +76,7 @@ struct Beispiel {
             snprintf(n.puffer, n.groesse, "%s", n.alt.c_str());
         Set_CurOb_Privat_Datapath(nullptr);
         ProgramModus = PROGRAMM_MODUS();
-        HDATA.waende.clear();
-        HDATA.lasten.clear();
+        hdata_leeren();
         // Dialogs the windows left behind go with the test that made them.
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->inherits("VerbindungsmittelDialog") || w->inherits("MatfreiDialog") ||
@@ -87,6 +85,15 @@ struct Beispiel {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::string datei(const std::string &name) const { return dirs.tmp.file(name); }
+    // Nothing handed over: no walls, no loads, no wall left out (an
+    // exchange file read fills all of it again).
+    static void hdata_leeren()
+    {
+        HDATA.waende.clear();
+        HDATA.wand_orte.clear();
+        HDATA.ausgelassene_waende.clear();
+        HDATA.lasten.clear();
+    }
 };
 
 // The example's walls replaced, before a window reads the input file: the

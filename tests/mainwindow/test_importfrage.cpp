@@ -1,14 +1,19 @@
 // The import question of a run called by the wall and load program: only
-// the parts that differ can be chosen, and closing it chooses nothing.
+// the parts that differ can be chosen, and closing it chooses nothing; what
+// a take-over of the walls does, told wall by wall.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "dialogs/mivedialog.h"
 #include "mainwindow/importfrage.h"
+#include "mainwindow/mainwindow.h"
+#include "model/mive_data.h"
 
 TEST(Importfrage, ImportQuestionDialogOffersOnlyTheDifferingParts)
 {
@@ -37,4 +42,140 @@ TEST(Importfrage, ImportQuestionDialogOffersOnlyTheDifferingParts)
         d->reject();
     });
     EXPECT_EQ(Start_Importfrage_Dialog(5, 1, &neu), 0);
+}
+
+namespace {
+
+// A wall across a plate at x, of length l.
+Wand wand_bei(int nr, double x, double l = 6)
+{
+    Wand w(x, 0, x, l);
+    w.set_num(nr);
+    w.set_d(0.2);
+    w.set_c(1000);
+    w.cal_richtung(0.01);
+    w.cal_l();
+    return w;
+}
+
+// The walls handed over (with the lines they were read from) and those the
+// reader left out; emptied again at the end.
+struct Wandsaetze {
+    ~Wandsaetze()
+    {
+        HDATA.waende.clear();
+        HDATA.wand_orte.clear();
+        HDATA.ausgelassene_waende.clear();
+    }
+    void wand(int zeile, const Wand &w)
+    {
+        HDATA.waende.append(w);
+        HDATA.wand_orte.append({zeile, QStringLiteral("Zeile %1").arg(zeile)});
+    }
+    void ausgelassen(int zeile, int nr, const char *warum)
+    {
+        HDATA.ausgelassene_waende.append({nr, {zeile, QStringLiteral("Zeile %1").arg(zeile)}, warum});
+    }
+};
+
+} // namespace
+
+// Every wall record handed over is counted: those kept, those that come
+// again under a number, and those left out with why. A number that stands
+// more than once in one kind is written once with how often.
+TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
+{
+    struct Fall {
+        const char *was;
+        std::function<void(Wandsaetze &)> mive;
+        std::vector<Wand> position;
+        const char *text;
+    } const faelle[] = {
+        {"wall 3 twice, once in the position",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(1, 1));
+             h.wand(9, wand_bei(3, 3));
+             h.wand(10, wand_bei(3, 5));
+         },
+         {wand_bei(1, 1), wand_bei(3, 3)},
+         "MIVE übergibt 3 Wände; davon kommt 1 als weitere Wand hinzu: Wand 3 wird zweimal übergeben."},
+        {"wall 3 three times, once in the position",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(3, 3));
+             h.wand(9, wand_bei(3, 5));
+             h.wand(10, wand_bei(3, 7));
+         },
+         {wand_bei(3, 5)},
+         "MIVE übergibt 3 Wände; davon kommen 2 als weitere Wände hinzu: Wand 3 wird dreimal übergeben."},
+        {"wall 3 three times, twice in the position, and wall 5 twice",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(3, 3));
+             h.wand(9, wand_bei(5, 4));
+             h.wand(10, wand_bei(3, 5));
+             h.wand(11, wand_bei(3, 7));
+             h.wand(12, wand_bei(5, 8));
+         },
+         {wand_bei(3, 3), wand_bei(3, 5), wand_bei(5, 4)},
+         "MIVE übergibt 5 Wände; davon kommen 2 als weitere Wände hinzu: Wand 3 wird dreimal übergeben "
+         "(zweimal in der Position) und Wand 5 wird zweimal übergeben."},
+        {"a new number twice",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(1, 1));
+             h.wand(9, wand_bei(7, 3));
+             h.wand(10, wand_bei(8, 4));
+             h.wand(11, wand_bei(7, 5));
+         },
+         {wand_bei(1, 1)},
+         "MIVE übergibt 4 Wände; davon kommen 3 neu hinzu: Wände 7 zweimal und 8 (nicht unter den Wänden der "
+         "Position)."},
+        {"changed and dropped twice",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(3, 4));
+             h.wand(9, wand_bei(3, 6));
+         },
+         {wand_bei(3, 3), wand_bei(3, 5), wand_bei(4, 1), wand_bei(4, 2)},
+         "MIVE übergibt 2 Wände. Die Position hat 4 Wände; davon werden 2 geändert: Wand 3 zweimal (von MIVE mit "
+         "anderen Werten übergeben); davon entfallen 2: Wand 4 zweimal (nicht unter den Wänden von MIVE)."},
+        {"left out, by their reasons as the lines come",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(1, 1));
+             h.ausgelassen(9, 4, "ohne Dicke");
+             h.wand(10, wand_bei(5, 2, 0.0005));
+             h.ausgelassen(11, 6, "ohne Dicke");
+             h.ausgelassen(12, 7, "ohne Dicke und Steifigkeit");
+             h.wand(13, wand_bei(8, 3, 0));
+         },
+         {wand_bei(1, 1)},
+         "MIVE übergibt 6 Wände; davon werden 5 nicht übernommen: Wände 4 und 6 (ohne Dicke, keine aussteifenden "
+         "Wände), Wände 5 und 8 (ohne Länge, keine aussteifenden Wände), Wand 7 (ohne Dicke und Steifigkeit, keine "
+         "aussteifende Wand)."},
+        {"a number both kept and left out is no wall handed over again",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(3, 3));
+             h.ausgelassen(9, 3, "ohne Steifigkeit");
+         },
+         {wand_bei(3, 3)},
+         "MIVE übergibt 2 Wände; davon wird 1 nicht übernommen: Wand 3 (ohne Steifigkeit, keine aussteifende "
+         "Wand)."},
+        {"every kind at once",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(1, 1));
+             h.wand(9, wand_bei(2, 2.5));
+             h.wand(10, wand_bei(1, 4));
+             h.wand(11, wand_bei(7, 5));
+             h.ausgelassen(12, 9, "ohne Dicke");
+         },
+         {wand_bei(1, 1), wand_bei(2, 2), wand_bei(6, 6)},
+         "MIVE übergibt 5 Wände; davon kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der Position); davon "
+         "kommt 1 als weitere Wand hinzu: Wand 1 wird zweimal übergeben; davon wird 1 nicht übernommen: Wand 9 "
+         "(ohne Dicke, keine aussteifende Wand). Die Position hat 3 Wände; davon wird 1 geändert: Wand 2 (von MIVE "
+         "mit anderen Werten übergeben); davon entfällt 1: Wand 6 (nicht unter den Wänden von MIVE)."},
+    };
+    for (const Fall &f : faelle) {
+        Wandsaetze h;
+        f.mive(h);
+        EXPECT_EQ(MainWindow::mive_waende_uebergabe(QVector<Wand>(f.position.begin(), f.position.end())).toStdString(),
+                  f.text)
+            << f.was;
+    }
 }

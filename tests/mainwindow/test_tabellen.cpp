@@ -480,11 +480,22 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     w.cb_mive_wand_lock->setChecked(false);
     ASSERT_FALSE(w.cb_mive_wand_lock->isChecked());
 
-    // MIVE hands over no wall (one without length is none): the question
-    // says so before anything is deleted; cancelled, the walls stay.
+    // MIVE hands over no wall the position can take (one without length is
+    // none): the question counts it, says why it is not taken and that the
+    // table will be empty, before anything is deleted; cancelled, the walls
+    // stay.
     Wand kurz;
     kurz.set_koor(0, 0, 0, 0.0005);
     HDATA.waende = {kurz};
+    schloss_antwort("abbrechen");
+    w.cb_mive_wand_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt 1 Wand; davon wird 1 nicht übernommen: Wand 0 (ohne Länge, keine aussteifende Wand). "
+              "Die Wandtabelle ist danach leer." + EXAMPLE_ENTFAELLT);
+    EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
+
+    // None at all: said as before.
+    HDATA.waende.clear();
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
@@ -492,7 +503,8 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     EXPECT_EQ(w.tabelleWaende->rowCount(), 6);
     EXPECT_EQ(QDATA.waende.size(), 6);
 
-    // Two walls, an oblique one among them: counted in the plural.
+    // Two walls, an oblique one among them, and the one without length:
+    // counted in the plural, each record.
     Wand a1, schraeg;
     a1.set_koor(0, 0, 4, 0);
     a1.set_num(11);
@@ -503,8 +515,9 @@ TEST(Wandtabelle, SchlossFragtVorDemLeerenWennMiveKeineWandUebergibt)
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
-              "MIVE übergibt 2 Wände; davon kommen 2 neu hinzu: Wände 11 und 12 (nicht unter den Wänden der "
-              "Position)." + EXAMPLE_ENTFAELLT);
+              "MIVE übergibt 3 Wände; davon kommen 2 neu hinzu: Wände 11 und 12 (nicht unter den Wänden der "
+              "Position); davon wird 1 nicht übernommen: Wand 0 (ohne Länge, keine aussteifende Wand)." +
+                  EXAMPLE_ENTFAELLT);
 }
 
 TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)

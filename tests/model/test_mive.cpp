@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
@@ -22,6 +23,7 @@ struct Uebergabe {
     {
         system(0, 0, 0, 0, 0, 0, 0, 0);
         HDATA.waende.clear();
+        HDATA.wand_orte.clear();
         HDATA.lasten.clear();
         HDATA.ausgelassene_waende.clear();
     }
@@ -37,7 +39,7 @@ struct Uebergabe {
         HDATA.xe = xe;
         HDATA.ye = ye;
     }
-    static void wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
+    static Wand neue_wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
     {
         Wand w(xa, ya, xe, ye);
         w.set_num(num);
@@ -45,7 +47,11 @@ struct Uebergabe {
         w.set_c(c);
         w.cal_richtung(0.01);
         w.cal_l();
-        HDATA.waende.append(w);
+        return w;
+    }
+    static void wand(double xa, double ya, double xe, double ye, int num = 1, double c = 1000)
+    {
+        HDATA.waende.append(neue_wand(xa, ya, xe, ye, num, c));
     }
     static void last(double w_x, double w_y, double x, double y, int nr = 1, const char *name = "L")
     {
@@ -603,6 +609,53 @@ TEST(MiveUebernahme, TheWallsATakeOverChangesAndDropsAreTold)
     EXPECT_EQ(geaendert, QVector<int>({3}));
     EXPECT_EQ(entfallen, QVector<int>({2, 7}));
     EXPECT_EQ(neu, QVector<int>({8}));
+}
+
+// A number handed over more often than the position has it brings further
+// walls of it, which the take-over keeps; one the position lacks is new as
+// often as it comes. Each wall kept is unchanged, changed, new or further;
+// each of the position's unchanged, changed or dropped.
+TEST(MiveUebernahme, WallsOfANumberHandedOverAgainAreFurtherWalls)
+{
+    // A wall is its number and its place: a wall across the plate at x.
+    struct W {
+        int nr;
+        double x;
+    };
+    struct Fall {
+        const char *was;
+        std::vector<W> mive, position;
+        QVector<int> geaendert, entfallen, neu, weitere;
+    } const faelle[] = {
+        {"twice, once in the position", {{1, 1}, {3, 3}, {3, 5}}, {{1, 1}, {3, 3}}, {}, {}, {}, {3}},
+        {"twice, the position's at neither place", {{3, 3}, {3, 5}}, {{3, 4}}, {3}, {}, {}, {3}},
+        {"three times, once in the position", {{3, 3}, {3, 5}, {3, 7}}, {{3, 5}}, {}, {}, {}, {3, 3}},
+        {"three times, twice in the position", {{3, 3}, {3, 5}, {3, 7}}, {{3, 7}, {3, 3}}, {}, {}, {}, {3}},
+        {"twice in both", {{3, 3}, {3, 5}}, {{3, 5}, {3, 3}}, {}, {}, {}, {}},
+        {"twice, three times in the position", {{3, 3}, {3, 5}}, {{3, 3}, {3, 5}, {3, 7}}, {}, {3}, {}, {}},
+        {"a new number twice", {{1, 1}, {7, 3}, {7, 5}}, {{1, 1}}, {}, {}, {7, 7}, {}},
+        {"a new number and one again", {{7, 3}, {3, 4}, {3, 5}}, {{3, 5}}, {}, {}, {7}, {3}},
+    };
+    for (const Fall &f : faelle) {
+        Uebergabe h;
+        for (const W &w : f.mive)
+            Uebergabe::wand(w.x, 0, w.x, 6, w.nr);
+        QVector<Wand> position;
+        for (const W &w : f.position)
+            position.append(Uebergabe::neue_wand(w.x, 0, w.x, 6, w.nr));
+        QVector<int> geaendert, entfallen, neu, weitere;
+        TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu, &weitere);
+        EXPECT_EQ(geaendert, f.geaendert) << f.was;
+        EXPECT_EQ(entfallen, f.entfallen) << f.was;
+        EXPECT_EQ(neu, f.neu) << f.was;
+        EXPECT_EQ(weitere, f.weitere) << f.was;
+        // The take-over keeps every wall handed over, the further ones too.
+        TARV31_DATA m;
+        m.convert_MIVE_DATA(2);
+        ASSERT_EQ(m.waende.size(), (int)f.mive.size()) << f.was;
+        const int unveraendert = position.size() - geaendert.size() - entfallen.size();
+        EXPECT_EQ(m.waende.size(), unveraendert + geaendert.size() + neu.size() + weitere.size()) << f.was;
+    }
 }
 
 TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAWarning)

@@ -8,6 +8,7 @@
 #include "screenshot.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -87,6 +88,28 @@ std::string antwort(const char *sperren)
     char zahl[64];
     snprintf(zahl, sizeof zahl, " %lf\r\n", QDATA.ausnutzung_max);
     return std::string("#AUSNUTZUNG\r\n") + zahl + "#LOCK\r\n" + sperren + "\r\n";
+}
+
+// The walls' note of the import question, which must show whole above its
+// choice with the buttons inside the dialog; the dialog's picture saved.
+QString wandnotiz(MiveDialog *d, const char *bild)
+{
+    QLabel *notiz = d->lblWandUebergabe;
+    EXPECT_TRUE(notiz->isVisible());
+    EXPECT_GE(notiz->height(), notiz->heightForWidth(notiz->width()));
+    EXPECT_LT(notiz->geometry().bottom(), d->rb_wand_neu->geometry().top());
+    EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
+    testutil::saveScreenshot(d, bild);
+    return notiz->text();
+}
+
+// The numbers of the position's walls, in their order.
+QVector<int> wandnummern()
+{
+    QVector<int> nummern;
+    for (const Wand &wand : QDATA.waende)
+        nummern << wand.get_num();
+    return nummern;
 }
 
 } // namespace
@@ -376,19 +399,13 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
     Aufruf a(x.c_str());
     ASSERT_EQ(ProgramModus.modus, MODUS_MIVE);
     QString text;
-    bool sichtbar = false;
     beantworte<MiveDialog>([&](MiveDialog *d) {
         EXPECT_FALSE(d->gb_tafel->isEnabled());
         EXPECT_TRUE(d->gb_wand->isEnabled());
         EXPECT_FALSE(d->gb_last->isEnabled());
-        text = d->lblWandUebergabe->text();
-        sichtbar = d->lblWandUebergabe->isVisible();
         // Shown whole: no line of the note cut off or covered by the
         // choice below it, and the buttons within the dialog.
-        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
-        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
-        EXPECT_TRUE(d->rect().contains(d->pb_ok->geometry()));
-        testutil::saveScreenshot(d, "datenimport_schraege_wand");
+        text = wandnotiz(d, "datenimport_schraege_wand");
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
     lauf([](MainWindow &w) {
@@ -398,7 +415,6 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
         w.actionDaten_sichern->trigger();
     });
-    EXPECT_TRUE(sichtbar);
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 "
                                   "(von MIVE mit anderen Werten übergeben).");
     const std::string antwort = testutil::readBytes(a.datei("DECKE_01.x"));
@@ -419,24 +435,62 @@ TEST(Fensterlauf, DieImportfrageNenntNeueGeaenderteUndEntfallendeWaende)
     Aufruf a(x.c_str());
     QString text;
     beantworte<MiveDialog>([&](MiveDialog *d) {
-        EXPECT_TRUE(d->lblWandUebergabe->isVisible());
-        text = d->lblWandUebergabe->text();
-        EXPECT_GE(d->lblWandUebergabe->height(), d->lblWandUebergabe->heightForWidth(d->lblWandUebergabe->width()));
-        EXPECT_LT(d->lblWandUebergabe->geometry().bottom(), d->rb_wand_neu->geometry().top());
-        testutil::saveScreenshot(d, "datenimport_neue_wand");
+        text = wandnotiz(d, "datenimport_neue_wand");
         QTest::mouseClick(d->pb_ok, Qt::LeftButton);
     });
-    lauf([](MainWindow &w) {
-        QVector<int> nummern;
-        for (const Wand &wand : QDATA.waende)
-            nummern << wand.get_num();
-        EXPECT_EQ(nummern, QVector<int>({1, 2, 3, 7, 5, 6}));
+    bool gesehen = false;
+    lauf([&](MainWindow &w) {
+        gesehen = true;
+        EXPECT_EQ(wandnummern(), QVector<int>({1, 2, 3, 7, 5, 6}));
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+        // Saved, the window closes without asking.
+        w.actionDaten_sichern->trigger();
     });
+    EXPECT_TRUE(gesehen);
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände; davon kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der "
                                   "Position). Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 (von MIVE mit "
                                   "anderen Werten übergeben); davon entfällt 1: Wand 4 (nicht unter den Wänden von "
                                   "MIVE).");
+}
+
+TEST(Fensterlauf, DieImportfrageZaehltJedeUebergebeneWand)
+{
+    // The caller hands over the example's six walls, a second wall 3 at
+    // another place and a wall 9 without thickness: eight records. The six
+    // stay as they are, the second wall 3 comes as a further wall of that
+    // number (the take-over keeps every wall handed over), and wall 9 is no
+    // bracing wall: 8 = 6 + 1 + 1. The position's walls all stay, so the
+    // question says nothing of them.
+    testutil::StandardSchrift schrift;
+    std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
+    const std::string w6 = " 6 0 8.0 0.0 12.0 3.0 0.175 7500.0\r\n";
+    ASSERT_NE(x.find(w6), std::string::npos);
+    x.replace(x.find(w6), w6.size(),
+              w6 + " 3 0 3.0 4.0 3.0 8.0 0.175 12000.0\r\n 9 0 4.0 0.0 4.0 2.0 0.0 7500.0\r\n");
+    x.replace(x.find("#WAENDE 6"), 9, "#WAENDE 8");
+    x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
+    Aufruf a(x.c_str());
+    QString text;
+    beantworte<MiveDialog>([&](MiveDialog *d) {
+        EXPECT_TRUE(d->gb_wand->isEnabled());
+        EXPECT_FALSE(d->gb_last->isEnabled());
+        text = wandnotiz(d, "datenimport_wand_zweimal");
+        QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+    });
+    bool gesehen = false;
+    lauf([&](MainWindow &w) {
+        gesehen = true;
+        ASSERT_EQ(wandnummern(), QVector<int>({1, 2, 3, 4, 5, 6, 3}));
+        EXPECT_EQ(QDATA.waende[6].get_xa(1.0), 3.0);
+        EXPECT_EQ(w.tabelleWaende->rowCount(), 7);
+        EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
+        // Saved, the window closes without asking.
+        w.actionDaten_sichern->trigger();
+    });
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 8 Wände; davon kommt 1 als weitere Wand hinzu: Wand 3 wird zweimal "
+                                  "übergeben; davon wird 1 nicht übernommen: Wand 9 (ohne Dicke, keine aussteifende "
+                                  "Wand).");
 }
 
 TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)

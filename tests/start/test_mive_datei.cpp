@@ -84,10 +84,16 @@ TEST(MiveDatei, AllFourBlocksAreRead)
     EXPECT_EQ(b.richtung, WAND_Y);
     EXPECT_EQ(b.l, 6.0);
     EXPECT_EQ(b.c, 9000.5);
-    // The take-over note says which record was left out and why.
-    EXPECT_EQ(HDATA.ausgelassene_waende,
-              QStringList(QStringLiteral("Wand Nr. 2, Zeile 9 (#WAENDE, Wand 2): ohne Dicke, keine aussteifende Wand, "
-                                         "wird nicht übernommen.")));
+    // The reader keeps which record was left out, where and why, for the
+    // take-over note and the import question.
+    ASSERT_EQ(HDATA.ausgelassene_waende.size(), 1);
+    EXPECT_EQ(HDATA.ausgelassene_waende[0].nr, 2);
+    EXPECT_EQ(HDATA.ausgelassene_waende[0].ort.zeile, 9);
+    EXPECT_EQ(HDATA.ausgelassene_waende[0].ort.text, QStringLiteral("Zeile 9 (#WAENDE, Wand 2)"));
+    EXPECT_EQ(HDATA.ausgelassene_waende[0].warum, QStringLiteral("ohne Dicke"));
+    ASSERT_EQ(HDATA.wand_orte.size(), 2);
+    EXPECT_EQ(HDATA.wand_orte[1].zeile, 11);
+    EXPECT_EQ(HDATA.wand_orte[1].text, QStringLiteral("Zeile 11 (#WAENDE, Wand 3)"));
 
     ASSERT_EQ(HDATA.lasten.size(), 2);
     const MIVE_LAST &l = HDATA.lasten[0];

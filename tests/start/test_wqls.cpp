@@ -1590,24 +1590,30 @@ TEST(Wqls, LoadsHandedOverWithSwappedNumbersKeepTheirOwnAttackSides)
 // Walls the caller hands over that are no bracing walls (no thickness or
 // no stiffness) or have no length are left out: the design is the
 // example's, and the document's take-over note names each with its line
-// and record and why.
+// and record and why, in the file's line order (the wall without length,
+// which the reader keeps, first).
 TEST(Wqls, WallsHandedOverThatAreLeftOutAreNamedInTheDocument)
 {
     const std::string w6 = " 6 0 8.0 0.0 12.0 3.0 0.175 7500.0\r\n";
     std::string dokument;
     const std::string antwort =
         antwort_mit({{"#WAENDE 6", "#WAENDE 9"},
-                     {w6, w6 + " 7 0 1.0 1.0 1.0 5.0 0.0 5000.0\r\n 8 0 2.0 1.0 2.0 5.0 0.175 0.0\r\n"
-                                " 9 0 3.0 3.0 3.0 3.0 0.175 5000.0\r\n"}},
+                     {w6, w6 + " 9 0 3.0 3.0 3.0 3.0 0.175 5000.0\r\n 7 0 1.0 1.0 1.0 5.0 0.0 5000.0\r\n"
+                                " 8 0 2.0 1.0 2.0 5.0 0.175 0.0\r\n"}},
                     {}, &dokument);
     EXPECT_EQ(ausnutzung(antwort), ausnutzung(ANTWORT_BEISPIEL));
-    for (const char *text : {"\x9A" "bernahme aus MIVE: Wand Nr. 7, Zeile 13 (#WAENDE, Wand 7): ohne Dicke, keine "
+    size_t vorher = 0;
+    for (const char *text : {"\x9A" "bernahme aus MIVE: Wand Nr. 9, Zeile 13 (#WAENDE, Wand 7): ohne L\x84nge, keine "
                              "aussteifende Wand, wird nicht \x81" "bernommen.",
-                             "\x9A" "bernahme aus MIVE: Wand Nr. 8, Zeile 14 (#WAENDE, Wand 8): ohne Steifigkeit, "
-                             "keine aussteifende Wand, wird nicht \x81" "bernommen.",
-                             "\x9A" "bernahme aus MIVE: Wand Nr. 9, Zeile 15 (#WAENDE, Wand 9): ohne L\x84nge, keine "
-                             "aussteifende Wand, wird nicht \x81" "bernommen."})
-        EXPECT_NE(dokument.find(text), std::string::npos) << text;
+                             "\x9A" "bernahme aus MIVE: Wand Nr. 7, Zeile 14 (#WAENDE, Wand 8): ohne Dicke, keine "
+                             "aussteifende Wand, wird nicht \x81" "bernommen.",
+                             "\x9A" "bernahme aus MIVE: Wand Nr. 8, Zeile 15 (#WAENDE, Wand 9): ohne Steifigkeit, "
+                             "keine aussteifende Wand, wird nicht \x81" "bernommen."}) {
+        const size_t hier = dokument.find(text);
+        EXPECT_NE(hier, std::string::npos) << text;
+        EXPECT_GT(hier, vorher) << text << ": not in the file's line order";
+        vorher = hier == std::string::npos ? vorher : hier;
+    }
     // They are no difference to the position: its locked walls stay locked.
     const std::string gesperrt =
         antwort_mit({{"#WAENDE 6", "#WAENDE 7"}, {w6, w6 + " 9 0 3.0 3.0 3.0 3.0 0.175 5000.0\r\n"}},
