@@ -186,13 +186,18 @@ QString wandliste(const QVector<int> &n, const QString &warum)
     return QString("%1 %2 (%3)").arg(waende_wort(l.size()), aufzaehlung(l), warum);
 }
 
-// One kind of what taking the walls anew does: "; davon <verb> <n>: <Wand|
-// Wände> <numbers> (<why>)", or nothing for no wall.
+// One kind of what taking the walls anew does to k walls: "; davon <verb
+// with k>: <walls>".
+QString davon(int k, const char *einzahl, const char *mehrzahl, const QString &waende)
+{
+    return QString("; davon %1: %2").arg(QString(k == 1 ? einzahl : mehrzahl).arg(k), waende);
+}
+
+// "; davon <verb> <n>: <Wand|Wände> <numbers> (<why>)", or nothing for no
+// wall.
 QString wandfolge(const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum)
 {
-    if (n.isEmpty())
-        return QString();
-    return QString("; davon %1: %2").arg(QString(n.size() == 1 ? einzahl : mehrzahl).arg(n.size()), wandliste(n, warum));
+    return n.isEmpty() ? QString() : davon(n.size(), einzahl, mehrzahl, wandliste(n, warum));
 }
 
 // The walls handed over again under a number of the position, which come
@@ -210,10 +215,8 @@ QString weitere_folge(const QVector<int> &weitere, const QVector<Wand> &position
         l << QString("Wand %1 wird %2 übergeben").arg(nr).arg(mal(k + m)) +
                  (m > 1 ? QString(" (%1 in der Position)").arg(mal(m)) : QString());
     }
-    return QString("; davon %1 hinzu: %2")
-        .arg(weitere.size() == 1 ? QString("kommt 1 als weitere Wand")
-                                 : QString("kommen %1 als weitere Wände").arg(weitere.size()),
-             aufzaehlung(l));
+    return davon(weitere.size(), "kommt %1 als weitere Wand hinzu", "kommen %1 als weitere Wände hinzu",
+                 aufzaehlung(l));
 }
 
 // The walls handed over that are not taken, by their reasons in the
@@ -236,10 +239,7 @@ QString ausgelassen_folge(const QList<MIVE_AUSGELASSEN> &ausgelassen)
     for (int g = 0; g < gruende.size(); ++g)
         l << wandliste(je_grund[g], gruende[g] + (je_grund[g].size() == 1 ? ", keine aussteifende Wand"
                                                                          : ", keine aussteifenden Wände"));
-    return QString("; davon %1: %2")
-        .arg(ausgelassen.size() == 1 ? QString("wird 1 nicht übernommen")
-                                     : QString("werden %1 nicht übernommen").arg(ausgelassen.size()),
-             l.join(", "));
+    return davon(ausgelassen.size(), "wird %1 nicht übernommen", "werden %1 nicht übernommen", l.join(", "));
 }
 
 } // namespace
@@ -269,9 +269,24 @@ QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
                                      weitere_folge(weitere, position) + ausgelassen_folge(ausgelassen) + ".";
     if (anzahl > 0 && bleiben == 0)
         text += " Die Wandtabelle ist danach leer.";
-    const QString folgen =
-        wandfolge(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben") +
-        wandfolge(entfallen, "entfällt %1", "entfallen %1", "nicht unter den Wänden von MIVE");
+    // A wall of the position whose number comes only among the walls left
+    // out goes too, but MIVE did hand it over: the question says so rather
+    // than that MIVE lacks it.
+    QVector<int> fehlt, nicht_aussteifend;
+    for (int nr : entfallen)
+        (std::any_of(ausgelassen.begin(), ausgelassen.end(), [nr](const MIVE_AUSGELASSEN &a) { return a.nr == nr; })
+             ? nicht_aussteifend
+             : fehlt) << nr;
+    QString folgen =
+        wandfolge(geaendert, "wird %1 geändert", "werden %1 geändert", "von MIVE mit anderen Werten übergeben");
+    if (!entfallen.isEmpty()) {
+        QStringList gruppen;
+        if (!fehlt.isEmpty())
+            gruppen << wandliste(fehlt, "nicht unter den Wänden von MIVE");
+        if (!nicht_aussteifend.isEmpty())
+            gruppen << wandliste(nicht_aussteifend, "von MIVE nicht als aussteifende Wand übergeben");
+        folgen += davon(entfallen.size(), "entfällt %1", "entfallen %1", gruppen.join(", "));
+    }
     if (!folgen.isEmpty())
         text += QString(" Die Position hat %1 %2%3.").arg(position.size()).arg(waende_wort(position.size())).arg(folgen);
     return text;

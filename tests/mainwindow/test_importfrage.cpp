@@ -157,6 +157,17 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
          {wand_bei(3, 3)},
          "MIVE übergibt 2 Wände; davon wird 1 nicht übernommen: Wand 3 (ohne Steifigkeit, keine aussteifende "
          "Wand)."},
+        // The position's wall 9 goes, but MIVE did hand a wall 9 over: not
+        // one that MIVE lacks.
+        {"a wall of the position handed over only as one left out",
+         [](Wandsaetze &h) {
+             h.wand(8, wand_bei(3, 3));
+             h.ausgelassen(9, 9, "ohne Dicke");
+         },
+         {wand_bei(3, 3), wand_bei(9, 9), wand_bei(4, 4)},
+         "MIVE übergibt 2 Wände; davon wird 1 nicht übernommen: Wand 9 (ohne Dicke, keine aussteifende Wand). Die "
+         "Position hat 3 Wände; davon entfallen 2: Wand 4 (nicht unter den Wänden von MIVE), Wand 9 (von MIVE "
+         "nicht als aussteifende Wand übergeben)."},
         {"every kind at once",
          [](Wandsaetze &h) {
              h.wand(8, wand_bei(1, 1));
