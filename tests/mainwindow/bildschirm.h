@@ -48,13 +48,13 @@ inline bool warten(const std::function<bool()> &bis, int ms = 5000)
 
 // What the program has received, counted as Qt hands the X server's events
 // to its windows: where the pointer last moved or entered, the button
-// releases and the wheel's notches; and where each window stood when it was
-// shown, before anything fitted it into the screen.
+// releases, the wheel's notches and the keys let go; and where each window
+// stood when it was shown, before anything fitted it into the screen.
 class Wache : public QObject {
 public:
     using QObject::QObject;
     QPoint wo{-1, -1};
-    int losgelassen = 0, gedreht = 0;
+    int losgelassen = 0, gedreht = 0, tasten = 0;
     QHash<const QObject *, QRect> gezeigt;
 
 protected:
@@ -76,6 +76,9 @@ protected:
             break;
         case QEvent::Wheel:
             ++gedreht;
+            break;
+        case QEvent::KeyRelease:
+            ++tasten;
             break;
         default:
             break;
@@ -233,6 +236,19 @@ inline ::testing::AssertionResult rad(const QWidget *w, QPoint p, int knopf, int
         xdotool({"click", "--repeat", QString::number(mal), "--delay", "10", QString::number(knopf)});
     if (k && !warten([&ereignisse, vorher, mal] { return ereignisse.gedreht >= vorher + mal; }, 2000))
         return ::testing::AssertionFailure() << "the wheel's " << mal << " notches did not reach the program";
+    return k;
+}
+
+// A key pressed and let go by the X server (xdotool's name of it, such as
+// "Tab" or "shift+Tab"), to the window that has the keyboard. Done once the
+// program has it.
+inline ::testing::AssertionResult taste(const char *name)
+{
+    Wache &ereignisse = wache();
+    const int vorher = ereignisse.tasten;
+    const ::testing::AssertionResult k = xdotool({"key", name});
+    if (k && !warten([&ereignisse, vorher] { return ereignisse.tasten > vorher; }, 2000))
+        return ::testing::AssertionFailure() << "the key " << name << " did not reach the program";
     return k;
 }
 

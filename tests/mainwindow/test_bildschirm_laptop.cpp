@@ -10,6 +10,7 @@
 #include "xschirm.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QScrollArea>
@@ -122,6 +123,61 @@ TEST(Laptop, UntenAufDerHoechstenSeiteEingeben)
     EXPECT_DOUBLE_EQ(q->value(), neu) << q->text().toStdString();
     EXPECT_TRUE(ganz_zu_sehen(q));
     EXPECT_TRUE(bild("laptop_seite_unten"));
+}
+
+// The field that holds the widget with the keyboard focus: a spin box's or
+// a combo box's own line edit is part of it.
+QWidget *feld_von(QWidget *f)
+{
+    while (f && f->parentWidget() &&
+           (qobject_cast<QAbstractSpinBox *>(f->parentWidget()) || qobject_cast<QComboBox *>(f->parentWidget())))
+        f = f->parentWidget();
+    return f;
+}
+
+// Tab from field to field over the options page, the tallest and widest,
+// in a window made narrower, and back with Shift+Tab: each field that gets
+// the focus scrolls into view whole, spin buttons included ("Breite [cm]"
+// and "Höhe [cm]" of the plans stand at the page's right edge), also the
+// first one, reached from the tabs.
+TEST(Laptop, TabZeigtJedesFeldGanz)
+{
+    Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
+    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab7)));
+    QScrollArea *rolle = rolle_der_seite(w.tab7);
+    ASSERT_NE(rolle, nullptr);
+    ASSERT_TRUE(rolle->horizontalScrollBar()->isVisible());
+    QStringList gezeigt;
+    for (const char *richtung : {"Tab", "shift+Tab"}) {
+        bool drin = false;
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(taste(richtung));
+            QWidget *f = feld_von(QApplication::focusWidget());
+            if (!f || !w.tab7->isAncestorOf(f)) {
+                if (drin)
+                    break;
+                continue;
+            }
+            drin = true;
+            // A group box's frame may be taller than the view.
+            if (qobject_cast<QGroupBox *>(f))
+                continue;
+            gezeigt << f->objectName();
+            EXPECT_TRUE(ganz_zu_sehen(f)) << richtung << " " << f->objectName().toStdString() << " at "
+                                          << als_text(global(f)).toStdString() << " in "
+                                          << als_text(global(rolle->viewport())).toStdString();
+            if (f == w.dsb_waende_h) {
+                EXPECT_TRUE(bild("laptop_tab_hoehe"));
+            }
+        }
+    }
+    EXPECT_TRUE(gezeigt.contains("dsb_waende_h"));
+    EXPECT_TRUE(gezeigt.contains("dsb_beplankung_h"));
+    EXPECT_GE(gezeigt.size(), 40) << gezeigt.join(' ').toStdString();
 }
 
 // The window as the position's settings file saved it: a size and place

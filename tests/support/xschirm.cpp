@@ -224,9 +224,9 @@ XSchirm::XSchirm(QSize groesse, int leiste)
     if (fehler_.empty() && leiste > 0)
         leiste_zeigen(groesse, leiste);
     if (!fehler_.empty()) {
-        if (leiste_)
-            xcb_disconnect(leiste_);
-        leiste_ = nullptr;
+        if (verbindung_)
+            xcb_disconnect(verbindung_);
+        verbindung_ = nullptr;
         beenden(wm_);
         beenden(xvfb_);
         anzeige_.clear();
@@ -235,8 +235,8 @@ XSchirm::XSchirm(QSize groesse, int leiste)
 
 XSchirm::~XSchirm()
 {
-    if (leiste_)
-        xcb_disconnect(leiste_);
+    if (verbindung_)
+        xcb_disconnect(verbindung_);
     beenden(wm_);
     beenden(xvfb_);
 }
@@ -309,9 +309,9 @@ void XSchirm::starten(QSize groesse)
 // a window of ours (a small one, gone again at once).
 bool XSchirm::wm_bereit(int ms)
 {
-    xcb_connection_t *c = xcb_connect(anzeige_.c_str(), nullptr);
+    verbindung_ = xcb_connect(anzeige_.c_str(), nullptr);
+    xcb_connection_t *c = verbindung_;
     if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
         fehler_ = "keine Verbindung zur Anzeige " + anzeige_ + " von Xvfb";
         return false;
     }
@@ -335,7 +335,6 @@ bool XSchirm::wm_bereit(int ms)
         xcb_destroy_window(c, probe);
         xcb_flush(c);
     }
-    xcb_disconnect(c);
     return bereit;
 }
 
@@ -345,14 +344,9 @@ bool XSchirm::wm_bereit(int ms)
 // taken the strut off the free area it announces.
 void XSchirm::leiste_zeigen(QSize groesse, int hoehe)
 {
-    leiste_ = xcb_connect(anzeige_.c_str(), nullptr);
-    if (xcb_connection_has_error(leiste_)) {
-        fehler_ = "keine Verbindung zur Anzeige " + anzeige_ + " fuer die Leiste";
-        return;
-    }
-    xcb_connection_t *c = leiste_;
+    xcb_connection_t *c = verbindung_;
     const xcb_window_t w = xcb_generate_id(c);
-    const uint32_t farbe = 0x2e3a48;
+    const uint32_t farbe = 0x3c6e9f;
     const int b = groesse.width(), y = groesse.height() - hoehe;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, wurzel_von(c), 0, (int16_t)y, (uint16_t)b, (uint16_t)hoehe, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &farbe);

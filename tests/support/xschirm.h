@@ -59,8 +59,11 @@ private:
     bool wm_bereit(int ms);
     void leiste_zeigen(QSize groesse, int hoehe);
     pid_t xvfb_ = -1, wm_ = -1;
-    // The panel's own connection: the panel lives as long as it is open.
-    xcb_connection_t *leiste_ = nullptr;
+    // The connection that waited for the window manager and holds the
+    // panel, which lives as long as it is open. (A window of a connection
+    // closed may lend its number to one of the next, which the window
+    // manager would take for the old one.)
+    xcb_connection_t *verbindung_ = nullptr;
     std::string fehler_, anzeige_;
 };
 
