@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -169,12 +170,12 @@ std::vector<uint32_t> zahlen(xcb_connection_t *c, xcb_window_t w, xcb_atom_t a, 
 }
 
 // Maps the window and waits until the window manager has taken it over
-// (it sets WM_STATE then). A map made while it is still starting may go
-// unheard: it is made anew every half second.
-bool verwaltet_zeigen(xcb_connection_t *c, xcb_window_t w, int ms)
+// (it sets WM_STATE then), while `weiter` holds. A map made while it is
+// still starting may go unheard: it is made anew every half second.
+bool verwaltet_zeigen(xcb_connection_t *c, xcb_window_t w, int ms, const std::function<bool()> &weiter)
 {
     const xcb_atom_t zustand = atom(c, "WM_STATE");
-    for (int t = 0; t < ms; t += 20) {
+    for (int t = 0; t < ms && weiter(); t += 20) {
         if (t % 500 == 0) {
             if (t > 0)
                 xcb_unmap_window(c, w);
@@ -297,11 +298,8 @@ void XSchirm::starten(QSize groesse)
     wm_ = kind_starten(wm, -1, fehler_);
     if (wm_ < 0)
         return;
-    if (!wm_bereit(20000) && fehler_.empty()) {
-        const std::string wie = ende_von(wm_, 0);
-        fehler_ = !wie.empty() ? "openbox hat sich " + wie + " beendet, ohne den Schirm zu verwalten"
-                               : "openbox hat sich binnen 20 s nicht gemeldet";
-    }
+    if (!wm_bereit(20000) && fehler_.empty())
+        fehler_ = "openbox hat sich binnen 20 s nicht gemeldet";
 }
 
 // A window manager that manages the screen names its check window in the
@@ -315,11 +313,18 @@ bool XSchirm::wm_bereit(int ms)
         fehler_ = "keine Verbindung zur Anzeige " + anzeige_ + " von Xvfb";
         return false;
     }
+    // Until openbox ends: then it says how.
+    const auto lebt = [this] {
+        const std::string wie = ende_von(wm_, 0);
+        if (!wie.empty())
+            fehler_ = "openbox hat sich " + wie + " beendet, ohne den Schirm zu verwalten";
+        return wie.empty();
+    };
     const xcb_window_t wurzel = wurzel_von(c);
     const xcb_atom_t pruef = atom(c, "_NET_SUPPORTING_WM_CHECK");
     bool bereit = false;
     int t = 0;
-    for (; !bereit && t < ms && ende_von(wm_, 0).empty(); t += 20) {
+    for (; !bereit && t < ms && lebt(); t += 20) {
         xcb_get_property_reply_t *r =
             xcb_get_property_reply(c, xcb_get_property(c, 0, wurzel, pruef, XCB_ATOM_WINDOW, 0, 1), nullptr);
         bereit = r && xcb_get_property_value_length(r) == 4;
@@ -331,7 +336,7 @@ bool XSchirm::wm_bereit(int ms)
         const xcb_window_t probe = xcb_generate_id(c);
         xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, wurzel, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
-        bereit = verwaltet_zeigen(c, probe, ms - t);
+        bereit = verwaltet_zeigen(c, probe, ms - t, lebt);
         xcb_destroy_window(c, probe);
         xcb_flush(c);
     }
@@ -368,7 +373,7 @@ void XSchirm::leiste_zeigen(QSize groesse, int hoehe)
     hinweise[4] = (uint32_t)hoehe;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                         hinweise);
-    if (!verwaltet_zeigen(c, w, 10000)) {
+    if (!verwaltet_zeigen(c, w, 10000, [] { return true; })) {
         fehler_ = "openbox nimmt die Leiste nicht an";
         return;
     }
