@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -316,15 +317,32 @@ inline void ganz_im_schirm(QWidget *w, const char *was)
     EXPECT_GT(knoepfe, 0);
 }
 
-// A window whose frame lay whole in the free area where it was shown stands
-// there still: nothing moved it (into a corner, say).
+// A window that fits stands where it was placed: nothing moved it (into a
+// corner, say). A window stands where it was when it was shown; a dialog,
+// which Qt places only then, centred over its parent window, or over the
+// free area when it has none, at the size it had then (Qt guesses the
+// frame's title bar there: some pixels of tolerance).
 inline void am_platz(const QWidget *w)
 {
     ASSERT_TRUE(wache().gezeigt.contains(w)) << "shown before the watch began";
     const QRect dort = wache().gezeigt.value(w);
-    if (frei().contains(dort.marginsAdded(w->windowHandle()->frameMargins()))) {
-        EXPECT_EQ(w->geometry().topLeft(), dort.topLeft()) << als_text(w->geometry()).toStdString() << " shown at "
-                                                           << als_text(dort).toStdString();
+    const QMargins rand = w->windowHandle()->frameMargins();
+    if (!qobject_cast<const QDialog *>(w)) {
+        if (frei().contains(dort.marginsAdded(rand))) {
+            EXPECT_EQ(w->geometry().topLeft(), dort.topLeft())
+                << als_text(w->geometry()).toStdString() << " shown at " << als_text(dort).toStdString();
+        }
+        return;
+    }
+    const QWidget *eltern = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    QRect soll(QPoint(0, 0), dort.size());
+    soll.moveCenter(eltern ? global(eltern).center() : frei().center());
+    if (frei().contains(soll.marginsAdded(rand))) {
+        const QPoint abstand = QRect(w->geometry().topLeft(), dort.size()).center() - soll.center();
+        EXPECT_LE(qAbs(abstand.x()), 45) << als_text(w->geometry()).toStdString() << " centred at "
+                                         << als_text(soll).toStdString();
+        EXPECT_LE(qAbs(abstand.y()), 45) << als_text(w->geometry()).toStdString() << " centred at "
+                                         << als_text(soll).toStdString();
     }
 }
 
