@@ -110,4 +110,19 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
     EXPECT_TRUE(gesehen);
 }
 
+// The main window of the example on a screen of 1920 x 1080 with a task
+// bar of 40, the program scaled by `skala`: it and every dialog lie whole in
+// the free area, counted in the screen's own pixels.
+inline void skaliert_pruefen(double skala, const QString &vorsilbe)
+{
+    fenstertest::Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), skala);
+    ASSERT_EQ(testutil::XSchirm::frei(), QRect(0, 0, 1920, 1040));
+    ganz_im_schirm(&w, "Hauptfenster");
+    EXPECT_TRUE(bild(vorsilbe + "_hauptfenster"));
+    alle_dialoge(w, vorsilbe);
+}
+
 } // namespace schirmtest
