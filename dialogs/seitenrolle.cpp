@@ -95,9 +95,8 @@ QSize Seitenrolle::fehlender_platz(const QWidget *fenster)
 
 bool Seitenrolle::focusNextPrevChild(bool next)
 {
-    // QScrollArea's own scrolls once more afterwards, to the widget it takes
-    // for the one with the focus, the text of a spin box without its
-    // buttons, or a field before it.
+    // QScrollArea's own would scroll once more, after feld_zeigen, to no
+    // more than the text cursor of the field it takes for the focus's.
     return QWidget::focusNextPrevChild(next);
 }
 
