@@ -1,6 +1,8 @@
 // Windows whole on the screen they open on: the frame of a window fitted
-// into its screen's available area as it is shown, and again once the
-// window manager has framed it and the frame's real size is known.
+// into its screen's free area as it is shown, and again once the window
+// manager has framed it and the frame's real size is known. The program
+// counts in pixels of its own, which Qt's scale factor maps onto the
+// screen's by rounding; the fitting is done in the screen's pixels.
 #include "schirmplatz.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
+
+#include <cmath>
 
 namespace {
 
@@ -25,7 +29,7 @@ bool ohne_schirm()
 // the window is not framed (yet), and always on a platform without frames.
 // (The widget's own frame geometry learns of the frame only when the window
 // moves or changes its size, which a window framed in place never does.)
-QMargins rahmen_von(const QWidget *w)
+QMargins rand_von(const QWidget *w)
 {
     if (const QWindow *f = w->windowHandle())
         return f->frameMargins();
@@ -37,17 +41,17 @@ QMargins rahmen_von(const QWidget *w)
 // window that is framed already, else one of the style's title bar and
 // border. Too much only makes a window that does not fit a little smaller
 // until its own frame is known.
-QMargins rahmen_schaetzen(const QWidget *w)
+QMargins rand_schaetzen(const QWidget *w)
 {
     for (const QWidget *t : QApplication::topLevelWidgets())
         if (t != w && t->isVisible() && !t->isMinimized()) {
-            const QMargins m = rahmen_von(t);
+            const QMargins m = rand_von(t);
             if (!m.isNull())
                 return m;
         }
-    const int rand = w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
+    const int breite = w->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, w);
     const int titel = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
-    return QMargins(rand, titel + rand, rand, rand);
+    return QMargins(breite, titel + breite, breite, breite);
 }
 
 QScreen *schirm_von(const QWidget *w)
@@ -60,27 +64,114 @@ QScreen *schirm_von(const QWidget *w)
     return QGuiApplication::primaryScreen();
 }
 
-int einpassen_1d(int von, int laenge, int frei_von, int frei_laenge)
+// The smallest whole x at which the rising g reaches `ziel`, and the
+// largest at which it stays at or below it, searched from the guess x.
+template <class G>
+int kleinstes(G g, int ziel, int x)
 {
-    if (laenge >= frei_laenge || von < frei_von)
-        return frei_von;
-    return qMin(von, frei_von + frei_laenge - laenge);
+    while (g(x - 1) >= ziel)
+        --x;
+    while (g(x) < ziel)
+        ++x;
+    return x;
 }
 
-// Places the window anew once its frame is known: the window manager
+template <class G>
+int groesstes(G g, int ziel, int x)
+{
+    while (g(x + 1) <= ziel)
+        ++x;
+    while (g(x) > ziel)
+        --x;
+    return x;
+}
+
+struct Spanne {
+    int von, laenge;
+    bool nachgegeben;
+};
+
+// One axis of the screen. Qt puts a place p of the program's at
+// round((p - o) * f) + o of the screen's (o the screen's corner), a length
+// l at round(l * f), and tells a place or length n of the screen's as
+// round(n / f): the free area and the frame's margins come rounded so. The
+// free span [lo, hi) holds only screen pixels that are surely free, and the
+// margins are the most that round to what Qt tells.
+class Achse {
+public:
+    Achse(double f, int o, int frei_von, int frei_laenge, int rand_vor, int rand_nach) : f_(f), o_(o)
+    {
+        const auto ort = [this](int n) { return qRound((n - o_) * (1 / f_)) + o_; };
+        const auto laenge = [this](int n) { return qRound(n * (1 / f_)); };
+        const auto schaetzung = [this](double p) { return (int)std::floor(p * f_); };
+        lo_ = groesstes(ort, frei_von, o_ + schaetzung(frei_von - o_));
+        hi_ = kleinstes(ort, frei_von, o_ + schaetzung(frei_von - o_)) +
+              kleinstes(laenge, frei_laenge, schaetzung(frei_laenge));
+        vor_ = groesstes(laenge, rand_vor, schaetzung(rand_vor));
+        nach_ = groesstes(laenge, rand_nach, schaetzung(rand_nach));
+    }
+
+    // The window's start and length along this axis (the program's pixels)
+    // for a window at `von` that would like `wunsch`, at least `kleinst`:
+    // as long as the span holds with the frame, and as near to `von` as
+    // that leaves it; a window that fits stays as it is.
+    Spanne passen(int von, int wunsch, int kleinst) const
+    {
+        const auto ort = [this](int p) { return qRound((p - o_) * f_) + o_; };
+        const auto laenge = [this](int l) { return qRound(l * f_); };
+        const auto schaetzung = [this](double n) { return (int)std::floor(n / f_); };
+        const int erst = kleinstes(ort, lo_ + vor_, o_ + schaetzung(lo_ + vor_ - o_));
+        const int platz = hi_ - nach_ - ort(erst);
+        const int passt = qMin(wunsch, groesstes(laenge, platz, schaetzung(platz)));
+        const int l = qMax(passt, kleinst);
+        const int ende = hi_ - nach_ - laenge(l);
+        const int letzt = qMax(erst, groesstes(ort, ende, o_ + schaetzung(ende - o_)));
+        return {qBound(erst, von, letzt), l, passt < wunsch};
+    }
+
+private:
+    double f_;
+    int o_, lo_, hi_, vor_, nach_;
+};
+
+void einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int rollbalken)
+{
+    const QScreen *s = schirm_von(w);
+    if (!s || w->isMaximized() || w->isFullScreen())
+        return;
+    // On X the screen's pixel ratio is Qt's scale factor alone.
+    const QRect platz = Schirm_Platz(s->availableGeometry(), rand, ort, wunsch, w->minimumSize(), rollbalken,
+                                     s->devicePixelRatio(), s->geometry().topLeft());
+    if (platz.size() != w->size())
+        w->resize(platz.size());
+    // move() takes the frame's corner by the frame the widget knows of,
+    // which may be none yet.
+    if (platz.topLeft() != w->geometry().topLeft()) {
+        // A dialog that Qt centres anew at every showing stays one that is
+        // centred: the move is no place of its own.
+        const bool bewegt = w->testAttribute(Qt::WA_Moved);
+        w->move(platz.topLeft() - (w->geometry().topLeft() - w->pos()));
+        w->setAttribute(Qt::WA_Moved, bewegt);
+    }
+}
+
+// Fits the window anew once its frame is known: the window manager
 // reparents it into its frame and moves or resizes it, and only then can
 // the frame be measured. Goes after that one fitting; a window that is never
 // framed (no window manager) keeps it, harmlessly, as long as it lives.
 class Schirmwache : public QObject {
 public:
-    Schirmwache(QWidget *w, QSize wunsch, int rollbalken)
-        : QObject(w), wunsch_(wunsch), rollbalken_(rollbalken)
+    Schirmwache(QWidget *w, QSize wunsch, int rollbalken, QPoint gezeigt)
+        : QObject(w), wunsch_(wunsch), rollbalken_(rollbalken), gezeigt_(gezeigt)
     {
         setObjectName("schirmwache");
         w->installEventFilter(this);
     }
     QSize wunsch_;
     int rollbalken_;
+    // Where the window was shown, and where the fitting with the estimated
+    // frame put it.
+    QPoint gezeigt_, gesetzt_;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -93,72 +184,49 @@ protected:
         // Only once it shows: by then the window manager has framed and
         // placed it, and the user has not yet moved it.
         QWidget *w = static_cast<QWidget *>(o);
-        const QMargins rahmen = rahmen_von(w);
-        if (!w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed() || rahmen.isNull() ||
-            rahmen.left() < 0 || rahmen.top() < 0 || rahmen.right() < 0 || rahmen.bottom() < 0)
+        const QMargins rand = rand_von(w);
+        if (!w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed() || rand.isNull() ||
+            rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0)
             return false;
         w->removeEventFilter(this);
         deleteLater();
-        passen(w, rahmen, wunsch_, rollbalken_);
+        // Moved by the estimate alone, it is fitted from where it was shown;
+        // placed elsewhere by the window manager, from there.
+        const QPoint ort = w->geometry().topLeft() == gesetzt_ ? gezeigt_ : w->geometry().topLeft();
+        einpassen(w, rand, ort, wunsch_, rollbalken_);
         return false;
-    }
-
-public:
-    static void passen(QWidget *w, const QMargins &rahmen, QSize wunsch, int rollbalken)
-    {
-        const QScreen *s = schirm_von(w);
-        if (!s || w->isMaximized() || w->isFullScreen())
-            return;
-        const QPoint innen(rahmen.left(), rahmen.top());
-        const QRect r = Schirm_Rahmen(s->availableGeometry(), rahmen, w->geometry().topLeft() - innen, wunsch,
-                                      w->minimumSize(), rollbalken);
-        const QSize groesse = r.size().shrunkBy(rahmen);
-        if (groesse != w->size())
-            w->resize(groesse);
-        // The window itself goes where the frame leaves it; move() takes
-        // the frame's corner by the frame the widget knows of, which may be
-        // none yet.
-        const QPoint ziel = r.topLeft() + innen;
-        // A dialog that Qt centres anew at every showing stays one that is
-        // centred: the move is no place of its own.
-        if (ziel != w->geometry().topLeft()) {
-            const bool bewegt = w->testAttribute(Qt::WA_Moved);
-            w->move(ziel - (w->geometry().topLeft() - w->pos()));
-            w->setAttribute(Qt::WA_Moved, bewegt);
-        }
     }
 };
 
 } // namespace
 
-QRect Schirm_Rahmen(const QRect &frei, const QMargins &rahmen, QPoint oben_links, QSize wunsch, QSize kleinst,
-                    int rollbalken)
+QRect Schirm_Platz(const QRect &frei, const QMargins &rand, QPoint ort, QSize wunsch, QSize kleinst, int rollbalken,
+                   double massstab, QPoint ursprung)
 {
-    const QSize platz = frei.size().shrunkBy(rahmen);
-    QSize g = wunsch;
+    const double f = massstab > 0 ? massstab : 1;
+    const Achse x(f, ursprung.x(), frei.x(), frei.width(), rand.left(), rand.right());
+    const Achse y(f, ursprung.y(), frei.y(), frei.height(), rand.top(), rand.bottom());
     // A side that gives way brings a scroll bar along, which the other side
     // holds beside its content where there is room for it.
-    if (g.height() > platz.height())
-        g.rwidth() += rollbalken;
-    if (g.width() > platz.width())
-        g.rheight() += rollbalken;
-    g = g.boundedTo(platz).expandedTo(kleinst);
-    const QSize aussen = g.grownBy(rahmen);
-    return QRect(QPoint(einpassen_1d(oben_links.x(), aussen.width(), frei.x(), frei.width()),
-                        einpassen_1d(oben_links.y(), aussen.height(), frei.y(), frei.height())),
-                 aussen);
+    Spanne h = y.passen(ort.y(), wunsch.height(), kleinst.height());
+    const int breite = wunsch.width() + (h.nachgegeben ? rollbalken : 0);
+    const Spanne b = x.passen(ort.x(), breite, kleinst.width());
+    if (b.nachgegeben)
+        h = y.passen(ort.y(), wunsch.height() + rollbalken, kleinst.height());
+    return QRect(b.von, h.von, b.laenge, h.laenge);
 }
 
 bool Schirm_Passt(const QWidget *w)
 {
-    if (ohne_schirm())
-        return true;
-    QMargins rahmen = rahmen_von(w);
-    if (rahmen.isNull())
-        rahmen = rahmen_schaetzen(w);
     const QScreen *s = schirm_von(w);
-    const QSize aussen = w->size().grownBy(rahmen), frei = s ? s->availableGeometry().size() : aussen;
-    return aussen.width() <= frei.width() && aussen.height() <= frei.height();
+    if (ohne_schirm() || !s)
+        return true;
+    QMargins rand = rand_von(w);
+    if (rand.isNull())
+        rand = rand_schaetzen(w);
+    return Schirm_Platz(s->availableGeometry(), rand, w->geometry().topLeft(), w->size(), QSize(0, 0), 0,
+                        s->devicePixelRatio(), s->geometry().topLeft())
+               .size() == w->size();
 }
 
 void Schirm_Einpassen(QWidget *w, int rollbalken)
@@ -166,13 +234,17 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
     if (!w || !w->isWindow() || ohne_schirm())
         return;
     const QSize wunsch = w->size();
-    QMargins rahmen = rahmen_von(w);
-    if (rahmen.isNull()) {
+    const QPoint gezeigt = w->geometry().topLeft();
+    QMargins rand = rand_von(w);
+    Schirmwache *wache = nullptr;
+    if (rand.isNull()) {
         // Not framed yet: placed with a frame as others have, and once more
         // when its own is known.
         if (!w->findChild<Schirmwache *>("schirmwache", Qt::FindDirectChildrenOnly))
-            new Schirmwache(w, wunsch, rollbalken);
-        rahmen = rahmen_schaetzen(w);
+            wache = new Schirmwache(w, wunsch, rollbalken, gezeigt);
+        rand = rand_schaetzen(w);
     }
-    Schirmwache::passen(w, rahmen, wunsch, rollbalken);
+    einpassen(w, rand, gezeigt, wunsch, rollbalken);
+    if (wache)
+        wache->gesetzt_ = w->geometry().topLeft();
 }

@@ -2,6 +2,9 @@
 // and shows nothing of the scrolling where the window holds it.
 #include "seitenrolle.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -14,7 +17,7 @@ Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
     setFrameShape(QFrame::NoFrame);
     // No stop of its own in the tab order: Tab goes from field to field as
     // the form orders them, and the area scrolls to the field that gets the
-    // focus.
+    // focus (feld_zeigen).
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     // The page's own background shows through, as before: the window's
@@ -23,6 +26,28 @@ Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
     const QString inhalt = objectName() + "_inhalt";
     setStyleSheet(QStringLiteral("#%1, #%2 { background: transparent; }").arg(objectName(), inhalt));
     viewport()->setAutoFillBackground(false);
+    connect(qApp, &QApplication::focusChanged, this, &Seitenrolle::feld_zeigen);
+}
+
+void Seitenrolle::feld_zeigen(QWidget *vorher, QWidget *jetzt)
+{
+    // A field the focus comes back to as its window becomes active again
+    // stays where the user scrolled; one clicked is where the pointer is.
+    QWidget *inhalt = widget();
+    if (!vorher || !jetzt || !inhalt || !inhalt->isAncestorOf(jetzt) || QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    // The line edit of a spin box or a combo box takes the focus: the field
+    // is the whole box, its buttons included. (ensureWidgetVisible would
+    // show no more than the box's text cursor.)
+    QWidget *feld = jetzt;
+    while (feld->parentWidget() != inhalt && (qobject_cast<QAbstractSpinBox *>(feld->parentWidget()) ||
+                                              qobject_cast<QComboBox *>(feld->parentWidget())))
+        feld = feld->parentWidget();
+    // With some room around it, as far as the view holds that.
+    const QRect r(feld->mapTo(inhalt, QPoint(0, 0)), feld->size());
+    const int rand = 50;
+    ensureVisible(r.center().x(), r.center().y(), qMin(r.width() / 2 + rand, viewport()->width() / 2),
+                  qMin(r.height() / 2 + rand, viewport()->height() / 2));
 }
 
 Seitenrolle *Seitenrolle::einrollen(QWidget *seite)
@@ -35,19 +60,19 @@ Seitenrolle *Seitenrolle::einrollen(QWidget *seite)
     inhalt->setAutoFillBackground(false);
     // The widgets that no layout holds go along by hand; setLayout takes the
     // page's layout over, with every widget in it.
-    const QList<QWidget *> frei = seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> lose = seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     if (QLayout *l = seite->layout())
         inhalt->setLayout(l);
-    for (QWidget *w : frei)
+    for (QWidget *w : lose)
         if (w != rolle && w->parentWidget() == seite && !w->isWindow()) {
             const bool versteckt = w->isHidden();
             w->setParent(inhalt);
             w->setHidden(versteckt);
         }
-    QVBoxLayout *rahmen = new QVBoxLayout(seite);
-    rahmen->setObjectName(rolle->objectName() + "_layout");
-    rahmen->setContentsMargins(0, 0, 0, 0);
-    rahmen->addWidget(rolle);
+    QVBoxLayout *seitenlayout = new QVBoxLayout(seite);
+    seitenlayout->setObjectName(rolle->objectName() + "_layout");
+    seitenlayout->setContentsMargins(0, 0, 0, 0);
+    seitenlayout->addWidget(rolle);
     rolle->setWidget(inhalt);
     inhalt->installEventFilter(rolle);
     return rolle;
@@ -66,6 +91,13 @@ QSize Seitenrolle::fehlender_platz(const QWidget *fenster)
         fehlt = fehlt.expandedTo(r->sizeHint() - platz);
     }
     return fehlt;
+}
+
+bool Seitenrolle::focusNextPrevChild(bool next)
+{
+    // QScrollArea's own would scroll once more, after feld_zeigen, to no
+    // more than the text cursor of the field it takes for the focus's.
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool Seitenrolle::eventFilter(QObject *o, QEvent *e)

@@ -29,9 +29,14 @@ public:
 protected:
     // A content that needs more or less room changes that size.
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Tab and Backtab move the focus on; feld_zeigen scrolls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     explicit Seitenrolle(QWidget *seite);
+    // A field of the page that gets the focus from the keyboard (Tab, a
+    // shortcut) or the program scrolls into view whole.
+    void feld_zeigen(QWidget *vorher, QWidget *jetzt);
 };
 
 #endif

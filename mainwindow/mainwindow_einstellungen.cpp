@@ -183,6 +183,20 @@ void tabelle_ganz(QSplitter *teiler, const QTableWidget *t)
     teiler->setSizes({noetig, summe - noetig});
 }
 
+// The inputs' part of a splitter as wide as its content needs, the plan
+// taking the rest: the spacers beside the fields, which only keep them
+// together where the part is wider, ask for no room of their own.
+void eingaben_wie_inhalt(QSplitter *teiler)
+{
+    const QList<int> teile = teiler->sizes();
+    if (teile.size() != 2)
+        return;
+    const int summe = teile[0] + teile[1];
+    const int noetig = teiler->widget(0)->minimumSizeHint().width();
+    if (noetig > 0 && noetig < summe && teile[0] != noetig)
+        teiler->setSizes({noetig, summe - noetig});
+}
+
 } // namespace
 
 void MainWindow::loadSettings()
@@ -207,9 +221,11 @@ void MainWindow::loadSettings()
             t->setStretchFactor(1, 1);
         }
         // Their first part would be as narrow as a table's default size:
-        // the tables open showing their headers and cells whole.
+        // the tables open showing their headers and cells whole. The ribs'
+        // inputs would take the room their spacers ask for.
         new BeimErstenZeigen(splitter, [this](QSplitter *t) { tabelle_ganz(t, tabelleWaende); });
         new BeimErstenZeigen(splitter_11, [this](QSplitter *t) { tabelle_ganz(t, tabelleLastT); });
+        new BeimErstenZeigen(splitter_2, eingaben_wie_inhalt);
         return;
     }
     const char *const zustaende[] = {"splitterSizes", "splitterSizes2", "splitterSizes3", "splitterSizes11"};

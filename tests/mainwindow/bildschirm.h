@@ -1,25 +1,36 @@
 // Test helpers for windows on a real X screen (support/xschirm.h): waiting
 // for the window manager, the pointer moved and clicked by real X events
-// (xdotool), and what lies whole on the screen.
+// (xdotool) and waiting until the program has them, and what lies whole on
+// the screen, as the program sees it and as the X server has it.
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QStringList>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "screenshot.h"
+#include "xschirm.h"
 
 namespace schirmtest {
 
@@ -36,6 +47,59 @@ inline bool warten(const std::function<bool()> &bis, int ms = 5000)
     return true;
 }
 
+// What the program has received, counted as Qt hands the X server's events
+// to its windows: where the pointer last moved or entered, the button
+// releases, the wheel's notches and the keys let go; and where each window
+// stood when it was shown, before anything fitted it into the screen.
+class Wache : public QObject {
+public:
+    using QObject::QObject;
+    QPoint wo{-1, -1};
+    int losgelassen = 0, gedreht = 0, tasten = 0;
+    QHash<const QObject *, QRect> gezeigt;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            gezeigt[o] = static_cast<QWidget *>(o)->geometry();
+        if (!o->isWindowType())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseMove:
+            wo = static_cast<QMouseEvent *>(e)->screenPos().toPoint();
+            break;
+        case QEvent::Enter:
+            wo = static_cast<QEnterEvent *>(e)->screenPos().toPoint();
+            break;
+        case QEvent::MouseButtonRelease:
+            ++losgelassen;
+            break;
+        case QEvent::Wheel:
+            ++gedreht;
+            break;
+        case QEvent::KeyRelease:
+            ++tasten;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+// The one watch of the application, from the first call on.
+inline Wache &wache()
+{
+    static Wache *w = [] {
+        Wache *neu = new Wache(qApp);
+        qApp->installEventFilter(neu);
+        return neu;
+    }();
+    return *w;
+}
+
+// The screen's free area (what a panel leaves) as the program sees it.
 inline QRect frei()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -51,6 +115,7 @@ inline QRect rahmen(const QWidget *w)
 // exposed and its frame stands still (a loaded machine may take seconds).
 inline ::testing::AssertionResult zeigen(QWidget *w)
 {
+    wache();
     w->show();
     if (!warten([w] { return w->isVisible() && !w->windowHandle()->frameMargins().isNull(); }, 15000))
         return ::testing::AssertionFailure() << w->objectName().toStdString() << " not framed";
@@ -85,37 +150,106 @@ inline bool ganz_zu_sehen(const QWidget *w)
     return w->visibleRegion().boundingRect() == w->rect();
 }
 
+inline QString als_text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window's frame lies in the screen's free area as the X server has
+// both, in the screen's own pixels: a program that scales its windows
+// reckons in pixels of its own, which round.
+inline ::testing::AssertionResult im_freien(const QWidget *w)
+{
+    const QRect frei = testutil::XSchirm::frei(), r = testutil::XSchirm::rahmen(w->winId());
+    if (frei.isNull() || r.isNull())
+        return ::testing::AssertionFailure() << "the X server names no free area or frame";
+    if (!frei.contains(r))
+        return ::testing::AssertionFailure() << w->objectName().toStdString() << "'s frame "
+                                             << als_text(r).toStdString() << " is not within the free area "
+                                             << als_text(frei).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 inline ::testing::AssertionResult xdotool(const QStringList &args)
 {
+    const std::string aufruf = "xdotool " + args.join(' ').toStdString();
     QProcess p;
     p.start("xdotool", args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return ::testing::AssertionFailure() << "xdotool " << args.join(' ').toStdString() << ": "
+    if (!p.waitForStarted(10000))
+        return ::testing::AssertionFailure() << aufruf << ": cannot start: " << p.errorString().toStdString();
+    if (!p.waitForFinished(10000))
+        return ::testing::AssertionFailure() << aufruf << ": no end within 10 s";
+    if (p.exitStatus() != QProcess::NormalExit)
+        return ::testing::AssertionFailure() << aufruf << ": crashed";
+    if (p.exitCode() != 0)
+        return ::testing::AssertionFailure() << aufruf << ": exit code " << p.exitCode() << ": "
                                              << p.readAllStandardError().toStdString();
     return ::testing::AssertionSuccess();
 }
 
-// The pointer to a point of the widget (its middle by default).
+// The pointer to a point of the widget (its middle by default), once the
+// program has seen it there. xdotool takes the screen's own pixels, which a
+// scale factor makes more than the program's.
 inline ::testing::AssertionResult zeigen_auf(const QWidget *w, QPoint p = QPoint(-1, -1))
 {
+    Wache &ereignisse = wache();
     const QPoint g = w->mapToGlobal(p.x() < 0 ? w->rect().center() : p);
-    // (xdotool's own --sync waits for ever where the pointer stands already.)
-    const ::testing::AssertionResult hin = xdotool({"mousemove", QString::number(g.x()), QString::number(g.y())});
-    if (hin && !warten([g] { return QCursor::pos() == g; }, 2000))
-        return ::testing::AssertionFailure() << "the pointer did not reach " << g.x() << "," << g.y();
+    // Where it stands already, no event comes (and xdotool's own --sync
+    // would wait for ever); a click there carries its place itself.
+    if (QCursor::pos() == g)
+        return ::testing::AssertionSuccess();
+    const qreal f = w->devicePixelRatioF();
+    const ::testing::AssertionResult hin =
+        xdotool({"mousemove", QString::number(qRound(g.x() * f)), QString::number(qRound(g.y() * f))});
+    if (hin && !warten([g, &ereignisse] { return QCursor::pos() == g && ereignisse.wo == g; }, 2000))
+        return ::testing::AssertionFailure() << "the pointer did not reach " << g.x() << "," << g.y()
+                                             << " (the program saw it last at " << ereignisse.wo.x() << ","
+                                             << ereignisse.wo.y() << ")";
     return hin;
 }
 
 // A click of the left button by the X server where the widget lies; what
-// lies above it there gets it, as a user's click would.
+// lies above it there gets it, as a user's click would. Done once the
+// program has the button's release.
 inline ::testing::AssertionResult klicken(const QWidget *w, QPoint p = QPoint(-1, -1))
 {
     const ::testing::AssertionResult hin = zeigen_auf(w, p);
     if (!hin)
         return hin;
-    QTest::qWait(20);
+    Wache &ereignisse = wache();
+    const int vorher = ereignisse.losgelassen;
     const ::testing::AssertionResult k = xdotool({"click", "1"});
-    QTest::qWait(50);
+    if (k && !warten([&ereignisse, vorher] { return ereignisse.losgelassen > vorher; }, 2000))
+        return ::testing::AssertionFailure() << "the click did not reach the program";
+    return k;
+}
+
+// The wheel turned `mal` notches over a point of the widget: X's buttons 4
+// (up), 5 (down), 6 (left) and 7 (right). Done once the program has them.
+inline ::testing::AssertionResult rad(const QWidget *w, QPoint p, int knopf, int mal)
+{
+    const ::testing::AssertionResult hin = zeigen_auf(w, p);
+    if (!hin)
+        return hin;
+    Wache &ereignisse = wache();
+    const int vorher = ereignisse.gedreht;
+    const ::testing::AssertionResult k =
+        xdotool({"click", "--repeat", QString::number(mal), "--delay", "10", QString::number(knopf)});
+    if (k && !warten([&ereignisse, vorher, mal] { return ereignisse.gedreht >= vorher + mal; }, 2000))
+        return ::testing::AssertionFailure() << "the wheel's " << mal << " notches did not reach the program";
+    return k;
+}
+
+// A key pressed and let go by the X server (xdotool's name of it, such as
+// "Tab" or "shift+Tab"), to the window that has the keyboard. Done once the
+// program has it.
+inline ::testing::AssertionResult taste(const char *name)
+{
+    Wache &ereignisse = wache();
+    const int vorher = ereignisse.tasten;
+    const ::testing::AssertionResult k = xdotool({"key", name});
+    if (k && !warten([&ereignisse, vorher] { return ereignisse.tasten > vorher; }, 2000))
+        return ::testing::AssertionFailure() << "the key " << name << " did not reach the program";
     return k;
 }
 
@@ -129,6 +263,87 @@ inline ::testing::AssertionResult seite_oeffnen(QTabWidget *tabs, int i)
     if (!warten([&] { return tabs->currentIndex() == i; }))
         return ::testing::AssertionFailure() << "tab " << i << " did not open";
     return ::testing::AssertionSuccess();
+}
+
+// The scroll area that holds a page's content (dialogs/seitenrolle.h).
+inline QScrollArea *rolle_der_seite(QWidget *seite)
+{
+    return seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Turns the wheel over the area's scroll bars, two notches at a time, until
+// the widget shows whole: down or up first, then right or left.
+inline bool hinrollen(QScrollArea *rolle, QWidget *ziel)
+{
+    for (int i = 0; i < 40 && !ganz_zu_sehen(ziel); ++i) {
+        const QRect z(ziel->mapTo(rolle->viewport(), QPoint(0, 0)), ziel->size());
+        const QRect v = rolle->viewport()->rect();
+        const bool senkrecht = z.bottom() > v.bottom() || z.top() < v.top();
+        QScrollBar *balken = senkrecht ? rolle->verticalScrollBar() : rolle->horizontalScrollBar();
+        const int knopf = senkrecht ? (z.bottom() > v.bottom() ? 5 : 4) : (z.right() > v.right() ? 7 : 6);
+        if (!balken->isVisible() || !rad(balken, balken->rect().center(), knopf, 2))
+            return false;
+    }
+    return ganz_zu_sehen(ziel);
+}
+
+// The visible top-level window of class T, if one is.
+template <class T>
+T *offen()
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<T *>(t))
+            if (d->isVisible())
+                return d;
+    return nullptr;
+}
+
+// The frame of the window, title bar included, and every button in it whole
+// in the screen's free area, as the program and as the X server see it.
+inline void ganz_im_schirm(QWidget *w, const char *was)
+{
+    SCOPED_TRACE(was);
+    EXPECT_TRUE(frei().contains(rahmen(w))) << als_text(rahmen(w)).toStdString() << " in "
+                                            << als_text(frei()).toStdString();
+    EXPECT_TRUE(im_freien(w));
+    EXPECT_GT(w->windowHandle()->frameMargins().top(), 0) << "a title bar";
+    int knoepfe = 0;
+    for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
+        if (k->isVisible() && k->window() == w && (qobject_cast<QPushButton *>(k) || qobject_cast<QToolButton *>(k))) {
+            ++knoepfe;
+            EXPECT_TRUE(ganz_zu_sehen(k)) << k->objectName().toStdString() << " " << k->text().toStdString() << " at "
+                                          << als_text(global(k)).toStdString();
+        }
+    EXPECT_GT(knoepfe, 0);
+}
+
+// A window that fits stands where it was placed: nothing moved it (into a
+// corner, say). A window stands where it was when it was shown; a dialog,
+// which Qt places only then, centred over its parent window, or over the
+// free area when it has none, at the size it had then (Qt guesses the
+// frame's title bar there: some pixels of tolerance).
+inline void am_platz(const QWidget *w)
+{
+    ASSERT_TRUE(wache().gezeigt.contains(w)) << "shown before the watch began";
+    const QRect dort = wache().gezeigt.value(w);
+    const QMargins rand = w->windowHandle()->frameMargins();
+    if (!qobject_cast<const QDialog *>(w)) {
+        if (frei().contains(dort.marginsAdded(rand))) {
+            EXPECT_EQ(w->geometry().topLeft(), dort.topLeft())
+                << als_text(w->geometry()).toStdString() << " shown at " << als_text(dort).toStdString();
+        }
+        return;
+    }
+    const QWidget *eltern = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    QRect soll(QPoint(0, 0), dort.size());
+    soll.moveCenter(eltern ? global(eltern).center() : frei().center());
+    if (frei().contains(soll.marginsAdded(rand))) {
+        const QPoint abstand = QRect(w->geometry().topLeft(), dort.size()).center() - soll.center();
+        EXPECT_LE(qAbs(abstand.x()), 45) << als_text(w->geometry()).toStdString() << " centred at "
+                                         << als_text(soll).toStdString();
+        EXPECT_LE(qAbs(abstand.y()), 45) << als_text(w->geometry()).toStdString() << " centred at "
+                                         << als_text(soll).toStdString();
+    }
 }
 
 // A picture of the whole screen, window frames included.

@@ -1,92 +1,36 @@
-// The main window and its dialogs on a laptop's screen of 1280 x 720 (a
-// virtual X screen with a window manager), worked by real pointer events:
-// each opens whole on the screen, title bar and buttons included; a page
-// that is taller or wider than the window scrolls to its last field, which
-// takes a typed value; the save button saves.
+// The main window and its dialogs on a laptop's screen of 1280 x 720 with a
+// task bar along its lower edge (a virtual X screen with a window manager),
+// worked by real pointer events: each opens whole in the free area above the
+// bar, title bar and buttons included, and a window that fits keeps its
+// place; a page that is taller or wider than the window scrolls to its last
+// field, which takes a typed value; the save button saves.
 #include "beispielfenster.h"
 #include "bildschirm.h"
-#include "notbremse.h"
+#include "schirmrunde.h"
 #include "xschirm.h"
 
 #include <QAbstractSpinBox>
-#include <QDialogButtonBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "dialogs/matfreidialog.h"
-#include "dialogs/mivedialog.h"
-#include "dialogs/na_selectdialog.h"
-#include "dialogs/qsx_datastoragemanager.h"
-#include "dialogs/verbindungsmitteldialog.h"
-#include "mainwindow/exitdialog.h"
-#include "mainwindow/importfrage.h"
-
-static const testutil::XSchirm::Wunsch schirm(1280, 720);
+// A task bar of 40 pixels along the lower edge.
+static const testutil::XSchirm::Wunsch schirm(1280, 720, 40);
 
 using namespace fenstertest;
 using namespace schirmtest;
-
-namespace {
-
-QString rechteck(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The frame of the window and every button in it whole on the screen.
-void ganz_im_schirm(QWidget *w, const char *was)
-{
-    SCOPED_TRACE(was);
-    EXPECT_TRUE(frei().contains(rahmen(w)))
-        << rechteck(rahmen(w)).toStdString() << " in " << rechteck(frei()).toStdString();
-    EXPECT_GT(w->windowHandle()->frameMargins().top(), 0) << "a title bar";
-    int knoepfe = 0;
-    for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
-        if (k->isVisible() && k->window() == w && (qobject_cast<QPushButton *>(k) || qobject_cast<QToolButton *>(k))) {
-            ++knoepfe;
-            EXPECT_TRUE(ganz_zu_sehen(k)) << k->objectName().toStdString() << " " << k->text().toStdString() << " at "
-                                          << rechteck(global(k)).toStdString();
-        }
-    EXPECT_GT(knoepfe, 0);
-}
-
-QScrollArea *rolle_der_seite(QWidget *seite)
-{
-    return seite->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// Turns the wheel over the page's scroll bars, two notches at a time, until
-// the widget shows whole: down or up first, then right or left (the
-// horizontal wheel is X's buttons 6 and 7).
-bool hinrollen(QScrollArea *rolle, QWidget *ziel)
-{
-    for (int i = 0; i < 40 && !ganz_zu_sehen(ziel); ++i) {
-        const QRect z(ziel->mapTo(rolle->viewport(), QPoint(0, 0)), ziel->size());
-        const QRect v = rolle->viewport()->rect();
-        const bool senkrecht = z.bottom() > v.bottom() || z.top() < v.top();
-        QScrollBar *balken = senkrecht ? rolle->verticalScrollBar() : rolle->horizontalScrollBar();
-        const char *knopf = senkrecht ? (z.bottom() > v.bottom() ? "5" : "4") : (z.right() > v.right() ? "7" : "6");
-        if (!balken->isVisible() || !zeigen_auf(balken, balken->rect().center()) ||
-            !xdotool({"click", "--repeat", "2", "--delay", "10", knopf}))
-            return false;
-        QTest::qWait(40);
-    }
-    return ganz_zu_sehen(ziel);
-}
-
-} // namespace
 
 TEST(Laptop, HauptfensterGanzImSchirm)
 {
     Beispiel b;
     MainWindow w;
+    // The bar is off the free area, for the program as for the X server.
+    ASSERT_EQ(frei(), QRect(0, 0, 1280, 680));
+    ASSERT_EQ(testutil::XSchirm::frei(), frei());
     ASSERT_TRUE(zeigen(&w));
     ganz_im_schirm(&w, "Hauptfenster");
     for (QAction *a : w.toolBar->actions())
@@ -181,21 +125,79 @@ TEST(Laptop, UntenAufDerHoechstenSeiteEingeben)
     EXPECT_TRUE(bild("laptop_seite_unten"));
 }
 
-// The window as the position's settings file saved it: a size the screen
-// holds is kept, one saved on a larger screen gives way, and a window saved
-// partly beyond the screen's edge comes whole onto it.
+// The field that holds the widget with the keyboard focus: a spin box's or
+// a combo box's own line edit is part of it.
+QWidget *feld_von(QWidget *f)
+{
+    while (f && f->parentWidget() &&
+           (qobject_cast<QAbstractSpinBox *>(f->parentWidget()) || qobject_cast<QComboBox *>(f->parentWidget())))
+        f = f->parentWidget();
+    return f;
+}
+
+// Tab from field to field over the options page, the tallest and widest,
+// in a window made narrower, and back with Shift+Tab: each field that gets
+// the focus scrolls into view whole, spin buttons included ("Breite [cm]"
+// and "Höhe [cm]" of the plans stand at the page's right edge), also the
+// first one, reached from the tabs.
+TEST(Laptop, TabZeigtJedesFeldGanz)
+{
+    Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
+    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab7)));
+    QScrollArea *rolle = rolle_der_seite(w.tab7);
+    ASSERT_NE(rolle, nullptr);
+    ASSERT_TRUE(rolle->horizontalScrollBar()->isVisible());
+    QStringList gezeigt;
+    for (const char *richtung : {"Tab", "shift+Tab"}) {
+        bool drin = false;
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(taste(richtung));
+            QWidget *f = feld_von(QApplication::focusWidget());
+            if (!f || !w.tab7->isAncestorOf(f)) {
+                if (drin)
+                    break;
+                continue;
+            }
+            drin = true;
+            // A group box's frame may be taller than the view.
+            if (qobject_cast<QGroupBox *>(f))
+                continue;
+            gezeigt << f->objectName();
+            EXPECT_TRUE(ganz_zu_sehen(f)) << richtung << " " << f->objectName().toStdString() << " at "
+                                          << als_text(global(f)).toStdString() << " in "
+                                          << als_text(global(rolle->viewport())).toStdString();
+            if (f == w.dsb_waende_h) {
+                EXPECT_TRUE(bild("laptop_tab_hoehe"));
+            }
+        }
+    }
+    EXPECT_TRUE(gezeigt.contains("dsb_waende_h"));
+    EXPECT_TRUE(gezeigt.contains("dsb_beplankung_h"));
+    EXPECT_GE(gezeigt.size(), 40) << gezeigt.join(' ').toStdString();
+}
+
+// The window as the position's settings file saved it: a size and place
+// the free area holds are kept, one saved on a larger screen gives way, and
+// a window saved partly beyond the free area's edges comes onto it, moved no
+// further than that.
 TEST(Laptop, GespeicherteGroesseKommtAufDenSchirm)
 {
     const struct {
         QRect gespeichert;
         bool groesse_bleibt;
+        // Where the frame's corners go: (-1, -1) for "as saved".
+        QPoint oben_links, unten_rechts;
     } faelle[] = {
-        {QRect(60, 50, 900, 560), true},
-        {QRect(100, 80, 1700, 1100), false},
-        {QRect(700, 400, 900, 560), true},
+        {QRect(60, 50, 900, 560), true, {-1, -1}, {-1, -1}},
+        {QRect(100, 80, 1700, 1100), false, {0, 0}, {1279, 679}},
+        {QRect(700, 400, 900, 560), true, {-1, -1}, {1279, 679}},
     };
     for (const auto &f : faelle) {
-        SCOPED_TRACE(rechteck(f.gespeichert).toStdString());
+        SCOPED_TRACE(als_text(f.gespeichert).toStdString());
         Beispiel b;
         {
             QWidget muster;
@@ -205,11 +207,22 @@ TEST(Laptop, GespeicherteGroesseKommtAufDenSchirm)
         }
         MainWindow w;
         ASSERT_TRUE(zeigen(&w));
-        EXPECT_TRUE(frei().contains(rahmen(&w))) << rechteck(rahmen(&w)).toStdString();
-        if (f.groesse_bleibt)
+        ganz_im_schirm(&w, "Hauptfenster");
+        const QRect r = testutil::XSchirm::rahmen(w.winId());
+        if (f.groesse_bleibt) {
             EXPECT_EQ(w.size(), f.gespeichert.size());
-        else
-            EXPECT_EQ(rahmen(&w).height(), frei().height());
+        } else {
+            EXPECT_EQ(r.height(), frei().height());
+        }
+        if (f.oben_links.x() >= 0) {
+            EXPECT_EQ(r.topLeft(), f.oben_links) << als_text(r).toStdString();
+        }
+        if (f.oben_links.x() < 0 && f.unten_rechts.x() < 0) {
+            EXPECT_EQ(w.geometry(), f.gespeichert);
+        }
+        if (f.unten_rechts.x() >= 0) {
+            EXPECT_EQ(r.bottomRight(), f.unten_rechts) << als_text(r).toStdString();
+        }
     }
 }
 
@@ -237,99 +250,10 @@ TEST(Laptop, KlickAufSichernSichert)
     EXPECT_DOUBLE_EQ(QDATA.Tafel_b, 12.5);
 }
 
-namespace {
-
-template <class T>
-T *offen()
-{
-    for (QWidget *t : QApplication::topLevelWidgets())
-        if (auto *d = qobject_cast<T *>(t))
-            if (d->isVisible())
-                return d;
-    return nullptr;
-}
-
-// The dialog of class T that a click on `knopf` opens, whole on the screen;
-// closed again by a click on its button `zu`.
-template <class T>
-void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const char *bildname)
-{
-    SCOPED_TRACE(bildname);
-    ASSERT_TRUE(ganz_zu_sehen(knopf)) << knopf->objectName().toStdString();
-    ASSERT_TRUE(klicken(knopf));
-    T *d = nullptr;
-    ASSERT_TRUE(warten([&d] { return (d = offen<T>()) != nullptr; }));
-    ASSERT_TRUE(zeigen(d));
-    ganz_im_schirm(d, bildname);
-    EXPECT_TRUE(bild(bildname));
-    QWidget *schliessen = zu(d);
-    ASSERT_NE(schliessen, nullptr);
-    ASSERT_TRUE(klicken(schliessen));
-    EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
-}
-
-// Opens page `seite` by its tab and brings the button on it into view.
-void zur_seite(MainWindow &w, QWidget *seite, QWidget *knopf)
-{
-    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(seite)));
-    if (!ganz_zu_sehen(knopf)) {
-        ASSERT_TRUE(hinrollen(rolle_der_seite(seite), knopf));
-    }
-}
-
-} // namespace
-
 TEST(Laptop, DialogeGanzImSchirm)
 {
     Beispiel b;
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
-    testutil::Notbremse bremse(60000, [] {
-        ADD_FAILURE() << "ein Fenster blieb offen";
-        if (QWidget *m = QApplication::activeModalWidget())
-            m->close();
-    });
-
-    zur_seite(w, w.tab3, w.pb_vmo);
-    pruefen<VerbindungsmittelDialog>(
-        w.pb_vmo, [](VerbindungsmittelDialog *d) { return d->pb_abbruch; }, "laptop_verbindungsmittel");
-
-    // The user-defined material, and from it the record store.
-    zur_seite(w, w.tab3, w.rb_bplo_Frei);
-    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
-    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
-    zur_seite(w, w.tab3, w.pb_matfrei_o);
-    ASSERT_TRUE(klicken(w.pb_matfrei_o));
-    MatfreiDialog *m = nullptr;
-    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
-    ASSERT_TRUE(zeigen(m));
-    ganz_im_schirm(m, "Material");
-    EXPECT_TRUE(bild("laptop_material"));
-    pruefen<QSX_DataStorageManager>(
-        m->pb_bibliothek, [](QSX_DataStorageManager *d) { return d->pb_abbruch; }, "laptop_datenspeicher");
-    if (offen<MatfreiDialog>()) {
-        ASSERT_TRUE(klicken(m->pb_abbruch));
-    }
-    ASSERT_TRUE(warten([] { return !offen<MatfreiDialog>(); }));
-
-    pruefen<NA_SelectDialog>(
-        w.toolBar->widgetForAction(w.actionNationalerAnhang),
-        [](NA_SelectDialog *d) { return d->buttonBox->button(QDialogButtonBox::Abort); }, "laptop_anhang");
-    pruefen<ExitDialog>(
-        w.toolBar->widgetForAction(w.actionEnde), [](ExitDialog *d) { return d->butAbbruch; }, "laptop_ende");
-
-    // The import question, as a run called by the wall and load program asks it.
-    bool gesehen = false;
-    beantworte<MiveDialog>([&gesehen](MiveDialog *d) {
-        gesehen = true;
-        EXPECT_TRUE(zeigen(d));
-        ganz_im_schirm(d, "Importfrage");
-        EXPECT_TRUE(bild("laptop_importfrage"));
-        EXPECT_TRUE(klicken(d->pb_abbruch));
-        if (d->isVisible())
-            d->reject();
-    });
-    int neu = 0;
-    EXPECT_EQ(Start_Importfrage_Dialog(7, 1, &neu), 0);
-    EXPECT_TRUE(gesehen);
+    alle_dialoge(w, "laptop");
 }

@@ -1,25 +1,41 @@
 // Test program entry: a QApplication for the platform layer's message boxes,
 // the C numeric locale as in the programs, then GoogleTest. A program that
 // asks for an X screen of its own (xschirm.h) runs on it instead of the
-// offscreen platform.
+// offscreen platform, at the scale it asks for; only listing its tests needs
+// no screen.
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "xschirm.h"
 
+namespace {
+
+bool nur_auflisten(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     std::unique_ptr<testutil::XSchirm> schirm;
-    if (testutil::XSchirm::gewuenscht().isValid()) {
-        schirm.reset(new testutil::XSchirm(testutil::XSchirm::gewuenscht()));
+    if (testutil::XSchirm::gewuenscht().isValid() && !nur_auflisten(argc, argv)) {
+        schirm.reset(new testutil::XSchirm(testutil::XSchirm::gewuenscht(), testutil::XSchirm::gewuenschte_leiste()));
         if (!schirm->fehler().empty()) {
             fprintf(stderr, "Kein X-Bildschirm fuer diesen Test: %s.\n", schirm->fehler().c_str());
             return 1;
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
+        if (!testutil::XSchirm::gewuenschte_skala().empty())
+            qputenv("QT_SCALE_FACTOR", testutil::XSchirm::gewuenschte_skala().c_str());
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,128 @@
+// A round through the main window's dialogs on a real X screen
+// (bildschirm.h): each opened by real clicks on the window's buttons, as a
+// user opens it, checked whole in the screen's free area and, where it fits
+// there, in the place it was shown at, then closed by a click on its own
+// button.
+#pragma once
+#include "beispielfenster.h"
+#include "bildschirm.h"
+#include "notbremse.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "dialogs/matfreidialog.h"
+#include "dialogs/mivedialog.h"
+#include "dialogs/na_selectdialog.h"
+#include "dialogs/qsx_datastoragemanager.h"
+#include "dialogs/verbindungsmitteldialog.h"
+#include "mainwindow/exitdialog.h"
+#include "mainwindow/importfrage.h"
+
+namespace schirmtest {
+
+// The dialog of class T that a click on `knopf` opens, whole on the screen
+// and in its place; closed again by a click on its button `zu`.
+template <class T>
+void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const QString &bildname)
+{
+    SCOPED_TRACE(bildname.toStdString());
+    ASSERT_TRUE(ganz_zu_sehen(knopf)) << knopf->objectName().toStdString();
+    ASSERT_TRUE(klicken(knopf));
+    T *d = nullptr;
+    ASSERT_TRUE(warten([&d] { return (d = offen<T>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(d));
+    ganz_im_schirm(d, qPrintable(bildname));
+    am_platz(d);
+    EXPECT_TRUE(bild(bildname));
+    QWidget *schliessen = zu(d);
+    ASSERT_NE(schliessen, nullptr);
+    ASSERT_TRUE(klicken(schliessen));
+    EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
+}
+
+// Opens page `seite` by its tab and brings the button on it into view.
+inline void zur_seite(MainWindow &w, QWidget *seite, QWidget *knopf)
+{
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(seite)));
+    if (!ganz_zu_sehen(knopf)) {
+        ASSERT_TRUE(hinrollen(rolle_der_seite(seite), knopf));
+    }
+}
+
+// Every dialog of the window w, which shows the example position: the
+// fastener, the user-defined material and from it the record store, the
+// annex choice, the exit question and the import question. The screenshots
+// are named `vorsilbe` and the dialog's name.
+inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
+{
+    testutil::Notbremse bremse(60000, [] {
+        ADD_FAILURE() << "ein Fenster blieb offen";
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+
+    zur_seite(w, w.tab3, w.pb_vmo);
+    pruefen<VerbindungsmittelDialog>(
+        w.pb_vmo, [](VerbindungsmittelDialog *d) { return d->pb_abbruch; }, vorsilbe + "_verbindungsmittel");
+
+    // The user-defined material, and from it the record store.
+    zur_seite(w, w.tab3, w.rb_bplo_Frei);
+    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
+    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
+    zur_seite(w, w.tab3, w.pb_matfrei_o);
+    ASSERT_TRUE(klicken(w.pb_matfrei_o));
+    MatfreiDialog *m = nullptr;
+    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(m));
+    ganz_im_schirm(m, "Material");
+    am_platz(m);
+    EXPECT_TRUE(bild(vorsilbe + "_material"));
+    pruefen<QSX_DataStorageManager>(
+        m->pb_bibliothek, [](QSX_DataStorageManager *d) { return d->pb_abbruch; }, vorsilbe + "_datenspeicher");
+    if (offen<MatfreiDialog>()) {
+        ASSERT_TRUE(klicken(m->pb_abbruch));
+    }
+    ASSERT_TRUE(warten([] { return !offen<MatfreiDialog>(); }));
+
+    pruefen<NA_SelectDialog>(
+        w.toolBar->widgetForAction(w.actionNationalerAnhang),
+        [](NA_SelectDialog *d) { return d->buttonBox->button(QDialogButtonBox::Abort); }, vorsilbe + "_anhang");
+    pruefen<ExitDialog>(
+        w.toolBar->widgetForAction(w.actionEnde), [](ExitDialog *d) { return d->butAbbruch; }, vorsilbe + "_ende");
+
+    // The import question, as a run called by the wall and load program asks it.
+    bool gesehen = false;
+    fenstertest::beantworte<MiveDialog>([&gesehen, vorsilbe](MiveDialog *d) {
+        gesehen = true;
+        EXPECT_TRUE(zeigen(d));
+        ganz_im_schirm(d, "Importfrage");
+        am_platz(d);
+        EXPECT_TRUE(bild(vorsilbe + "_importfrage"));
+        EXPECT_TRUE(klicken(d->pb_abbruch));
+        if (d->isVisible())
+            d->reject();
+    });
+    int neu = 0;
+    EXPECT_EQ(Start_Importfrage_Dialog(7, 1, &neu), 0);
+    EXPECT_TRUE(gesehen);
+}
+
+// The main window of the example on a screen of 1920 x 1080 with a task
+// bar of 40, the program scaled by `skala`: it and every dialog lie whole in
+// the free area, counted in the screen's own pixels.
+inline void skaliert_pruefen(double skala, const QString &vorsilbe)
+{
+    fenstertest::Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), skala);
+    ASSERT_EQ(testutil::XSchirm::frei(), QRect(0, 0, 1920, 1040));
+    ganz_im_schirm(&w, "Hauptfenster");
+    EXPECT_TRUE(bild(vorsilbe + "_hauptfenster"));
+    alle_dialoge(w, vorsilbe);
+}
+
+} // namespace schirmtest
