@@ -29,6 +29,13 @@ Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
     connect(qApp, &QApplication::focusChanged, this, &Seitenrolle::feld_zeigen);
 }
 
+Seitenrolle::~Seitenrolle()
+{
+    // The fields go after this part of the area: a field that has the focus
+    // as it goes moves it on, which must no longer reach feld_zeigen.
+    disconnect(qApp, &QApplication::focusChanged, this, &Seitenrolle::feld_zeigen);
+}
+
 void Seitenrolle::feld_zeigen(QWidget *vorher, QWidget *jetzt)
 {
     // A field the focus comes back to as its window becomes active again

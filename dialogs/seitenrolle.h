@@ -16,6 +16,7 @@ public:
     // into a new scroll area, named "sc_" and the page's name, whose content
     // widget is named so with "_inhalt"; the page keeps its name and place.
     static Seitenrolle *einrollen(QWidget *seite);
+    ~Seitenrolle() override;
 
     // The size at which the page shows whole.
     QSize sizeHint() const override;
