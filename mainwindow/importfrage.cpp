@@ -1,5 +1,6 @@
 // The import question of a run called by the wall and load program, as a
-// modal dialog.
+// modal dialog that says, for the walls and the loads, what taking them
+// anew does before the answer changes the design.
 #include "mainwindow/importfrage.h"
 
 #include "base/bitflag.h"
@@ -15,15 +16,15 @@ int Start_Importfrage_Dialog(int unterschiede, int alte_datei, int *neu)
     dialog.gb_tafel->setEnabled(Bit_Test(unterschiede, START_TEIL_PLATTE));
     dialog.gb_wand->setEnabled(Bit_Test(unterschiede, START_TEIL_WAENDE));
     dialog.gb_last->setEnabled(Bit_Test(unterschiede, START_TEIL_LASTEN));
-    // Taking the walls anew drops walls of the position that MIVE does not
-    // hand over: the question says which, before the answer changes the
-    // design.
+    // Taking the walls anew keeps, changes, adds, drops and leaves out
+    // walls: the question counts every wall handed over and names those
+    // that do not stay as they are.
     const bool waende = Bit_Test(unterschiede, START_TEIL_WAENDE);
     if (waende)
         dialog.lblWandUebergabe->setText(MainWindow::mive_waende_uebergabe(QDATA.waende));
     dialog.lblWandUebergabe->setVisible(waende);
-    // The side a load attacks is the user's: the question says that a
-    // take-over keeps it, and for which load cases a one-sided one.
+    // Likewise the load cases, and the attack side, which is the user's
+    // and not handed over: which act from one side, and why.
     const bool lasten = Bit_Test(unterschiede, START_TEIL_LASTEN);
     if (lasten)
         dialog.lblLastUebergabe->setText(QDATA.MIVE_Lastangriff());

@@ -248,22 +248,31 @@ QString ausgelassen_folge(const QList<MIVE_AUSGELASSEN> &ausgelassen)
 // handed over: which come new (none of the position's has their number),
 // which come as further walls of a number that MIVE hands over more often
 // than the position has it (the take-over keeps every wall handed over),
-// and which are not taken (no bracing wall, with why). Of the position's:
-// which change (MIVE hands over a wall of their number with other values)
-// and which go (MIVE hands over none of their number). So both counts add
-// up: those handed over are the unchanged, changed, new, further and left
-// out walls, the position's the unchanged, changed and dropped ones. A
-// wall that stays as it is is not named.
+// and which are not taken (no bracing wall, with why), and how many stay
+// as they are and come changed. Of the position's: which change (MIVE
+// hands over a wall of their number with other values) and which go (MIVE
+// hands over none of their number). So both counts add up as written:
+// those handed over are the unchanged, changed, new, further and left out
+// walls, the position's the unchanged, changed and dropped ones. A wall
+// that stays as it is is counted, not named.
 QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
 {
     QVector<int> geaendert, entfallen, neu, weitere;
     TARV31_DATA::MIVE_Wandfolgen(position, &geaendert, &entfallen, &neu, &weitere);
     const QList<MIVE_AUSGELASSEN> ausgelassen = TARV31_DATA::MIVE_Ausgelassen();
     // How many walls there are, above all when there are none.
-    const int bleiben = TARV31_DATA::MIVE_Wandanzahl();
+    const int bleiben = TARV31_DATA::MIVE_Wandanzahl_Bleibend();
     const int anzahl = bleiben + ausgelassen.size();
+    // Those kept that pair with one of the position's: as it stands, or
+    // with other values.
+    const int gleich = position.size() - geaendert.size() - entfallen.size();
+    const auto zahl = [](int k, const char *einzahl, const char *mehrzahl) {
+        return k == 0 ? QString() : QString("; davon ") + QString(k == 1 ? einzahl : mehrzahl).arg(k);
+    };
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                                : QString("MIVE übergibt %1 %2").arg(anzahl).arg(waende_wort(anzahl)) +
+                                     zahl(gleich, "bleibt %1 unverändert", "bleiben %1 unverändert") +
+                                     zahl(geaendert.size(), "kommt %1 geändert", "kommen %1 geändert") +
                                      wandfolge(neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu",
                                                "nicht unter den Wänden der Position") +
                                      weitere_folge(weitere, position) + ausgelassen_folge(ausgelassen) + ".";

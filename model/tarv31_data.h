@@ -119,11 +119,17 @@ struct H_LAST {
     int teil_b = 0;        // y part of such a load
     int nr = 0;            // number in the wall and load program's list; 0 when entered by hand
     QString name;
-    // The position's load case whose one-sided attack a take-over of this
-    // run gave it, where that one had another number or name (seite_von_nr
-    // -1 otherwise): the document's take-over note names it. Not saved.
+    // Where a take-over of this run took a one-sided attack from, for the
+    // document's take-over note (not saved): the position's load case, by
+    // its number (0 for one entered by hand) and name, where that one's
+    // number or name is another (seite_von_nr -1 otherwise); and, where
+    // the program could not tell which load case of the position this one
+    // is and took the one-sided attack on the safe side, what the two share
+    // (seite_geteilt, the row of the pairing's stages, 7 for nothing but
+    // the place in the list); -1 for a load case that came back clearly.
     int seite_von_nr = -1;
     QString seite_von_name;
+    int seite_geteilt = -1;
     double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
     double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
 };
@@ -595,27 +601,34 @@ public:
     // number, name); a list of another length differs. Whether a load acts
     // on both edges is not handed over and not compared. compare_MIVE_DATA:
     // the same, and the loads of a position from a file up to version 21
-    // always differ. convert_MIVE_DATA takes the parts over; a load case
-    // that replaces one of the position (always in the same direction: the
-    // one equal in name, number and values, else one renumbered, renamed or
-    // with new values, else one of the same name, number or values, else
-    // the one at its place) keeps that one's attack side, which is the
-    // user's and not handed over; a new one acts on both edges.
+    // always differ. convert_MIVE_DATA takes the parts over. The attack
+    // side of a load is the user's and not handed over, and a wrong guess
+    // must never make the design lighter: a load case that comes back
+    // clearly (in its direction, equal to one of the position in its values
+    // and its name or its number, and nothing else can be either of them)
+    // keeps that one's side exactly; any other acts from one side where a
+    // load case of the position it may be (one left that shares its name,
+    // its number or its values; with none of these, the one left at its
+    // place) acts from one side, and on both edges otherwise.
     int MIVE_Unterschiede() const;
     int compare_MIVE_DATA() const;
     int convert_MIVE_DATA(int parts);
     // The take-over notes of the document, where the part designed is the
     // one handed over: the walls handed over that were left out, with why;
     // the loads left out or taken without eccentricity, and every load case
-    // that keeps the one-sided attack of the position.
+    // that acts from one side, with the position's load case its side
+    // comes from and, where that was a guess on the safe side, why.
     QStringList MIVE_Wandhinweise() const;
     QStringList MIVE_Lasthinweise() const;
-    // What a take-over of the loads does with their attack side, naming
-    // the load cases that would keep a one-sided attack: for the import
-    // question.
+    // What a take-over of the loads does, for the import question: the
+    // load cases that stay, change, come new and drop (the table empty
+    // where none is handed over), the rule of the attack side, and the
+    // notes the document would print, those on each load case that acts
+    // from one side among them.
     QString MIVE_Lastangriff() const;
-    // How many walls handed over by MIVE a take-over of the walls keeps.
-    static int MIVE_Wandanzahl();
+    // How many of the walls handed over by MIVE a take-over of the walls
+    // keeps (those left out not counted).
+    static int MIVE_Wandanzahl_Bleibend();
     // The wall records handed over that a take-over of the walls leaves
     // out, in the file's line order: those the reader left out (no
     // thickness or no stiffness) and those without length.
@@ -697,7 +710,7 @@ public:
 
     // Warnings of the last convert_MIVE_DATA: load cases left out or taken
     // without eccentricity because their values had none, and those that
-    // keep the one-sided attack of the position (also on stderr).
+    // act from one side, with where their side comes from (also on stderr).
     QStringList uebernahme_hinweise;
 
     // What the last write_data could not write, for the caller's message:

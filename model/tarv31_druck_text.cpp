@@ -150,6 +150,8 @@ void druck_mive_hinweise(FILE *file, const QStringList &hinweise)
 {
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
+    // A note names load cases and walls with their names: however long,
+    // it goes on whole (the line wraps), never cut.
     for (const QString &h : hinweise)
-        OliTxtZeile(file, "Übernahme aus MIVE: %s", druck_zeilentext(h).c_str());
+        _OliTxtZeile(file, ("Übernahme aus MIVE: " + druck_zeilentext(h)).c_str());
 }

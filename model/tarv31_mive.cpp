@@ -75,12 +75,14 @@ QString lastname(const MIVE_LAST &l)
     return QString::fromUtf8(l.name, (int)strnlen(l.name, sizeof l.name - 1));
 }
 
-// "Last Nr. 3 "Wind" in y-Richtung", in one pass: a name holding "%3"
-// stays as it is.
+// "Last Nr. 3 "Wind" in y-Richtung", a load case entered by hand (number
+// 0) by its name alone: "Last "Wind" in y-Richtung". In one pass: a name
+// holding "%3" stays as it is.
 QString lastfall_text(int nr, const QString &name, int richtung)
 {
-    return QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
-        .arg(QString::number(nr), name, richtung == 0 ? QStringLiteral("x") : QStringLiteral("y"));
+    return QStringLiteral("%1\"%2\" in %3-Richtung")
+        .arg(nr != 0 ? QStringLiteral("Last Nr. %1 ").arg(nr) : QStringLiteral("Last "), name,
+             richtung == 0 ? QStringLiteral("x") : QStringLiteral("y"));
 }
 
 QString hinweis(const MIVE_LAST &l, int richtung, Lastform form)
@@ -136,6 +138,13 @@ QString gespeicherter_name(const QString &name)
     n.replace(QLatin1Char('\r'), QLatin1Char(' '));
     n.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return n;
+}
+
+// A name as the user knows a load by it: letter case and the blanks around
+// and between its words make no other name ("WIND", "Wind ").
+QString namenskern(const QString &name)
+{
+    return gespeicherter_name(name).simplified().toCaseFolded();
 }
 
 // The same wall as handed over: number, material, thickness, stiffness and
@@ -238,7 +247,7 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
             h.kled = l.kled;
             h.nr = l.nr;
             // A new load case acts on both edges; one that replaces a load
-            // case of the position keeps that one's attack (vorgaenger).
+            // case of the position keeps that one's attack (lastseiten).
             h.beidseitig = 1;
             h.name = lastname(l);
             faelle.append(h);
@@ -247,107 +256,368 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
     return faelle;
 }
 
-// The stages of the pairing of load cases, in their order: what a load case
-// of the position shares with one handed over besides its direction. A name
-// and values are what the user knows a load by, while a caller may number
-// its loads anew; so the more of name, number and values agree the better,
-// and of single agreements the name comes first, then the number, then the
-// values, which two load cases of a plate often share (wind from either
-// side). Last comes the load case at its own place, and no other.
-const struct Stufe {
-    bool name, nr, werte;
-    bool nur_am_platz;
-} STUFEN[] = {
-    {true, true, true, false},    // the same in every value handed over
-    {true, false, true, false},   // renumbered
-    {false, true, true, false},   // renamed
-    {true, true, false, false},   // new values
-    {true, false, false, false},  // the same name
-    {false, true, false, false},  // the same number
-    {false, false, true, false},  // the same values (renamed and renumbered, or a name the reader cannot read)
-    {false, false, false, true},  // the one at its own place
+// A load case reduced to what the pairing compares, its name's core
+// worked out once.
+struct Lastkern {
+    const H_LAST *last;
+    QString name;
 };
 
-// For each load case handed over, the position's load case that it
-// replaces, each taken once; -1 for a new one. The attack side is the
-// user's, which the program does not hand over: the load case that comes
-// again keeps it. Stage by stage (STUFEN), always in the same direction,
-// each stage taking what the earlier ones left, and within a stage the one
-// at its own place first. One whose direction changed has none and acts on
-// both edges.
-QVector<int> vorgaenger(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
+QVector<Lastkern> lastkerne(const QVector<H_LAST> &lasten)
 {
-    QVector<int> paar(neu.size(), -1);
-    QVector<bool> genommen(alt.size(), false);
-    for (const Stufe &s : STUFEN)
-        paaren(neu, alt, [&s](const H_LAST &a, const H_LAST &b) {
-            return a.richtung == b.richtung && (!s.name || gleicher_name(a, b)) && (!s.nr || a.nr == b.nr) &&
-                   (!s.werte || gleiche_werte(a, b));
-        }, paar, genommen, s.nur_am_platz);
-    return paar;
+    QVector<Lastkern> k;
+    k.reserve(lasten.size());
+    for (const H_LAST &l : lasten)
+        k.append({&l, namenskern(l.name)});
+    return k;
 }
 
-// The note on a load case that keeps the one-sided attack of the position's.
-// Where that one has another number or name, the note names it, so that
-// the engineer can check the pairing.
+// What a load case handed over shares with one of the position that acts
+// in the same direction: its name, its number (a 0, which a load case
+// entered by hand carries, is no number and agrees with none) and its
+// values. Nothing across directions.
+enum { GETEILT_NAME = 1, GETEILT_NR = 2, GETEILT_WERTE = 4 };
+
+int geteilt(const Lastkern &a, const Lastkern &b)
+{
+    if (a.last->richtung != b.last->richtung)
+        return 0;
+    int g = 0;
+    if (a.name == b.name)
+        g |= GETEILT_NAME;
+    if (a.last->nr != 0 && a.last->nr == b.last->nr)
+        g |= GETEILT_NR;
+    if (gleiche_werte(*a.last, *b.last))
+        g |= GETEILT_WERTE;
+    return g;
+}
+
+// The stages of the pairing, in their order: what a load case handed over
+// shares with one of the position. A name and values are what the user
+// knows a load by, while a caller may number its loads anew; so the more
+// agrees the better, and of single agreements the name comes first, then
+// the number, then the values, which two load cases of a plate often share
+// (wind from either side). A load case that agrees in one of the first
+// three comes back clearly, where nothing else can be it; the rest only
+// tell what a load case that cannot be told may be.
+const int STUFEN[] = {
+    GETEILT_NAME | GETEILT_NR | GETEILT_WERTE,  // the same in every value handed over
+    GETEILT_NAME | GETEILT_WERTE,               // renumbered
+    GETEILT_NR | GETEILT_WERTE,                 // renamed
+    GETEILT_NAME | GETEILT_NR,                  // new values
+    GETEILT_NAME,                               // the same name
+    GETEILT_NR,                                 // the same number
+    GETEILT_WERTE,                              // the same values
+};
+const int KLARE_STUFEN = 3;
+// Shares nothing, but stands at the same place in the list.
+const int NUR_PLATZ = 7;
+
+int stufe_von(int g)
+{
+    for (int s = 0; s < NUR_PLATZ; ++s)
+        if (STUFEN[s] == g)
+            return s;
+    return NUR_PLATZ;
+}
+
+// Whether a load case could be one of the position that comes back
+// clearly: its values with its name or its number.
+bool klar_moeglich(int g)
+{
+    return (g & GETEILT_WERTE) && (g & (GETEILT_NAME | GETEILT_NR));
+}
+
+// How a load case handed over comes by its attack side.
+struct Lastseite {
+    int paar = -1;          // the position's load case it is, clearly; -1 where that cannot be told
+    int von = -1;           // the position's load case its one-sided attack comes from; -1 both edges
+    int stufe = -1;         // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
+    bool einzig = false;    // that one is the only load case left of its direction it shares anything with
+};
+
+// The attack side of each load case handed over (neu), from the position's
+// load cases (alt), the one thing the caller does not hand over. A wrong
+// guess must never make the design lighter:
+// 1. A load case comes back clearly where it agrees with one of the
+//    position in every value, or in its values and its name, or in its
+//    values and its number, stage by stage (the one at its own place first
+//    for the first), and each is the other's only free counterpart at that
+//    stage; and no other load case of either list could be either of them
+//    so, unless it is paired alike (a list reordered is paired whole, one
+//    of two equal loads dropped and the other renumbered is not). It keeps
+//    that one's side exactly.
+// 2. Every other acts from one side where any load case of the position in
+//    its direction that 1 has not given to another shares with it its
+//    name, its number or its values and acts from one side: the side is
+//    taken from the one that shares the most, the one at its own place
+//    first. One that shares nothing with any of them takes the side of the
+//    one left at its own place; else it acts on both edges.
+QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
+{
+    const QVector<Lastkern> neu = lastkerne(neu_lasten), alt = lastkerne(alt_lasten);
+    QVector<Lastseite> seite(neu.size());
+    QVector<int> gepaart(alt.size(), -1); // for each of the position's, the one handed over that it is
+
+    // The pairs a stage proposes that stand: none of the load cases left
+    // could be one of a pair clearly unless it is in a pair that stands
+    // itself. Pairs that do not stand are dropped until the rest do.
+    const auto bestaetigen = [&](QVector<std::pair<int, int>> vorschlag) {
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            QVector<bool> neu_drin(neu.size(), false), alt_drin(alt.size(), false);
+            for (const auto &[i, j] : vorschlag)
+                neu_drin[i] = alt_drin[j] = true;
+            QVector<std::pair<int, int>> stehen;
+            for (const auto &[i, j] : vorschlag) {
+                bool klar = true;
+                for (int k = 0; klar && k < alt.size(); ++k)
+                    klar = k == j || gepaart[k] >= 0 || alt_drin[k] || !klar_moeglich(geteilt(neu[i], alt[k]));
+                for (int k = 0; klar && k < neu.size(); ++k)
+                    klar = k == i || seite[k].paar >= 0 || neu_drin[k] || !klar_moeglich(geteilt(neu[k], alt[j]));
+                if (klar)
+                    stehen.append({i, j});
+                else
+                    weiter = true;
+            }
+            vorschlag = stehen;
+        }
+        for (const auto &[i, j] : vorschlag) {
+            seite[i].paar = j;
+            gepaart[j] = i;
+        }
+    };
+
+    // 1. At its own place, equal in every value.
+    QVector<std::pair<int, int>> vorschlag;
+    for (int i = 0; i < neu.size() && i < alt.size(); ++i)
+        if (geteilt(neu[i], alt[i]) == STUFEN[0])
+            vorschlag.append({i, i});
+    bestaetigen(vorschlag);
+    // Then stage by stage, each the other's only free counterpart.
+    for (int s = 0; s < KLARE_STUFEN; ++s) {
+        const auto passt = [&](int i, int j) { return (geteilt(neu[i], alt[j]) & STUFEN[s]) == STUFEN[s]; };
+        QVector<int> einziger(neu.size(), -1), anzahl(alt.size(), 0);
+        for (int i = 0; i < neu.size(); ++i) {
+            if (seite[i].paar >= 0)
+                continue;
+            int n = 0;
+            for (int j = 0; j < alt.size(); ++j)
+                if (gepaart[j] < 0 && passt(i, j)) {
+                    ++n;
+                    ++anzahl[j];
+                    einziger[i] = j;
+                }
+            if (n != 1)
+                einziger[i] = -1;
+        }
+        vorschlag.clear();
+        for (int i = 0; i < neu.size(); ++i)
+            if (einziger[i] >= 0 && anzahl[einziger[i]] == 1)
+                vorschlag.append({i, einziger[i]});
+        bestaetigen(vorschlag);
+    }
+    for (Lastseite &s : seite)
+        if (s.paar >= 0 && !alt_lasten[s.paar].beidseitig)
+            s.von = s.paar;
+
+    // 2. In doubt, from one side where it may be a load case from one side.
+    for (int i = 0; i < neu.size(); ++i) {
+        Lastseite &s = seite[i];
+        if (s.paar >= 0)
+            continue;
+        int teilen = 0;
+        for (int j = 0; j < alt.size(); ++j) {
+            const int g = gepaart[j] < 0 ? geteilt(neu[i], alt[j]) : 0;
+            if (g == 0)
+                continue;
+            ++teilen;
+            const int stufe = stufe_von(g);
+            if (!alt_lasten[j].beidseitig && (s.von < 0 || stufe < s.stufe || (stufe == s.stufe && j == i))) {
+                s.von = j;
+                s.stufe = stufe;
+            }
+        }
+        s.einzig = teilen == 1;
+        // Only a load case that shares nothing with any of them has its
+        // place as evidence: a caller reorders freely.
+        if (teilen == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung &&
+            !alt_lasten[i].beidseitig) {
+            s.von = i;
+            s.stufe = NUR_PLATZ;
+            s.einzig = true;
+        }
+    }
+    return seite;
+}
+
+// "Last Nr. 3 "Wind"", a load case entered by hand (number 0) by its name
+// alone: "Last "Wind"". The name is put in, never formatted.
+QString last_text(int nr, const QString &name)
+{
+    return (nr != 0 ? QStringLiteral("Last Nr. %1 ").arg(nr) : QStringLiteral("Last ")) + QLatin1Char('"') + name +
+           QLatin1Char('"');
+}
+
+// What a load case shares with the one of the position it takes its side
+// from, by the rows of STUFEN, then NUR_PLATZ.
+const char *const GETEILT_TEXT[] = {
+    "gleicher Name, gleiche Nummer und gleiche Werte",
+    "gleicher Name und gleiche Werte",
+    "gleiche Nummer und gleiche Werte",
+    "gleicher Name und gleiche Nummer",
+    "gleicher Name",
+    "gleiche Nummer",
+    "gleiche Werte",
+    "an gleicher Stelle der Liste, sonst nichts gemeinsam",
+};
+
+// The note on a load case that acts from one side: where its side comes
+// from, where that is a load case of the position with another number or
+// name; and where the program cannot tell which load case it is, what the
+// two share and that the one-sided attack is the safe side's guess.
 QString einseitig_hinweis(const H_LAST &h)
 {
-    const QString von = h.seite_von_nr < 0 ? QStringLiteral("aus der Position")
-                                           : QStringLiteral("der Last Nr. %1 \"%2\" der Position")
-                                                 .arg(QString::number(h.seite_von_nr), h.seite_von_name);
-    return lastfall_text(h.nr, h.name, h.richtung) + QStringLiteral(": der Lastangriff von einer Seite ") + von +
-           QStringLiteral(" bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
+    const QString last = lastfall_text(h.nr, h.name, h.richtung) + QStringLiteral(": der Lastangriff von einer Seite ");
+    const QString warum = QStringLiteral("(MIVE übergibt die Seite des Lastangriffs nicht).");
+    if (h.seite_von_nr < 0)
+        return last + QStringLiteral("aus der Position bleibt erhalten ") + warum;
+    const QString von = QStringLiteral("der ") + last_text(h.seite_von_nr, h.seite_von_name) +
+                        QStringLiteral(" der Position ");
+    if (h.seite_geteilt < 0)
+        return last + von + QStringLiteral("bleibt erhalten ") + warum;
+    return last + von + QLatin1Char('(') + QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
+           QStringLiteral(") wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
+                          "Position dieser ist ") +
+           warum;
 }
 
-// Of the load cases the take-over forms (faelle, as they come acting on
-// both edges), those that keep a one-sided attack: the position's load
-// case they replace (alt) acts from one side. The take-over, its note in
-// the document and the import question all ask this one function. With
-// von, the index in alt of each one's predecessor.
-QVector<int> einseitig_bleibend(const QVector<H_LAST> &faelle, const QVector<H_LAST> &alt,
-                                QVector<int> *von = nullptr)
+// Where h, which takes its one-sided attack from the position's load case
+// vorher (as s tells), has its side from, for the note. A load case taken
+// over earlier in this run that comes again as it is keeps naming where
+// its side came from; one with its own number and name, which came back
+// clearly or which nothing else of the position may be, is that one.
+void seite_von(H_LAST &h, const H_LAST &vorher, const Lastseite &s)
 {
-    const QVector<int> paar = vorgaenger(faelle, alt);
-    QVector<int> einseitig;
-    for (int k = 0; k < faelle.size(); ++k)
-        if (paar[k] >= 0 && !alt[paar[k]].beidseitig) {
-            einseitig << k;
-            if (von)
-                *von << paar[k];
-        }
-    return einseitig;
-}
-
-// Where h, which replaces the position's load case vorher, has its side
-// from: vorher, where that has another number or name; else where vorher
-// had its own from in this run (a take-over repeated keeps naming it).
-void seite_von(H_LAST &h, const H_LAST &vorher)
-{
-    h.seite_von_nr = vorher.seite_von_nr;
-    h.seite_von_name = vorher.seite_von_name;
-    if (vorher.nr != h.nr || !gleicher_name(vorher, h)) {
-        h.seite_von_nr = vorher.nr;
-        h.seite_von_name = vorher.name;
+    if (s.stufe < 0 && gleicher_lastfall(h, vorher) && (vorher.seite_von_nr >= 0 || vorher.seite_geteilt >= 0)) {
+        h.seite_von_nr = vorher.seite_von_nr;
+        h.seite_von_name = vorher.seite_von_name;
+        h.seite_geteilt = vorher.seite_geteilt;
+        return;
     }
+    if (h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) && (s.stufe < 0 || s.einzig)) {
+        h.seite_von_nr = -1;
+        h.seite_von_name.clear();
+        h.seite_geteilt = -1;
+        return;
+    }
+    h.seite_von_nr = vorher.nr;
+    h.seite_von_name = vorher.name;
+    h.seite_geteilt = s.stufe;
 }
 
-// The load cases the take-over forms, each with the attack side of the
-// position's load case (alt) it replaces; what was left out or taken
-// without eccentricity, then a note for each that keeps a one-sided
-// attack, goes to hinweise (when given).
-QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hinweise)
+// The load cases the take-over forms, each with its attack side from the
+// position's load cases (alt) by lastseiten; what was left out or taken
+// without eccentricity, then a note for each that acts from one side,
+// goes to hinweise (when given), and how each came by its side to seiten
+// (when given). The take-over, its note in the document and the import
+// question all ask this one function.
+QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hinweise,
+                                     QVector<Lastseite> *seiten = nullptr)
 {
     QVector<H_LAST> faelle = mive_lastfaelle(hinweise);
-    QVector<int> von;
-    const QVector<int> einseitig = einseitig_bleibend(faelle, alt, &von);
-    for (int i = 0; i < einseitig.size(); ++i) {
-        H_LAST &h = faelle[einseitig[i]];
+    const QVector<Lastseite> s = lastseiten(faelle, alt);
+    for (int i = 0; i < faelle.size(); ++i) {
+        if (s[i].von < 0)
+            continue;
+        H_LAST &h = faelle[i];
         h.beidseitig = 0;
-        seite_von(h, alt[von[i]]);
+        seite_von(h, alt[s[i].von], s[i]);
         if (hinweise)
             hinweise->append(einseitig_hinweis(h));
     }
+    if (seiten)
+        *seiten = s;
     return faelle;
+}
+
+// "a", "a und b", "a, b und c".
+QString aufzaehlung(const QStringList &teile)
+{
+    if (teile.size() < 2)
+        return teile.join(QString());
+    return QStringList(teile.mid(0, teile.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+           teile.last();
+}
+
+QString lastfaelle_wort(int k)
+{
+    return k == 1 ? QStringLiteral("Lastfall") : QStringLiteral("Lastfälle");
+}
+
+// "; davon <verb with k>: <load cases>" (without a list: "; davon <verb
+// with k>"), or nothing for none.
+QString lastfolge(int k, const QStringList &faelle, const char *einzahl, const char *mehrzahl)
+{
+    if (k == 0)
+        return QString();
+    const QString verb = QString::fromUtf8(k == 1 ? einzahl : mehrzahl).arg(k);
+    return QStringLiteral("; davon ") + verb + (faelle.isEmpty() ? QString() : QStringLiteral(": ") + aufzaehlung(faelle));
+}
+
+// What taking the loads anew does to the load cases, counted so that both
+// counts add up: those handed over are unchanged, changed or new, the
+// position's unchanged, changed or dropped. One that came back clearly is
+// the position's it pairs with (lastseiten); of the rest, one with the name
+// and number of one of the position left is that one with new values; a
+// load case handed over beyond these is new, one of the position beyond
+// them drops.
+QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seiten, const QVector<H_LAST> &alt)
+{
+    QVector<int> paar(faelle.size(), -1);
+    QVector<bool> genommen(alt.size(), false);
+    for (int i = 0; i < faelle.size(); ++i)
+        if ((paar[i] = seiten[i].paar) >= 0)
+            genommen[paar[i]] = true;
+    paaren(faelle, alt, [](const H_LAST &a, const H_LAST &b) {
+        return a.richtung == b.richtung && a.nr != 0 && a.nr == b.nr && namenskern(a.name) == namenskern(b.name);
+    }, paar, genommen);
+    int gleich = 0;
+    QStringList geaendert, neu, entfallen;
+    for (int i = 0; i < faelle.size(); ++i) {
+        const H_LAST &h = faelle[i];
+        const QString last = lastfall_text(h.nr, h.name, h.richtung);
+        if (paar[i] < 0) {
+            neu << last;
+            continue;
+        }
+        const H_LAST &vorher = alt[paar[i]];
+        if (gleicher_lastfall(h, vorher)) {
+            ++gleich;
+            continue;
+        }
+        QStringList was;
+        if (h.nr != vorher.nr || !gleicher_name(h, vorher))
+            was << QStringLiteral("bisher ") + last_text(vorher.nr, vorher.name);
+        if (!gleiche_werte(h, vorher))
+            was << QStringLiteral("neue Werte");
+        geaendert << last + QStringLiteral(" (") + was.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    for (int j = 0; j < alt.size(); ++j)
+        if (!genommen[j])
+            entfallen << lastfall_text(alt[j].nr, alt[j].name, alt[j].richtung);
+
+    QString text = faelle.isEmpty()
+                       ? QStringLiteral("MIVE übergibt keine Lastfälle: die Lasttabelle ist danach leer.")
+                       : QStringLiteral("MIVE übergibt %1 ").arg(faelle.size()) + lastfaelle_wort(faelle.size()) +
+                             lastfolge(gleich, {}, "bleibt %1 unverändert", "bleiben %1 unverändert") +
+                             lastfolge(geaendert.size(), geaendert, "wird %1 geändert", "werden %1 geändert") +
+                             lastfolge(neu.size(), neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu") +
+                             QLatin1Char('.');
+    if (!entfallen.isEmpty())
+        text += QStringLiteral(" Die Position hat %1 ").arg(alt.size()) + lastfaelle_wort(alt.size()) +
+                lastfolge(entfallen.size(), entfallen, "entfällt %1", "entfallen %1") + QLatin1Char('.');
+    return text;
 }
 
 // The walls the take-over brings, in the position's coordinates.
@@ -425,7 +695,7 @@ QString TARV31_DATA::MIVE_Bereichsfehler()
     return QString();
 }
 
-int TARV31_DATA::MIVE_Wandanzahl()
+int TARV31_DATA::MIVE_Wandanzahl_Bleibend()
 {
     return static_cast<int>(std::count_if(HDATA.waende.begin(), HDATA.waende.end(), brauchbar));
 }
@@ -527,14 +797,18 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
 
 QString TARV31_DATA::MIVE_Lastangriff() const
 {
-    QString text = QStringLiteral("Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
-                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig.");
-    const QVector<H_LAST> faelle = mive_lastfaelle(nullptr);
-    QStringList einseitig;
-    for (int k : einseitig_bleibend(faelle, lasten))
-        einseitig << lastfall_text(faelle[k].nr, faelle[k].name, faelle[k].richtung);
-    if (!einseitig.isEmpty())
-        text += QStringLiteral(" Von einer Seite bleiben: %1.").arg(einseitig.join(QStringLiteral(", ")));
+    QStringList hinweise;
+    QVector<Lastseite> seiten;
+    const QVector<H_LAST> faelle = mive_lastfaelle_fuer(lasten, &hinweise, &seiten);
+    QString text = lastfolgen(faelle, seiten, lasten);
+    if (!faelle.isEmpty())
+        text += QStringLiteral(" Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer "
+                               "der Position ist, behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von "
+                               "einer Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte "
+                               "teilt, von einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig.");
+    // The notes of the take-over, as the document will print them.
+    for (const QString &h : hinweise)
+        text += QLatin1Char(' ') + h;
     return text;
 }
 

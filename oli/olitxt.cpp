@@ -137,6 +137,12 @@ void OliTxtZeile(FILE *file, const char *format, ...)
     txtzeile_text(file, text);
 }
 
+void _OliTxtZeile(FILE *file, const char *text)
+{
+    if (text)
+        txtzeile_text(file, text);
+}
+
 void OliTxtZeileCheck(FILE *file, const char *text, int ok)
 {
     /* The text has been formatted by the caller: it goes through the one

@@ -38,8 +38,9 @@ void OliTxtZeile(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileS(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileSExplizit(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
 void OliTxtZeileB(FILE *file, const char *format, ...) OLI_PRINTF_FORMAT(2, 3);
-/* A small line (as OliTxtZeileS) of an already formatted text of any length:
- * only its "%%" pairs still become "%". */
+/* A line (as OliTxtZeile) or a small line (as OliTxtZeileS) of an already
+ * formatted text of any length: only its "%%" pairs still become "%". */
+void _OliTxtZeile(FILE *file, const char *text);
 void _OliTxtZeileS(FILE *file, const char *text);
 void _OliTxtTabZeile(FILE *file, double tabCM, const char *text);
 void OliTxtTabZeile(FILE *file, double tabCM, const char *format, ...) OLI_PRINTF_FORMAT(3, 4);

@@ -66,7 +66,7 @@ QString dokument_fehlt()
 // before the texts of the calculation that this leaves without result.
 QString nicht_uebergeben(const QString &datei)
 {
-    const bool waende = TARV31_DATA::MIVE_Wandanzahl() == 0 && QDATA.waende.isEmpty();
+    const bool waende = TARV31_DATA::MIVE_Wandanzahl_Bleibend() == 0 && QDATA.waende.isEmpty();
     const bool lasten = HDATA.lasten.isEmpty() && QDATA.lasten.isEmpty();
     if (!waende && !lasten)
         return QString();

@@ -80,7 +80,8 @@ struct Wandsaetze {
 
 } // namespace
 
-// Every wall record handed over is counted: those kept, those that come
+// Every wall record handed over is counted, so that the counts add up as
+// written: those that stay as they are, those that come changed, new or
 // again under a number, and those left out with why. A number that stands
 // more than once in one kind is written once with how often.
 TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
@@ -98,7 +99,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(10, wand_bei(3, 5));
          },
          {wand_bei(1, 1), wand_bei(3, 3)},
-         "MIVE übergibt 3 Wände; davon kommt 1 als weitere Wand hinzu: Wand 3 wird zweimal übergeben."},
+         "MIVE übergibt 3 Wände; davon bleiben 2 unverändert; davon kommt 1 als weitere Wand hinzu: Wand 3 wird "
+         "zweimal übergeben."},
         {"wall 3 three times, once in the position",
          [](Wandsaetze &h) {
              h.wand(8, wand_bei(3, 3));
@@ -106,7 +108,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(10, wand_bei(3, 7));
          },
          {wand_bei(3, 5)},
-         "MIVE übergibt 3 Wände; davon kommen 2 als weitere Wände hinzu: Wand 3 wird dreimal übergeben."},
+         "MIVE übergibt 3 Wände; davon bleibt 1 unverändert; davon kommen 2 als weitere Wände hinzu: Wand 3 wird "
+         "dreimal übergeben."},
         {"wall 3 three times, twice in the position, and wall 5 twice",
          [](Wandsaetze &h) {
              h.wand(8, wand_bei(3, 3));
@@ -116,7 +119,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(12, wand_bei(5, 8));
          },
          {wand_bei(3, 3), wand_bei(3, 5), wand_bei(5, 4)},
-         "MIVE übergibt 5 Wände; davon kommen 2 als weitere Wände hinzu: Wand 3 wird dreimal übergeben "
+         "MIVE übergibt 5 Wände; davon bleiben 3 unverändert; davon kommen 2 als weitere Wände hinzu: Wand 3 wird "
+         "dreimal übergeben "
          "(zweimal in der Position) und Wand 5 wird zweimal übergeben."},
         {"a new number twice",
          [](Wandsaetze &h) {
@@ -126,7 +130,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(11, wand_bei(7, 5));
          },
          {wand_bei(1, 1)},
-         "MIVE übergibt 4 Wände; davon kommen 3 neu hinzu: Wände 7 zweimal und 8 (nicht unter den Wänden der "
+         "MIVE übergibt 4 Wände; davon bleibt 1 unverändert; davon kommen 3 neu hinzu: Wände 7 zweimal und 8 (nicht "
+         "unter den Wänden der "
          "Position)."},
         {"changed and dropped twice",
          [](Wandsaetze &h) {
@@ -134,7 +139,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(9, wand_bei(3, 6));
          },
          {wand_bei(3, 3), wand_bei(3, 5), wand_bei(4, 1), wand_bei(4, 2)},
-         "MIVE übergibt 2 Wände. Die Position hat 4 Wände; davon werden 2 geändert: Wand 3 zweimal (von MIVE mit "
+         "MIVE übergibt 2 Wände; davon kommen 2 geändert. Die Position hat 4 Wände; davon werden 2 geändert: Wand 3 "
+         "zweimal (von MIVE mit "
          "anderen Werten übergeben); davon entfallen 2: Wand 4 zweimal (nicht unter den Wänden von MIVE)."},
         {"left out, by their reasons as the lines come",
          [](Wandsaetze &h) {
@@ -146,7 +152,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.wand(13, wand_bei(8, 3, 0));
          },
          {wand_bei(1, 1)},
-         "MIVE übergibt 6 Wände; davon werden 5 nicht übernommen: Wände 4 und 6 (ohne Dicke, keine aussteifenden "
+         "MIVE übergibt 6 Wände; davon bleibt 1 unverändert; davon werden 5 nicht übernommen: Wände 4 und 6 (ohne "
+         "Dicke, keine aussteifenden "
          "Wände), Wände 5 und 8 (ohne Länge, keine aussteifenden Wände), Wand 7 (ohne Dicke und Steifigkeit, keine "
          "aussteifende Wand)."},
         {"a number both kept and left out is no wall handed over again",
@@ -155,7 +162,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.ausgelassen(9, 3, "ohne Steifigkeit");
          },
          {wand_bei(3, 3)},
-         "MIVE übergibt 2 Wände; davon wird 1 nicht übernommen: Wand 3 (ohne Steifigkeit, keine aussteifende "
+         "MIVE übergibt 2 Wände; davon bleibt 1 unverändert; davon wird 1 nicht übernommen: Wand 3 (ohne "
+         "Steifigkeit, keine aussteifende "
          "Wand)."},
         // The position's wall 9 goes, but MIVE did hand a wall 9 over: not
         // one that MIVE lacks.
@@ -165,7 +173,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.ausgelassen(9, 9, "ohne Dicke");
          },
          {wand_bei(3, 3), wand_bei(9, 9), wand_bei(4, 4)},
-         "MIVE übergibt 2 Wände; davon wird 1 nicht übernommen: Wand 9 (ohne Dicke, keine aussteifende Wand). Die "
+         "MIVE übergibt 2 Wände; davon bleibt 1 unverändert; davon wird 1 nicht übernommen: Wand 9 (ohne Dicke, "
+         "keine aussteifende Wand). Die "
          "Position hat 3 Wände; davon entfallen 2: Wand 4 (nicht unter den Wänden von MIVE), Wand 9 (von MIVE "
          "nicht als aussteifende Wand übergeben)."},
         {"every kind at once",
@@ -177,7 +186,8 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
              h.ausgelassen(12, 9, "ohne Dicke");
          },
          {wand_bei(1, 1), wand_bei(2, 2), wand_bei(6, 6)},
-         "MIVE übergibt 5 Wände; davon kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der Position); davon "
+         "MIVE übergibt 5 Wände; davon bleibt 1 unverändert; davon kommt 1 geändert; davon kommt 1 neu hinzu: Wand "
+         "7 (nicht unter den Wänden der Position); davon "
          "kommt 1 als weitere Wand hinzu: Wand 1 wird zweimal übergeben; davon wird 1 nicht übernommen: Wand 9 "
          "(ohne Dicke, keine aussteifende Wand). Die Position hat 3 Wände; davon wird 1 geändert: Wand 2 (von MIVE "
          "mit anderen Werten übergeben); davon entfällt 1: Wand 6 (nicht unter den Wänden von MIVE)."},

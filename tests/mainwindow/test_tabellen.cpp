@@ -544,8 +544,8 @@ TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
     });
     w.cb_mive_wand_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
-              "MIVE übergibt 5 Wände. Die Position hat 6 Wände; davon entfällt 1: Wand 6 (nicht unter den Wänden "
-              "von MIVE).");
+              "MIVE übergibt 5 Wände; davon bleiben 5 unverändert. Die Position hat 6 Wände; davon entfällt 1: "
+              "Wand 6 (nicht unter den Wänden von MIVE).");
     EXPECT_EQ(nummern(w.tabelleWaende), QVector<int>({1, 2, 3, 4, 5}));
     EXPECT_EQ(QDATA.waende.size(), 5);
 
@@ -556,8 +556,9 @@ TEST(Wandtabelle, SchlossNenntDieWaendeDieEntfallen)
     w.tabelleWaende->item(0, 3)->setData(Qt::EditRole, 3.0);
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 5 Wände. Die Position hat 5 Wände; davon wird 1 "
-                                           "geändert: Wand 1 (von MIVE mit anderen Werten übergeben).");
+    EXPECT_EQ(gefragt_folge.toStdString(), "MIVE übergibt 5 Wände; davon bleiben 4 unverändert; davon kommt 1 "
+                                           "geändert. Die Position hat 5 Wände; davon wird 1 geändert: Wand 1 (von "
+                                           "MIVE mit anderen Werten übergeben).");
     EXPECT_FALSE(w.cb_mive_wand_lock->isChecked());
     EXPECT_EQ(QDATA.waende[0].get_l(1.0), 3.0) << "cancelled, the edit stays";
 }

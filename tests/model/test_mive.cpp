@@ -4,8 +4,12 @@
 // formula has no value, and values beyond the input file's ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "model/mive_data.h"
@@ -318,10 +322,12 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     EXPECT_EQ(alt.Tafel_b, 3.0);
 }
 
-// The attack side is the user's and not handed over: a load case taken over
-// keeps the side of the position's load case it replaces. Each row: the
+// The attack side is the user's and not handed over. Each row: the
 // position's load cases (as handed over, then changed by the row), the one
 // at index einseitig acting from one side; the sides the take-over gives.
+// A load case that comes back clearly keeps its side; where two equal load
+// cases make it unclear which one came back, every one that may be the
+// one from one side acts from one side.
 TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
 {
     Uebergabe h;
@@ -339,9 +345,10 @@ TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
         QVector<int> beidseitig;
     } faelle[] = {
         {"as handed over", 1, [](QVector<H_LAST> &) {}, {1, 0, 1}},
-        {"number only", 1, [](QVector<H_LAST> &l) { l[1].nr = 0; }, {1, 0, 1}},
+        // Either of the two handed over may be the one from one side now.
+        {"number only", 1, [](QVector<H_LAST> &l) { l[1].nr = 0; }, {0, 0, 1}},
         {"name only", 2, [](QVector<H_LAST> &l) { l[2].name = QStringLiteral("Schiefstellung"); }, {1, 1, 0}},
-        {"value", 1, [](QVector<H_LAST> &l) { l[1].w = 2.5; }, {1, 0, 1}},
+        {"value", 1, [](QVector<H_LAST> &l) { l[1].w = 2.5; }, {0, 0, 1}},
         {"number, name and value", 2,
          [](QVector<H_LAST> &l) {
              l[2] = H_LAST();
@@ -356,35 +363,31 @@ TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
         // sides at their new places.
         {"one fewer", 2, [](QVector<H_LAST> &l) { l.prepend(l[2]); }, {1, 1, 0}},
         // The first of the two equal load cases differs in the position:
-        // the one-sided second stays the second, at its own place, and is
-        // not drawn to the first.
-        {"own place first", 1, [](QVector<H_LAST> &l) { l[0].w = 7; }, {1, 0, 1}},
+        // the second is equal at its own place, but the first handed over
+        // is as equal to it.
+        {"own place first", 1, [](QVector<H_LAST> &l) { l[0].w = 7; }, {0, 0, 1}},
     };
     for (const auto &f : faelle) {
         TARV31_DATA m;
         m.lasten = uebergeben.lasten;
         m.lasten[f.einseitig].beidseitig = 0;
         f.aendern(m.lasten);
+        testing::internal::CaptureStderr();
         m.convert_MIVE_DATA(4);
+        testing::internal::GetCapturedStderr();
         ASSERT_EQ(m.lasten.size(), 3) << f.was;
         QVector<int> seiten;
         for (const H_LAST &l : m.lasten)
             seiten << l.beidseitig;
         EXPECT_EQ(seiten, f.beidseitig) << f.was;
-        const int behalten = f.beidseitig.indexOf(0);
-        EXPECT_EQ(m.uebernahme_hinweise.size(), behalten >= 0 ? 1 : 0) << f.was;
-        if (behalten >= 0 && !m.uebernahme_hinweise.isEmpty()) {
-            EXPECT_TRUE(m.uebernahme_hinweise[0].startsWith(QStringLiteral("Last Nr. %1 ").arg(m.lasten[behalten].nr)))
-                << f.was;
-            EXPECT_TRUE(m.uebernahme_hinweise[0].contains(QStringLiteral("von einer Seite"))) << f.was;
-        }
+        EXPECT_EQ(m.uebernahme_hinweise.size(), f.beidseitig.count(0)) << f.was;
     }
 }
 
-// A load case in a row of the pairing table: its direction, number, name
-// and line load [kN/m], and (in the position) whether it acts from one
-// side. Handed over it comes from a resultant at the plate's centre, so
-// its eccentricity is 0 and its class 3, as the position's are.
+// A load case in a row of the attack side's table: its direction, number,
+// name and line load [kN/m], and (in the position) whether it acts from
+// one side. Handed over it comes from a resultant at the plate's centre,
+// so its eccentricity is 0 and its class 3, as the position's are.
 struct Paarfall {
     char richtung;
     int nr;
@@ -393,182 +396,367 @@ struct Paarfall {
     bool einseitig = false;
 };
 
-// The pairing that gives a load case taken over the attack side of the
-// position's load case it replaces, stage by stage: each row leaves one
-// load case of the position acting from one side (or two) and tells which
-// load cases handed over keep that side. A row of a stage puts the load
-// case of the next stage at the own place and that of its own elsewhere, so
-// it fails when its stage is taken away or changes places with a neighbour.
-// The take-over, its note and the import question must name the same ones,
-// and the note names the position's load case where its number or name is
-// another.
-TEST(MiveUebernahme, EveryStageOfTheAttackSidesPairingHasItsRow)
+// Where the note says a one-sided attack comes from: nr -1 from the load
+// case of its own number and name ("aus der Position"); else the
+// position's load case (nr 0: one entered by hand, named by its name
+// alone), and, where the program could not tell, what the two share.
+struct Quelle {
+    int nr = -1;
+    const char *name = nullptr;
+    const char *geteilt = nullptr;
+};
+
+const char *const PLATZ = "an gleicher Stelle der Liste, sonst nichts gemeinsam";
+
+// The load cases handed over into HDATA, over the plate of 12 m x 6 m:
+// w = W / 6 in x, W / 12 in y.
+void uebergeben(const QVector<Paarfall> &faelle)
 {
-    // The load case handed over in the rows of the stages, and the
-    // position's load cases that agree with it in what each stage asks for.
-    const Paarfall wind{'y', 1, "Wind", 5.0};
-    const Paarfall gleich{'y', 1, "Wind", 5.0}, umnummeriert{'y', 2, "Wind", 5.0},
-        umbenannt{'y', 1, "Sturm", 5.0}, neue_werte{'y', 1, "Wind", 3.0}, name{'y', 2, "Wind", 3.0},
-        nummer{'y', 1, "Sturm", 3.0}, werte{'y', 2, "Sturm", 5.0}, nichts{'y', 2, "Sturm", 3.0};
-    auto einseitig_in = [](Paarfall p) {
-        p.einseitig = true;
-        return p;
-    };
-    // The position of the cases: the heavy load from one side.
+    for (const Paarfall &p : faelle) {
+        if (p.richtung == 'x')
+            Uebergabe::last(p.w * 6, 0, 6, 3, p.nr, p.name);
+        else
+            Uebergabe::last(0, p.w * 12, 6, 3, p.nr, p.name);
+    }
+}
+
+H_LAST lastfall(const Paarfall &p)
+{
+    H_LAST l;
+    l.richtung = p.richtung == 'x' ? 0 : 1;
+    l.nr = p.nr;
+    l.name = QString::fromUtf8(p.name);
+    l.w = p.w;
+    l.kled = 3;
+    l.beidseitig = p.einseitig ? 0 : 1;
+    return l;
+}
+
+QString last_genannt(int nr, const QString &name)
+{
+    return (nr != 0 ? QStringLiteral("Last Nr. %1 ").arg(nr) : QStringLiteral("Last ")) + "\"" + name + "\"";
+}
+
+// The note on load case l that acts from one side, as the document prints
+// it and the import question shows it.
+QString einseitig_notiz(const H_LAST &l, const Quelle &q)
+{
+    QString t = last_genannt(l.nr, l.name) + QStringLiteral(" in %1-Richtung: der Lastangriff von einer Seite ")
+                                                 .arg(l.richtung == 0 ? 'x' : 'y');
+    if (q.nr < 0)
+        t += QStringLiteral("aus der Position bleibt erhalten");
+    else if (!q.geteilt)
+        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position bleibt erhalten");
+    else
+        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position (") + q.geteilt +
+             QStringLiteral(") wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
+                            "Position dieser ist");
+    return t + QStringLiteral(" (MIVE übergibt die Seite des Lastangriffs nicht).");
+}
+
+// The position's load cases of a row, in a position of today's file.
+void position_setzen(TARV31_DATA &m, const QVector<Paarfall> &faelle)
+{
+    m.datei_version = 23;
+    for (const Paarfall &p : faelle)
+        m.lasten.append(lastfall(p));
+}
+
+// Texts as the failure message shows them.
+std::vector<std::string> texte(const QStringList &l)
+{
+    std::vector<std::string> t;
+    for (const QString &s : l)
+        t.push_back(s.toStdString());
+    return t;
+}
+
+// The attack side of every load case handed over, by the rule that a wrong
+// guess must never make the design lighter: a load case that comes back
+// clearly keeps its side exactly; any other acts from one side where a
+// load case of the position it may be does. Each row tells which load
+// cases handed over act from one side, and the note on each, which the
+// document prints and the import question shows alike. The rows of the
+// rule's parts each fail without their part.
+TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideWhereInDoubt)
+{
+    // Wind from either side with equal values, the first from one side.
+    const QVector<Paarfall> wind = {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}, {'y', 3, "Schnee", 1.5}};
     const QVector<Paarfall> schwer_leicht = {{'x', 1, "x schwer", 3.0, true}, {'x', 2, "x leicht", 1.0}};
+    const QVector<Paarfall> sog_wind = {{'y', 2, "Sog", 1.0}, {'y', 1, "Wind", 2.0, true}};
     const struct {
         const char *was;
         QVector<Paarfall> uebergeben, position;
-        QVector<int> einseitig; // indices of the load cases handed over
+        std::vector<std::pair<int, Quelle>> einseitig; // the load cases handed over from one side
     } faelle[] = {
-        // Each stage before the next.
-        {"1 equal in every value", {wind}, {umnummeriert, einseitig_in(gleich)}, {0}},
-        {"2 same name and values (renumbered)", {wind}, {umbenannt, einseitig_in(umnummeriert)}, {0}},
-        {"3 same number and values (renamed)", {wind}, {neue_werte, einseitig_in(umbenannt)}, {0}},
-        {"4 same name and number (new values)", {wind}, {name, einseitig_in(neue_werte)}, {0}},
-        {"5 same name only", {wind}, {nummer, einseitig_in(name)}, {0}},
-        {"6 same number only", {wind}, {werte, einseitig_in(nummer)}, {0}},
-        {"7 same values only", {wind}, {nichts, einseitig_in(werte)}, {0}},
-        {"8 the load case at its own place", {wind}, {einseitig_in(nichts)}, {0}},
-        // At their own places the directions differ: no load case of the
-        // position is drawn from another place for the last stage.
-        {"the last stage only at its own place",
-         {{'x', 1, "Schief", 1.0}, {'y', 2, "Wind", 1.0}},
-         {{'y', 8, "Sturm", 3.0, true}, {'x', 9, "Neigung", 3.0}},
-         {}},
-        // Number, name and values as they were, but in x now: no stage pairs
-        // across directions, so it acts on both edges.
-        {"direction changed: no counterpart", {{'x', 1, "Wind", 1.0}}, {{'y', 1, "Wind", 1.0, true}}, {}},
-        // The first handed over takes the position's one-sided load case
-        // (equal, from elsewhere); the second, of the same number and name,
-        // would take it again at its own place.
-        {"each taken once (at its own place)",
-         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 7.0}},
-         {{'y', 3, "Sturm", 1.0}, {'y', 1, "Wind", 5.0, true}},
-         {0}},
-        // The second takes its equal at its own place; the first would take
-        // it again from elsewhere.
-        {"each taken once (elsewhere)",
-         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 5.0}},
-         {{'y', 2, "Sturm", 3.0}, {'y', 1, "Wind", 5.0, true}},
-         {1}},
-        // Two equal load cases; the position's first has other values: the
-        // one-sided second stays with the second, not drawn to the first.
-        {"own place first",
-         {{'y', 1, "Wind", 1.0}, {'y', 1, "Wind", 1.0}},
-         {{'y', 1, "Wind", 7.0}, {'y', 1, "Wind", 1.0, true}},
-         {1}},
-        // The same number and name twice with their values exchanged in the
-        // position: each finds its equal elsewhere before the same number
-        // and name at its own place.
-        {"equal in every value, elsewhere (reordered)",
-         {{'y', 1, "Wind", 5.0}, {'y', 1, "Wind", 6.0}},
-         {{'y', 1, "Wind", 6.0, true}, {'y', 1, "Wind", 5.0}},
-         {1}},
-        // What went wrong while the number came before the name and values.
-        {"both handed over with their numbers swapped",
-         {{'x', 2, "x schwer", 3.0}, {'x', 1, "x leicht", 1.0}},
+        // Edits of the load lists that made the design lighter.
+        {"wind 2 handed over as 9 listed first, wind 1 with a new value",
+         {{'y', 9, "Wind", 2.0}, {'y', 1, "Wind", 2.5}, {'y', 3, "Schnee", 1.5}},
+         wind,
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}, {1, {1, "Wind", "gleicher Name und gleiche Nummer"}}}},
+        {"the wind renamed and the suction named wind, both with new values",
+         {{'x', 1, "Wind (Druck)", 3.3}, {'x', 2, "Wind", 1.1}},
+         {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
+         {{0, {1, "Wind", "gleiche Nummer"}}, {1, {1, "Wind", "gleicher Name"}}}},
+        {"both renamed, their numbers swapped",
+         {{'x', 2, "Kran", 3.0}, {'x', 1, "Bremsen", 1.0}},
          schwer_leicht,
-         {0}},
-        {"numbers swapped, the heavy load with a new value",
-         {{'x', 2, "x schwer", 3.5}, {'x', 1, "x leicht", 1.0}},
+         {{0, {1, "x schwer", "gleiche Werte"}}, {1, {1, "x schwer", "gleiche Nummer"}}}},
+        // Letter case and blanks make no other name.
+        {"numbers swapped, names in capitals",
+         {{'x', 2, "X SCHWER", 3.0}, {'x', 1, "X LEICHT", 1.0}},
          schwer_leicht,
-         {0}},
-        // Names whose bytes are no UTF-8 read as "?": the values decide, in
-        // any order.
-        {"renamed and renumbered, in another order",
-         {{'x', 4, "\xFC", 1.0}, {'x', 3, "\xE4", 3.0}},
+         {{0, {1, "x schwer"}}}},
+        {"numbers swapped, names with a trailing blank",
+         {{'x', 2, "x schwer ", 3.0}, {'x', 1, "x leicht ", 1.0}},
          schwer_leicht,
-         {1}},
-        {"renumbered, and a new load case with its number",
-         {{'x', 5, "x schwer", 3.0}, {'x', 2, "x leicht", 1.0}, {'x', 1, "x neu", 2.0}},
+         {{0, {1, "x schwer"}}}},
+        // Names follow numbers: LF 1 dropped, the rest numbered and named
+        // anew. What was LF 2 carries its values.
+        {"loads named by number, the first dropped",
+         {{'x', 1, "LF 1", 3.0}, {'x', 2, "LF 2", 1.0}},
+         {{'x', 1, "LF 1", 2.0}, {'x', 2, "LF 2", 3.0, true}, {'x', 3, "LF 3", 1.0}},
+         {{0, {2, "LF 2", "gleiche Werte"}}, {1, {2, "LF 2", "gleicher Name und gleiche Nummer"}}}},
+        {"snow 5 comes back as Nutz 5 with a new value, Nutz 1 dropped",
+         {{'y', 5, "Nutz", 1.2}},
+         {{'y', 1, "Nutz", 2.0}, {'y', 5, "Schnee", 1.0, true}},
+         {{0, {5, "Schnee", "gleiche Nummer"}}}},
+
+        // Nothing in doubt: no load case gains or loses a side.
+        {"the same loads again", wind, wind, {{0, {}}}},
+        {"the same loads reordered",
+         {{'y', 3, "Schnee", 1.5}, {'y', 2, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
+         wind,
+         {{2, {}}}},
+        {"numbers swapped", {{'x', 2, "x schwer", 3.0}, {'x', 1, "x leicht", 1.0}}, schwer_leicht,
+         {{0, {1, "x schwer"}}}},
+        {"renamed", {{'x', 1, "Kran", 3.0}, {'x', 2, "Bremsen", 1.0}}, schwer_leicht, {{0, {1, "x schwer"}}}},
+        {"values updated under distinct names and numbers",
+         {{'x', 1, "x schwer", 3.5}, {'x', 2, "x leicht", 1.2}},
          schwer_leicht,
-         {0}},
-        {"dropped, and the other renumbered to its number", {{'x', 1, "x leicht", 1.0}}, schwer_leicht, {}},
-        // Wind, number 1 in the position, comes as number 2, and a new load
-        // case takes number 1: the wind keeps its side, the new one acts on
-        // both edges.
-        {"a new load case with the number of one that comes renumbered",
-         {{'y', 1, "Schief", 2.0}, {'y', 2, "Wind", 1.0}},
-         {{'y', 1, "Wind", 1.0, true}},
-         {1}},
-        // Wind from either side, equal in its values, comes renamed and
-        // renumbered: each keeps the side of the one at its place.
-        {"equal values, the first from one side",
-         {{'y', 3, "Wind West", 2.0}, {'y', 4, "Wind Ost", 2.0}},
-         {{'y', 1, "Wind links", 2.0, true}, {'y', 2, "Wind rechts", 2.0}},
-         {0}},
-        {"equal values, the second from one side",
-         {{'y', 3, "Wind West", 2.0}, {'y', 4, "Wind Ost", 2.0}},
-         {{'y', 1, "Wind links", 2.0}, {'y', 2, "Wind rechts", 2.0, true}},
-         {1}},
+         {{0, {}}}},
+        {"a new load case at the end that shares nothing",
+         {{'x', 1, "x schwer", 3.0}, {'x', 2, "x leicht", 1.0}, {'x', 3, "Anprall", 7.0}},
+         schwer_leicht,
+         {{0, {}}}},
+        {"renamed, renumbered and changed at its own place",
+         {{'y', 7, "Sturm", 2.4}, {'y', 2, "Schnee", 1.5}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Schnee", 1.5}},
+         {{0, {1, "Wind", PLATZ}}}},
+        // The place is no evidence where the values tell.
+        {"two renamed, renumbered and turned",
+         {{'x', 4, "Bremsen", 1.0}, {'x', 3, "Kran", 3.0}},
+         schwer_leicht,
+         {{1, {1, "x schwer", "gleiche Werte"}}}},
+        {"numbers 0 of load cases entered by hand",
+         {{'y', 1, "Wind", 2.0}, {'y', 2, "Sog", 1.0}},
+         {{'y', 0, "Wind", 2.0, true}, {'y', 0, "Sog", 1.0}},
+         {{0, {0, "Wind"}}}},
+        {"a 0 agrees with no number",
+         {{'x', 0, "Kran", 5.0}, {'x', 0, "Bremsen", 7.0}},
+         {{'x', 0, "Anprall", 3.0, true}, {'x', 0, "Stoss", 1.0}},
+         {{0, {0, "Anprall", PLATZ}}}},
+
+        // The parts of the rule.
+        {"two agree with one in name and values: neither is clear",
+         {{'x', 7, "Wind", 3.0}, {'x', 8, "Wind", 3.0}},
+         {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}, {1, {1, "Wind", "gleicher Name und gleiche Werte"}}}},
+        {"one of two equal loads dropped, the other numbered as it was",
+         {{'y', 2, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}}},
+        {"equal at its own place, but the other of two equal loads may be it",
+         {{'y', 1, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0}, {'y', 2, "Wind", 2.0, true}},
+         {{0, {2, "Wind", "gleicher Name und gleiche Werte"}}}},
+        {"two equal in everything at their own places",
+         {{'y', 1, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 1, "Wind", 2.0}},
+         {{0, {}}}},
+        // Each shares its name and values with one more of the position,
+        // its number and values with another: only equal in everything
+        // does each find its own.
+        {"three of equal values reordered",
+         {{'y', 1, "Sturm", 2.0}, {'y', 1, "Wind", 2.0}, {'y', 5, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 5, "Wind", 2.0}, {'y', 1, "Sturm", 2.0}},
+         {{1, {}}}},
+        // The first pair stands only while the second does, and the storm
+        // may be the second.
+        {"a pair that stands only beside one that falls falls too",
+         {{'y', 2, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}, {'y', 1, "Sturm", 2.0}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}},
+          {1, {1, "Wind", "gleicher Name, gleiche Nummer und gleiche Werte"}}}},
+        {"a load case that came back clearly is no longer in doubt",
+         {{'x', 1, "Wind", 3.0}, {'x', 3, "Wind", 5.0}},
+         {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
+         {{0, {}}}},
+        {"only the name shared", {{'y', 5, "Wind", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
+         {{0, {1, "Wind", "gleicher Name"}}}},
+        {"only the number shared", {{'y', 1, "Sturm", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
+         {{0, {1, "Wind", "gleiche Nummer"}}}},
+        {"only the values shared", {{'y', 9, "Sturm", 2.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
+         {{0, {1, "Wind", "gleiche Werte"}}}},
+        {"the side from the one that shares the most",
+         {{'y', 5, "Wind", 3.0}},
+         {{'y', 2, "Sturm", 3.0, true}, {'y', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind", "gleicher Name"}}}},
+        {"of equal shares the one at its own place",
+         {{'y', 7, "Sturm", 5.0}, {'y', 8, "Wind", 4.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 3.0, true}},
+         {{0, {1, "Wind", PLATZ}}, {1, {2, "Wind", "gleicher Name"}}}},
+        {"the place counts only for one left", {{'y', 7, "Sturm", 5.0}, {'y', 1, "Wind", 2.0}},
+         {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Sog", 1.0}}, {{1, {}}}},
+        {"the place counts only in its direction", {{'y', 5, "Wind", 2.0}}, {{'x', 1, "Schief", 1.0, true}}, {}},
+        {"nothing across directions", {{'x', 1, "Wind", 1.0}}, {{'y', 1, "Wind", 1.0, true}}, {}},
     };
     for (const auto &f : faelle) {
         Uebergabe h;
-        for (const Paarfall &p : f.uebergeben) {
-            // Over the plate of 12 m x 6 m: w = W / 6 in x, W / 12 in y.
-            if (p.richtung == 'x')
-                Uebergabe::last(p.w * 6, 0, 6, 3, p.nr, p.name);
-            else
-                Uebergabe::last(0, p.w * 12, 6, 3, p.nr, p.name);
-        }
+        uebergeben(f.uebergeben);
         TARV31_DATA m;
-        m.datei_version = 23;
-        const Paarfall *quelle = nullptr; // the position's load case from one side, when one
-        for (const Paarfall &p : f.position) {
-            H_LAST l;
-            l.richtung = p.richtung == 'x' ? 0 : 1;
-            l.nr = p.nr;
-            l.name = QString::fromUtf8(p.name);
-            l.w = p.w;
-            l.kled = 3;
-            l.beidseitig = p.einseitig ? 0 : 1;
-            m.lasten.append(l);
-            if (p.einseitig)
-                quelle = &p;
-        }
+        position_setzen(m, f.position);
         const QString frage = m.MIVE_Lastangriff();
         testing::internal::CaptureStderr();
         m.convert_MIVE_DATA(4);
         testing::internal::GetCapturedStderr();
         ASSERT_EQ(m.lasten.size(), f.uebergeben.size()) << f.was;
-        QVector<int> einseitig;
-        QStringList genannt;
+        std::vector<int> einseitig, erwartet;
+        QStringList notizen;
         for (int k = 0; k < m.lasten.size(); ++k)
-            if (!m.lasten[k].beidseitig) {
-                einseitig << k;
-                genannt << QStringLiteral("Last Nr. %1 \"%2\" in %3-Richtung")
-                               .arg(m.lasten[k].nr)
-                               .arg(m.lasten[k].name)
-                               .arg(m.lasten[k].richtung == 0 ? 'x' : 'y');
+            if (!m.lasten[k].beidseitig)
+                einseitig.push_back(k);
+        for (const auto &[k, quelle] : f.einseitig) {
+            erwartet.push_back(k);
+            notizen << einseitig_notiz(m.lasten[k], quelle);
+        }
+        EXPECT_EQ(einseitig, erwartet) << f.was;
+        EXPECT_EQ(texte(m.uebernahme_hinweise), texte(notizen)) << f.was;
+        // The document prints the notes of the take-over, and the question
+        // showed them before it.
+        EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise)) << f.was;
+        for (const QString &n : notizen)
+            EXPECT_TRUE(frage.contains(n)) << f.was << "\n" << frage.toStdString();
+    }
+}
+
+// A load renamed only in letter case is a change to take over, and the
+// load keeps its side, the note naming the name it had.
+TEST(MiveUebernahme, ALoadRenamedOnlyInLetterCaseIsAChangeAndKeepsItsSide)
+{
+    Uebergabe h;
+    uebergeben({{'x', 1, "X Schwer", 3.0}, {'x', 2, "x leicht", 1.0}});
+    TARV31_DATA m;
+    position_setzen(m, {{'x', 1, "x schwer", 3.0, true}, {'x', 2, "x leicht", 1.0}});
+    EXPECT_EQ(m.compare_MIVE_DATA() & 4, 4);
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(4);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m.lasten.size(), 2);
+    EXPECT_EQ(m.lasten[0].beidseitig, 0);
+    EXPECT_EQ(m.lasten[1].beidseitig, 1);
+    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({einseitig_notiz(m.lasten[0], {1, "x schwer"})}));
+    EXPECT_EQ(m.compare_MIVE_DATA() & 4, 0);
+}
+
+// Random edits of load lists whose identity the test knows (renamed to a
+// new name or another's, renumbered to a new number, another's or anew by
+// place, new values, dropped, added, reordered), over positions whose load
+// cases differ in their values, as the loads of a plate do but for wind
+// from either side (the rows above). No load case whose predecessor acts
+// from one side and shares its name, its number or its values with it
+// acts on both edges; one that agrees with its predecessor in its values
+// and its name or number, and with no other load case of either list so,
+// keeps its side exactly, and its note says it is kept.
+TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
+{
+    const char *const namen[] = {"Wind", "Sog", "Schnee", "Nutz", "Anprall", "Wind links", "Wind rechts", "LF 1",
+                                 "LF 2", "LF 3", "Kran", "Bremsen"};
+    std::mt19937 zufall(20261216);
+    const auto wurf = [&zufall](int n) { return (int)(zufall() % (unsigned)n); };
+    int einseitig_gesehen = 0, klar_gesehen = 0;
+    for (int versuch = 0; versuch < 400; ++versuch) {
+        // The position: distinct names, numbers and values.
+        std::vector<Paarfall> position;
+        std::vector<int> namenfolge(std::size(namen));
+        std::iota(namenfolge.begin(), namenfolge.end(), 0);
+        std::shuffle(namenfolge.begin(), namenfolge.end(), zufall);
+        const int n = 2 + wurf(4);
+        double wert = 1.0;
+        for (int i = 0; i < n; ++i) {
+            wert += 0.25 * (1 + wurf(3));
+            position.push_back({wurf(2) ? 'x' : 'y', wurf(8) == 0 ? 0 : i + 1, namen[namenfolge[i]], wert,
+                                wurf(2) == 0});
+        }
+        // The edits, each load case handed over knowing its predecessor.
+        std::vector<std::pair<Paarfall, int>> liste;
+        for (int i = 0; i < n; ++i) {
+            if (wurf(6) == 0)
+                continue;
+            Paarfall p = position[i];
+            p.einseitig = false;
+            if (wurf(3) == 0)
+                p.name = wurf(2) ? namen[namenfolge[wurf(n)]] : namen[namenfolge[n + wurf((int)std::size(namen) - n)]];
+            if (wurf(3) == 0)
+                p.nr = wurf(3) == 0 ? 20 + wurf(5) : position[wurf(n)].nr;
+            if (wurf(3) == 0)
+                p.w = (wert += 0.25);
+            liste.push_back({p, i});
+        }
+        for (int k = wurf(3); k > 0; --k)
+            liste.push_back({{wurf(2) ? 'x' : 'y', wurf(2) ? 30 + k : position[wurf(n)].nr, namen[wurf(12)],
+                              (wert += 0.25)},
+                             -1});
+        if (wurf(2))
+            std::shuffle(liste.begin(), liste.end(), zufall);
+        if (wurf(4) == 0)
+            for (size_t k = 0; k < liste.size(); ++k)
+                liste[k].first.nr = (int)k + 1;
+
+        Uebergabe h;
+        QVector<Paarfall> handed;
+        for (const auto &[p, vorher] : liste)
+            handed << p;
+        uebergeben(handed);
+        TARV31_DATA m;
+        position_setzen(m, QVector<Paarfall>(position.begin(), position.end()));
+        testing::internal::CaptureStderr();
+        m.convert_MIVE_DATA(4);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(m.lasten.size(), (int)liste.size());
+        const auto name_gleich = [](const char *a, const char *b) { return QString(a) == QString(b); };
+        for (size_t k = 0; k < liste.size(); ++k) {
+            const auto &[p, vorher] = liste[k];
+            if (vorher < 0)
+                continue;
+            const Paarfall &v = position[vorher];
+            const bool name = name_gleich(p.name, v.name), nr = p.nr != 0 && p.nr == v.nr, werte = p.w == v.w;
+            std::string was = "try " + std::to_string(versuch) + ", load case " + std::to_string(k);
+            if (v.einseitig && (name || nr || werte)) {
+                ++einseitig_gesehen;
+                EXPECT_EQ(m.lasten[(int)k].beidseitig, 0) << was;
             }
-        EXPECT_EQ(einseitig, f.einseitig) << f.was;
-        // The note of the take-over, the one the document prints later and
-        // the import question name the same load cases.
-        QStringList notiert;
-        for (const QString &t : m.uebernahme_hinweise)
-            notiert << t.section(QLatin1Char(':'), 0, 0);
-        EXPECT_EQ(notiert, genannt) << f.was;
-        EXPECT_EQ(m.MIVE_Lasthinweise(), m.uebernahme_hinweise) << f.was;
-        const QString bleiben = QStringLiteral(" Von einer Seite bleiben: ");
-        EXPECT_EQ(frage.contains(bleiben) ? frage.section(bleiben, 1).chopped(1).split(QStringLiteral(", "))
-                                          : QStringList(),
-                  genannt)
-            << f.was;
-        // Where the side comes from a load case of another number or name,
-        // the note names it.
-        if (quelle && einseitig.size() == 1 && m.uebernahme_hinweise.size() == 1) {
-            const Paarfall &q = *quelle;
-            const H_LAST &l = m.lasten[einseitig[0]];
-            const bool selbst = q.nr == l.nr && QString::fromUtf8(q.name) == l.name;
-            EXPECT_EQ(m.uebernahme_hinweise[0],
-                      genannt[0] + QStringLiteral(": der Lastangriff von einer Seite ") +
-                          (selbst ? QStringLiteral("aus der Position")
-                                  : QStringLiteral("der Last Nr. %1 \"%2\" der Position").arg(q.nr).arg(q.name)) +
-                          QStringLiteral(" bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht)."))
-                << f.was;
+            // Values are the position's only where a load case kept them.
+            if (!werte || !(name || nr))
+                continue;
+            bool allein = true;
+            for (size_t j = 0; j < liste.size(); ++j)
+                allein = allein && (j == k || liste[j].second == vorher || liste[j].first.w != p.w);
+            if (!allein)
+                continue;
+            ++klar_gesehen;
+            EXPECT_EQ(m.lasten[(int)k].beidseitig, v.einseitig ? 0 : 1) << was;
+            if (v.einseitig) {
+                EXPECT_FALSE(m.uebernahme_hinweise.filter(last_genannt(p.nr, p.name) + " in ")
+                                 .filter(QStringLiteral("bleibt erhalten"))
+                                 .isEmpty())
+                    << was;
+            }
         }
     }
+    // The edits reached both kinds often.
+    EXPECT_GT(einseitig_gesehen, 100);
+    EXPECT_GT(klar_gesehen, 200);
 }
 
 // What taking the walls anew does to the position's walls: a wall handed

@@ -415,8 +415,9 @@ TEST(Fensterlauf, EineVerschobeneSchraegeWandWirdUebernommen)
         EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
         w.actionDaten_sichern->trigger();
     });
-    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände. Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 "
-                                  "(von MIVE mit anderen Werten übergeben).");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände; davon bleiben 5 unverändert; davon kommt 1 geändert. Die "
+                                  "Position hat 6 Wände; davon wird 1 geändert: Wand 6 (von MIVE mit anderen Werten "
+                                  "übergeben).");
     const std::string antwort = testutil::readBytes(a.datei("DECKE_01.x"));
     EXPECT_NE(antwort.find("#LOCK\r\n 1 0\r\n"), std::string::npos) << antwort;
 }
@@ -447,8 +448,9 @@ TEST(Fensterlauf, DieImportfrageNenntNeueGeaenderteUndEntfallendeWaende)
         w.actionDaten_sichern->trigger();
     });
     EXPECT_TRUE(gesehen);
-    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände; davon kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der "
-                                  "Position). Die Position hat 6 Wände; davon wird 1 geändert: Wand 6 (von MIVE mit "
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 6 Wände; davon bleiben 4 unverändert; davon kommt 1 geändert; davon "
+                                  "kommt 1 neu hinzu: Wand 7 (nicht unter den Wänden der Position). Die Position hat "
+                                  "6 Wände; davon wird 1 geändert: Wand 6 (von MIVE mit "
                                   "anderen Werten übergeben); davon entfällt 1: Wand 4 (nicht unter den Wänden von "
                                   "MIVE).");
 }
@@ -488,17 +490,17 @@ TEST(Fensterlauf, DieImportfrageZaehltJedeUebergebeneWand)
         w.actionDaten_sichern->trigger();
     });
     EXPECT_TRUE(gesehen);
-    EXPECT_EQ(text.toStdString(), "MIVE übergibt 8 Wände; davon kommt 1 als weitere Wand hinzu: Wand 3 wird zweimal "
-                                  "übergeben; davon wird 1 nicht übernommen: Wand 9 (ohne Dicke, keine aussteifende "
-                                  "Wand).");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 8 Wände; davon bleiben 6 unverändert; davon kommt 1 als weitere Wand "
+                                  "hinzu: Wand 3 wird zweimal übergeben; davon wird 1 nicht übernommen: Wand 9 (ohne "
+                                  "Dicke, keine aussteifende Wand).");
 }
 
 TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
 {
     // Only the load differs (a smaller wind): the walls' group is disabled
-    // and holds no note. The loads' group says that the attack side stays,
-    // and names the inclination, which acts from one side in the position,
-    // whole above its choice.
+    // and holds no note. The loads' group says what changes, how the attack
+    // side is kept, and names the inclination, which acts from one side in
+    // the position, whole above its choice.
     testutil::StandardSchrift schrift;
     std::string x = testutil::readBytes(fenstertest::beispiel(".x"));
     x.replace(x.find(" MIVE 0"), 7, " MIVE 1");
@@ -521,16 +523,21 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
     });
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
-    EXPECT_EQ(text.toStdString(), "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
-                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig. Von einer "
-                                  "Seite bleiben: Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung.");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon wird 1 geändert: "
+                                  "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (neue Werte). " "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
+                                  "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, "
+                                  "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
+                                  "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. "
+                                  "Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung: der Lastangriff von "
+                                  "einer Seite aus der Position bleibt erhalten (MIVE übergibt die Seite des "
+                                  "Lastangriffs nicht).");
 }
 
 // The caller hands over the example's loads in the other order, the
 // inclination renamed "Neigung" with number 1 and the wind with number 2:
-// the inclination, equal in its values, keeps its one-sided attack. The
-// question names it before the take-over, and taking the loads over
-// designs what the position designed.
+// the inclination, equal in its values, acts from one side, a guess on the
+// safe side since it shares nothing else. The question names it before the
+// take-over, and taking the loads over designs what the position designed.
 TEST(Fensterlauf, DieImportfrageNenntDieUmbenannteLastDieVonEinerSeiteBleibt)
 {
     testutil::StandardSchrift schrift;
@@ -556,9 +563,17 @@ TEST(Fensterlauf, DieImportfrageNenntDieUmbenannteLastDieVonEinerSeiteBleibt)
         EXPECT_EQ(QDATA.lasten[0].beidseitig, 0);
         EXPECT_EQ(QDATA.lasten[1].beidseitig, 1);
     });
-    EXPECT_EQ(text.toStdString(), "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der einen der "
-                                  "Position ersetzt, behält dessen Lastangriff, ein neuer wirkt beidseitig. Von einer "
-                                  "Seite bleiben: Last Nr. 1 \"Neigung\" in x-Richtung.");
+    EXPECT_EQ(text.toStdString(), "MIVE übergibt 2 Lastfälle; davon wird 1 geändert: Last Nr. 2 \"Wind in "
+                                  "y-Richtung\" in y-Richtung (bisher Last Nr. 1 \"Wind in y-Richtung\"); davon kommt "
+                                  "1 neu hinzu: Last Nr. 1 \"Neigung\" in x-Richtung. Die Position hat 2 Lastfälle; "
+                                  "davon entfällt 1: Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung. " "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
+                                  "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, "
+                                  "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
+                                  "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. "
+                                  "Last Nr. 1 \"Neigung\" in x-Richtung: der Lastangriff von einer Seite der Last "
+                                  "Nr. 2 \"Schiefstellung in x-Richtung\" der Position (gleiche Werte) wird auf der "
+                                  "sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der Position "
+                                  "dieser ist (MIVE übergibt die Seite des Lastangriffs nicht).");
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 1\r\n");
 }
 
