@@ -1,12 +1,15 @@
 // The import question of a run called by the wall and load program: only
 // the parts that differ can be chosen, and closing it chooses nothing; what
-// a take-over of the walls does, told wall by wall.
+// a take-over of the walls does, told wall by wall, and of the loads, told
+// load case by load case.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "mainwindow/importfrage.h"
 #include "mainwindow/mainwindow.h"
 #include "model/mive_data.h"
+#include "model/tarv31_data.h"
 
 TEST(Importfrage, ImportQuestionDialogOffersOnlyTheDifferingParts)
 {
@@ -198,5 +202,114 @@ TEST(Importfrage, TheWallQuestionCountsEveryWallHandedOver)
         EXPECT_EQ(MainWindow::mive_waende_uebergabe(QVector<Wand>(f.position.begin(), f.position.end())).toStdString(),
                   f.text)
             << f.was;
+    }
+}
+
+namespace {
+
+// Loads handed over at the centre of a plate of 12 m x 6 m over the whole
+// extent (w = W / 6 in x, W / 12 in y), and the position's load cases;
+// both emptied again at the end.
+struct Lastsaetze {
+    Lastsaetze()
+    {
+        HDATA.sys_xe = HDATA.xe = 12;
+        HDATA.sys_ye = HDATA.ye = 6;
+    }
+    ~Lastsaetze()
+    {
+        HDATA.sys_xe = HDATA.xe = HDATA.sys_ye = HDATA.ye = 0;
+        HDATA.lasten.clear();
+        QDATA.lasten.clear();
+    }
+    void uebergeben(char richtung, int nr, const char *name, double w)
+    {
+        MIVE_LAST l;
+        (richtung == 'x' ? l.w_x : l.w_y) = richtung == 'x' ? w * 6 : w * 12;
+        l.x_last = 6;
+        l.y_last = 3;
+        l.kled = 3;
+        l.nr = nr;
+        snprintf(l.name, sizeof l.name, "%s", name);
+        HDATA.lasten.append(l);
+    }
+    void position(char richtung, int nr, const char *name, double w, bool einseitig = false)
+    {
+        H_LAST l;
+        l.richtung = richtung == 'x' ? 0 : 1;
+        l.nr = nr;
+        l.name = QString::fromUtf8(name);
+        l.w = w;
+        l.kled = 3;
+        l.beidseitig = einseitig ? 0 : 1;
+        QDATA.lasten.append(l);
+    }
+};
+
+} // namespace
+
+// The loads' part of the question says what a take-over does to the load
+// cases, as the wall part does to the walls: how many stay, which change,
+// come new or drop (the table empty where none is handed over), how the
+// attack side is kept, and the note on each load case that acts from one
+// side. Read off the dialog, OK clicked with the mouse.
+TEST(Importfrage, TheLoadQuestionSaysWhatChangesInTheLoads)
+{
+    const std::string regel = "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der "
+                              "Position ist, behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer "
+                              "Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
+                              "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. ";
+    const std::string erhalten = "bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).";
+    struct Fall {
+        const char *was;
+        std::function<void(Lastsaetze &)> lasten;
+        std::string text;
+    } const faelle[] = {
+        {"no load handed over",
+         [](Lastsaetze &l) {
+             l.position('y', 1, "Wind", 2.0, true);
+             l.position('x', 2, "Schief", 1.0);
+         },
+         "MIVE übergibt keine Lastfälle: die Lasttabelle ist danach leer. Die Position hat 2 Lastfälle; davon "
+         "entfallen 2: Last Nr. 1 \"Wind\" in y-Richtung und Last Nr. 2 \"Schief\" in x-Richtung."},
+        {"a load with a new value",
+         [](Lastsaetze &l) {
+             l.position('y', 1, "Wind", 2.0, true);
+             l.position('x', 2, "Schief", 1.0);
+             l.uebergeben('y', 1, "Wind", 2.5);
+             l.uebergeben('x', 2, "Schief", 1.0);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon wird 1 geändert: Last Nr. 1 \"Wind\" in "
+         "y-Richtung (neue Werte). " + regel + "Last Nr. 1 \"Wind\" in y-Richtung: der Lastangriff von einer Seite "
+         "aus der Position " + erhalten},
+        {"numbers swapped",
+         [](Lastsaetze &l) {
+             l.position('x', 1, "x schwer", 3.0, true);
+             l.position('x', 2, "x leicht", 1.0);
+             l.uebergeben('x', 2, "x schwer", 3.0);
+             l.uebergeben('x', 1, "x leicht", 1.0);
+         },
+         "MIVE übergibt 2 Lastfälle; davon werden 2 geändert: Last Nr. 2 \"x schwer\" in x-Richtung (bisher Last Nr. "
+         "1 \"x schwer\") und Last Nr. 1 \"x leicht\" in x-Richtung (bisher Last Nr. 2 \"x leicht\"). " + regel +
+         "Last Nr. 2 \"x schwer\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"x schwer\" der "
+         "Position " + erhalten},
+    };
+    for (const Fall &f : faelle) {
+        Lastsaetze l;
+        f.lasten(l);
+        QString text;
+        bool sichtbar = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<MiveDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            text = d->lblLastUebergabe->text();
+            sichtbar = d->lblLastUebergabe->isVisibleTo(d);
+            QTest::mouseClick(d->pb_ok, Qt::LeftButton);
+        });
+        int neu = -1;
+        EXPECT_EQ(Start_Importfrage_Dialog(4, 0, &neu), 1) << f.was;
+        EXPECT_EQ(neu, 4) << f.was;
+        EXPECT_TRUE(sichtbar) << f.was;
+        EXPECT_EQ(text.toStdString(), f.text) << f.was;
     }
 }

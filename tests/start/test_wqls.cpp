@@ -1587,6 +1587,80 @@ TEST(Wqls, LoadsHandedOverWithSwappedNumbersKeepTheirOwnAttackSides)
     EXPECT_EQ(dokument.find("\"x leicht\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
+// Two loads "Wind" of equal values, number 1 from one edge and number 2 on
+// both, and "Schnee" number 3. The caller hands number 2 over as number 9,
+// listed first, and number 1 with a new value: which wind is which cannot
+// be told, and the one-sided attack went to the wind of the old value
+// while the heavier one acted on both edges (answer 0.468307). Each wind
+// may be the one from one side: both act from one side, and the notes say
+// which load case of the position the side comes from, what they share,
+// and that it is assumed on the safe side.
+//
+// Hand calculation as for the swapped numbers above (the example's plate
+// in the single-span model, loads in x, short-term; EN 1995-1-1 9.2.3.2,
+// f_v0,d = 5.3042 N/mm, f_v90,d = 8.0367 N/mm from F_v,Rd = 602.75 N):
+//   Wind nr 1 handed over: 28 kN over the extent of 8 m, w = 3.5 kN/m.
+//   V_d = w l / 2 = 3.5 * 8 / 2 = 14.0 kN, s_v0,d = 14.0 kN / 8 m = 1.75
+//   N/mm; from one edge s_v90,d = w = 3.50 N/mm. U_0 = 1.75 / 5.3042 =
+//   0.32993, U_90 = 3.50 / 8.0367 = 0.43550, U = sqrt(0.32993² + 0.43550²)
+//   = 0.546362. (On both edges: U_90 = 0.21775, U = 0.395304.)
+//   Wind nr 9, 3.0 kN/m from one edge: 0.468310 (see above). Schnee 1.0
+//   kN/m on both edges: 0.113. The largest is 0.546362, the answer with the
+//   sides the engineer set (number 1 from one edge) as well.
+TEST(Wqls, LoadsThatCannotBeToldApartActFromOneSideWhereEitherMayBeTheOneFromOneSide)
+{
+    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    const std::string lasten_inp = "\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\n"
+                                   "Schiefstellung in x-Richtung\r\n";
+    const std::vector<std::pair<std::string, std::string>> position = {
+        {"23\r\n0 2 1", "23\r\n0 0 1"},
+        {lasten_inp, "\r\n3\r\n3 0 0 0 3 1\r\nWind\r\n3 0 0 1 3 2\r\nWind\r\n1 0 0 1 3 3\r\nSchnee\r\n"}};
+    std::string dokument;
+    const std::string antwort =
+        antwort_mit({{lasten_x, " \xAEWind\xAF 9 24.0 0.0 6.0 4.0 3\r\n \xAEWind\xAF 1 28.0 0.0 6.0 4.0 3\r\n"
+                                " \xAESchnee\xAF 3 8.0 0.0 6.0 4.0 3\r\n"}},
+                    position, &dokument);
+    EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.546362, 2e-5) << antwort;
+    EXPECT_EQ(sperren(antwort), " 0 1\r\n");
+    EXPECT_NE(dokument.find("= 14.000 kN \x88 s\xCE\\v0d\xCEr = 1.75 N/mm, s\xCE\\v90d\xCEr = 3.50 N/mm"),
+              std::string::npos);
+    const std::string sicher = " wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall "
+                               "der Position dieser ist (MIVE \x81" "bergibt die Seite des Lastangriffs nicht).";
+    for (const std::string &notiz :
+         {"Last Nr. 9 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+          "(gleicher Name und gleiche Werte)" + sicher,
+          "Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+          "(gleicher Name und gleiche Nummer)" + sicher})
+        EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
+    EXPECT_EQ(dokument.find("\"Schnee\" in x-Richtung: der Lastangriff"), std::string::npos);
+}
+
+// A note whose load case and the position's it takes its side from have
+// names of 99 characters, the longest a name handed over has, was cut
+// after 255 characters, in the middle of the second name: it is printed
+// whole.
+TEST(Wqls, ATakeOverNoteWithTwoLongNamesIsPrintedWhole)
+{
+    const std::string lang_alt = "Horizontallast aus Wind " + std::string(75, 'a');
+    const std::string lang_neu = "Horizontallast aus Wind " + std::string(75, 'b');
+    ASSERT_EQ(lang_alt.size(), 99u);
+    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    std::string dokument;
+    antwort_mit({{lasten_x, " \xAE" + lang_neu + "\xAF 7 24.0 0.0 6.0 4.0 3\r\n"}},
+                {{"\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\nSchiefstellung in x-Richtung\r\n",
+                  "\r\n1\r\n3 0 0 0 3 1\r\n" + lang_alt + "\r\n"}},
+                &dokument);
+    const std::string notiz = "\x9A" "bernahme aus MIVE: Last Nr. 7 \"" + lang_neu +
+                              "\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"" + lang_alt +
+                              "\" der Position (gleiche Werte) wird auf der sicheren Seite angenommen, da nicht "
+                              "eindeutig ist, welcher Lastfall der Position dieser ist (MIVE \x81" "bergibt die Seite "
+                              "des Lastangriffs nicht).";
+    ASSERT_GT(notiz.size(), 400u);
+    EXPECT_NE(dokument.find(notiz), std::string::npos) << dokument.substr(0, 4000);
+}
+
 // Walls the caller hands over that are no bracing walls (no thickness or
 // no stiffness) or have no length are left out: the design is the
 // example's, and the document's take-over note names each with its line
