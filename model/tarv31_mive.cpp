@@ -3,6 +3,7 @@
 // over, every load resultant becoming one or two line-load cases.
 #include "model/tarv31_data.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTextCodec>
 #include <algorithm>
@@ -256,19 +257,25 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
     return faelle;
 }
 
-// A load case reduced to what the pairing compares, its name's core
-// worked out once.
+// A load case reduced to what the pairing compares: its name's core is
+// worked out once and numbered, the same number for the same core in both
+// lists, so that comparing every load case with every other stays cheap.
 struct Lastkern {
     const H_LAST *last;
-    QString name;
+    int name;
 };
 
-QVector<Lastkern> lastkerne(const QVector<H_LAST> &lasten)
+QVector<Lastkern> lastkerne(const QVector<H_LAST> &lasten, QHash<QString, int> &namen)
 {
     QVector<Lastkern> k;
     k.reserve(lasten.size());
-    for (const H_LAST &l : lasten)
-        k.append({&l, namenskern(l.name)});
+    for (const H_LAST &l : lasten) {
+        const QString kern = namenskern(l.name);
+        auto n = namen.constFind(kern);
+        if (n == namen.constEnd())
+            n = namen.insert(kern, namen.size());
+        k.append({&l, n.value()});
+    }
     return k;
 }
 
@@ -321,10 +328,22 @@ int stufe_von(int g)
     return NUR_PLATZ;
 }
 
+// Whether a load case shares at least what the stage s asks for. Every
+// stage that tells a load case clearly asks for the values, which are
+// compared first: of many load cases, few share them.
+bool teilt(const Lastkern &a, const Lastkern &b, int s)
+{
+    if ((STUFEN[s] & GETEILT_WERTE) &&
+        (a.last->richtung != b.last->richtung || !gleiche_werte(*a.last, *b.last)))
+        return false;
+    return (geteilt(a, b) & STUFEN[s]) == STUFEN[s];
+}
+
 // Whether a load case could be one of the position that comes back
 // clearly: its values with its name or its number.
-bool klar_moeglich(int g)
+bool klar_moeglich(const Lastkern &a, const Lastkern &b)
 {
+    const int g = geteilt(a, b);
     return (g & GETEILT_WERTE) && (g & (GETEILT_NAME | GETEILT_NR));
 }
 
@@ -355,7 +374,8 @@ struct Lastseite {
 //    one left at its own place; else it acts on both edges.
 QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
 {
-    const QVector<Lastkern> neu = lastkerne(neu_lasten), alt = lastkerne(alt_lasten);
+    QHash<QString, int> namen;
+    const QVector<Lastkern> neu = lastkerne(neu_lasten, namen), alt = lastkerne(alt_lasten, namen);
     QVector<Lastseite> seite(neu.size());
     QVector<int> gepaart(alt.size(), -1); // for each of the position's, the one handed over that it is
 
@@ -372,9 +392,9 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
             for (const auto &[i, j] : vorschlag) {
                 bool klar = true;
                 for (int k = 0; klar && k < alt.size(); ++k)
-                    klar = k == j || gepaart[k] >= 0 || alt_drin[k] || !klar_moeglich(geteilt(neu[i], alt[k]));
+                    klar = k == j || gepaart[k] >= 0 || alt_drin[k] || !klar_moeglich(neu[i], alt[k]);
                 for (int k = 0; klar && k < neu.size(); ++k)
-                    klar = k == i || seite[k].paar >= 0 || neu_drin[k] || !klar_moeglich(geteilt(neu[k], alt[j]));
+                    klar = k == i || seite[k].paar >= 0 || neu_drin[k] || !klar_moeglich(neu[k], alt[j]);
                 if (klar)
                     stehen.append({i, j});
                 else
@@ -391,19 +411,18 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
     // 1. At its own place, equal in every value.
     QVector<std::pair<int, int>> vorschlag;
     for (int i = 0; i < neu.size() && i < alt.size(); ++i)
-        if (geteilt(neu[i], alt[i]) == STUFEN[0])
+        if (teilt(neu[i], alt[i], 0))
             vorschlag.append({i, i});
     bestaetigen(vorschlag);
     // Then stage by stage, each the other's only free counterpart.
     for (int s = 0; s < KLARE_STUFEN; ++s) {
-        const auto passt = [&](int i, int j) { return (geteilt(neu[i], alt[j]) & STUFEN[s]) == STUFEN[s]; };
         QVector<int> einziger(neu.size(), -1), anzahl(alt.size(), 0);
         for (int i = 0; i < neu.size(); ++i) {
             if (seite[i].paar >= 0)
                 continue;
             int n = 0;
             for (int j = 0; j < alt.size(); ++j)
-                if (gepaart[j] < 0 && passt(i, j)) {
+                if (gepaart[j] < 0 && teilt(neu[i], alt[j], s)) {
                     ++n;
                     ++anzahl[j];
                     einziger[i] = j;

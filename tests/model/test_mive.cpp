@@ -311,7 +311,9 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     Uebergabe::last(0, 12, 6, 3, 2, "Schief");
     alt.lasten.append(alt.lasten[0]);
     alt.lasten[1].w = 9;
+    testing::internal::CaptureStderr();
     alt.convert_MIVE_DATA(4);
+    testing::internal::GetCapturedStderr();
     ASSERT_EQ(alt.lasten.size(), 2);
     EXPECT_EQ(alt.lasten[0].beidseitig, 0);
     EXPECT_EQ(alt.lasten[1].beidseitig, 1);
@@ -562,6 +564,11 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
          {{'x', 7, "Wind", 3.0}, {'x', 8, "Wind", 3.0}},
          {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
          {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}, {1, {1, "Wind", "gleicher Name und gleiche Werte"}}}},
+        // A load case that shares only its values could not be it clearly.
+        {"renumbered beside one that shares only its values",
+         {{'y', 3, "Wind links", 2.0}},
+         {{'y', 1, "Wind links", 2.0, true}, {'y', 2, "Sturm", 2.0}},
+         {{0, {1, "Wind links"}}}},
         {"one of two equal loads dropped, the other numbered as it was",
          {{'y', 2, "Wind", 2.0}},
          {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}},
