@@ -324,12 +324,28 @@ void MainWindow::unlock_table_last(bool checked)
     // Without MIVE there is nothing to lock (the box is hidden then).
     if (ProgramModus.modus == MODUS_INTERAKTIV)
         return;
+    // Locking replaces the table by the loads of MIVE, whose attack sides
+    // the user set and the take-over can only guess: the question says
+    // what changes and which act from one side, as the import question.
+    QString uebergabe;
+    if (checked) {
+        // The loads as the table shows them, edits included: the box is
+        // already closed, which the table's transfer would take as locked.
+        {
+            const QSignalBlocker still(cb_mive_last_lock);
+            cb_mive_last_lock->setChecked(false);
+            read_input_tab5();
+            cb_mive_last_lock->setChecked(true);
+        }
+        uebergabe = QDATA.MIVE_Lastangriff();
+    }
     if (schloss_frage(cb_mive_last_lock, checked, "MIVE-Lastdaten",
                       "Wenn Sie das Schloss schließen, werden die aktuellen Lastdaten gelöscht und die "
                       "MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?",
                       "Wenn Sie das Schloss öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
-                      "Möchten Sie das wirklich?")) {
+                      "Möchten Sie das wirklich?",
+                      uebergabe)) {
         // The lock is saved with the position.
         check_actionbuttons();
         if (checked) {

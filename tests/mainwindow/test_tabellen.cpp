@@ -736,6 +736,53 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     EXPECT_EQ(QDATA.lasten[1].w, 4.0);
 }
 
+// Closing the lock of the loads takes MIVE's loads anew, with the attack
+// sides guessed from the table's: the question says what changes and
+// which load case acts from one side, and why, before the answer changes
+// the design. The user's one-sided wind, handed over with a new value,
+// stays one-sided.
+TEST(Lasttabelle, SchlossSagtWasSichAnDenLastenAendert)
+{
+    MiveAufruf a;
+    MainWindow &w = *a.w;
+    H_LAST wind;
+    wind.name = QStringLiteral("Wind");
+    wind.nr = 1;
+    wind.w = 2.0;
+    wind.kled = 3;
+    wind.beidseitig = 1;
+    QDATA.lasten = {wind};
+    QDATA.lock_lasten = 1;
+    w.init_input_tab5();
+    schloss_antwort("Ja");
+    w.cb_mive_last_lock->setChecked(false);
+    // The user lets the wind act from one side.
+    w.tabelleLastT->cellWidget(0, 4)->findChild<QCheckBox *>()->setChecked(false);
+    // MIVE hands it over with 2.5 kN/m over the plate's 5 m.
+    MIVE_LAST l;
+    l.w_x = 12.5;
+    l.x_last = 5;
+    l.y_last = 2.5;
+    l.kled = 3;
+    l.nr = 1;
+    snprintf(l.name, sizeof l.name, "Wind");
+    HDATA.lasten = {l};
+
+    schloss_antwort("Ja");
+    w.cb_mive_last_lock->setChecked(true);
+    EXPECT_EQ(gefragt_folge.toStdString(),
+              "MIVE übergibt 1 Lastfall; davon wird 1 geändert: Last Nr. 1 \"Wind\" in x-Richtung (neue Werte). Die "
+              "Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
+              "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, sobald ein Lastfall "
+              "der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite wirkt (sichere Seite); ein "
+              "neuer wirkt beidseitig. Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der "
+              "Position bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
+    ASSERT_EQ(QDATA.lasten.size(), 1);
+    EXPECT_EQ(QDATA.lasten[0].w, 2.5);
+    EXPECT_EQ(QDATA.lasten[0].beidseitig, 0);
+    EXPECT_FALSE(w.tabelleLastT->cellWidget(0, 4)->findChild<QCheckBox *>()->isChecked());
+}
+
 TEST(TabellenBild, WaendeUndLasten)
 {
     testutil::StandardSchrift schrift;
