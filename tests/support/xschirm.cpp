@@ -199,6 +199,10 @@ QRect arbeitsflaeche(xcb_connection_t *c)
     return z.empty() ? QRect() : QRect((int)z[0], (int)z[1], (int)z[2], (int)z[3]);
 }
 
+// The screen of the running test program, whose window manager a test
+// may hold still.
+XSchirm *laufend = nullptr;
+
 } // namespace
 
 QSize &XSchirm::gewuenscht()
@@ -231,11 +235,17 @@ XSchirm::XSchirm(QSize groesse, int leiste)
         beenden(wm_);
         beenden(xvfb_);
         anzeige_.clear();
+        return;
     }
+    laufend = this;
 }
 
 XSchirm::~XSchirm()
 {
+    if (laufend == this)
+        laufend = nullptr;
+    if (wm_ > 0)
+        kill(wm_, SIGCONT);
     if (verbindung_)
         xcb_disconnect(verbindung_);
     beenden(wm_);
@@ -419,6 +429,40 @@ QRect XSchirm::rahmen(unsigned long fenster)
     }
     xcb_disconnect(c);
     return r;
+}
+
+bool XSchirm::verwaltung_anhalten(bool anhalten)
+{
+    return laufend && laufend->wm_ > 0 && kill(laufend->wm_, anhalten ? SIGSTOP : SIGCONT) == 0;
+}
+
+bool XSchirm::lage_melden(unsigned long fenster, QPoint ort)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    bool gesendet = false;
+    if (!xcb_connection_has_error(c)) {
+        if (xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, (xcb_window_t)fenster), nullptr)) {
+            // A full 32-byte event, as the server sends it on.
+            xcb_configure_notify_event_t e;
+            memset(&e, 0, sizeof e);
+            e.response_type = XCB_CONFIGURE_NOTIFY;
+            e.event = e.window = (xcb_window_t)fenster;
+            e.x = (int16_t)ort.x();
+            e.y = (int16_t)ort.y();
+            e.width = g->width;
+            e.height = g->height;
+            e.border_width = g->border_width;
+            free(g);
+            const xcb_void_cookie_t k = xcb_send_event_checked(c, 0, (xcb_window_t)fenster,
+                                                               XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                                                               reinterpret_cast<const char *>(&e));
+            xcb_generic_error_t *f = xcb_request_check(c, k);
+            gesendet = !f;
+            free(f);
+        }
+    }
+    xcb_disconnect(c);
+    return gesendet;
 }
 
 } // namespace testutil

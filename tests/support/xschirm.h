@@ -54,6 +54,16 @@ public:
     static QRect frei();
     static QRect rahmen(unsigned long fenster);
 
+    // The window manager of the test's screen held still (true) or let go
+    // on (false), as a loaded machine may hold it while a window is shown:
+    // meanwhile it frames and places no window. False where there is none.
+    static bool verwaltung_anhalten(bool anhalten);
+    // Tells the program what a window manager tells a window it moved (a
+    // synthetic ConfigureNotify, ICCCM 4.1.5): that its X window `fenster`
+    // stands with its corner at `ort`, in the screen's pixels, at the size
+    // the X server has for it. False where the display gives no answer.
+    static bool lage_melden(unsigned long fenster, QPoint ort);
+
 private:
     void starten(QSize groesse);
     bool wm_bereit(int ms);
