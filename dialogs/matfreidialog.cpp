@@ -408,8 +408,6 @@ bool MatfreiDialog::eingabe_pruefen()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(f), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
-    // The form may have scrolled away from it.
-    Seitenrolle::zeigen(feld);
     return false;
 }
 

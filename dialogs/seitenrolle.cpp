@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLayout>
@@ -109,15 +110,6 @@ void Seitenrolle::feld_zeigen(QWidget *, QWidget *jetzt)
 {
     if (jetzt && ansteuern(fokusgrund().grund))
         ins_bild(jetzt);
-}
-
-void Seitenrolle::zeigen(QWidget *feld)
-{
-    for (QWidget *w = feld ? feld->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
-        if (auto *rolle = qobject_cast<Seitenrolle *>(w)) {
-            rolle->ins_bild(feld);
-            return;
-        }
 }
 
 void Seitenrolle::ins_bild(QWidget *jetzt)
@@ -233,6 +225,7 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         return;
     }
     rolle->knoepfe_ = knoepfe;
+    const QSize vorher = fenster->size();
     // The content's layouts take in first what the showing changed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     fenster->resize(fenster->size() + fehlender_platz(fenster));
@@ -241,6 +234,12 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         fenster->resize(fenster->size() + fehlender_platz(fenster));
     }
     rolle->bedarf_ = rolle->sizeHint();
+    // A dialog that Qt has just centred at the size it had stays centred.
+    if (qobject_cast<QDialog *>(fenster) && !fenster->testAttribute(Qt::WA_Moved)) {
+        const QSize mehr = fenster->size() - vorher;
+        fenster->move(fenster->pos() - QPoint(mehr.width() / 2, mehr.height() / 2));
+        fenster->setAttribute(Qt::WA_Moved, false);
+    }
     Schirm_Einpassen(fenster, balkenbreite(rolle));
 }
 

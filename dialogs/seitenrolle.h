@@ -42,12 +42,6 @@ public:
     // the free area holds it.
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
-    // The field `feld` of a page that scrolls brought into view whole, as a
-    // field the keyboard reaches: for a field the program gives the focus
-    // while its window is not active (which the focus reaches only as the
-    // window becomes active again, and so does not scroll to).
-    static void zeigen(QWidget *feld);
-
 protected:
     // A content that needs more or less room changes that size.
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -59,6 +53,7 @@ private:
     // A field of the page that gets the focus from the keyboard (Tab, a
     // shortcut) or the program scrolls into view whole.
     void feld_zeigen(QWidget *vorher, QWidget *jetzt);
+    // The field, if it is one of the page's, scrolled into view whole.
     void ins_bild(QWidget *feld);
     // The row of buttons below the scrolling part, out of the content.
     void knoepfe_herausnehmen();

@@ -392,8 +392,8 @@ inline void alle_erreichbar(QWidget *w, const char *was)
 // A window that fits stands where it was placed: nothing moved it (into a
 // corner, say). A window stands where it was when it was shown; a dialog,
 // which Qt places only then, centred over its parent window, or over the
-// free area when it has none, at the size it had then (Qt guesses the
-// frame's title bar there: some pixels of tolerance).
+// free area when it has none (Qt guesses the frame's title bar there: some
+// pixels of tolerance), also where it grew as it was shown.
 inline void am_platz(const QWidget *w)
 {
     ASSERT_TRUE(wache().gezeigt.contains(w)) << "shown before the watch began";
@@ -407,10 +407,10 @@ inline void am_platz(const QWidget *w)
         return;
     }
     const QWidget *eltern = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-    QRect soll(QPoint(0, 0), dort.size());
+    QRect soll(QPoint(0, 0), w->size());
     soll.moveCenter(eltern ? global(eltern).center() : frei().center());
     if (frei().contains(soll.marginsAdded(rand))) {
-        const QPoint abstand = QRect(w->geometry().topLeft(), dort.size()).center() - soll.center();
+        const QPoint abstand = w->geometry().center() - soll.center();
         EXPECT_LE(qAbs(abstand.x()), 45) << als_text(w->geometry()).toStdString() << " centred at "
                                          << als_text(soll).toStdString();
         EXPECT_LE(qAbs(abstand.y()), 45) << als_text(w->geometry()).toStdString() << " centred at "

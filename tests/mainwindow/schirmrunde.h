@@ -62,6 +62,19 @@ inline void zur_seite(MainWindow &w, QWidget *seite, QWidget *knopf)
     }
 }
 
+// The user-defined material of the upper sheathing chosen by clicks on the
+// window's page, and its dialog opened by its button: `m` once it shows.
+inline void material_oeffnen(MainWindow &w, MatfreiDialog *&m)
+{
+    zur_seite(w, w.tab3, w.rb_bplo_Frei);
+    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
+    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
+    zur_seite(w, w.tab3, w.pb_matfrei_o);
+    ASSERT_TRUE(klicken(w.pb_matfrei_o));
+    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(m));
+}
+
 // Every dialog of the window w, which shows the example position: the
 // fastener, the user-defined material and from it the record store, the
 // annex choice, the exit question and the import question. The screenshots
@@ -79,14 +92,9 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
         w.pb_vmo, [](VerbindungsmittelDialog *d) { return d->pb_abbruch; }, vorsilbe + "_verbindungsmittel");
 
     // The user-defined material, and from it the record store.
-    zur_seite(w, w.tab3, w.rb_bplo_Frei);
-    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
-    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
-    zur_seite(w, w.tab3, w.pb_matfrei_o);
-    ASSERT_TRUE(klicken(w.pb_matfrei_o));
     MatfreiDialog *m = nullptr;
-    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
-    ASSERT_TRUE(zeigen(m));
+    material_oeffnen(w, m);
+    ASSERT_NE(m, nullptr);
     ganz_im_schirm(m, "Material");
     oben_links(m, "Material");
     rollt_nur_wo_noetig(m, "Material");
@@ -125,18 +133,16 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
     EXPECT_TRUE(gesehen);
 }
 
-// The main window of the example on the test's screen with its task bar
-// along the lower edge, the program scaled by `skala`: it and every dialog
-// lie whole in the free area, counted in the screen's own pixels.
+// The main window of the example on the test's screen beside its task bar,
+// the program scaled by `skala`: it and every dialog lie whole in the free
+// area, counted in the screen's own pixels.
 inline void skaliert_pruefen(double skala, const QString &vorsilbe)
 {
     fenstertest::Beispiel b;
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
     ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), skala);
-    const QSize schirm = testutil::XSchirm::gewuenscht();
-    ASSERT_EQ(testutil::XSchirm::frei(),
-              QRect(0, 0, schirm.width(), schirm.height() - testutil::XSchirm::gewuenschte_leiste()));
+    ASSERT_EQ(testutil::XSchirm::frei(), testutil::XSchirm::gewuenscht_frei());
     ganz_im_schirm(&w, "Hauptfenster");
     EXPECT_TRUE(bild(vorsilbe + "_hauptfenster"));
     alle_erreichbar(&w, "Hauptfenster");

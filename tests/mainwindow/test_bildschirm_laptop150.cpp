@@ -10,7 +10,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include "base/bitflag.h"
+#include "materials/matfrei.h"
 #include "model/mive_data.h"
 #include "model/positionsstart.h"
 
@@ -75,6 +78,40 @@ bool fokus_bis(QWidget *ziel)
 TEST(LaptopSkaliert, FensterUndDialogeImFreienBereich)
 {
     schirmtest::skaliert_pruefen(1.5, "laptop150");
+}
+
+// The user-defined material confirmed without a name, its form read down to
+// the end: the message names the name, and the name's field, which takes
+// the focus, comes into view.
+TEST(LaptopSkaliert, MaterialZeigtDasFeldDerMeldung)
+{
+    fenstertest::Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    Matfrei_Init(&QDATA.matfrei[0]);
+    MatfreiDialog *m = nullptr;
+    material_oeffnen(w, m);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->name->text().isEmpty());
+    weiterrollen(m);
+    ASSERT_FALSE(ganz_zu_sehen(m->name));
+    testutil::Notbremse bremse(30000, [] {
+        ADD_FAILURE() << "die Meldung blieb offen";
+        if (QWidget *x = QApplication::activeModalWidget())
+            x->close();
+    });
+    bool gemeldet = false;
+    fenstertest::beantworte<QMessageBox>([&gemeldet](QMessageBox *meldung) {
+        gemeldet = true;
+        EXPECT_TRUE(zeigen(meldung));
+        EXPECT_TRUE(klicken(meldung->button(QMessageBox::Ok)));
+    });
+    ASSERT_TRUE(klicken(m->pb_ok));
+    ASSERT_TRUE(warten([&] { return gemeldet && m->name->hasFocus(); }));
+    EXPECT_TRUE(ganz_zu_sehen(m->name));
+    EXPECT_TRUE(bild("laptop150_material_meldung"));
+    ASSERT_TRUE(klicken(m->pb_abbruch));
+    EXPECT_TRUE(warten([m] { return !m->isVisible(); }));
 }
 
 // A call that hands over walls by the hundred: its question says what comes
