@@ -135,6 +135,17 @@ private:
     int o_, lo_, hi_, vor_, nach_;
 };
 
+// The window's own rectangle moved to `ort`. move() takes the frame's
+// corner by the frame the widget knows of, which may be none yet.
+void verschieben(QWidget *w, QPoint ort)
+{
+    // A dialog that Qt centres anew at every showing stays one that is
+    // centred: the move is no place of its own.
+    const bool bewegt = w->testAttribute(Qt::WA_Moved);
+    w->move(ort - (w->geometry().topLeft() - w->pos()));
+    w->setAttribute(Qt::WA_Moved, bewegt);
+}
+
 // Whether it moved the window.
 bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int rollbalken)
 {
@@ -146,14 +157,8 @@ bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int r
                                      s->devicePixelRatio(), s->geometry().topLeft());
     if (platz.size() != w->size())
         w->resize(platz.size());
-    // move() takes the frame's corner by the frame the widget knows of,
-    // which may be none yet.
     if (platz.topLeft() != w->geometry().topLeft()) {
-        // A dialog that Qt centres anew at every showing stays one that is
-        // centred: the move is no place of its own.
-        const bool bewegt = w->testAttribute(Qt::WA_Moved);
-        w->move(platz.topLeft() - (w->geometry().topLeft() - w->pos()));
-        w->setAttribute(Qt::WA_Moved, bewegt);
+        verschieben(w, platz.topLeft());
         return true;
     }
     return false;
@@ -175,8 +180,8 @@ public:
     // The size the window would like and its scroll bar (Schirm_Einpassen).
     QSize wunsch_;
     int rollbalken_ = 0;
-    // Where the window was shown.
-    QPoint gezeigt_;
+    // Where the window was shown, and where the fitting put it.
+    QPoint gezeigt_, gesetzt_;
     // Whether the program chose that place (Qt centres a dialog, the
     // program moved the window, or the fitting did), which the window
     // manager keeps; else the window manager chooses one.
@@ -201,16 +206,21 @@ protected:
         // Only once it shows: by then the window manager has framed and
         // placed it, and the user has not yet moved it.
         const QMargins rand = rand_von(w);
-        if (!w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed() || rand.isNull() ||
-            rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0)
+        const bool zeigt = w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+        if (!zeigt || rand.isNull() || rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0) {
+            // Until then Qt may tell a place in passing (the screen's
+            // corner, while the window manager builds the frame), where it
+            // would send the window as it changes its size. A place the
+            // program chose is asked for again at once.
+            if (!zeigt && e->type() == QEvent::Move && eigener_platz_ && w->geometry().topLeft() != gesetzt_)
+                verschieben(w, gesetzt_);
             return false;
+        }
         w->removeEventFilter(this);
         deleteLater();
-        // Until then Qt may have told a place in passing (the corner of the
-        // screen, while the window manager builds the frame), and a window
-        // that changed its size meanwhile may have been sent there. A place
-        // the program chose stays the window's place; only where the window
-        // manager had the choice is the place it shows at its own.
+        // A place the program chose stays the window's place; only where
+        // the window manager had the choice is the place it shows at its
+        // own.
         const QPoint ort = eigener_platz_ ? gezeigt_ : w->geometry().topLeft();
         einpassen(w, rand, ort, wunsch_.expandedTo(w->size()), rollbalken_);
         return false;
@@ -269,6 +279,7 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
     if (wache) {
         wache->wunsch_ = wunsch;
         wache->rollbalken_ = rollbalken;
+        wache->gesetzt_ = w->geometry().topLeft();
         // Moved, it stands where the program put it.
         wache->eigener_platz_ = wache->eigener_platz_ || bewegt;
     }

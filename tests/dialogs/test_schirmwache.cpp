@@ -6,6 +6,7 @@
 // move it before.
 #include <QDialog>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,21 @@ protected:
     }
 };
 
+// The places the window was told it stands at.
+class Orte : public QObject
+{
+public:
+    QList<QPoint> gemeldet;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Move)
+            gemeldet << static_cast<QMoveEvent *>(e)->pos();
+        return false;
+    }
+};
+
 // The window manager held still for as long as the object lives.
 struct Angehalten {
     Angehalten() { EXPECT_TRUE(testutil::XSchirm::verwaltung_anhalten(true)); }
@@ -60,6 +76,8 @@ bool nahe(QPoint a, QPoint b)
 TEST(Schirmwache, EinPlatzImVorbeigehenIstNichtDerDesFensters)
 {
     Probe d;
+    Orte orte;
+    d.installEventFilter(&orte);
     QRect gezeigt;
     {
         Angehalten still;
@@ -67,9 +85,9 @@ TEST(Schirmwache, EinPlatzImVorbeigehenIstNichtDerDesFensters)
         gezeigt = d.geometry();
         ASSERT_FALSE(nahe(gezeigt.topLeft(), QPoint(0, 0)));
         ASSERT_TRUE(testutil::XSchirm::lage_melden(d.winId(), QPoint(0, 0)));
-        ASSERT_TRUE(warten([&] { return d.geometry().topLeft() == QPoint(0, 0); }));
+        ASSERT_TRUE(warten([&] { return orte.gemeldet.contains(QPoint(0, 0)); }));
         d.text->setMinimumSize(480, 300);
-        ASSERT_TRUE(warten([&] { return d.height() > gezeigt.height(); }));
+        EXPECT_TRUE(warten([&] { return d.height() > gezeigt.height(); }));
     }
     ASSERT_TRUE(zeigen(&d));
     EXPECT_TRUE(im_freien(&d));

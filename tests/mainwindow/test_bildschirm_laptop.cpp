@@ -136,6 +136,17 @@ QWidget *feld_von(QWidget *f)
     return f;
 }
 
+// The window shown, made 1000 x 600 by the window manager as a user makes it
+// narrower, and page `seite` opened by its tab: `rolle`, its scroll area.
+void schmal_auf_seite(MainWindow &w, QWidget *seite, QScrollArea *&rolle)
+{
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
+    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(seite)));
+    rolle = rolle_der_seite(seite);
+}
+
 // Tab from field to field over the options page, the tallest and widest,
 // in a window made narrower, and back with Shift+Tab: each field that gets
 // the focus scrolls into view whole, spin buttons included ("Breite [cm]"
@@ -145,11 +156,8 @@ TEST(Laptop, TabZeigtJedesFeldGanz)
 {
     Beispiel b;
     MainWindow w;
-    ASSERT_TRUE(zeigen(&w));
-    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
-    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
-    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab7)));
-    QScrollArea *rolle = rolle_der_seite(w.tab7);
+    QScrollArea *rolle = nullptr;
+    schmal_auf_seite(w, w.tab7, rolle);
     ASSERT_NE(rolle, nullptr);
     ASSERT_TRUE(rolle->horizontalScrollBar()->isVisible());
     QStringList gezeigt;
@@ -189,11 +197,8 @@ TEST(Laptop, KlickUndRueckkehrRollenNicht)
 {
     Beispiel b;
     MainWindow w;
-    ASSERT_TRUE(zeigen(&w));
-    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
-    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
-    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab3)));
-    QScrollArea *rolle = rolle_der_seite(w.tab3);
+    QScrollArea *rolle = nullptr;
+    schmal_auf_seite(w, w.tab3, rolle);
     ASSERT_NE(rolle, nullptr);
     QScrollBar *h = rolle->horizontalScrollBar(), *v = rolle->verticalScrollBar();
     QWidget *feld = nullptr;

@@ -23,24 +23,15 @@ using namespace schirmtest;
 
 namespace {
 
-// A wall of 6 m along y at x, as the wall and load program hands one over.
-Wand wand_bei(int nr, double x)
-{
-    Wand w(x, 0, x, 6);
-    w.set_num(nr);
-    w.set_d(0.2);
-    w.set_c(1000);
-    w.cal_richtung(0.01);
-    w.cal_l();
-    return w;
-}
-
-// Walls handed over: `neu` that the position lacks, and `ausgelassen`
-// records that are no bracing walls. The example's end empties them again.
+// Walls handed over: `neu` that the position lacks (numbers 101 on, 6 m
+// along y), and `ausgelassen` records that are no bracing walls. The
+// example's end empties them again.
 void waende_uebergeben(int neu, int ausgelassen)
 {
     for (int i = 0; i < neu; ++i) {
-        HDATA.waende.append(wand_bei(101 + i, 0.05 * i));
+        Wand wand(0.05 * i, 0, 0.05 * i, 6);
+        wand.set_num(101 + i);
+        HDATA.waende.append(wand);
         HDATA.wand_orte.append({9 + i, QStringLiteral("Zeile %1").arg(9 + i)});
     }
     for (int i = 0; i < ausgelassen; ++i)
