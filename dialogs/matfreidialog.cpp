@@ -408,6 +408,8 @@ bool MatfreiDialog::eingabe_pruefen()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(f), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
+    // Whether the dialog is active again yet or not, the field shows.
+    Seitenrolle::zeigen(feld);
     return false;
 }
 

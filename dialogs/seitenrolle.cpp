@@ -112,6 +112,15 @@ void Seitenrolle::feld_zeigen(QWidget *, QWidget *jetzt)
         ins_bild(jetzt);
 }
 
+void Seitenrolle::zeigen(QWidget *feld)
+{
+    for (QWidget *w = feld ? feld->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
+        if (auto *rolle = qobject_cast<Seitenrolle *>(w)) {
+            rolle->ins_bild(feld);
+            return;
+        }
+}
+
 void Seitenrolle::ins_bild(QWidget *jetzt)
 {
     QWidget *inhalt = widget();

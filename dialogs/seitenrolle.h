@@ -42,6 +42,12 @@ public:
     // the free area holds it.
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
+    // The field `feld` of a page that scrolls brought into view whole, as
+    // the program gives it the focus: its window may become active again
+    // only after that (a message box closing), and a field the focus comes
+    // back to with its window does not scroll.
+    static void zeigen(QWidget *feld);
+
 protected:
     // A content that needs more or less room changes that size.
     bool eventFilter(QObject *o, QEvent *e) override;
