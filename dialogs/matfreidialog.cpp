@@ -2,9 +2,7 @@
 // form in which the record store keeps such materials across positions.
 #include "matfreidialog.h"
 
-#include <QBoxLayout>
 #include <QMessageBox>
-#include <QStyle>
 #include <QTextCodec>
 #include <algorithm>
 #include <cmath>
@@ -13,7 +11,6 @@
 
 #include "annex/nad_numloc.h"
 #include "base/kvxstring.h"
-#include "dialogs/schirmplatz.h"
 #include "dialogs/seitenrolle.h"
 #include "feldgrenzen.h"
 #include "model/tarv31_data.h"
@@ -411,6 +408,8 @@ bool MatfreiDialog::eingabe_pruefen()
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), mangel_text(f), QMessageBox::Ok, this);
     box.exec();
     feld->setFocus();
+    // Whether the dialog is active again yet or not, the field shows.
+    Seitenrolle::zeigen(feld);
     return false;
 }
 
@@ -438,17 +437,7 @@ void MatfreiDialog::showEvent(QShowEvent *event)
     // The whole form where the screen holds it; where it does not, the
     // buttons leave the scrolling part for a row of their own below it,
     // always in sight.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    resize(size() + Seitenrolle::fehlender_platz(this));
-    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    if (!Schirm_Passt(this) && horizontalLayout_2->parent() == gridLayout_7) {
-        gridLayout_7->removeItem(horizontalLayout_2);
-        horizontalLayout_2->setParent(nullptr);
-        static_cast<QBoxLayout *>(layout())->addLayout(horizontalLayout_2);
-        layout()->activate();
-        resize(size() + Seitenrolle::fehlender_platz(this));
-    }
-    Schirm_Einpassen(this, balken);
+    Seitenrolle::fenster_zeigen(this, horizontalLayout_2);
 }
 
 void MatfreiDialog::reject()

@@ -2,14 +2,18 @@
 // position, the user chooses per part (plate, walls, loads) what to take.
 #include "mivedialog.h"
 
-#include <QLayout>
+#include <QCoreApplication>
+#include <QStyle>
 
-#include "dialogs/schirmplatz.h"
+#include "dialogs/seitenrolle.h"
 #include "platform/velkwin.h"
 
 MiveDialog::MiveDialog() : QDialog(nullptr)
 {
     setupUi(this);
+    // However long the notes, the question stays on the screen: they
+    // scroll, the buttons below them.
+    Seitenrolle::einrollen(this);
     // The notes on the walls and on the loads are the caller's to fill and show.
     lblWandUebergabe->hide();
     lblLastUebergabe->hide();
@@ -27,20 +31,12 @@ void MiveDialog::showEvent(QShowEvent *event)
     // The load group keeps its fixed size, as wide as the two groups above
     // it, which the layout has just given their width.
     gb_last->setMinimumWidth(qMax(gb_tafel->width(), gb_wand->width()));
-    // The notes wrap at the width the dialog gives them: each gets the
-    // height of all its lines, and the dialog grows to hold them.
-    bool notiz = false;
-    for (QLabel *l : {lblWandUebergabe, lblLastUebergabe})
-        if (l->isVisibleTo(this)) {
-            if (!notiz)
-                layout()->activate();
-            notiz = true;
-            l->setMinimumHeight(l->heightForWidth(l->width()));
-            l->parentWidget()->layout()->activate();
-        }
-    if (notiz) {
-        layout()->activate();
-        resize(size().expandedTo(minimumSizeHint()));
-    }
-    Schirm_Einpassen(this);
+    // The form's greatest size is that of the question alone: the notes
+    // wrap at the dialog's width and may need more height (the note of an
+    // old file more width), which the dialog takes as far as the screen
+    // holds it; beyond, they scroll, and the scroll bar comes beside them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int balken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMaximumSize(maximumSize().expandedTo(size() + Seitenrolle::fehlender_platz(this) + QSize(balken, 0)));
+    Seitenrolle::fenster_zeigen(this, horizontalLayout_4);
 }

@@ -18,7 +18,8 @@ public:
 protected:
     // Every showing starts with "neue Daten übernehmen" in all three groups;
     // the notes on the walls and the loads (lblWandUebergabe,
-    // lblLastUebergabe, set by the caller) are shown whole.
+    // lblLastUebergabe, set by the caller) are shown whole where the screen
+    // holds them, and scroll where it does not, the buttons in sight.
     void showEvent(QShowEvent *event) override;
 };
 

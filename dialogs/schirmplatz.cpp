@@ -6,6 +6,7 @@
 #include "schirmplatz.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -134,66 +135,94 @@ private:
     int o_, lo_, hi_, vor_, nach_;
 };
 
-void einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int rollbalken)
+// The window's own rectangle moved to `ort`. move() takes the frame's
+// corner by the frame the widget knows of, which may be none yet.
+void verschieben(QWidget *w, QPoint ort)
+{
+    // A dialog that Qt centres anew at every showing stays one that is
+    // centred: the move is no place of its own.
+    const bool bewegt = w->testAttribute(Qt::WA_Moved);
+    w->move(ort - (w->geometry().topLeft() - w->pos()));
+    w->setAttribute(Qt::WA_Moved, bewegt);
+}
+
+// Whether it moved the window.
+bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int rollbalken)
 {
     const QScreen *s = schirm_von(w);
     if (!s || w->isMaximized() || w->isFullScreen())
-        return;
+        return false;
     // On X the screen's pixel ratio is Qt's scale factor alone.
     const QRect platz = Schirm_Platz(s->availableGeometry(), rand, ort, wunsch, w->minimumSize(), rollbalken,
                                      s->devicePixelRatio(), s->geometry().topLeft());
     if (platz.size() != w->size())
         w->resize(platz.size());
-    // move() takes the frame's corner by the frame the widget knows of,
-    // which may be none yet.
     if (platz.topLeft() != w->geometry().topLeft()) {
-        // A dialog that Qt centres anew at every showing stays one that is
-        // centred: the move is no place of its own.
-        const bool bewegt = w->testAttribute(Qt::WA_Moved);
-        w->move(platz.topLeft() - (w->geometry().topLeft() - w->pos()));
-        w->setAttribute(Qt::WA_Moved, bewegt);
+        verschieben(w, platz.topLeft());
+        return true;
     }
+    return false;
 }
 
 // Fits the window anew once its frame is known: the window manager
-// reparents it into its frame and moves or resizes it, and only then can
-// the frame be measured. Goes after that one fitting; a window that is never
-// framed (no window manager) keeps it, harmlessly, as long as it lives.
+// reparents it into its frame and places it, and only then can the frame
+// be measured. Goes after that one fitting, or when the window is hidden
+// before; a window that is never framed (no window manager) keeps it,
+// harmlessly, as long as it lives.
 class Schirmwache : public QObject {
 public:
-    Schirmwache(QWidget *w, QSize wunsch, int rollbalken, QPoint gezeigt)
-        : QObject(w), wunsch_(wunsch), rollbalken_(rollbalken), gezeigt_(gezeigt)
+    Schirmwache(QWidget *w, QPoint gezeigt, bool eigener_platz)
+        : QObject(w), gezeigt_(gezeigt), eigener_platz_(eigener_platz)
     {
         setObjectName("schirmwache");
         w->installEventFilter(this);
     }
+    // The size the window would like and its scroll bar (Schirm_Einpassen).
     QSize wunsch_;
-    int rollbalken_;
-    // Where the window was shown, and where the fitting with the estimated
-    // frame put it.
+    int rollbalken_ = 0;
+    // Where the window was shown, and where the fitting put it.
     QPoint gezeigt_, gesetzt_;
+    // Whether the program chose that place (Qt centres a dialog, the
+    // program moved the window, or the fitting did), which the window
+    // manager keeps; else the window manager chooses one.
+    bool eigener_platz_;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (o != parent())
+            return false;
+        QWidget *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::Hide) {
+            w->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
         // A window framed where it was asked to stand neither moves nor
         // changes its size: its first painting, once it shows, tells then.
-        if (o != parent() || (e->type() != QEvent::Move && e->type() != QEvent::Resize &&
-                              e->type() != QEvent::Paint && e->type() != QEvent::WindowActivate))
+        if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Paint &&
+            e->type() != QEvent::WindowActivate)
             return false;
         // Only once it shows: by then the window manager has framed and
         // placed it, and the user has not yet moved it.
-        QWidget *w = static_cast<QWidget *>(o);
         const QMargins rand = rand_von(w);
-        if (!w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed() || rand.isNull() ||
-            rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0)
+        const bool zeigt = w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+        if (!zeigt || rand.isNull() || rand.left() < 0 || rand.top() < 0 || rand.right() < 0 || rand.bottom() < 0) {
+            // Until then Qt may tell a place in passing (the screen's
+            // corner, while the window manager builds the frame), where it
+            // would send the window as it changes its size. A place the
+            // program chose is asked for again at once.
+            if (!zeigt && e->type() == QEvent::Move && eigener_platz_ && w->geometry().topLeft() != gesetzt_)
+                verschieben(w, gesetzt_);
             return false;
+        }
         w->removeEventFilter(this);
         deleteLater();
-        // Moved by the estimate alone, it is fitted from where it was shown;
-        // placed elsewhere by the window manager, from there.
-        const QPoint ort = w->geometry().topLeft() == gesetzt_ ? gezeigt_ : w->geometry().topLeft();
-        einpassen(w, rand, ort, wunsch_, rollbalken_);
+        // A place the program chose stays the window's place; only where
+        // the window manager had the choice is the place it shows at its
+        // own.
+        const QPoint ort = eigener_platz_ ? gezeigt_ : w->geometry().topLeft();
+        einpassen(w, rand, ort, wunsch_.expandedTo(w->size()), rollbalken_);
         return false;
     }
 };
@@ -234,17 +263,24 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
     if (!w || !w->isWindow() || ohne_schirm())
         return;
     const QSize wunsch = w->size();
-    const QPoint gezeigt = w->geometry().topLeft();
+    // Until the window manager has framed it, a window stands where it was
+    // shown, whatever Qt tells of it meanwhile.
+    Schirmwache *wache = w->findChild<Schirmwache *>("schirmwache", Qt::FindDirectChildrenOnly);
+    const QPoint gezeigt = wache ? wache->gezeigt_ : w->geometry().topLeft();
     QMargins rand = rand_von(w);
-    Schirmwache *wache = nullptr;
     if (rand.isNull()) {
         // Not framed yet: placed with a frame as others have, and once more
         // when its own is known.
-        if (!w->findChild<Schirmwache *>("schirmwache", Qt::FindDirectChildrenOnly))
-            wache = new Schirmwache(w, wunsch, rollbalken, gezeigt);
+        if (!wache)
+            wache = new Schirmwache(w, gezeigt, qobject_cast<QDialog *>(w) || w->testAttribute(Qt::WA_Moved));
         rand = rand_schaetzen(w);
     }
-    einpassen(w, rand, gezeigt, wunsch, rollbalken);
-    if (wache)
+    const bool bewegt = einpassen(w, rand, gezeigt, wunsch, rollbalken);
+    if (wache) {
+        wache->wunsch_ = wunsch;
+        wache->rollbalken_ = rollbalken;
         wache->gesetzt_ = w->geometry().topLeft();
+        // Moved, it stands where the program put it.
+        wache->eigener_platz_ = wache->eigener_platz_ || bewegt;
+    }
 }

@@ -17,12 +17,17 @@ class QWidget;
 // being shown (from its showEvent, before the window manager maps it). The
 // frame that the window manager puts around it is known only once it has
 // framed the window: until then it is estimated, and the window is fitted
-// again with the real frame as soon as that is known, from where it was
-// shown. rollbalken is the width of a scroll bar for a window whose content
-// scrolls: where one side has to give way, the other grows by it (as far as
-// there is room), so that the scroll bar takes nothing away from it. On the
-// offscreen platform of the tests, which has no screen anybody sees,
-// windows keep the size and place the program gives them.
+// again with the real frame as soon as the window shows framed. It is
+// fitted from where it was shown when the program chose that place (Qt
+// centres a dialog; a window the program or the fitting moved), else from
+// where the window manager placed it; never from a place Qt reports in
+// passing while the frame is being built. Called again before then (a
+// window that grew), it fits from where the window was shown. rollbalken is
+// the width of a scroll bar for a window whose content scrolls: where one
+// side has to give way, the other grows by it (as far as there is room), so
+// that the scroll bar takes nothing away from it. On the offscreen platform
+// of the tests, which has no screen anybody sees, windows keep the size and
+// place the program gives them.
 void Schirm_Einpassen(QWidget *w, int rollbalken = 0);
 
 // Whether the top-level window w at its present size, with its frame,

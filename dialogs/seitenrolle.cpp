@@ -1,15 +1,84 @@
 // A page of a form that scrolls where its window is smaller than the page,
-// and shows nothing of the scrolling where the window holds it.
+// and shows nothing of the scrolling where the window holds it; a dialog
+// that is all such a page, its buttons always in sight.
 #include "seitenrolle.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include "dialogs/schirmplatz.h"
+
+namespace {
+
+// Why the focus last came to a widget: Qt tells it only with the focus-in
+// event, which the widget gets just before the application announces the
+// change (focusChanged).
+class Fokusgrund : public QObject
+{
+public:
+    Qt::FocusReason grund = Qt::NoFocusReason;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            grund = static_cast<QFocusEvent *>(e)->reason();
+        return false;
+    }
+};
+
+Fokusgrund &fokusgrund()
+{
+    static QPointer<Fokusgrund> f;
+    if (!f) {
+        f = new Fokusgrund;
+        f->setParent(qApp);
+        qApp->installEventFilter(f);
+    }
+    return *f;
+}
+
+// A field scrolls into view where the keyboard (Tab, Backtab, a shortcut)
+// or the program brought the focus. One clicked is where the pointer is;
+// one the focus comes back to, as its window becomes active again or a
+// list closes, stays where the user scrolled; a dialog opens at its top
+// left, whichever field has its focus.
+bool ansteuern(Qt::FocusReason grund)
+{
+    return grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason ||
+           grund == Qt::OtherFocusReason;
+}
+
+// The scroll value along one axis that shows [von, von + laenge) of the
+// content in a view of length `sicht` scrolled to `wert`, with up to `rand`
+// around it as far as the view holds that, moved as little as it can be;
+// a field longer than the view shows its start.
+int zeigen_bei(int wert, int von, int laenge, int sicht, int rand)
+{
+    const int r = qBound(0, (sicht - laenge) / 2, rand);
+    if (von - r < wert)
+        return von - r;
+    if (von + laenge + r > wert + sicht)
+        return qMin(von - r, von + laenge + r - sicht);
+    return wert;
+}
+
+int balkenbreite(const QWidget *w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
+} // namespace
 
 Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
 {
@@ -26,6 +95,7 @@ Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
     const QString inhalt = objectName() + "_inhalt";
     setStyleSheet(QStringLiteral("#%1, #%2 { background: transparent; }").arg(objectName(), inhalt));
     viewport()->setAutoFillBackground(false);
+    fokusgrund();
     connect(qApp, &QApplication::focusChanged, this, &Seitenrolle::feld_zeigen);
 }
 
@@ -36,12 +106,25 @@ Seitenrolle::~Seitenrolle()
     disconnect(qApp, &QApplication::focusChanged, this, &Seitenrolle::feld_zeigen);
 }
 
-void Seitenrolle::feld_zeigen(QWidget *vorher, QWidget *jetzt)
+void Seitenrolle::feld_zeigen(QWidget *, QWidget *jetzt)
 {
-    // A field the focus comes back to as its window becomes active again
-    // stays where the user scrolled; one clicked is where the pointer is.
+    if (jetzt && ansteuern(fokusgrund().grund))
+        ins_bild(jetzt);
+}
+
+void Seitenrolle::zeigen(QWidget *feld)
+{
+    for (QWidget *w = feld ? feld->parentWidget() : nullptr; w && !w->isWindow(); w = w->parentWidget())
+        if (auto *rolle = qobject_cast<Seitenrolle *>(w)) {
+            rolle->ins_bild(feld);
+            return;
+        }
+}
+
+void Seitenrolle::ins_bild(QWidget *jetzt)
+{
     QWidget *inhalt = widget();
-    if (!vorher || !jetzt || !inhalt || !inhalt->isAncestorOf(jetzt) || QApplication::mouseButtons() != Qt::NoButton)
+    if (!inhalt || !inhalt->isAncestorOf(jetzt))
         return;
     // The line edit of a spin box or a combo box takes the focus: the field
     // is the whole box, its buttons included. (ensureWidgetVisible would
@@ -53,8 +136,9 @@ void Seitenrolle::feld_zeigen(QWidget *vorher, QWidget *jetzt)
     // With some room around it, as far as the view holds that.
     const QRect r(feld->mapTo(inhalt, QPoint(0, 0)), feld->size());
     const int rand = 50;
-    ensureVisible(r.center().x(), r.center().y(), qMin(r.width() / 2 + rand, viewport()->width() / 2),
-                  qMin(r.height() / 2 + rand, viewport()->height() / 2));
+    QScrollBar *h = horizontalScrollBar(), *v = verticalScrollBar();
+    h->setValue(zeigen_bei(h->value(), r.x(), r.width(), viewport()->width(), rand));
+    v->setValue(zeigen_bei(v->value(), r.y(), r.height(), viewport()->height(), rand));
 }
 
 Seitenrolle *Seitenrolle::einrollen(QWidget *seite)
@@ -68,8 +152,13 @@ Seitenrolle *Seitenrolle::einrollen(QWidget *seite)
     // The widgets that no layout holds go along by hand; setLayout takes the
     // page's layout over, with every widget in it.
     const QList<QWidget *> lose = seite->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    if (QLayout *l = seite->layout())
+    if (QLayout *l = seite->layout()) {
+        // A window's layout keeps the margins the style gives a window's,
+        // which are wider than those of a widget inside it.
+        if (seite->isWindow())
+            l->setContentsMargins(l->contentsMargins());
         inhalt->setLayout(l);
+    }
     for (QWidget *w : lose)
         if (w != rolle && w->parentWidget() == seite && !w->isWindow()) {
             const bool versteckt = w->isHidden();
@@ -110,9 +199,16 @@ bool Seitenrolle::focusNextPrevChild(bool next)
 bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
 {
     // The content's layout asks to be laid out anew whenever what it holds
-    // changes; the page's layout keeps this area's size until told.
-    if (o == widget() && e->type() == QEvent::LayoutRequest)
+    // changes; the page's layout keeps this area's size until told. A
+    // window that is all content grows with it, once its own layout has
+    // taken the change in.
+    if (o == widget() && e->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        if (bedarf_.isValid() && parentWidget()->isVisible() && !wachsen_geplant_) {
+            wachsen_geplant_ = true;
+            QMetaObject::invokeMethod(this, [this] { wachsen(); }, Qt::QueuedConnection);
+        }
+    }
     return QScrollArea::eventFilter(o, e);
 }
 
@@ -122,5 +218,70 @@ QSize Seitenrolle::sizeHint() const
     if (!w)
         return QScrollArea::sizeHint();
     const int f = 2 * frameWidth();
-    return w->minimumSizeHint().expandedTo(w->minimumSize()) + QSize(f, f);
+    QSize s = w->minimumSizeHint().expandedTo(w->minimumSize());
+    // Text that wraps takes as many lines as it needs at the width the area
+    // gives it (its least size counts a single line).
+    if (w->hasHeightForWidth())
+        s.setHeight(qMax(s.height(), w->heightForWidth(qMax(s.width(), maximumViewportSize().width()))));
+    return s + QSize(f, f);
+}
+
+void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
+{
+    Seitenrolle *rolle = fenster->findChild<Seitenrolle *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!rolle) {
+        Schirm_Einpassen(fenster);
+        return;
+    }
+    rolle->knoepfe_ = knoepfe;
+    const QSize vorher = fenster->size();
+    // The content's layouts take in first what the showing changed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fenster->resize(fenster->size() + fehlender_platz(fenster));
+    if (!Schirm_Passt(fenster)) {
+        rolle->knoepfe_herausnehmen();
+        fenster->resize(fenster->size() + fehlender_platz(fenster));
+    }
+    rolle->bedarf_ = rolle->sizeHint();
+    // A dialog that Qt has just centred at the size it had stays centred.
+    if (qobject_cast<QDialog *>(fenster) && !fenster->testAttribute(Qt::WA_Moved)) {
+        const QSize mehr = fenster->size() - vorher;
+        fenster->move(fenster->pos() - QPoint(mehr.width() / 2, mehr.height() / 2));
+        fenster->setAttribute(Qt::WA_Moved, false);
+    }
+    Schirm_Einpassen(fenster, balkenbreite(rolle));
+}
+
+void Seitenrolle::knoepfe_herausnehmen()
+{
+    QLayout *k = knoepfe_;
+    QLayout *eltern = k ? qobject_cast<QLayout *>(k->parent()) : nullptr;
+    auto *seitenlayout = qobject_cast<QBoxLayout *>(parentWidget()->layout());
+    if (!eltern || !seitenlayout || eltern == seitenlayout)
+        return;
+    eltern->removeItem(k);
+    k->setParent(nullptr);
+    seitenlayout->addLayout(k);
+    seitenlayout->activate();
+}
+
+void Seitenrolle::wachsen()
+{
+    wachsen_geplant_ = false;
+    QWidget *fenster = parentWidget();
+    if (!fenster->isVisible() || fenster->isMaximized() || fenster->isFullScreen())
+        return;
+    // Only what the content needs more: a window the user made smaller
+    // stays so.
+    const QSize bedarf = sizeHint();
+    const QSize mehr = (bedarf - bedarf_).expandedTo(QSize(0, 0)).boundedTo(fehlender_platz(fenster));
+    bedarf_ = bedarf;
+    if (mehr.width() <= 0 && mehr.height() <= 0)
+        return;
+    fenster->resize(fenster->size() + mehr);
+    if (!Schirm_Passt(fenster)) {
+        knoepfe_herausnehmen();
+        fenster->resize(fenster->size() + fehlender_platz(fenster));
+    }
+    Schirm_Einpassen(fenster, balkenbreite(this));
 }

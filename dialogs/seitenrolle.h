@@ -5,7 +5,10 @@
 #ifndef SEITENROLLE_H
 #define SEITENROLLE_H
 
+#include <QPointer>
 #include <QScrollArea>
+
+class QLayout;
 
 class Seitenrolle : public QScrollArea
 {
@@ -18,7 +21,8 @@ public:
     static Seitenrolle *einrollen(QWidget *seite);
     ~Seitenrolle() override;
 
-    // The size at which the page shows whole.
+    // The size at which the page shows whole: a content whose height
+    // depends on its width (text that wraps) at the width the area has.
     QSize sizeHint() const override;
 
     // What the window `fenster` lacks in width and height for every one of
@@ -26,6 +30,23 @@ public:
     // laid out now (the pages of a tab widget all have the room of the one
     // that shows).
     static QSize fehlender_platz(const QWidget *fenster);
+
+    // Shows the window `fenster`, whose whole content scrolls (a dialog
+    // whose content went into einrollen(fenster)), from its showEvent: as
+    // large as its content wants, then made whole in its screen's free
+    // area, so that it opens at its content's top left however it was
+    // scrolled before. Where the free area cannot hold the content, the row
+    // of buttons `knoepfe` (a layout in the content) leaves the scrolling
+    // part for a row of its own below it, always in sight. A content that
+    // grows while the window shows makes the window grow with it, as far as
+    // the free area holds it.
+    static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
+
+    // The field `feld` of a page that scrolls brought into view whole, as
+    // the program gives it the focus: its window may become active again
+    // only after that (a message box closing), and a field the focus comes
+    // back to with its window does not scroll.
+    static void zeigen(QWidget *feld);
 
 protected:
     // A content that needs more or less room changes that size.
@@ -38,6 +59,18 @@ private:
     // A field of the page that gets the focus from the keyboard (Tab, a
     // shortcut) or the program scrolls into view whole.
     void feld_zeigen(QWidget *vorher, QWidget *jetzt);
+    // The field, if it is one of the page's, scrolled into view whole.
+    void ins_bild(QWidget *feld);
+    // The row of buttons below the scrolling part, out of the content.
+    void knoepfe_herausnehmen();
+    // The window grown by what its content needs more since it was fitted.
+    void wachsen();
+
+    // For a window's whole content (fenster_zeigen): its buttons, and the
+    // content's size when the window was last fitted to it.
+    QPointer<QLayout> knoepfe_;
+    QSize bedarf_;
+    bool wachsen_geplant_ = false;
 };
 
 #endif

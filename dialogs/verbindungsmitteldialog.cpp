@@ -15,7 +15,7 @@
 #include "checks/teilbeiwerte.h"
 #include "checks/vmhilfen.h"
 #include "dialogs/feldgrenzen.h"
-#include "dialogs/schirmplatz.h"
+#include "dialogs/seitenrolle.h"
 #include "materials/typcodes.h"
 #include "materials/vmlibget.h"
 #include "model/posdateien.h"
@@ -234,6 +234,10 @@ VerbindungsmittelDialog::VerbindungsmittelDialog() : QDialog(nullptr)
     for (QDoubleSpinBox *f : {ed_vm_d, ed_vm_dk, ed_vm_l, ed_vm_lef, ed_vm_d1, ed_vm_fuk})
         connect(f, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &VD::calculation);
     connect(&mapper_laenge, &QSignalMapper::mappedInt, this, &VD::calculation);
+
+    // The form is wider and taller than a laptop's screen holds at a scale
+    // of 125 % or more: there it scrolls.
+    Seitenrolle::einrollen(this);
 }
 
 VerbindungsmittelDialog::~VerbindungsmittelDialog()
@@ -789,7 +793,10 @@ void VerbindungsmittelDialog::showEvent(QShowEvent *event)
     set_minmax_av();
     cal_vm();
     QDialog::showEvent(event);
-    Schirm_Einpassen(this);
+    // The whole form where the screen holds it; where it does not, the
+    // buttons leave the scrolling part for a row of their own below it,
+    // always in sight.
+    Seitenrolle::fenster_zeigen(this, horizontalLayout_2);
 }
 
 void VerbindungsmittelDialog::keyPressEvent(QKeyEvent *event)

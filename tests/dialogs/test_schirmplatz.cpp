@@ -64,6 +64,28 @@ TEST(Schirmplatz, RahmenImFreienBereich)
 //   (1.5 * 1.25 = 1.875, 16.5 * 1.25 = 20.6, 4.5 * 1.25 = 5.6). The main
 //   window: its top at 16 (20), its height 812 (1015: 20 + 1015 + 5 = 1040;
 //   813 makes 1016.25), its width 1263 fits, and it keeps its left.
+// - At 1.75 the free area is told as 1097 x 594 (1919.75 and 594.3 of the
+//   screen's 1920 and 1040), the frame as 1, 11, 1 and 3 (0.57, 11.4, 2.9).
+//   Of the screen, 0 to 1918 and 0 to 1038 are surely free (594 is told for
+//   1039 and 1040, 1097 for 1919 and 1920); the frame is at most 2, 20, 2
+//   and 6 (2 / 1.75 = 1.14 is told as 1, 21 / 1.75 = 12; 6 / 1.75 = 3.4,
+//   7 / 1.75 = 4): the margins are the largest that round to what Qt tells,
+//   not what Qt tells times the scale (19.25 and 5.25, which round to 19
+//   and 5). The main window is too tall and too wide: its top at 12 (21;
+//   11 makes 19.25, 19, below the title bar's 20), its height 578 (1011.5
+//   rounds to 1012: 21 + 1012 + 6 = 1039), its width 1094 (1914.5 rounds to
+//   1915: 2 + 1915 + 2 = 1919), its left at 1 (1.75, 2).
+//   A window of 400 x 300 (700 x 525) at the lower right: its top 290
+//   (507.5 rounds to 508; 508 + 525 + 6 = 1039; 291 makes 509.25, 509), its
+//   left 695 (1216.25, 1216; 1216 + 700 + 2 = 1918; 696 makes 1218).
+// - At 2.5 the free area is told as 768 x 416, the frame as 0, 8, 0 and 2
+//   (0.4, 8, 2). Surely free are 1 to 1917 and 1 to 1037: 0 is told for
+//   the screen's 0 and 1 (0.4), 768 for 1919 and 1920, 416 for 1039 and
+//   1040. The frame is at most 1, 21, 1 and 6 (1 / 2.5 = 0.4 is told as 0;
+//   21 / 2.5 = 8.4, 8; 6 / 2.5 = 2.4, 2). A window of 300 x 200 (750 x 500)
+//   at the lower right: its top 212 (530; 530 + 500 + 6 = 1036 <= 1038; 213
+//   makes 532.5, 533, and 1039), its left 466 (1165; 1165 + 750 + 1 = 1916;
+//   467 makes 1167.5, 1168, and 1919).
 TEST(Schirmplatz, SkaliertLiegtDerRahmenImFreienBereichDesSchirms)
 {
     const struct {
@@ -80,6 +102,12 @@ TEST(Schirmplatz, SkaliertLiegtDerRahmenImFreienBereichDesSchirms)
         {"1.5: ueber die rechte untere Ecke", 1.5, {0, 0, 1280, 693}, {1, 13, 1, 3}, {900, 500}, {400, 300},
          {878, 389, 400, 300}},
         {"1.25: zu hoch", 1.25, {0, 0, 1536, 832}, {1, 16, 1, 4}, {144, 0}, {1248, 875}, {144, 16, 1263, 812}},
+        {"1.75: zu hoch und zu breit", 1.75, {0, 0, 1097, 594}, {1, 11, 1, 3}, {16, 0}, {1248, 875},
+         {1, 12, 1094, 578}},
+        {"1.75: ueber die rechte untere Ecke", 1.75, {0, 0, 1097, 594}, {1, 11, 1, 3}, {900, 500}, {400, 300},
+         {695, 290, 400, 300}},
+        {"2.5: ueber die rechte untere Ecke", 2.5, {0, 0, 768, 416}, {0, 8, 0, 2}, {700, 400}, {300, 200},
+         {466, 212, 300, 200}},
     };
     for (const auto &f : faelle)
         EXPECT_EQ(Schirm_Platz(f.frei, f.rand, f.ort, f.wunsch, QSize(0, 0), 15, f.massstab), f.platz) << f.was;

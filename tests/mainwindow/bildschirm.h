@@ -298,8 +298,33 @@ T *offen()
     return nullptr;
 }
 
+// The scroll area whose content holds the widget, if it lies in a part of
+// its window that scrolls.
+inline QScrollArea *rollbereich_von(const QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto *a = qobject_cast<QScrollArea *>(p))
+            if (a->widget() && a->widget()->isAncestorOf(w))
+                return a;
+    return nullptr;
+}
+
+// The push and tool buttons that show in the window w, those in a part
+// that scrolls (`rollend`) or the others.
+inline QList<QAbstractButton *> knoepfe(QWidget *w, bool rollend)
+{
+    QList<QAbstractButton *> k;
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->window() == w && (qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) &&
+            (rollbereich_von(b) != nullptr) == rollend)
+            k << b;
+    return k;
+}
+
 // The frame of the window, title bar included, and every button in it whole
-// in the screen's free area, as the program and as the X server see it.
+// in the screen's free area, as the program and as the X server see it;
+// those of a part that scrolls at least where the wheel brings them
+// (alle_erreichbar).
 inline void ganz_im_schirm(QWidget *w, const char *was)
 {
     SCOPED_TRACE(was);
@@ -307,21 +332,68 @@ inline void ganz_im_schirm(QWidget *w, const char *was)
                                             << als_text(frei()).toStdString();
     EXPECT_TRUE(im_freien(w));
     EXPECT_GT(w->windowHandle()->frameMargins().top(), 0) << "a title bar";
-    int knoepfe = 0;
-    for (QAbstractButton *k : w->findChildren<QAbstractButton *>())
-        if (k->isVisible() && k->window() == w && (qobject_cast<QPushButton *>(k) || qobject_cast<QToolButton *>(k))) {
-            ++knoepfe;
-            EXPECT_TRUE(ganz_zu_sehen(k)) << k->objectName().toStdString() << " " << k->text().toStdString() << " at "
-                                          << als_text(global(k)).toStdString();
+    const QList<QAbstractButton *> fest = knoepfe(w, false);
+    for (QAbstractButton *k : fest)
+        EXPECT_TRUE(ganz_zu_sehen(k)) << k->objectName().toStdString() << " " << k->text().toStdString() << " at "
+                                      << als_text(global(k)).toStdString();
+    EXPECT_GT(fest.size() + knoepfe(w, true).size(), 0);
+}
+
+// The window's parts that scroll show their top left corner.
+inline void oben_links(QWidget *w, const char *was)
+{
+    SCOPED_TRACE(was);
+    for (QScrollArea *a : w->findChildren<QScrollArea *>())
+        if (a->isVisible() && a->window() == w) {
+            EXPECT_EQ(a->horizontalScrollBar()->value(), 0) << a->objectName().toStdString();
+            EXPECT_EQ(a->verticalScrollBar()->value(), 0) << a->objectName().toStdString();
         }
-    EXPECT_GT(knoepfe, 0);
+}
+
+// A window all of whose content scrolls (a dialog on a small screen) shows
+// no scroll bar where the free area holds the whole content: it is then as
+// large as its content.
+inline void rollt_nur_wo_noetig(QWidget *w, const char *was)
+{
+    SCOPED_TRACE(was);
+    for (QScrollArea *a : w->findChildren<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly))
+        if (a->isVisible() && a->widget()) {
+            const QSize mehr = (a->widget()->size() - a->viewport()->size()).expandedTo(QSize(0, 0));
+            if (rahmen(w).width() + mehr.width() <= frei().width() &&
+                rahmen(w).height() + mehr.height() <= frei().height()) {
+                EXPECT_FALSE(a->verticalScrollBar()->isVisible()) << a->objectName().toStdString();
+                EXPECT_FALSE(a->horizontalScrollBar()->isVisible()) << a->objectName().toStdString();
+            }
+        }
+}
+
+// The window's parts that scroll turned down and right by the wheel, as a
+// user reading on does.
+inline void weiterrollen(QWidget *w)
+{
+    for (QScrollArea *a : w->findChildren<QScrollArea *>())
+        for (QScrollBar *b : {a->verticalScrollBar(), a->horizontalScrollBar()})
+            if (a->isVisible() && a->window() == w && b->isVisible()) {
+                EXPECT_TRUE(rad(b, b->rect().center(), b == a->verticalScrollBar() ? 5 : 7, 3))
+                    << a->objectName().toStdString();
+                EXPECT_GT(b->value(), 0) << a->objectName().toStdString();
+            }
+}
+
+// Every button of the window's parts that scroll comes whole into view
+// under the wheel.
+inline void alle_erreichbar(QWidget *w, const char *was)
+{
+    SCOPED_TRACE(was);
+    for (QAbstractButton *k : knoepfe(w, true))
+        EXPECT_TRUE(hinrollen(rollbereich_von(k), k)) << k->objectName().toStdString();
 }
 
 // A window that fits stands where it was placed: nothing moved it (into a
 // corner, say). A window stands where it was when it was shown; a dialog,
 // which Qt places only then, centred over its parent window, or over the
-// free area when it has none, at the size it had then (Qt guesses the
-// frame's title bar there: some pixels of tolerance).
+// free area when it has none (Qt guesses the frame's title bar there: some
+// pixels of tolerance), also where it grew as it was shown.
 inline void am_platz(const QWidget *w)
 {
     ASSERT_TRUE(wache().gezeigt.contains(w)) << "shown before the watch began";
@@ -335,10 +407,10 @@ inline void am_platz(const QWidget *w)
         return;
     }
     const QWidget *eltern = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-    QRect soll(QPoint(0, 0), dort.size());
+    QRect soll(QPoint(0, 0), w->size());
     soll.moveCenter(eltern ? global(eltern).center() : frei().center());
     if (frei().contains(soll.marginsAdded(rand))) {
-        const QPoint abstand = QRect(w->geometry().topLeft(), dort.size()).center() - soll.center();
+        const QPoint abstand = w->geometry().center() - soll.center();
         EXPECT_LE(qAbs(abstand.x()), 45) << als_text(w->geometry()).toStdString() << " centred at "
                                          << als_text(soll).toStdString();
         EXPECT_LE(qAbs(abstand.y()), 45) << als_text(w->geometry()).toStdString() << " centred at "

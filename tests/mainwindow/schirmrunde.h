@@ -23,24 +23,34 @@
 
 namespace schirmtest {
 
-// The dialog of class T that a click on `knopf` opens, whole on the screen
-// and in its place; closed again by a click on its button `zu`.
+// The dialog of class T that a click on `knopf` opens, whole on the screen,
+// in its place and scrolled to its top left corner, each button of a part
+// that scrolls reached by the wheel; closed again by a click on its button
+// `zu`. Opened once more, it is so again, however it was scrolled.
 template <class T>
 void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const QString &bildname)
 {
-    SCOPED_TRACE(bildname.toStdString());
-    ASSERT_TRUE(ganz_zu_sehen(knopf)) << knopf->objectName().toStdString();
-    ASSERT_TRUE(klicken(knopf));
-    T *d = nullptr;
-    ASSERT_TRUE(warten([&d] { return (d = offen<T>()) != nullptr; }));
-    ASSERT_TRUE(zeigen(d));
-    ganz_im_schirm(d, qPrintable(bildname));
-    am_platz(d);
-    EXPECT_TRUE(bild(bildname));
-    QWidget *schliessen = zu(d);
-    ASSERT_NE(schliessen, nullptr);
-    ASSERT_TRUE(klicken(schliessen));
-    EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(bildname.toStdString() + " " + std::to_string(mal));
+        ASSERT_TRUE(ganz_zu_sehen(knopf)) << knopf->objectName().toStdString();
+        ASSERT_TRUE(klicken(knopf));
+        T *d = nullptr;
+        ASSERT_TRUE(warten([&d] { return (d = offen<T>()) != nullptr; }));
+        ASSERT_TRUE(zeigen(d));
+        ganz_im_schirm(d, qPrintable(bildname));
+        oben_links(d, qPrintable(bildname));
+        rollt_nur_wo_noetig(d, qPrintable(bildname));
+        am_platz(d);
+        if (mal == 1) {
+            EXPECT_TRUE(bild(bildname));
+            alle_erreichbar(d, qPrintable(bildname));
+            weiterrollen(d);
+        }
+        QWidget *schliessen = zu(d);
+        ASSERT_NE(schliessen, nullptr);
+        ASSERT_TRUE(klicken(schliessen));
+        EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
+    }
 }
 
 // Opens page `seite` by its tab and brings the button on it into view.
@@ -50,6 +60,19 @@ inline void zur_seite(MainWindow &w, QWidget *seite, QWidget *knopf)
     if (!ganz_zu_sehen(knopf)) {
         ASSERT_TRUE(hinrollen(rolle_der_seite(seite), knopf));
     }
+}
+
+// The user-defined material of the upper sheathing chosen by clicks on the
+// window's page, and its dialog opened by its button: `m` once it shows.
+inline void material_oeffnen(MainWindow &w, MatfreiDialog *&m)
+{
+    zur_seite(w, w.tab3, w.rb_bplo_Frei);
+    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
+    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
+    zur_seite(w, w.tab3, w.pb_matfrei_o);
+    ASSERT_TRUE(klicken(w.pb_matfrei_o));
+    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(m));
 }
 
 // Every dialog of the window w, which shows the example position: the
@@ -69,17 +92,15 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
         w.pb_vmo, [](VerbindungsmittelDialog *d) { return d->pb_abbruch; }, vorsilbe + "_verbindungsmittel");
 
     // The user-defined material, and from it the record store.
-    zur_seite(w, w.tab3, w.rb_bplo_Frei);
-    ASSERT_TRUE(klicken(w.rb_bplo_Frei));
-    ASSERT_TRUE(warten([&] { return w.pb_matfrei_o->isEnabled(); }));
-    zur_seite(w, w.tab3, w.pb_matfrei_o);
-    ASSERT_TRUE(klicken(w.pb_matfrei_o));
     MatfreiDialog *m = nullptr;
-    ASSERT_TRUE(warten([&m] { return (m = offen<MatfreiDialog>()) != nullptr; }));
-    ASSERT_TRUE(zeigen(m));
+    material_oeffnen(w, m);
+    ASSERT_NE(m, nullptr);
     ganz_im_schirm(m, "Material");
+    oben_links(m, "Material");
+    rollt_nur_wo_noetig(m, "Material");
     am_platz(m);
     EXPECT_TRUE(bild(vorsilbe + "_material"));
+    alle_erreichbar(m, "Material");
     pruefen<QSX_DataStorageManager>(
         m->pb_bibliothek, [](QSX_DataStorageManager *d) { return d->pb_abbruch; }, vorsilbe + "_datenspeicher");
     if (offen<MatfreiDialog>()) {
@@ -99,6 +120,8 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
         gesehen = true;
         EXPECT_TRUE(zeigen(d));
         ganz_im_schirm(d, "Importfrage");
+        oben_links(d, "Importfrage");
+        rollt_nur_wo_noetig(d, "Importfrage");
         am_platz(d);
         EXPECT_TRUE(bild(vorsilbe + "_importfrage"));
         EXPECT_TRUE(klicken(d->pb_abbruch));
@@ -110,18 +133,19 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
     EXPECT_TRUE(gesehen);
 }
 
-// The main window of the example on a screen of 1920 x 1080 with a task
-// bar of 40, the program scaled by `skala`: it and every dialog lie whole in
-// the free area, counted in the screen's own pixels.
+// The main window of the example on the test's screen beside its task bar,
+// the program scaled by `skala`: it and every dialog lie whole in the free
+// area, counted in the screen's own pixels.
 inline void skaliert_pruefen(double skala, const QString &vorsilbe)
 {
     fenstertest::Beispiel b;
     MainWindow w;
     ASSERT_TRUE(zeigen(&w));
     ASSERT_DOUBLE_EQ(w.devicePixelRatioF(), skala);
-    ASSERT_EQ(testutil::XSchirm::frei(), QRect(0, 0, 1920, 1040));
+    ASSERT_EQ(testutil::XSchirm::frei(), testutil::XSchirm::gewuenscht_frei());
     ganz_im_schirm(&w, "Hauptfenster");
     EXPECT_TRUE(bild(vorsilbe + "_hauptfenster"));
+    alle_erreichbar(&w, "Hauptfenster");
     alle_dialoge(w, vorsilbe);
 }
 

@@ -1,12 +1,16 @@
 // The main window on a large screen of 1920 x 1200 with a task bar (a
 // virtual X screen with a window manager): it opens at its full size, whole
 // and where it was placed, and no page scrolls; every page's content sits
-// where the form puts it, the ribs' inputs as wide as their content.
+// where the form puts it, the ribs' inputs as wide as their content. A
+// dialog grows with its content.
 #include "beispielfenster.h"
 #include "bildschirm.h"
 #include "xschirm.h"
 
+#include "dialogs/verbindungsmitteldialog.h"
+
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -74,4 +78,37 @@ TEST(GrosserSchirm, RippenEingabenSoBreitWieIhrInhalt)
         }
     EXPECT_EQ(felder, 15);
     EXPECT_TRUE(bild("gross_rippen"));
+}
+
+// The fastener dialog grows with its options: a special nail has more of
+// them, with notes, than a nail, and the dialog takes the room for them
+// where the screen holds it, showing no scroll bar.
+TEST(GrosserSchirm, VerbindungsmittelWaechstMitSeinenOptionen)
+{
+    Beispiel b;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab3)));
+    if (!ganz_zu_sehen(w.pb_vmo)) {
+        ASSERT_TRUE(hinrollen(rolle_der_seite(w.tab3), w.pb_vmo));
+    }
+    ASSERT_TRUE(klicken(w.pb_vmo));
+    VerbindungsmittelDialog *d = nullptr;
+    ASSERT_TRUE(warten([&d] { return (d = offen<VerbindungsmittelDialog>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(d));
+    ASSERT_TRUE(d->rb_nagel->isChecked());
+    const QSize vorher = d->size();
+    ASSERT_TRUE(klicken(d->rb_sondernagel));
+    ASSERT_TRUE(warten([d] { return d->cb_fvrk_erhoehen.isVisible(); }));
+    ASSERT_TRUE(zeigen(d));
+    EXPECT_GT(d->height(), vorher.height());
+    EXPECT_TRUE(im_freien(d));
+    rollt_nur_wo_noetig(d, "Sondernagel");
+    for (QCheckBox *o : d->gb_vm_optionen->findChildren<QCheckBox *>())
+        if (o->isVisible()) {
+            EXPECT_TRUE(ganz_zu_sehen(o)) << o->text().toStdString();
+        }
+    EXPECT_TRUE(bild("gross_sondernagel"));
+    ASSERT_TRUE(klicken(d->pb_abbruch));
+    EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
 }

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -135,6 +136,17 @@ QWidget *feld_von(QWidget *f)
     return f;
 }
 
+// The window shown, made 1000 x 600 by the window manager as a user makes it
+// narrower, and page `seite` opened by its tab: `rolle`, its scroll area.
+void schmal_auf_seite(MainWindow &w, QWidget *seite, QScrollArea *&rolle)
+{
+    ASSERT_TRUE(zeigen(&w));
+    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
+    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
+    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(seite)));
+    rolle = rolle_der_seite(seite);
+}
+
 // Tab from field to field over the options page, the tallest and widest,
 // in a window made narrower, and back with Shift+Tab: each field that gets
 // the focus scrolls into view whole, spin buttons included ("Breite [cm]"
@@ -144,11 +156,8 @@ TEST(Laptop, TabZeigtJedesFeldGanz)
 {
     Beispiel b;
     MainWindow w;
-    ASSERT_TRUE(zeigen(&w));
-    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", "600"}));
-    ASSERT_TRUE(warten([&] { return w.size() == QSize(1000, 600); }));
-    ASSERT_TRUE(seite_oeffnen(w.tabWidget, w.tabWidget->indexOf(w.tab7)));
-    QScrollArea *rolle = rolle_der_seite(w.tab7);
+    QScrollArea *rolle = nullptr;
+    schmal_auf_seite(w, w.tab7, rolle);
     ASSERT_NE(rolle, nullptr);
     ASSERT_TRUE(rolle->horizontalScrollBar()->isVisible());
     QStringList gezeigt;
@@ -178,6 +187,61 @@ TEST(Laptop, TabZeigtJedesFeldGanz)
     EXPECT_TRUE(gezeigt.contains("dsb_waende_h"));
     EXPECT_TRUE(gezeigt.contains("dsb_beplankung_h"));
     EXPECT_GE(gezeigt.size(), 40) << gezeigt.join(' ').toStdString();
+}
+
+// A field of the sheathing page, in a narrower window, reached by Tab and
+// then scrolled out of view by the wheel: a dialog that takes the focus and
+// gives it back leaves the view where the user scrolled it. A field that
+// shows only in part takes the focus by a click, and the view stays.
+TEST(Laptop, KlickUndRueckkehrRollenNicht)
+{
+    Beispiel b;
+    MainWindow w;
+    QScrollArea *rolle = nullptr;
+    schmal_auf_seite(w, w.tab3, rolle);
+    ASSERT_NE(rolle, nullptr);
+    QScrollBar *h = rolle->horizontalScrollBar(), *v = rolle->verticalScrollBar();
+    QWidget *feld = nullptr;
+    for (int i = 0; i < 60 && !(qobject_cast<QAbstractSpinBox *>(feld) && w.tab3->isAncestorOf(feld)); ++i) {
+        ASSERT_TRUE(taste("Tab"));
+        feld = feld_von(QApplication::focusWidget());
+    }
+    ASSERT_TRUE(qobject_cast<QAbstractSpinBox *>(feld) && w.tab3->isAncestorOf(feld));
+    for (int i = 0; i < 20 && !feld->visibleRegion().isEmpty(); ++i) {
+        ASSERT_TRUE(rad(v, v->rect().center(), 5, 2));
+    }
+    ASSERT_TRUE(feld->visibleRegion().isEmpty()) << "scrolled away from " << feld->objectName().toStdString();
+    const QPoint gerollt(h->value(), v->value());
+
+    ASSERT_TRUE(klicken(w.toolBar->widgetForAction(w.actionEnde)));
+    ExitDialog *e = nullptr;
+    ASSERT_TRUE(warten([&e] { return (e = offen<ExitDialog>()) != nullptr; }));
+    ASSERT_TRUE(zeigen(e));
+    ASSERT_TRUE(klicken(e->butAbbruch));
+    ASSERT_TRUE(warten([&] {
+        return QApplication::activeWindow() == &w && feld_von(QApplication::focusWidget()) == feld;
+    }));
+    EXPECT_EQ(QPoint(h->value(), v->value()), gerollt) << "back to " << feld->objectName().toStdString();
+
+    // The sheathing's thickness, cut by the view's lower edge: the page at
+    // its top, the window made as high as that.
+    VELKSpinBox *halb = w.ed_bplo_t;
+    ASSERT_TRUE(halb->isEnabled());
+    for (int i = 0; i < 20 && v->value() > 0; ++i) {
+        ASSERT_TRUE(rad(v, v->rect().center(), 4, 2));
+    }
+    ASSERT_EQ(v->value(), 0);
+    const int unten = halb->mapTo(rolle->viewport(), QPoint(0, halb->height() / 2)).y();
+    const int hoehe = w.height() + unten - rolle->viewport()->height();
+    ASSERT_TRUE(xdotool({"windowsize", QString::number(w.winId()), "1000", QString::number(hoehe)}));
+    ASSERT_TRUE(warten([&] { return w.height() == hoehe; }));
+    ASSERT_EQ(halb->visibleRegion().boundingRect().height(), halb->height() / 2) << "cut in half";
+    const QPoint davor(h->value(), v->value());
+    const QRect sichtbar = halb->visibleRegion().boundingRect();
+    ASSERT_TRUE(klicken(halb, QPoint(sichtbar.x() + sichtbar.width() / 4, sichtbar.center().y())));
+    ASSERT_TRUE(warten([halb] { return halb->hasFocus(); }, 2000));
+    EXPECT_EQ(QPoint(h->value(), v->value()), davor) << "clicked " << halb->objectName().toStdString();
+    EXPECT_TRUE(bild("laptop_klick_halb"));
 }
 
 // The window as the position's settings file saved it: a size and place

@@ -28,7 +28,8 @@ int main(int argc, char **argv)
 {
     std::unique_ptr<testutil::XSchirm> schirm;
     if (testutil::XSchirm::gewuenscht().isValid() && !nur_auflisten(argc, argv)) {
-        schirm.reset(new testutil::XSchirm(testutil::XSchirm::gewuenscht(), testutil::XSchirm::gewuenschte_leiste()));
+        schirm.reset(new testutil::XSchirm(testutil::XSchirm::gewuenscht(), testutil::XSchirm::gewuenschte_leiste(),
+                                           testutil::XSchirm::leiste_links()));
         if (!schirm->fehler().empty()) {
             fprintf(stderr, "Kein X-Bildschirm fuer diesen Test: %s.\n", schirm->fehler().c_str());
             return 1;

@@ -199,6 +199,10 @@ QRect arbeitsflaeche(xcb_connection_t *c)
     return z.empty() ? QRect() : QRect((int)z[0], (int)z[1], (int)z[2], (int)z[3]);
 }
 
+// The screen of the running test program, whose window manager a test
+// may hold still.
+XSchirm *laufend = nullptr;
+
 } // namespace
 
 QSize &XSchirm::gewuenscht()
@@ -219,11 +223,24 @@ std::string &XSchirm::gewuenschte_skala()
     return skala;
 }
 
-XSchirm::XSchirm(QSize groesse, int leiste)
+bool &XSchirm::leiste_links()
+{
+    static bool links = false;
+    return links;
+}
+
+QRect XSchirm::gewuenscht_frei()
+{
+    const QSize g = gewuenscht();
+    const int d = gewuenschte_leiste();
+    return leiste_links() ? QRect(d, 0, g.width() - d, g.height()) : QRect(0, 0, g.width(), g.height() - d);
+}
+
+XSchirm::XSchirm(QSize groesse, int leiste, bool links)
 {
     starten(groesse);
     if (fehler_.empty() && leiste > 0)
-        leiste_zeigen(groesse, leiste);
+        leiste_zeigen(groesse, leiste, links);
     if (!fehler_.empty()) {
         if (verbindung_)
             xcb_disconnect(verbindung_);
@@ -231,11 +248,17 @@ XSchirm::XSchirm(QSize groesse, int leiste)
         beenden(wm_);
         beenden(xvfb_);
         anzeige_.clear();
+        return;
     }
+    laufend = this;
 }
 
 XSchirm::~XSchirm()
 {
+    if (laufend == this)
+        laufend = nullptr;
+    if (wm_ > 0)
+        kill(wm_, SIGCONT);
     if (verbindung_)
         xcb_disconnect(verbindung_);
     beenden(wm_);
@@ -343,41 +366,51 @@ bool XSchirm::wm_bereit(int ms)
     return bereit;
 }
 
-// A dock window across the screen's lower edge whose strut reserves its
-// height; the server paints it in its background colour, so it needs no
-// drawing and its connection no events. Ready once the window manager has
-// taken the strut off the free area it announces.
-void XSchirm::leiste_zeigen(QSize groesse, int hoehe)
+// A dock window across the screen's lower (or left) edge whose strut
+// reserves its thickness; the server paints it in its background colour, so
+// it needs no drawing and its connection no events. Ready once the window
+// manager has taken the strut off the free area it announces.
+void XSchirm::leiste_zeigen(QSize groesse, int dicke, bool links)
 {
     xcb_connection_t *c = verbindung_;
     const xcb_window_t w = xcb_generate_id(c);
     const uint32_t farbe = 0x3c6e9f;
-    const int b = groesse.width(), y = groesse.height() - hoehe;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, wurzel_von(c), 0, (int16_t)y, (uint16_t)b, (uint16_t)hoehe, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &farbe);
+    const QRect leiste = links ? QRect(0, 0, dicke, groesse.height())
+                               : QRect(0, groesse.height() - dicke, groesse.width(), dicke);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, wurzel_von(c), (int16_t)leiste.x(), (int16_t)leiste.y(),
+                      (uint16_t)leiste.width(), (uint16_t)leiste.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &farbe);
     const char name[] = "Leiste";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1, name);
     const xcb_atom_t dock = atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     // left, right, top, bottom, then each side's extent along its edge.
-    const uint32_t strut[12] = {0, 0, 0, (uint32_t)hoehe, 0, 0, 0, 0, 0, 0, 0, (uint32_t)b - 1};
+    uint32_t strut[12] = {};
+    if (links) {
+        strut[0] = (uint32_t)dicke;
+        strut[5] = (uint32_t)groesse.height() - 1;
+    } else {
+        strut[3] = (uint32_t)dicke;
+        strut[11] = (uint32_t)groesse.width() - 1;
+    }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
     // WM_NORMAL_HINTS: the place and size are the program's own choice.
     uint32_t hinweise[18] = {};
     hinweise[0] = 1 | 2 | 4 | 8; // USPosition, USSize, PPosition, PSize
-    hinweise[1] = 0;
-    hinweise[2] = (uint32_t)y;
-    hinweise[3] = (uint32_t)b;
-    hinweise[4] = (uint32_t)hoehe;
+    hinweise[1] = (uint32_t)leiste.x();
+    hinweise[2] = (uint32_t)leiste.y();
+    hinweise[3] = (uint32_t)leiste.width();
+    hinweise[4] = (uint32_t)leiste.height();
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                         hinweise);
     if (!verwaltet_zeigen(c, w, 10000, [] { return true; })) {
         fehler_ = "openbox nimmt die Leiste nicht an";
         return;
     }
-    const QRect soll(0, 0, b, y);
+    const QRect soll = links ? QRect(dicke, 0, groesse.width() - dicke, groesse.height())
+                             : QRect(0, 0, groesse.width(), groesse.height() - dicke);
     QRect frei;
     for (int t = 0; t < 10000 && (frei = arbeitsflaeche(c)) != soll; t += 20)
         pause_ms(20);
@@ -419,6 +452,40 @@ QRect XSchirm::rahmen(unsigned long fenster)
     }
     xcb_disconnect(c);
     return r;
+}
+
+bool XSchirm::verwaltung_anhalten(bool anhalten)
+{
+    return laufend && laufend->wm_ > 0 && kill(laufend->wm_, anhalten ? SIGSTOP : SIGCONT) == 0;
+}
+
+bool XSchirm::lage_melden(unsigned long fenster, QPoint ort)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    bool gesendet = false;
+    if (!xcb_connection_has_error(c)) {
+        if (xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, (xcb_window_t)fenster), nullptr)) {
+            // A full 32-byte event, as the server sends it on.
+            xcb_configure_notify_event_t e;
+            memset(&e, 0, sizeof e);
+            e.response_type = XCB_CONFIGURE_NOTIFY;
+            e.event = e.window = (xcb_window_t)fenster;
+            e.x = (int16_t)ort.x();
+            e.y = (int16_t)ort.y();
+            e.width = g->width;
+            e.height = g->height;
+            e.border_width = g->border_width;
+            free(g);
+            const xcb_void_cookie_t k = xcb_send_event_checked(c, 0, (xcb_window_t)fenster,
+                                                               XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                                                               reinterpret_cast<const char *>(&e));
+            xcb_generic_error_t *f = xcb_request_check(c, k);
+            gesendet = !f;
+            free(f);
+        }
+    }
+    xcb_disconnect(c);
+    return gesendet;
 }
 
 } // namespace testutil
