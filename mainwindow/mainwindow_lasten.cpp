@@ -340,9 +340,9 @@ void MainWindow::unlock_table_last(bool checked)
         uebergabe = QDATA.MIVE_Lastangriff();
     }
     if (schloss_frage(cb_mive_last_lock, checked, "MIVE-Lastdaten",
-                      "Wenn Sie das Schloss schließen, werden die aktuellen Lastdaten gelöscht und die "
+                      "Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht und die "
                       "MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?",
-                      "Wenn Sie das Schloss öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
+                      "Wenn Sie das Schloß öffnen, können die aus MIVE importierten Lastdaten verändert werden. "
                       "In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch aktualisiert. "
                       "Möchten Sie das wirklich?",
                       uebergabe)) {

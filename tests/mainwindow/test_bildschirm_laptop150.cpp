@@ -2,10 +2,12 @@
 // task bar, the program scaled by 1.5 (what the free area holds is 853 x 453
 // of the program's pixels): each frame lies whole in the free area, its
 // buttons in sight; a form the area cannot hold scrolls. The import question
-// holds walls by the hundred and long notes, worked by pointer and keys.
+// holds walls by the hundred and long notes, worked by pointer and keys, and
+// so does the question of the walls' lock.
 #include "schirmrunde.h"
 #include "xschirm.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "materials/matfrei.h"
 #include "model/mive_data.h"
 #include "model/positionsstart.h"
+#include "start/mive_datei.h"
 
 static const testutil::XSchirm::Wunsch schirm(1280, 720, 40, "1.5");
 
@@ -183,4 +186,74 @@ TEST(LaptopSkaliert, ImportfrageMitLangenNotizen)
     EXPECT_EQ(d.exec(), QDialog::Accepted);
     EXPECT_FALSE(d.rb_last_neu->isChecked());
     EXPECT_TRUE(d.rb_wand_neu->isChecked());
+}
+
+// The caller hands over walls by the hundred while the user has the lock
+// of the walls open: closing it asks with the note on every wall, which
+// scrolls, and the box lies whole in the free area with "Ja" in sight,
+// clicked with the mouse.
+TEST(LaptopSkaliert, SchlossfrageMitHundertenVonWaenden)
+{
+    testutil::Notbremse bremse(30000, [] {
+        ADD_FAILURE() << "die Frage blieb offen";
+        if (QWidget *m = QApplication::activeModalWidget())
+            m->close();
+    });
+    // Stored with its parts locked and called with what it holds: the
+    // window opens without the import question.
+    fenstertest::Beispiel b(MODUS_MIVE);
+    ASSERT_EQ(QDATA.read_data(), 0);
+    QDATA.lock_waende = QDATA.lock_lasten = 1;
+    ASSERT_EQ(QDATA.write_data(), 0);
+    ASSERT_EQ(MIVE_Datei_Lesen(fenstertest::beispiel(".x").c_str()), MIVE_DATEI_GELESEN);
+    // The example's file calls for a batch run; this one has the window.
+    ProgramModus.modus = MODUS_MIVE;
+    MainWindow w;
+    ASSERT_TRUE(zeigen(&w));
+    QWidget *seite = nullptr;
+    for (int i = 0; i < w.tabWidget->count(); ++i)
+        if (w.tabWidget->widget(i)->isAncestorOf(w.cb_mive_wand_lock))
+            seite = w.tabWidget->widget(i);
+    ASSERT_NE(seite, nullptr);
+    zur_seite(w, seite, w.cb_mive_wand_lock);
+    ASSERT_TRUE(w.cb_mive_wand_lock->isChecked());
+
+    // Opened, then the walls come by the hundred.
+    const auto ja = [](QMessageBox *m) {
+        for (QAbstractButton *k : m->buttons())
+            if (k->text() == "Ja")
+                return k;
+        return static_cast<QAbstractButton *>(nullptr);
+    };
+    fenstertest::beantworte<QMessageBox>([&](QMessageBox *m) {
+        EXPECT_TRUE(zeigen(m));
+        EXPECT_TRUE(klicken(ja(m)));
+    });
+    ASSERT_TRUE(klicken(w.cb_mive_wand_lock));
+    ASSERT_TRUE(warten([&w] { return !w.cb_mive_wand_lock->isChecked() && !QApplication::activeModalWidget(); }));
+    waende_uebergeben(250, 250);
+
+    bool gefragt = false;
+    fenstertest::beantworte<QMessageBox>([&](QMessageBox *m) {
+        gefragt = true;
+        EXPECT_TRUE(zeigen(m));
+        EXPECT_TRUE(m->informativeText().contains("Wände 101,"));
+        ganz_im_schirm(m, "Schlossfrage");
+        auto *rolle = m->findChild<QScrollArea *>();
+        ASSERT_NE(rolle, nullptr);
+        EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
+        // The question whole above the note, which has the height the free
+        // area leaves it.
+        auto *frage = m->findChild<QLabel *>("qt_msgbox_label");
+        ASSERT_NE(frage, nullptr);
+        EXPECT_GE(frage->height(), frage->heightForWidth(frage->width()));
+        EXPECT_GE(rolle->viewport()->height(), frei().height() / 2);
+        EXPECT_TRUE(bild("laptop150_schlossfrage"));
+        ASSERT_NE(ja(m), nullptr);
+        EXPECT_TRUE(ganz_zu_sehen(ja(m)));
+        EXPECT_TRUE(klicken(ja(m)));
+    });
+    ASSERT_TRUE(klicken(w.cb_mive_wand_lock));
+    ASSERT_TRUE(warten([&] { return gefragt && w.cb_mive_wand_lock->isChecked() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(QDATA.waende.size(), 256) << "the example's six and the 250 new";
 }

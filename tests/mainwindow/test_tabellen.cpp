@@ -425,7 +425,7 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     QDATA.nachweis_aktuell = 1;
     schloss_antwort("abbrechen");
     w.cb_mive_wand_lock->setChecked(false);
-    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloss öffnen, können die aus MIVE importierten Wanddaten "
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß öffnen, können die aus MIVE importierten Wanddaten "
                        "verändert werden. In MIVE modifizierte Daten werden somit jedoch nicht mehr automatisch "
                        "aktualisiert. Möchten Sie das wirklich?");
     EXPECT_TRUE(w.cb_mive_wand_lock->isChecked());
@@ -460,7 +460,7 @@ TEST(Wandtabelle, SchlossImAufrufDurchMive)
     // of the position's go.
     schloss_antwort("Ja");
     w.cb_mive_wand_lock->setChecked(true);
-    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloss schließen, werden die aktuellen Wanddaten gelöscht "
+    EXPECT_EQ(gefragt, "MIVE-Wanddaten: Wenn Sie das Schloß schließen, werden die aktuellen Wanddaten gelöscht "
                        "und die MIVE-Wanddaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_EQ(gefragt_folge.toStdString(),
               "MIVE übergibt 1 Wand; davon kommt 1 neu hinzu: Wand 9 (nicht unter den Wänden der Position)." +
@@ -726,7 +726,7 @@ TEST(Lasttabelle, SchlossImAufrufDurchMive)
     w.actionDaten_sichern->setEnabled(false);
     schloss_antwort("abbrechen");
     w.cb_mive_last_lock->setChecked(true);
-    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloss schließen, werden die aktuellen Lastdaten gelöscht "
+    EXPECT_EQ(gefragt, "MIVE-Lastdaten: Wenn Sie das Schloß schließen, werden die aktuellen Lastdaten gelöscht "
                        "und die MIVE-Lastdaten nochmals importiert. Möchten Sie das wirklich?");
     EXPECT_FALSE(w.cb_mive_last_lock->isChecked());
     EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
