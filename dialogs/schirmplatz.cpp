@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QList>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -166,9 +168,13 @@ bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int r
 
 // Fits the window anew once its frame is known: the window manager
 // reparents it into its frame and places it, and only then can the frame
-// be measured. Goes after that one fitting, or when the window is hidden
-// before; a window that is never framed (no window manager) keeps it,
-// harmlessly, as long as it lives.
+// be measured. A window manager that took the window over while a change
+// of its size was still under way may give it afterwards a size it had
+// before (its form's, or one wanted before the fitting): that size is
+// asked for again, a few times at most. Goes when the window is hidden, or
+// when anyone else gives it a size of their own (the user, the program);
+// a window that is never framed (no window manager) keeps it, harmlessly,
+// as long as it lives.
 class Schirmwache : public QObject {
 public:
     Schirmwache(QWidget *w, QPoint gezeigt, bool eigener_platz)
@@ -187,6 +193,17 @@ public:
     // manager keeps; else the window manager chooses one.
     bool eigener_platz_;
 
+    // Whether it has fitted the window with its own frame.
+    bool eingepasst() const { return eingepasst_; }
+
+    // The fitting gave the window its present size, from the size it had.
+    void gesetzt(QWidget *w, QSize vorher)
+    {
+        gesetzt_ = w->geometry().topLeft();
+        groesse_ = w->size();
+        frueher(vorher);
+    }
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -194,9 +211,19 @@ protected:
             return false;
         QWidget *w = static_cast<QWidget *>(o);
         if (e->type() == QEvent::Hide) {
-            w->removeEventFilter(this);
-            deleteLater();
+            beenden(w);
             return false;
+        }
+        if (e->type() == QEvent::Resize) {
+            const QResizeEvent *r = static_cast<QResizeEvent *>(e);
+            if (eingepasst_)
+                return im_einpassen_ ? false : nach_der_einpassung(w, r);
+            // What the window system tells on the way are sizes the window
+            // manager may have taken in.
+            if (e->spontaneous()) {
+                frueher(r->oldSize());
+                frueher(r->size());
+            }
         }
         // A window framed where it was asked to stand neither moves nor
         // changes its size: its first painting, once it shows, tells then.
@@ -216,15 +243,64 @@ protected:
                 verschieben(w, gesetzt_);
             return false;
         }
-        w->removeEventFilter(this);
-        deleteLater();
         // A place the program chose stays the window's place; only where
         // the window manager had the choice is the place it shows at its
         // own.
         const QPoint ort = eigener_platz_ ? gezeigt_ : w->geometry().topLeft();
-        einpassen(w, rand, ort, wunsch_.expandedTo(w->size()), rollbalken_);
+        // The size the fitting gave, or one it had before, is no wish of
+        // anybody's (it may hold a scroll bar already); a larger one that
+        // came otherwise is kept.
+        const QSize jetzt = w->size();
+        const bool bekannt = jetzt == groesse_ || frueher_.contains(jetzt);
+        eingepasst_ = true;
+        im_einpassen_ = true;
+        einpassen(w, rand, ort, bekannt ? wunsch_ : wunsch_.expandedTo(jetzt), rollbalken_);
+        im_einpassen_ = false;
+        groesse_ = w->size();
+        if (jetzt != groesse_)
+            frueher(jetzt);
+        frueher_.removeAll(groesse_);
         return false;
     }
+
+private:
+    void frueher(QSize s)
+    {
+        if (s.isValid() && s != groesse_ && !frueher_.contains(s))
+            frueher_ << s;
+    }
+
+    // Once fitted: a size the window had before comes back from the
+    // window manager, late, and is undone; any other size is someone's
+    // choice, which the watch leaves to them.
+    bool nach_der_einpassung(QWidget *w, const QResizeEvent *r)
+    {
+        if (r->size() == groesse_)
+            return false;
+        if (r->spontaneous() && frueher_.contains(r->size()) && nachgefragt_ < 3 && !w->isMaximized() &&
+            !w->isFullScreen()) {
+            ++nachgefragt_;
+            w->resize(groesse_);
+            return false;
+        }
+        beenden(w);
+        return false;
+    }
+
+    void beenden(QWidget *w)
+    {
+        w->removeEventFilter(this);
+        // Gone for Schirm_Einpassen at once, not only once deleted.
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    // The size the fitting gave the window, and those it had before since
+    // it was shown.
+    QSize groesse_;
+    QList<QSize> frueher_;
+    bool eingepasst_ = false, im_einpassen_ = false;
+    int nachgefragt_ = 0;
 };
 
 } // namespace
@@ -266,7 +342,7 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
     // Until the window manager has framed it, a window stands where it was
     // shown, whatever Qt tells of it meanwhile.
     Schirmwache *wache = w->findChild<Schirmwache *>("schirmwache", Qt::FindDirectChildrenOnly);
-    const QPoint gezeigt = wache ? wache->gezeigt_ : w->geometry().topLeft();
+    const QPoint gezeigt = wache && !wache->eingepasst() ? wache->gezeigt_ : w->geometry().topLeft();
     QMargins rand = rand_von(w);
     if (rand.isNull()) {
         // Not framed yet: placed with a frame as others have, and once more
@@ -279,7 +355,7 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
     if (wache) {
         wache->wunsch_ = wunsch;
         wache->rollbalken_ = rollbalken;
-        wache->gesetzt_ = w->geometry().topLeft();
+        wache->gesetzt(w, wunsch);
         // Moved, it stands where the program put it.
         wache->eigener_platz_ = wache->eigener_platz_ || bewegt;
     }

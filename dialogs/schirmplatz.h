@@ -21,7 +21,9 @@ class QWidget;
 // fitted from where it was shown when the program chose that place (Qt
 // centres a dialog; a window the program or the fitting moved), else from
 // where the window manager placed it; never from a place Qt reports in
-// passing while the frame is being built. Called again before then (a
+// passing while the frame is being built. A size the window had before the
+// fitting that the window manager gives it back late (it took the window
+// over while the change was under way) is undone. Called again before then (a
 // window that grew), it fits from where the window was shown. rollbalken is
 // the width of a scroll bar for a window whose content scrolls: where one
 // side has to give way, the other grows by it (as far as there is room), so

@@ -2,8 +2,10 @@
 // window manager and a task bar, at 125 %: a place that Qt tells in passing
 // while the window manager is still building the frame is not taken for the
 // window's own, even where a layout that grows has sent the window there;
-// and a dialog shown again is centred again, wherever the fitting had to
-// move it before.
+// a dialog shown again is centred again, wherever the fitting had to move
+// it before; and a size the window had before the fitting, which the window
+// manager gives it back late, is undone, while a size of anyone else's is
+// kept.
 #include <QDialog>
 #include <QLabel>
 #include <QMoveEvent>
@@ -24,6 +26,12 @@ namespace {
 class Probe : public QDialog
 {
 public:
+    // The size it takes as it shows, as a dialog that grows with its
+    // content does; none keeps the size it has.
+    QSize beim_zeigen;
+    // The width of its scroll bar, for a dialog whose content scrolls.
+    int balken = 0;
+
     Probe()
     {
         setObjectName("Probe");
@@ -37,7 +45,9 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         QDialog::showEvent(e);
-        Schirm_Einpassen(this);
+        if (beim_zeigen.isValid())
+            resize(beim_zeigen);
+        Schirm_Einpassen(this, balken);
     }
 };
 
@@ -115,4 +125,82 @@ TEST(Schirmwache, ZweitesZeigenWiederMittig)
     const QPoint mitte = frei().center(), jetzt = d.geometry().center();
     EXPECT_LE(qAbs(jetzt.x() - mitte.x()), 20) << als_text(d.geometry()).toStdString();
     EXPECT_LE(qAbs(jetzt.y() - mitte.y()), 30) << als_text(d.geometry()).toStdString();
+}
+
+// A dialog that grows as it shows beyond what the free area holds is fitted
+// into it. The window manager, having taken the window over while that was
+// under way, gives it back the size it grew to (as openbox does now and
+// then, after the window became active): the dialog asks for the fitted
+// size again and lies whole on the free area. A size that anyone else
+// gives it then (the user drags the frame) is theirs, and so is the grown
+// size after that.
+TEST(Schirmwache, EineFruehereGroesseVomFensterverwalterWirdZurueckgenommen)
+{
+    Probe d;
+    d.beim_zeigen = QSize(1400, 900);
+    ASSERT_TRUE(zeigen(&d));
+    ASSERT_TRUE(im_freien(&d));
+    const QSize eingepasst = d.size();
+    ASSERT_LT(eingepasst.width(), 1400);
+    const double f = d.devicePixelRatioF();
+    const auto schirmpixel = [f](QSize s) { return QSize(qRound(s.width() * f), qRound(s.height() * f)); };
+
+    ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), schirmpixel(QSize(1400, 900))));
+    QSize gesehen;
+    EXPECT_TRUE(warten([&] { return d.size() != eingepasst && (gesehen = d.size()).isValid(); }, 2000) ||
+                d.size() == eingepasst)
+        << "the window manager's size never arrived";
+    EXPECT_TRUE(warten([&] { return d.size() == eingepasst && im_freien(&d); }))
+        << als_text(d.geometry()).toStdString();
+    EXPECT_TRUE(bild("schirmwache_zurueckgenommen"));
+
+    const QSize vom_nutzer(500, 300);
+    ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), schirmpixel(vom_nutzer)));
+    EXPECT_TRUE(warten([&] { return d.size() == vom_nutzer; }));
+    ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), schirmpixel(QSize(1400, 900))));
+    EXPECT_TRUE(warten([&] { return d.width() == 1400; })) << als_text(d.geometry()).toStdString();
+    QTest::qWait(200);
+    EXPECT_EQ(d.width(), 1400);
+}
+
+// A dialog whose content scrolls, higher than the free area: the height
+// gives way, and the width grows by the scroll bar, once, also when the
+// window is fitted again with its own frame.
+TEST(Schirmwache, DerRollbalkenKommtNurEinmalDazu)
+{
+    Probe d;
+    d.beim_zeigen = QSize(600, 900);
+    d.balken = 17;
+    ASSERT_TRUE(zeigen(&d));
+    EXPECT_TRUE(im_freien(&d));
+    EXPECT_LT(d.height(), 900);
+    EXPECT_EQ(d.width(), 617);
+}
+
+// The window manager, held while the dialog shows, tells it in passing the
+// size its X window still has, the form's, before the dialog grew (as it
+// tells of a window it has not yet resized). Once framed at the grown size,
+// the window manager gives it the form's size back late: that is undone
+// too.
+TEST(Schirmwache, DieGroesseDesFormularsImVorbeigehenWirdZurueckgenommen)
+{
+    Probe d;
+    d.beim_zeigen = QSize(520, 330);
+    const double f = d.devicePixelRatioF();
+    {
+        Angehalten still;
+        d.show();
+        ASSERT_EQ(d.size(), QSize(520, 330));
+        ASSERT_TRUE(testutil::XSchirm::lage_melden(d.winId(), QPoint(100, 100)));
+        ASSERT_TRUE(warten([&] { return d.size() == QSize(400, 240); }));
+        // And then the grown size, as it will have it framed.
+        ASSERT_TRUE(testutil::XSchirm::lage_melden(d.winId(), QPoint(100, 100),
+                                                   QSize(qRound(520 * f), qRound(330 * f))));
+        ASSERT_TRUE(warten([&] { return d.size() == QSize(520, 330); }));
+    }
+    ASSERT_TRUE(zeigen(&d));
+    ASSERT_TRUE(warten([&] { return d.size() == QSize(520, 330); })) << als_text(d.geometry()).toStdString();
+    ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), QSize(qRound(400 * f), qRound(240 * f))));
+    QTest::qWait(300);
+    EXPECT_TRUE(warten([&] { return d.size() == QSize(520, 330); })) << als_text(d.geometry()).toStdString();
 }

@@ -459,7 +459,7 @@ bool XSchirm::verwaltung_anhalten(bool anhalten)
     return laufend && laufend->wm_ > 0 && kill(laufend->wm_, anhalten ? SIGSTOP : SIGCONT) == 0;
 }
 
-bool XSchirm::lage_melden(unsigned long fenster, QPoint ort)
+bool XSchirm::lage_melden(unsigned long fenster, QPoint ort, QSize groesse)
 {
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     bool gesendet = false;
@@ -472,8 +472,8 @@ bool XSchirm::lage_melden(unsigned long fenster, QPoint ort)
             e.event = e.window = (xcb_window_t)fenster;
             e.x = (int16_t)ort.x();
             e.y = (int16_t)ort.y();
-            e.width = g->width;
-            e.height = g->height;
+            e.width = groesse.isValid() ? (uint16_t)groesse.width() : g->width;
+            e.height = groesse.isValid() ? (uint16_t)groesse.height() : g->height;
             e.border_width = g->border_width;
             free(g);
             const xcb_void_cookie_t k = xcb_send_event_checked(c, 0, (xcb_window_t)fenster,
@@ -483,6 +483,23 @@ bool XSchirm::lage_melden(unsigned long fenster, QPoint ort)
             gesendet = !f;
             free(f);
         }
+    }
+    xcb_disconnect(c);
+    return gesendet;
+}
+
+bool XSchirm::groesse_verlangen(unsigned long fenster, QSize groesse)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    bool gesendet = false;
+    if (!xcb_connection_has_error(c)) {
+        const uint32_t werte[] = {(uint32_t)groesse.width(), (uint32_t)groesse.height()};
+        const xcb_void_cookie_t k =
+            xcb_configure_window_checked(c, (xcb_window_t)fenster, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                                         werte);
+        xcb_generic_error_t *f = xcb_request_check(c, k);
+        gesendet = !f;
+        free(f);
     }
     xcb_disconnect(c);
     return gesendet;

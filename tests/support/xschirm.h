@@ -68,8 +68,14 @@ public:
     // Tells the program what a window manager tells a window it moved (a
     // synthetic ConfigureNotify, ICCCM 4.1.5): that its X window `fenster`
     // stands with its corner at `ort`, in the screen's pixels, at the size
-    // the X server has for it. False where the display gives no answer.
-    static bool lage_melden(unsigned long fenster, QPoint ort);
+    // the X server has for it, or at `groesse` where that is given. False
+    // where the display gives no answer.
+    static bool lage_melden(unsigned long fenster, QPoint ort, QSize groesse = QSize());
+    // Asks, as another client may, that the X window `fenster` take the
+    // size `groesse`, in the screen's pixels: the window manager carries
+    // the request out as if the window's own program made it. False where
+    // the display gives no answer.
+    static bool groesse_verlangen(unsigned long fenster, QSize groesse);
 
 private:
     void starten(QSize groesse);
