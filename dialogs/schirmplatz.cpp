@@ -214,10 +214,12 @@ protected:
             beenden(w);
             return false;
         }
+        // Once fitted, only a size that comes back matters.
+        if (eingepasst_)
+            return e->type() == QEvent::Resize && !im_einpassen_ &&
+                   nach_der_einpassung(w, static_cast<QResizeEvent *>(e));
         if (e->type() == QEvent::Resize) {
             const QResizeEvent *r = static_cast<QResizeEvent *>(e);
-            if (eingepasst_)
-                return im_einpassen_ ? false : nach_der_einpassung(w, r);
             // What the window system tells on the way are sizes the window
             // manager may have taken in.
             if (e->spontaneous()) {
