@@ -186,7 +186,8 @@ public:
     // The size the window would like and its scroll bar (Schirm_Einpassen).
     QSize wunsch_;
     int rollbalken_ = 0;
-    // Where the window was shown, and where the fitting put it.
+    // Where the window was shown, and where the fitting put it (the
+    // window's own rectangle).
     QPoint gezeigt_, gesetzt_;
     // Whether the program chose that place (Qt centres a dialog, the
     // program moved the window, or the fitting did), which the window
@@ -258,6 +259,7 @@ protected:
         im_einpassen_ = true;
         einpassen(w, rand, ort, bekannt ? wunsch_ : wunsch_.expandedTo(jetzt), rollbalken_);
         im_einpassen_ = false;
+        gesetzt_ = w->geometry().topLeft();
         groesse_ = w->size();
         if (jetzt != groesse_)
             frueher(jetzt);
@@ -274,7 +276,9 @@ private:
 
     // Once fitted: a size the window had before comes back from the
     // window manager, late, and is undone; any other size is someone's
-    // choice, which the watch leaves to them.
+    // choice, which the watch leaves to them. The window manager tells the
+    // place it had then along with it, which Qt would send the window to
+    // with the size: the fitted place goes along.
     bool nach_der_einpassung(QWidget *w, const QResizeEvent *r)
     {
         if (r->size() == groesse_)
@@ -282,7 +286,7 @@ private:
         if (r->spontaneous() && frueher_.contains(r->size()) && nachgefragt_ < 3 && !w->isMaximized() &&
             !w->isFullScreen()) {
             ++nachgefragt_;
-            w->resize(groesse_);
+            w->setGeometry(QRect(gesetzt_, groesse_));
             return false;
         }
         beenden(w);
