@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QList>
 #include <QResizeEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -137,14 +137,17 @@ private:
     int o_, lo_, hi_, vor_, nach_;
 };
 
-// The window's own rectangle moved to `ort`. move() takes the frame's
-// corner by the frame the widget knows of, which may be none yet.
-void verschieben(QWidget *w, QPoint ort)
+// The window's own rectangle set to `platz`, place and size in one: Qt
+// asks the window system for both at once with each of them, and between a
+// word of the window system and the next it may hold an old place or size
+// of the window's (the window manager's late word), which would go along
+// with a change of the other alone.
+void setzen(QWidget *w, const QRect &platz)
 {
     // A dialog that Qt centres anew at every showing stays one that is
-    // centred: the move is no place of its own.
+    // centred: the fitting's place is no place of its own.
     const bool bewegt = w->testAttribute(Qt::WA_Moved);
-    w->move(ort - (w->geometry().topLeft() - w->pos()));
+    w->setGeometry(platz);
     w->setAttribute(Qt::WA_Moved, bewegt);
 }
 
@@ -157,21 +160,19 @@ bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int r
     // On X the screen's pixel ratio is Qt's scale factor alone.
     const QRect platz = Schirm_Platz(s->availableGeometry(), rand, ort, wunsch, w->minimumSize(), rollbalken,
                                      s->devicePixelRatio(), s->geometry().topLeft());
-    if (platz.size() != w->size())
-        w->resize(platz.size());
-    if (platz.topLeft() != w->geometry().topLeft()) {
-        verschieben(w, platz.topLeft());
-        return true;
-    }
-    return false;
+    const QPoint war = w->geometry().topLeft();
+    if (platz != w->geometry())
+        setzen(w, platz);
+    return platz.topLeft() != war;
 }
 
 // Fits the window anew once its frame is known: the window manager
 // reparents it into its frame and places it, and only then can the frame
 // be measured. A window manager that took the window over while a change
 // of its size was still under way may give it afterwards a size it had
-// before (its form's, or one wanted before the fitting): that size is
-// asked for again, a few times at most. Goes when the window is hidden, or
+// before (one wanted before the fitting, or the one it had as it was
+// fitted with its frame): the fitted size is asked for again, a few times
+// at most. Every change it asks for names place and size at once. Goes when the window is hidden, or
 // when anyone else gives it a size of their own (the user, the program);
 // a window that is never framed (no window manager) keeps it, harmlessly,
 // as long as it lives.
@@ -219,15 +220,6 @@ protected:
         if (eingepasst_)
             return e->type() == QEvent::Resize && !im_einpassen_ &&
                    nach_der_einpassung(w, static_cast<QResizeEvent *>(e));
-        if (e->type() == QEvent::Resize) {
-            const QResizeEvent *r = static_cast<QResizeEvent *>(e);
-            // What the window system tells on the way are sizes the window
-            // manager may have taken in.
-            if (e->spontaneous()) {
-                frueher(r->oldSize());
-                frueher(r->size());
-            }
-        }
         // A window framed where it was asked to stand neither moves nor
         // changes its size: its first painting, once it shows, tells then.
         if (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Paint &&
@@ -241,9 +233,11 @@ protected:
             // Until then Qt may tell a place in passing (the screen's
             // corner, while the window manager builds the frame), where it
             // would send the window as it changes its size. A place the
-            // program chose is asked for again at once.
-            if (!zeigt && e->type() == QEvent::Move && eigener_platz_ && w->geometry().topLeft() != gesetzt_)
-                verschieben(w, gesetzt_);
+            // program chose is asked for again at once, with the size the
+            // fitting gave (once it has).
+            if (!zeigt && e->type() == QEvent::Move && eigener_platz_ && groesse_.isValid() &&
+                w->geometry().topLeft() != gesetzt_)
+                setzen(w, QRect(gesetzt_, groesse_));
             return false;
         }
         // A place the program chose stays the window's place; only where
@@ -286,7 +280,7 @@ private:
         if (r->spontaneous() && frueher_.contains(r->size()) && nachgefragt_ < 3 && !w->isMaximized() &&
             !w->isFullScreen()) {
             ++nachgefragt_;
-            w->setGeometry(QRect(gesetzt_, groesse_));
+            setzen(w, QRect(gesetzt_, groesse_));
             return false;
         }
         beenden(w);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -51,17 +52,20 @@ protected:
     }
 };
 
-// The places the window was told it stands at.
+// The places and sizes the window was told it has.
 class Orte : public QObject
 {
 public:
     QList<QPoint> gemeldet;
+    QList<QSize> groessen;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Move)
             gemeldet << static_cast<QMoveEvent *>(e)->pos();
+        if (e->type() == QEvent::Resize)
+            groessen << static_cast<QResizeEvent *>(e)->size();
         return false;
     }
 };
@@ -177,30 +181,31 @@ TEST(Schirmwache, DerRollbalkenKommtNurEinmalDazu)
     EXPECT_EQ(d.width(), 617);
 }
 
-// The window manager, held while the dialog shows, tells it in passing the
-// size its X window still has, the form's, before the dialog grew (as it
-// tells of a window it has not yet resized). Once framed at the grown size,
-// the window manager gives it the form's size back late: that is undone
-// too.
-TEST(Schirmwache, DieGroesseDesFormularsImVorbeigehenWirdZurueckgenommen)
+// The window manager, held while the dialog grows as it shows, tells it in
+// passing a place and the size its X window still has, the form's. The
+// place the program chose is asked for again at once, and with it the size
+// the dialog has now, not the form's that Qt was told: framed, the dialog
+// has its grown size, also on the X server.
+TEST(Schirmwache, DieGroesseDesFormularsImVorbeigehenGehtNichtMit)
 {
     Probe d;
     d.beim_zeigen = QSize(520, 330);
     const double f = d.devicePixelRatioF();
+    Orte orte;
+    d.installEventFilter(&orte);
     {
         Angehalten still;
         d.show();
         ASSERT_EQ(d.size(), QSize(520, 330));
-        ASSERT_TRUE(testutil::XSchirm::lage_melden(d.winId(), QPoint(100, 100)));
-        ASSERT_TRUE(warten([&] { return d.size() == QSize(400, 240); }));
-        // And then the grown size, as it will have it framed.
         ASSERT_TRUE(testutil::XSchirm::lage_melden(d.winId(), QPoint(100, 100),
-                                                   QSize(qRound(520 * f), qRound(330 * f))));
-        ASSERT_TRUE(warten([&] { return d.size() == QSize(520, 330); }));
+                                                   QSize(qRound(400 * f), qRound(240 * f))));
+        ASSERT_TRUE(warten([&] { return orte.gemeldet.contains(QPoint(80, 80)); }));
     }
     ASSERT_TRUE(zeigen(&d));
-    ASSERT_TRUE(warten([&] { return d.size() == QSize(520, 330); })) << als_text(d.geometry()).toStdString();
-    ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), QSize(qRound(400 * f), qRound(240 * f))));
     QTest::qWait(300);
-    EXPECT_TRUE(warten([&] { return d.size() == QSize(520, 330); })) << als_text(d.geometry()).toStdString();
+    EXPECT_EQ(d.size(), QSize(520, 330));
+    const QMargins rand = d.windowHandle()->frameMargins();
+    const QRect x = testutil::XSchirm::rahmen(d.winId());
+    EXPECT_NEAR(x.width(), (520 + rand.left() + rand.right()) * f, 3) << als_text(x).toStdString();
+    EXPECT_NEAR(x.height(), (330 + rand.top() + rand.bottom()) * f, 3) << als_text(x).toStdString();
 }
