@@ -193,10 +193,11 @@ QString wandliste(const QVector<int> &n, const QString &warum)
 }
 
 // One kind of what taking the walls anew does to k walls: "; davon <verb
-// with k>: <walls>".
-QString davon(int k, const char *einzahl, const char *mehrzahl, const QString &waende)
+// with k>: <walls>", or without the walls where none are named.
+QString davon(int k, const char *einzahl, const char *mehrzahl, const QString &waende = QString())
 {
-    return QString("; davon %1: %2").arg(QString(k == 1 ? einzahl : mehrzahl).arg(k), waende);
+    const QString teil = QString(k == 1 ? einzahl : mehrzahl).arg(k);
+    return waende.isEmpty() ? "; davon " + teil : QString("; davon %1: %2").arg(teil, waende);
 }
 
 // "; davon <verb> <n>: <Wand|Wände> <numbers> (<why>)", or nothing for no
@@ -336,7 +337,7 @@ QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
     // with other values.
     const int gleich = position.size() - geaendert.size() - entfallen.size();
     const auto zahl = [](int k, const char *einzahl, const char *mehrzahl) {
-        return k == 0 ? QString() : QString("; davon ") + QString(k == 1 ? einzahl : mehrzahl).arg(k);
+        return k == 0 ? QString() : davon(k, einzahl, mehrzahl);
     };
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                                : QString("MIVE übergibt %1 %2").arg(anzahl).arg(waende_wort(anzahl)) +
