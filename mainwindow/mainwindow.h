@@ -212,6 +212,9 @@ private:
     // Locking shows folge_schliessen below its question (what it will bring).
     bool schloss_frage(QCheckBox *box, bool checked, const char *titel, const QString &schliessen,
                        const QString &oeffnen, const QString &folge_schliessen = QString());
+    // Reads a lock's table into the model by lesen, before the question
+    // that closing the lock asks: the table as it shows, edits included.
+    void schloss_tabelle_lesen(QCheckBox *box, void (MainWindow::*lesen)());
     // Empties the wall plan; its items are freed at the next emptying.
     void wandplan_leeren();
     // The edge values of every row of a load table, both ends of each.

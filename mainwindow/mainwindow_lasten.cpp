@@ -329,14 +329,8 @@ void MainWindow::unlock_table_last(bool checked)
     // what changes and which act from one side, as the import question.
     QString uebergabe;
     if (checked) {
-        // The loads as the table shows them, edits included: the box is
-        // already closed, which the table's transfer would take as locked.
-        {
-            const QSignalBlocker still(cb_mive_last_lock);
-            cb_mive_last_lock->setChecked(false);
-            read_input_tab5();
-            cb_mive_last_lock->setChecked(true);
-        }
+        // The loads as the table shows them, a side the user set included.
+        schloss_tabelle_lesen(cb_mive_last_lock, &MainWindow::read_input_tab5);
         uebergabe = QDATA.MIVE_Lastangriff();
     }
     if (schloss_frage(cb_mive_last_lock, checked, "MIVE-Lastdaten",

@@ -23,6 +23,7 @@
 
 #include "dialogs/schirmplatz.h"
 #include "mainwindow/tabellenzeilen.h"
+#include "model/aufzaehlung.h"
 #include "model/mive_data.h"
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
@@ -144,14 +145,6 @@ Wand neue_wand(const QTableWidget *t, int row)
     return w;
 }
 
-// Numbers as German lists them: "1", "1 und 2", "1, 2 und 3".
-QString aufzaehlung(const QStringList &nummern)
-{
-    if (nummern.size() < 2)
-        return nummern.join(QString());
-    return QStringList(nummern.mid(0, nummern.size() - 1)).join(", ") + " und " + nummern.last();
-}
-
 // "Wand" or "Wände" for k walls.
 const char *waende_wort(int k)
 {
@@ -189,22 +182,14 @@ QString wandliste(const QVector<int> &n, const QString &warum)
     QStringList l;
     for (const auto &[nr, k] : je_nummer(n))
         l << (k == 1 ? QString::number(nr) : QString("%1 %2").arg(nr).arg(mal(k)));
-    return QString("%1 %2 (%3)").arg(waende_wort(l.size()), aufzaehlung(l), warum);
-}
-
-// One kind of what taking the walls anew does to k walls: "; davon <verb
-// with k>: <walls>", or without the walls where none are named.
-QString davon(int k, const char *einzahl, const char *mehrzahl, const QString &waende = QString())
-{
-    const QString teil = QString(k == 1 ? einzahl : mehrzahl).arg(k);
-    return waende.isEmpty() ? "; davon " + teil : QString("; davon %1: %2").arg(teil, waende);
+    return QString("%1 %2 (%3)").arg(waende_wort(l.size()), Aufzaehlung_Liste(l), warum);
 }
 
 // "; davon <verb> <n>: <Wand|Wände> <numbers> (<why>)", or nothing for no
 // wall.
 QString wandfolge(const QVector<int> &n, const char *einzahl, const char *mehrzahl, const char *warum)
 {
-    return n.isEmpty() ? QString() : davon(n.size(), einzahl, mehrzahl, wandliste(n, warum));
+    return n.isEmpty() ? QString() : Aufzaehlung_Davon(n.size(), einzahl, mehrzahl, wandliste(n, warum));
 }
 
 // The walls handed over again under a number of the position, which come
@@ -222,8 +207,8 @@ QString weitere_folge(const QVector<int> &weitere, const QVector<Wand> &position
         l << QString("Wand %1 wird %2 übergeben").arg(nr).arg(mal(k + m)) +
                  (m > 1 ? QString(" (%1 in der Position)").arg(mal(m)) : QString());
     }
-    return davon(weitere.size(), "kommt %1 als weitere Wand hinzu", "kommen %1 als weitere Wände hinzu",
-                 aufzaehlung(l));
+    return Aufzaehlung_Davon(weitere.size(), "kommt %1 als weitere Wand hinzu", "kommen %1 als weitere Wände hinzu",
+                             Aufzaehlung_Liste(l));
 }
 
 // The walls handed over that are not taken, by their reasons in the
@@ -246,7 +231,8 @@ QString ausgelassen_folge(const QList<MIVE_AUSGELASSEN> &ausgelassen)
     for (int g = 0; g < gruende.size(); ++g)
         l << wandliste(je_grund[g], gruende[g] + (je_grund[g].size() == 1 ? ", keine aussteifende Wand"
                                                                          : ", keine aussteifenden Wände"));
-    return davon(ausgelassen.size(), "wird %1 nicht übernommen", "werden %1 nicht übernommen", l.join(", "));
+    return Aufzaehlung_Davon(ausgelassen.size(), "wird %1 nicht übernommen", "werden %1 nicht übernommen",
+                             l.join(", "));
 }
 
 // The question of a lock, whose note on what taking the data anew does
@@ -336,13 +322,10 @@ QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
     // Those kept that pair with one of the position's: as it stands, or
     // with other values.
     const int gleich = position.size() - geaendert.size() - entfallen.size();
-    const auto zahl = [](int k, const char *einzahl, const char *mehrzahl) {
-        return k == 0 ? QString() : davon(k, einzahl, mehrzahl);
-    };
     QString text = anzahl == 0 ? QString("MIVE übergibt keine Wände: die Wandtabelle ist danach leer.")
                                : QString("MIVE übergibt %1 %2").arg(anzahl).arg(waende_wort(anzahl)) +
-                                     zahl(gleich, "bleibt %1 unverändert", "bleiben %1 unverändert") +
-                                     zahl(geaendert.size(), "kommt %1 geändert", "kommen %1 geändert") +
+                                     Aufzaehlung_Davon(gleich, "bleibt %1 unverändert", "bleiben %1 unverändert") +
+                                     Aufzaehlung_Davon(geaendert.size(), "kommt %1 geändert", "kommen %1 geändert") +
                                      wandfolge(neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu",
                                                "nicht unter den Wänden der Position") +
                                      weitere_folge(weitere, position) + ausgelassen_folge(ausgelassen) + ".";
@@ -364,7 +347,7 @@ QString MainWindow::mive_waende_uebergabe(const QVector<Wand> &position)
             gruppen << wandliste(fehlt, "nicht unter den Wänden von MIVE");
         if (!nicht_aussteifend.isEmpty())
             gruppen << wandliste(nicht_aussteifend, "von MIVE nicht als aussteifende Wand übergeben");
-        folgen += davon(entfallen.size(), "entfällt %1", "entfallen %1", gruppen.join(", "));
+        folgen += Aufzaehlung_Davon(entfallen.size(), "entfällt %1", "entfallen %1", gruppen.join(", "));
     }
     if (!folgen.isEmpty())
         text += QString(" Die Position hat %1 %2%3.").arg(position.size()).arg(waende_wort(position.size())).arg(folgen);
@@ -625,6 +608,16 @@ bool MainWindow::schloss_frage(QCheckBox *box, bool checked, const char *titel, 
     return false;
 }
 
+void MainWindow::schloss_tabelle_lesen(QCheckBox *box, void (MainWindow::*lesen)())
+{
+    // The box is already closed, which the table's transfer would take as
+    // locked: open for the reading, without a signal.
+    const QSignalBlocker still(box);
+    box->setChecked(false);
+    (this->*lesen)();
+    box->setChecked(true);
+}
+
 void MainWindow::unlock_table_wand(bool checked)
 {
     // Without MIVE there is nothing to lock (the box is hidden then).
@@ -634,14 +627,7 @@ void MainWindow::unlock_table_wand(bool checked)
     // what comes and what goes.
     QString uebergabe;
     if (checked) {
-        // The walls as the table shows them, edits included: the box is
-        // already closed, which the table's transfer would take as locked.
-        {
-            const QSignalBlocker still(cb_mive_wand_lock);
-            cb_mive_wand_lock->setChecked(false);
-            tabelle2waende();
-            cb_mive_wand_lock->setChecked(true);
-        }
+        schloss_tabelle_lesen(cb_mive_wand_lock, &MainWindow::tabelle2waende);
         uebergabe = mive_waende_uebergabe(QDATA.waende);
     }
     if (schloss_frage(cb_mive_wand_lock, checked, "MIVE-Wanddaten",

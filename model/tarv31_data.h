@@ -127,9 +127,13 @@ struct H_LAST {
     // is and took the one-sided attack on the safe side, what the two share
     // (seite_geteilt, the row of the pairing's stages, 7 for nothing but
     // the place in the list); -1 for a load case that came back clearly.
+    // Where that load case came back as another, seite_doppelt tells by
+    // what this one points at it too: its name (1) and its number (2), as
+    // the caller gives them to more than one load case; 0 otherwise.
     int seite_von_nr = -1;
     QString seite_von_name;
     int seite_geteilt = -1;
+    int seite_doppelt = 0;
     double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
     double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
 };
@@ -608,7 +612,9 @@ public:
     // and its name or its number, and nothing else can be either of them)
     // keeps that one's side exactly; any other acts from one side where a
     // load case of the position it may be (one left that shares its name,
-    // its number or its values; with none of these, the one left at its
+    // its number or its values; one that came back as another where they
+    // share a name or number that the caller gives to more than one load
+    // case of the direction; with none of these, the one left at its
     // place) acts from one side, and on both edges otherwise.
     int MIVE_Unterschiede() const;
     int compare_MIVE_DATA() const;
@@ -616,8 +622,9 @@ public:
     // The take-over notes of the document, where the part designed is the
     // one handed over: the walls handed over that were left out, with why;
     // the loads left out or taken without eccentricity, and every load case
-    // that acts from one side, with the position's load case its side
-    // comes from and, where that was a guess on the safe side, why.
+    // that the design lets act from one side, with the position's load case
+    // its side comes from where a take-over of this run gave it and, where
+    // that was a guess on the safe side, why.
     QStringList MIVE_Wandhinweise() const;
     QStringList MIVE_Lasthinweise() const;
     // What a take-over of the loads does, for the import question: the

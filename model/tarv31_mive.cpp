@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/bitflag.h"
+#include "model/aufzaehlung.h"
 #include "model/eingabegrenzen.h"
 #include "model/mive_data.h"
 
@@ -162,20 +163,16 @@ bool gleiche_wand(const Wand &a, const Wand &b)
 }
 
 // Pairs the elements of a with those of b that gleich matches, each of b
-// taken once, the one at a's own place first, then (unless nur_am_platz)
-// the first one free; elements already paired (paar, genommen) stay as
-// they are.
+// taken once, the one at a's own place first, then the first one free;
+// elements already paired (paar, genommen) stay as they are.
 template <class T, class Gleich>
-void paaren(const QVector<T> &a, const QVector<T> &b, Gleich gleich, QVector<int> &paar, QVector<bool> &genommen,
-            bool nur_am_platz = false)
+void paaren(const QVector<T> &a, const QVector<T> &b, Gleich gleich, QVector<int> &paar, QVector<bool> &genommen)
 {
     for (int i = 0; i < a.size() && i < b.size(); ++i)
         if (paar[i] < 0 && !genommen[i] && gleich(a[i], b[i])) {
             paar[i] = i;
             genommen[i] = true;
         }
-    if (nur_am_platz)
-        return;
     for (int i = 0; i < a.size(); ++i)
         for (int j = 0; paar[i] < 0 && j < b.size(); ++j)
             if (!genommen[j] && gleich(a[i], b[j])) {
@@ -247,8 +244,8 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
             h.teil_b = r == 1 && in_x && in_y ? 1 : 0;
             h.kled = l.kled;
             h.nr = l.nr;
-            // A new load case acts on both edges; one that replaces a load
-            // case of the position keeps that one's attack (lastseiten).
+            // Both edges until lastseiten gives it the side of the
+            // position's load case it is, or may be.
             h.beidseitig = 1;
             h.name = lastname(l);
             faelle.append(h);
@@ -353,6 +350,8 @@ struct Lastseite {
     int von = -1;           // the position's load case its one-sided attack comes from; -1 both edges
     int stufe = -1;         // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
     bool einzig = false;    // that one is the only load case left of its direction it shares anything with
+    int doppelt = 0;        // where that one came back as another: the name and number (GETEILT_NAME, GETEILT_NR)
+                            // that point at it, as the caller gives them to more than one load case
 };
 
 // The attack side of each load case handed over (neu), from the position's
@@ -366,18 +365,40 @@ struct Lastseite {
 //    so, unless it is paired alike (a list reordered is paired whole, one
 //    of two equal loads dropped and the other renumbered is not). It keeps
 //    that one's side exactly.
-// 2. Every other acts from one side where any load case of the position in
-//    its direction that 1 has not given to another shares with it its
-//    name, its number or its values and acts from one side: the side is
-//    taken from the one that shares the most, the one at its own place
-//    first. One that shares nothing with any of them takes the side of the
-//    one left at its own place; else it acts on both edges.
+// 2. Every other acts from one side where a load case of the position in
+//    its direction shares with it its name, its number or its values and
+//    acts from one side: any that 1 has not given to another, and one that
+//    1 gave to another where a name or number that the caller gives to
+//    more than one load case of that direction ties the two, shared with
+//    that one or with the other (which of them is the one that came back
+//    is then a guess; a number freed by renumbering, which one load case
+//    handed over carries, is no sign).
+//    The side is taken from the one that shares the most, the one at its
+//    own place first. One that shares nothing with any of them takes the
+//    side of the one left at its own place; else it acts on both edges.
 QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
 {
     QHash<QString, int> namen;
     const QVector<Lastkern> neu = lastkerne(neu_lasten, namen), alt = lastkerne(alt_lasten, namen);
     QVector<Lastseite> seite(neu.size());
     QVector<int> gepaart(alt.size(), -1); // for each of the position's, the one handed over that it is
+
+    // How many load cases handed over carry a name, and a number, in a
+    // direction.
+    QHash<QPair<int, int>, int> je_name, je_nr;
+    for (const Lastkern &k : neu) {
+        ++je_name[qMakePair(k.last->richtung, k.name)];
+        if (k.last->nr != 0)
+            ++je_nr[qMakePair(k.last->richtung, k.last->nr)];
+    }
+    const auto mehrfach = [&](const Lastkern &k) {
+        int d = 0;
+        if (je_name.value(qMakePair(k.last->richtung, k.name)) > 1)
+            d |= GETEILT_NAME;
+        if (k.last->nr != 0 && je_nr.value(qMakePair(k.last->richtung, k.last->nr)) > 1)
+            d |= GETEILT_NR;
+        return d;
+    };
 
     // The pairs a stage proposes that stand: none of the load cases left
     // could be one of a pair clearly unless it is in a pair that stands
@@ -446,15 +467,25 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
         if (s.paar >= 0)
             continue;
         int teilen = 0;
+        const int zweimal = mehrfach(neu[i]);
         for (int j = 0; j < alt.size(); ++j) {
-            const int g = gepaart[j] < 0 ? geteilt(neu[i], alt[j]) : 0;
-            if (g == 0)
+            const int g = geteilt(neu[i], alt[j]);
+            // One that came back as another points at this one only by a
+            // name or number handed over more than once: one they share,
+            // or one this shares with the other, which makes the two one
+            // load handed over twice.
+            int zeigt = g;
+            if (gepaart[j] >= 0)
+                zeigt = g == 0 ? 0
+                               : (g & zweimal) | (geteilt(neu[i], neu[gepaart[j]]) & (GETEILT_NAME | GETEILT_NR));
+            if (zeigt == 0)
                 continue;
             ++teilen;
             const int stufe = stufe_von(g);
             if (!alt_lasten[j].beidseitig && (s.von < 0 || stufe < s.stufe || (stufe == s.stufe && j == i))) {
                 s.von = j;
                 s.stufe = stufe;
+                s.doppelt = gepaart[j] < 0 ? 0 : zeigt;
             }
         }
         s.einzig = teilen == 1;
@@ -505,34 +536,47 @@ QString einseitig_hinweis(const H_LAST &h)
                         QStringLiteral(" der Position ");
     if (h.seite_geteilt < 0)
         return last + von + QStringLiteral("bleibt erhalten ") + warum;
-    return last + von + QLatin1Char('(') + QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
-           QStringLiteral(") wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
-                          "Position dieser ist ") +
-           warum;
+    const QString geteilt = QLatin1Char('(') +
+                            QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
+                            QStringLiteral(") wird auf der sicheren Seite angenommen, da ");
+    if (h.seite_doppelt == 0)
+        return last + von + geteilt + QStringLiteral("nicht eindeutig ist, welcher Lastfall der Position dieser ist ") +
+               warum;
+    QStringList was;
+    if (h.seite_doppelt & GETEILT_NAME)
+        was << QStringLiteral("den Namen \"") + h.name + QLatin1Char('"');
+    if (h.seite_doppelt & GETEILT_NR)
+        was << QStringLiteral("die Nummer %1").arg(h.nr);
+    return last + von + geteilt + QStringLiteral("MIVE ") + Aufzaehlung_Liste(was) +
+           QStringLiteral(" mehrfach übergibt ") + warum;
 }
 
 // Where h, which takes its one-sided attack from the position's load case
 // vorher (as s tells), has its side from, for the note. A load case taken
 // over earlier in this run that comes again as it is keeps naming where
 // its side came from; one with its own number and name, which came back
-// clearly or which nothing else of the position may be, is that one.
+// clearly or which nothing else of the position may be, is that one,
+// unless that one came back as another.
 void seite_von(H_LAST &h, const H_LAST &vorher, const Lastseite &s)
 {
     if (s.stufe < 0 && gleicher_lastfall(h, vorher) && (vorher.seite_von_nr >= 0 || vorher.seite_geteilt >= 0)) {
         h.seite_von_nr = vorher.seite_von_nr;
         h.seite_von_name = vorher.seite_von_name;
         h.seite_geteilt = vorher.seite_geteilt;
+        h.seite_doppelt = vorher.seite_doppelt;
         return;
     }
-    if (h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) && (s.stufe < 0 || s.einzig)) {
+    if (h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) && (s.stufe < 0 || (s.einzig && !s.doppelt))) {
         h.seite_von_nr = -1;
         h.seite_von_name.clear();
         h.seite_geteilt = -1;
+        h.seite_doppelt = 0;
         return;
     }
     h.seite_von_nr = vorher.nr;
     h.seite_von_name = vorher.name;
     h.seite_geteilt = s.stufe;
+    h.seite_doppelt = s.doppelt;
 }
 
 // The load cases the take-over forms, each with its attack side from the
@@ -560,28 +604,9 @@ QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hi
     return faelle;
 }
 
-// "a", "a und b", "a, b und c".
-QString aufzaehlung(const QStringList &teile)
-{
-    if (teile.size() < 2)
-        return teile.join(QString());
-    return QStringList(teile.mid(0, teile.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
-           teile.last();
-}
-
 QString lastfaelle_wort(int k)
 {
     return k == 1 ? QStringLiteral("Lastfall") : QStringLiteral("Lastfälle");
-}
-
-// "; davon <verb with k>: <load cases>" (without a list: "; davon <verb
-// with k>"), or nothing for none.
-QString lastfolge(int k, const QStringList &faelle, const char *einzahl, const char *mehrzahl)
-{
-    if (k == 0)
-        return QString();
-    const QString verb = QString::fromUtf8(k == 1 ? einzahl : mehrzahl).arg(k);
-    return QStringLiteral("; davon ") + verb + (faelle.isEmpty() ? QString() : QStringLiteral(": ") + aufzaehlung(faelle));
 }
 
 // What taking the loads anew does to the load cases, counted so that both
@@ -629,13 +654,15 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
     QString text = faelle.isEmpty()
                        ? QStringLiteral("MIVE übergibt keine Lastfälle: die Lasttabelle ist danach leer.")
                        : QStringLiteral("MIVE übergibt %1 ").arg(faelle.size()) + lastfaelle_wort(faelle.size()) +
-                             lastfolge(gleich, {}, "bleibt %1 unverändert", "bleiben %1 unverändert") +
-                             lastfolge(geaendert.size(), geaendert, "wird %1 geändert", "werden %1 geändert") +
-                             lastfolge(neu.size(), neu, "kommt %1 neu hinzu", "kommen %1 neu hinzu") +
+                             Aufzaehlung_Davon(gleich, "bleibt %1 unverändert", "bleiben %1 unverändert") +
+                             Aufzaehlung_Davon(geaendert.size(), "wird %1 geändert", "werden %1 geändert",
+                                               Aufzaehlung_Liste(geaendert)) +
+                             Aufzaehlung_Davon(neu.size(), "kommt %1 neu hinzu", "kommen %1 neu hinzu",
+                                               Aufzaehlung_Liste(neu)) +
                              QLatin1Char('.');
     if (!entfallen.isEmpty())
         text += QStringLiteral(" Die Position hat %1 ").arg(alt.size()) + lastfaelle_wort(alt.size()) +
-                lastfolge(entfallen.size(), entfallen, "entfällt %1", "entfallen %1") + QLatin1Char('.');
+                Aufzaehlung_Davon(entfallen.size(), "entfällt %1", "entfallen %1", Aufzaehlung_Liste(entfallen)) + QLatin1Char('.');
     return text;
 }
 
@@ -807,10 +834,13 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     QStringList hinweise;
     if (Bit_Test(MIVE_Unterschiede(), TEIL_LASTEN))
         return hinweise;
-    // The loads are those handed over: each pairs with itself, and the
-    // notes are those of the take-over: a load case taken over in this run
-    // carries where its side came from.
-    mive_lastfaelle_fuer(lasten, &hinweise);
+    // The loads designed are those handed over, in their order, each with
+    // the side the position gives it: a note for each that acts from one
+    // side, naming where a take-over of this run took that side from.
+    mive_lastfaelle(&hinweise);
+    for (const H_LAST &h : lasten)
+        if (!h.beidseitig)
+            hinweise.append(einseitig_hinweis(h));
     return hinweise;
 }
 
@@ -822,9 +852,10 @@ QString TARV31_DATA::MIVE_Lastangriff() const
     QString text = lastfolgen(faelle, seiten, lasten);
     if (!faelle.isEmpty())
         text += QStringLiteral(" Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer "
-                               "der Position ist, behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von "
-                               "einer Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte "
-                               "teilt, von einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig.");
+                               "der Position ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, "
+                               "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
+                               "einer Seite wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner "
+                               "Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig.");
     // The notes of the take-over, as the document will print them.
     for (const QString &h : hinweise)
         text += QLatin1Char(' ') + h;

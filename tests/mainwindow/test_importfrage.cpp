@@ -256,9 +256,10 @@ struct Lastsaetze {
 TEST(Importfrage, TheLoadQuestionSaysWhatChangesInTheLoads)
 {
     const std::string regel = "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der "
-                              "Position ist, behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer "
-                              "Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
-                              "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. ";
+                              "Position ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald "
+                              "ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite "
+                              "wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner Stelle von einer "
+                              "Seite wirkt (sichere Seite); sonst wirkt er beidseitig. ";
     const std::string erhalten = "bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).";
     struct Fall {
         const char *was;

@@ -773,10 +773,11 @@ TEST(Lasttabelle, SchlossSagtWasSichAnDenLastenAendert)
     EXPECT_EQ(gefragt_folge.toStdString(),
               "MIVE übergibt 1 Lastfall; davon wird 1 geändert: Last Nr. 1 \"Wind\" in x-Richtung (neue Werte). Die "
               "Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
-              "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, sobald ein Lastfall "
-              "der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite wirkt (sichere Seite); ein "
-              "neuer wirkt beidseitig. Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der "
-              "Position bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
+              "behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald ein Lastfall der Position, mit "
+              "dem er Name, Nummer oder Werte teilt, von einer Seite wirkt, und einer, der mit keinem etwas teilt, "
+              "sobald der an seiner Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig. Last "
+              "Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten (MIVE "
+              "übergibt die Seite des Lastangriffs nicht).");
     ASSERT_EQ(QDATA.lasten.size(), 1);
     EXPECT_EQ(QDATA.lasten[0].w, 2.5);
     EXPECT_EQ(QDATA.lasten[0].beidseitig, 0);

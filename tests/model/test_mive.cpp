@@ -10,6 +10,7 @@
 #include <iterator>
 #include <numeric>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "model/mive_data.h"
@@ -324,6 +325,9 @@ TEST(MiveUebernahme, ANewPositionTakesAllAStoredOneOnlyWhatDiffers)
     EXPECT_EQ(alt.Tafel_b, 3.0);
 }
 
+// The document's notes say exactly the sides the design uses (below).
+void notizen_wie_entworfen(const TARV31_DATA &m, const std::string &was);
+
 // The attack side is the user's and not handed over. Each row: the
 // position's load cases (as handed over, then changed by the row), the one
 // at index einseitig acting from one side; the sides the take-over gives.
@@ -383,6 +387,7 @@ TEST(MiveUebernahme, ALoadCaseTakenOverKeepsTheAttackSideOfTheOneItReplaces)
             seiten << l.beidseitig;
         EXPECT_EQ(seiten, f.beidseitig) << f.was;
         EXPECT_EQ(m.uebernahme_hinweise.size(), f.beidseitig.count(0)) << f.was;
+        notizen_wie_entworfen(m, f.was);
     }
 }
 
@@ -401,11 +406,14 @@ struct Paarfall {
 // Where the note says a one-sided attack comes from: nr -1 from the load
 // case of its own number and name ("aus der Position"); else the
 // position's load case (nr 0: one entered by hand, named by its name
-// alone), and, where the program could not tell, what the two share.
+// alone), and, where the program could not tell, what the two share; and
+// where that one came back as another, the name and number the caller
+// handed over more than once.
 struct Quelle {
     int nr = -1;
     const char *name = nullptr;
     const char *geteilt = nullptr;
+    const char *mehrfach = nullptr;
 };
 
 const char *const PLATZ = "an gleicher Stelle der Liste, sonst nichts gemeinsam";
@@ -449,11 +457,34 @@ QString einseitig_notiz(const H_LAST &l, const Quelle &q)
         t += QStringLiteral("aus der Position bleibt erhalten");
     else if (!q.geteilt)
         t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position bleibt erhalten");
-    else
+    else if (!q.mehrfach)
         t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position (") + q.geteilt +
              QStringLiteral(") wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
                             "Position dieser ist");
+    else
+        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position (") + q.geteilt +
+             QStringLiteral(") wird auf der sicheren Seite angenommen, da MIVE ") + QString::fromUtf8(q.mehrfach) +
+             QStringLiteral(" mehrfach übergibt");
     return t + QStringLiteral(" (MIVE übergibt die Seite des Lastangriffs nicht).");
+}
+
+// The document's notes say exactly the sides the design uses: one note on
+// each load case that acts from one side, none on any other.
+void notizen_wie_entworfen(const TARV31_DATA &m, const std::string &was)
+{
+    std::multiset<std::string> einseitig, genannt;
+    for (const H_LAST &l : m.lasten)
+        if (!l.beidseitig)
+            einseitig.insert(QStringLiteral("%1 in %2-Richtung: ")
+                                 .arg(last_genannt(l.nr, l.name))
+                                 .arg(l.richtung == 0 ? 'x' : 'y')
+                                 .toStdString());
+    for (const QString &n : m.MIVE_Lasthinweise()) {
+        const int bis = n.indexOf(QStringLiteral(": der Lastangriff von einer Seite "));
+        if (bis >= 0)
+            genannt.insert(n.left(bis + 2).toStdString());
+    }
+    EXPECT_EQ(genannt, einseitig) << was;
 }
 
 // The position's load cases of a row, in a position of today's file.
@@ -595,10 +626,62 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
          {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}, {'y', 1, "Sturm", 2.0}},
          {{0, {1, "Wind", "gleicher Name und gleiche Werte"}},
           {1, {1, "Wind", "gleicher Name, gleiche Nummer und gleiche Werte"}}}},
+        // Rule 1 left the position's wind to the one handed over with its
+        // values; the other shares only its values with it, which two load
+        // cases of a plate often do.
         {"a load case that came back clearly is no longer in doubt",
-         {{'x', 1, "Wind", 3.0}, {'x', 3, "Wind", 5.0}},
+         {{'x', 1, "Wind", 3.0}, {'x', 3, "Sturm", 3.0}},
          {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
          {{0, {}}}},
+        // A name or number handed over twice points both load cases at
+        // the position's one that carries it, though rule 1 gave that one
+        // to the other.
+        {"a name and number handed over twice, the exact copy first",
+         {{'x', 1, "Wind", 2.0}, {'x', 1, "Wind", 2.5}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {}},
+          {1, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1"}}}},
+        {"a name and number handed over twice, the changed one first",
+         {{'x', 1, "Wind", 2.5}, {'x', 1, "Wind", 2.0}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1"}}, {1, {}}}},
+        {"a number handed over twice",
+         {{'x', 1, "Wind", 2.0}, {'x', 1, "Sturm", 2.5}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {}}, {1, {1, "Wind", "gleiche Nummer", "die Nummer 1"}}}},
+        {"a name handed over twice",
+         {{'x', 1, "Wind", 3.0}, {'x', 3, "Wind", 5.0}},
+         {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
+         {{0, {}}, {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
+        {"two new loads under the name of one renamed",
+         {{'x', 1, "Sturm", 2.0}, {'x', 7, "Wind", 3.0}, {'x', 8, "Wind", 4.0}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind"}},
+          {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}},
+          {2, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
+        // The copy of one renamed that came back by its number and values
+        // is tied to it by their new name.
+        {"one renamed handed over twice, the copy renumbered",
+         {{'y', 1, "Wind", 1.75}, {'y', 2, "Wind", 1.75}, {'y', 3, "Kran", 2.0}},
+         {{'y', 1, "LF 3", 1.75, true}, {'y', 2, "Kran", 2.0}},
+         {{0, {1, "LF 3"}}, {1, {1, "LF 3", "gleiche Werte", "den Namen \"Wind\""}}}},
+        // Tied to one that came back, a load case that shares nothing
+        // with the position's is no more that one than a new one.
+        {"a second load under the new name of one renamed",
+         {{'x', 1, "Sturm", 2.0}, {'x', 9, "Sturm", 5.0}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind"}}}},
+        // Only within a direction (a load in both directions gives a load
+        // case in each), and a number freed by renumbering that one load
+        // case handed over carries is no sign.
+        {"a name handed over once in each direction",
+         {{'x', 1, "Sturm", 3.0}, {'x', 7, "Wind", 5.0}, {'y', 7, "Wind", 5.0}},
+         {{'x', 1, "Wind", 3.0, true}},
+         {{0, {1, "Wind"}}}},
+        {"a new load under the number the wind was renumbered from",
+         {{'x', 1, "Schnee", 1.5}, {'x', 2, "Wind", 2.0}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{1, {1, "Wind"}}}},
         {"only the name shared", {{'y', 5, "Wind", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
          {{0, {1, "Wind", "gleicher Name"}}}},
         {"only the number shared", {{'y', 1, "Sturm", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
@@ -642,6 +725,18 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         // The document prints the notes of the take-over, and the question
         // showed them before it.
         EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise)) << f.was;
+        notizen_wie_entworfen(m, f.was);
+        // Taken again, as closing the load lock does, the same again keeps
+        // every side and note.
+        TARV31_DATA wieder;
+        position_setzen(wieder, {});
+        wieder.lasten = m.lasten;
+        testing::internal::CaptureStderr();
+        wieder.convert_MIVE_DATA(4);
+        testing::internal::GetCapturedStderr();
+        for (int k = 0; k < m.lasten.size(); ++k)
+            EXPECT_EQ(wieder.lasten[k].beidseitig, m.lasten[k].beidseitig) << f.was << ", taken again: " << k;
+        EXPECT_EQ(texte(wieder.uebernahme_hinweise), texte(m.uebernahme_hinweise)) << f.was << ", taken again";
         for (const QString &n : notizen)
             EXPECT_TRUE(frage.contains(n)) << f.was << "\n" << frage.toStdString();
     }
@@ -666,9 +761,36 @@ TEST(MiveUebernahme, ALoadRenamedOnlyInLetterCaseIsAChangeAndKeepsItsSide)
     EXPECT_EQ(m.compare_MIVE_DATA() & 4, 0);
 }
 
+// Load cases handed back as the position has them are not taken over: the
+// design keeps the position's sides, and the notes say those, though two
+// load cases entered by hand that cannot be told apart would each act from
+// one side if taken anew (as closing the load lock does).
+TEST(MiveUebernahme, LoadsNotTakenOverKeepTheirSidesAndTheNotesSayThose)
+{
+    const QVector<Paarfall> zwei_w = {{'y', 0, "W", 2.0}, {'y', 0, "W", 2.0, true}};
+    Uebergabe h;
+    uebergeben(zwei_w);
+    TARV31_DATA m;
+    position_setzen(m, zwei_w);
+    EXPECT_EQ(m.compare_MIVE_DATA() & 4, 0);
+    EXPECT_EQ(m.lasten[0].beidseitig, 1);
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte({einseitig_notiz(m.lasten[1], {})}));
+    notizen_wie_entworfen(m, "not taken over");
+
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(4);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m.lasten.size(), 2);
+    const QString notiz = einseitig_notiz(m.lasten[0], {0, "W", "gleicher Name und gleiche Werte"});
+    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({notiz, notiz}));
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
+    notizen_wie_entworfen(m, "taken anew");
+}
+
 // Random edits of load lists whose identity the test knows (renamed to a
 // new name or another's, renumbered to a new number, another's or anew by
-// place, new values, dropped, added, reordered), over positions whose load
+// place, new values, dropped, handed over twice, added, reordered), over
+// positions whose load
 // cases differ in their values, as the loads of a plate do but for wind
 // from either side (the rows above). No load case whose predecessor acts
 // from one side and shares its name, its number or its values with it
@@ -681,7 +803,7 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
                                  "LF 2", "LF 3", "Kran", "Bremsen"};
     std::mt19937 zufall(20261216);
     const auto wurf = [&zufall](int n) { return (int)(zufall() % (unsigned)n); };
-    int einseitig_gesehen = 0, klar_gesehen = 0;
+    int einseitig_gesehen = 0, klar_gesehen = 0, doppelt_gesehen = 0;
     for (int versuch = 0; versuch < 400; ++versuch) {
         // The position: distinct names, numbers and values.
         std::vector<Paarfall> position;
@@ -709,6 +831,14 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
             if (wurf(3) == 0)
                 p.w = (wert += 0.25);
             liste.push_back({p, i});
+            // Now and then handed over twice, under the same name and
+            // number, the second as it is or with new values.
+            if (wurf(6) == 0) {
+                if (wurf(3))
+                    p.w = (wert += 0.25);
+                liste.push_back({p, i});
+                ++doppelt_gesehen;
+            }
         }
         for (int k = wurf(3); k > 0; --k)
             liste.push_back({{wurf(2) ? 'x' : 'y', wurf(2) ? 30 + k : position[wurf(n)].nr, namen[wurf(12)],
@@ -748,7 +878,7 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
                 continue;
             bool allein = true;
             for (size_t j = 0; j < liste.size(); ++j)
-                allein = allein && (j == k || liste[j].second == vorher || liste[j].first.w != p.w);
+                allein = allein && (j == k || liste[j].first.w != p.w);
             if (!allein)
                 continue;
             ++klar_gesehen;
@@ -760,10 +890,12 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
                     << was;
             }
         }
+        notizen_wie_entworfen(m, "try " + std::to_string(versuch));
     }
     // The edits reached both kinds often.
     EXPECT_GT(einseitig_gesehen, 100);
     EXPECT_GT(klar_gesehen, 200);
+    EXPECT_GT(doppelt_gesehen, 50);
 }
 
 // What taking the walls anew does to the position's walls: a wall handed

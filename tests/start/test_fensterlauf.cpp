@@ -524,13 +524,14 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon wird 1 geändert: "
-                                  "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (neue Werte). " "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
-                                  "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, "
-                                  "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
-                                  "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. "
-                                  "Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung: der Lastangriff von "
-                                  "einer Seite aus der Position bleibt erhalten (MIVE übergibt die Seite des "
-                                  "Lastangriffs nicht).");
+                                  "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (neue Werte). Die Seite des "
+                                  "Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position "
+                                  "ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald ein "
+                                  "Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite "
+                                  "wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner Stelle von "
+                                  "einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig. Last Nr. 2 "
+                                  "\"Schiefstellung in x-Richtung\" in x-Richtung: der Lastangriff von einer Seite "
+                                  "aus der Position bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
 }
 
 // The caller hands over the example's loads in the other order, the
@@ -564,16 +565,18 @@ TEST(Fensterlauf, DieImportfrageNenntDieUmbenannteLastDieVonEinerSeiteBleibt)
         EXPECT_EQ(QDATA.lasten[1].beidseitig, 1);
     });
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 2 Lastfälle; davon wird 1 geändert: Last Nr. 2 \"Wind in "
-                                  "y-Richtung\" in y-Richtung (bisher Last Nr. 1 \"Wind in y-Richtung\"); davon kommt "
-                                  "1 neu hinzu: Last Nr. 1 \"Neigung\" in x-Richtung. Die Position hat 2 Lastfälle; "
-                                  "davon entfällt 1: Last Nr. 2 \"Schiefstellung in x-Richtung\" in x-Richtung. " "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
-                                  "behält dessen Lastangriff; wo das nicht eindeutig ist, wirkt er von einer Seite, "
-                                  "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
-                                  "einer Seite wirkt (sichere Seite); ein neuer wirkt beidseitig. "
-                                  "Last Nr. 1 \"Neigung\" in x-Richtung: der Lastangriff von einer Seite der Last "
-                                  "Nr. 2 \"Schiefstellung in x-Richtung\" der Position (gleiche Werte) wird auf der "
-                                  "sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der Position "
-                                  "dieser ist (MIVE übergibt die Seite des Lastangriffs nicht).");
+                                  "y-Richtung\" in y-Richtung (bisher Last Nr. 1 \"Wind in y-Richtung\"); davon "
+                                  "kommt 1 neu hinzu: Last Nr. 1 \"Neigung\" in x-Richtung. Die Position hat 2 "
+                                  "Lastfälle; davon entfällt 1: Last Nr. 2 \"Schiefstellung in x-Richtung\" in "
+                                  "x-Richtung. Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der "
+                                  "eindeutig einer der Position ist, behält dessen Lastangriff; jeder andere wirkt "
+                                  "von einer Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder "
+                                  "Werte teilt, von einer Seite wirkt, und einer, der mit keinem etwas teilt, sobald "
+                                  "der an seiner Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er "
+                                  "beidseitig. Last Nr. 1 \"Neigung\" in x-Richtung: der Lastangriff von einer Seite "
+                                  "der Last Nr. 2 \"Schiefstellung in x-Richtung\" der Position (gleiche Werte) wird "
+                                  "auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
+                                  "Position dieser ist (MIVE übergibt die Seite des Lastangriffs nicht).");
     EXPECT_EQ(testutil::readBytes(a.datei("DECKE_01.x")), "#AUSNUTZUNG\r\n 0.403638\r\n#LOCK\r\n 0 1\r\n");
 }
 

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -19,8 +21,11 @@
 #include <string>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -45,16 +50,85 @@ struct Art {
     int zeit_ms = 60000;   // the time the run may take; then it is ended and counts as hanging
 };
 
-// The program's process; with fremd, when the tests run as root, for whom
-// write protection means nothing, the child runs as the user "nobody".
+// The rights by which root passes over a file's mode: with them write
+// protection means nothing.
+const int DAC_RECHTE[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER};
+
+bool recht_gesetzt(const __user_cap_data_struct *d, int recht)
+{
+    return d[recht / 32].effective & (1u << (recht % 32));
+}
+
+// How a run "as a user who may not write where root may" is had. Root
+// keeps its own user and loses only the rights above, for itself and for
+// what it executes, so it reaches the program and its data wherever the
+// checkout lies, also below a folder only its owner may enter. Without the
+// right to give up rights for good (a confined root), the user "nobody"
+// runs the program where it can reach it.
+enum class Fremd { SCHON, OHNE_RECHTE, NOBODY, NICHT };
+
+Fremd fremd_art(const std::string &folder, std::string *warum)
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    const bool gelesen = syscall(SYS_capget, &kopf, d) == 0;
+    bool alle_weg = gelesen;
+    for (int recht : DAC_RECHTE)
+        alle_weg = alle_weg && !recht_gesetzt(d, recht);
+    if (alle_weg || (!gelesen && geteuid() != 0))
+        return Fremd::SCHON;
+    if (gelesen && recht_gesetzt(d, CAP_SETPCAP))
+        return Fremd::OHNE_RECHTE;
+    if (geteuid() == 0) {
+        // Whether "nobody" can run the program, read its data and work in
+        // the folder: asked of a child that is "nobody".
+        const pid_t kind = fork();
+        if (kind == 0) {
+            const bool kann = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 &&
+                              access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
+                              access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
+            _exit(kann ? 0 : 1);
+        }
+        int status = 0;
+        if (kind > 0 && waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            return Fremd::NOBODY;
+    }
+    *warum = "the tests run with rights that pass over write protection, may not give them up, and the user "
+             "\"nobody\" cannot reach the program or its data below " WQLS_BINARY_DIR;
+    return Fremd::NICHT;
+}
+
+// Gives up the rights above, also for every program executed after: taken
+// from the bounding set, root's executable gets them no more.
+bool ohne_dac_rechte()
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    if (syscall(SYS_capget, &kopf, d) != 0)
+        return false;
+    for (int recht : DAC_RECHTE) {
+        if (prctl(PR_CAPBSET_DROP, recht, 0, 0, 0) != 0)
+            return false;
+        const unsigned bit = 1u << (recht % 32);
+        d[recht / 32].effective &= ~bit;
+        d[recht / 32].permitted &= ~bit;
+        d[recht / 32].inheritable &= ~bit;
+    }
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    return syscall(SYS_capset, &kopf, d) == 0;
+}
+
+// The program's process, as the other user where fremd says so.
 class Prozess : public QProcess {
 public:
-    bool fremd = false;
+    Fremd fremd = Fremd::SCHON;
     long long groesse = -1;
 protected:
     void setupChildProcess() override
     {
-        if (fremd && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (fremd == Fremd::OHNE_RECHTE && !ohne_dac_rechte())
+            _exit(99);
+        if (fremd == Fremd::NOBODY && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             _exit(99);
         // A size limit as the shell's ulimit -f sets it: the signal it
         // raises ends a program that does not see to it.
@@ -85,10 +159,14 @@ Ergebnis starte(const QStringList &args, const std::string &folder, const Art &a
     env.insert("DRAM", QString::fromStdString(folder + "/dram"));
     if (!art.data.isNull())
         env.insert("DATA", art.data);
-    if (art.fremd && geteuid() == 0) {
+    std::string warum;
+    if (art.fremd)
+        p.fremd = fremd_art(folder, &warum);
+    if (p.fremd == Fremd::NICHT)
+        return Ergebnis();
+    if (p.fremd == Fremd::NOBODY) {
         // The other user may work in the folder and write its files and
         // folders, except those that are write-protected.
-        p.fremd = true;
         std::vector<std::string> namen{folder};
         for (const auto &e : std::filesystem::recursive_directory_iterator(folder))
             namen.push_back(e.path().string());
@@ -444,6 +522,12 @@ TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
             ASSERT_EQ(symlink("druck/DECKE_01.oli", k.datei(".oli").c_str()), 0);
             ASSERT_EQ(chmod(k.dir.file("druck").c_str(), 0555), 0);
             wie.fremd = true;
+            std::string warum;
+            if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT) {
+                std::printf("Case \"Link\" skipped: %s\n", warum.c_str());
+                chmod(k.dir.file("druck").c_str(), 0755);
+                continue;
+            }
         } else {
             ASSERT_EQ(remove(k.dir.file("DECKE01.SPF").c_str()), 0);
             ASSERT_EQ(mkdir(k.dir.file("DECKE01.SPF").c_str(), 0755), 0);
@@ -1130,6 +1214,9 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
         ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
     Art wie;
     wie.fremd = true;
+    std::string warum;
+    if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT)
+        GTEST_SKIP() << warum;
     const Ergebnis e = k.lauf(wie);
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The nailing under the wind governs (tests/examples: U = 2.141 / 5.304,
@@ -1634,6 +1721,45 @@ TEST(Wqls, LoadsThatCannotBeToldApartActFromOneSideWhereEitherMayBeTheOneFromOne
           "(gleicher Name und gleiche Nummer)" + sicher})
         EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
     EXPECT_EQ(dokument.find("\"Schnee\" in x-Richtung: der Lastangriff"), std::string::npos);
+}
+
+// Position: "Wind" number 1, 2.0 kN/m from one edge, and "Nutz" number 2,
+// 1.0 kN/m on both. The caller hands "Wind" number 1 over as it is and a
+// second "Wind" number 1 at 2.5 kN/m. The first comes back clearly and
+// kept its side, the second acted on both edges with no note: the name and
+// number handed over twice point both at the wind from one side.
+//
+// Hand calculation as above (EN 1995-1-1 9.2.3.2, f_v0,d = 5.3042 N/mm,
+// f_v90,d = 8.0367 N/mm):
+//   Wind 2.5 kN/m: V_d = 2.5 * 8 / 2 = 10.0 kN, s_v0,d = 10.0 kN / 8 m =
+//   1.25 N/mm, from one edge s_v90,d = 2.50 N/mm; U = sqrt((1.25 /
+//   5.3042)² + (2.50 / 8.0367)²) = sqrt(0.235662² + 0.311073²) = 0.390260.
+//   (On both edges 0.282362; the wind of 2.0 kN/m from one edge gives
+//   0.312208, which was the answer.)
+TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFromOneSide)
+{
+    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    const std::string lasten_inp = "\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\n"
+                                   "Schiefstellung in x-Richtung\r\n";
+    std::string dokument;
+    const std::string antwort =
+        antwort_mit({{lasten_x, " \xAEWind\xAF 1 16.0 0.0 6.0 4.0 3\r\n \xAEWind\xAF 1 20.0 0.0 6.0 4.0 3\r\n"
+                                " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n"}},
+                    {{"23\r\n0 2 1", "23\r\n0 0 1"},
+                     {lasten_inp, "\r\n2\r\n2 0 0 0 3 1\r\nWind\r\n1 0 0 1 3 2\r\nNutz\r\n"}},
+                    &dokument);
+    EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.390260, 2e-5) << antwort;
+    EXPECT_NE(dokument.find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
+              std::string::npos);
+    const std::string nicht = " (MIVE \x81" "bergibt die Seite des Lastangriffs nicht).";
+    for (const std::string &notiz :
+         {"Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten" + nicht,
+          "Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+          "(gleicher Name und gleiche Nummer) wird auf der sicheren Seite angenommen, da MIVE den Namen \"Wind\" und "
+          "die Nummer 1 mehrfach \x81" "bergibt" + nicht})
+        EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
+    EXPECT_EQ(dokument.find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
 // A note whose load case and the position's it takes its side from have
