@@ -350,8 +350,8 @@ struct Lastseite {
     int von = -1;           // the position's load case its one-sided attack comes from; -1 both edges
     int stufe = -1;         // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
     bool einzig = false;    // that one is the only load case left of its direction it shares anything with
-    int doppelt = 0;        // where that one came back as another: the name and number (GETEILT_NAME, GETEILT_NR)
-                            // that point at it, as the caller gives them to more than one load case
+    int doppelt = 0;        // where that one came back as another: by what this points at it too, its name
+                            // (GETEILT_NAME) and number (GETEILT_NR), which the caller gives to more than one
 };
 
 // The attack side of each load case handed over (neu), from the position's
@@ -662,7 +662,8 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
                              QLatin1Char('.');
     if (!entfallen.isEmpty())
         text += QStringLiteral(" Die Position hat %1 ").arg(alt.size()) + lastfaelle_wort(alt.size()) +
-                Aufzaehlung_Davon(entfallen.size(), "entfällt %1", "entfallen %1", Aufzaehlung_Liste(entfallen)) + QLatin1Char('.');
+                Aufzaehlung_Davon(entfallen.size(), "entfällt %1", "entfallen %1", Aufzaehlung_Liste(entfallen)) +
+                QLatin1Char('.');
     return text;
 }
 
