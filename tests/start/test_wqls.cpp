@@ -67,6 +67,18 @@ bool recht_gesetzt(const __user_cap_data_struct *d, int recht)
 // runs the program where it can reach it.
 enum class Fremd { SCHON, OHNE_RECHTE, NOBODY, NICHT };
 
+bool ohne_dac_rechte();
+
+// Whether a child that does the given steps succeeds.
+bool kind_kann(const std::function<bool()> &schritte)
+{
+    const pid_t kind = fork();
+    if (kind == 0)
+        _exit(schritte() ? 0 : 1);
+    int status = 0;
+    return kind > 0 && waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 Fremd fremd_art(const std::string &folder, std::string *warum)
 {
     __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -77,22 +89,17 @@ Fremd fremd_art(const std::string &folder, std::string *warum)
         alle_weg = alle_weg && !recht_gesetzt(d, recht);
     if (alle_weg || (!gelesen && geteuid() != 0))
         return Fremd::SCHON;
-    if (gelesen && recht_gesetzt(d, CAP_SETPCAP))
+    if (kind_kann(ohne_dac_rechte))
         return Fremd::OHNE_RECHTE;
-    if (geteuid() == 0) {
-        // Whether "nobody" can run the program, read its data and work in
-        // the folder: asked of a child that is "nobody".
-        const pid_t kind = fork();
-        if (kind == 0) {
-            const bool kann = setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 &&
-                              access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
-                              access(folder.c_str(), R_OK | W_OK | X_OK) == 0;
-            _exit(kann ? 0 : 1);
-        }
-        int status = 0;
-        if (kind > 0 && waitpid(kind, &status, 0) == kind && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            return Fremd::NOBODY;
-    }
+    // Whether "nobody" can run the program, read its data and reach the
+    // folder, which the run opens to it.
+    const std::string ueber = std::filesystem::path(folder).parent_path().string();
+    if (geteuid() == 0 && kind_kann([&ueber] {
+            return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 &&
+                   access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
+                   access(ueber.c_str(), X_OK) == 0;
+        }))
+        return Fremd::NOBODY;
     *warum = "the tests run with rights that pass over write protection, may not give them up, and the user "
              "\"nobody\" cannot reach the program or its data below " WQLS_BINARY_DIR;
     return Fremd::NICHT;
