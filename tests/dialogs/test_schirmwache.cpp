@@ -173,8 +173,9 @@ TEST(Schirmwache, EineFruehereGroesseVomFensterverwalterWirdZurueckgenommen)
 
 // The window manager gives the grown size back again and again: the watch
 // asks for the fitted size three times, then leaves the window at the size
-// the window manager insists on, and goes. Give-backs of its own that the
-// window manager made while the dialog showed count as well.
+// the window manager insists on, and goes. A give-back of the window
+// manager's own once the dialog shows framed counts as well; one that came
+// while the frame was being built is no late word on the fitted size.
 TEST(Schirmwache, EineFruehereGroesseDreimalZurueckgenommen)
 {
     Probe d;
@@ -182,6 +183,7 @@ TEST(Schirmwache, EineFruehereGroesseDreimalZurueckgenommen)
     Orte orte;
     d.installEventFilter(&orte);
     ASSERT_TRUE(zeigen(&d));
+    orte.vom_system.clear();
     ASSERT_TRUE(im_freien(&d));
     const QSize eingepasst = d.size();
     ASSERT_LT(eingepasst.width(), 1400);
