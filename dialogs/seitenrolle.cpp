@@ -317,9 +317,9 @@ void Seitenrolle::knoepfe_zuruecklegen()
 void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach)
 {
     QLayout *k = knoepfe_;
-    // A widget that moves into another one hides until the event loop
-    // shows it again, and gives up the focus: its row would take no room
-    // meanwhile, where the page's layout measures it now.
+    // A widget that moves into another one is hidden until the event loop
+    // shows it again, and loses the focus: meanwhile its row would take no
+    // room in the layout that measures it now.
     QList<QWidget *> sichtbar;
     std::function<void(QLayout *)> sammeln = [&](QLayout *l) {
         for (int i = 0; i < l->count(); ++i) {
