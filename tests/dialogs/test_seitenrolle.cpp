@@ -103,6 +103,20 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
 }
 
+// How often a widget moved into another one.
+class Umzuege : public QObject
+{
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::ParentChange;
+        return false;
+    }
+};
+
 } // namespace
 
 TEST(Seitenrolle, VonHandKleinerKnoepfeDarunter)
@@ -138,7 +152,15 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
         QApplication::processEvents();
         ASSERT_TRUE(rolle->isAncestorOf(ok));
         if (hand) {
+            // Smaller than the content with its buttons, not than the
+            // content alone: the buttons go below, and stay there.
+            Umzuege umzuege;
+            ok->installEventFilter(&umzuege);
             ASSERT_TRUE(von_hand(&d, d.size() - QSize(0, 20)));
+            EXPECT_FALSE(rolle->isAncestorOf(ok));
+            const int bisher = umzuege.n;
+            QTest::qWait(100);
+            EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
         }
         const QSize vorher = d.size();
         inhalt->setMinimumSize(300, 320);
