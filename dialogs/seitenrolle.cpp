@@ -10,11 +10,15 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "dialogs/schirmplatz.h"
 
@@ -198,6 +202,17 @@ bool Seitenrolle::focusNextPrevChild(bool next)
 
 bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
 {
+    // A window that is all content (fenster_zeigen): its sizes, and a new
+    // showing, which begins without a size of the user's.
+    if (fenster_beobachtet_ && o == parentWidget()) {
+        if (e->type() == QEvent::Resize)
+            fenster_groesse(static_cast<QResizeEvent *>(e));
+        else if (e->type() == QEvent::Hide && !e->spontaneous()) {
+            von_hand_ = false;
+            eigene_.clear();
+        }
+        return false;
+    }
     // The content's layout asks to be laid out anew whenever what it holds
     // changes; the page's layout keeps this area's size until told. A
     // window that is all content grows with it, once its own layout has
@@ -234,6 +249,15 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         return;
     }
     rolle->knoepfe_ = knoepfe;
+    if (!rolle->fenster_beobachtet_) {
+        fenster->installEventFilter(rolle);
+        rolle->fenster_beobachtet_ = true;
+    }
+    rolle->von_hand_ = false;
+    rolle->eigene_ << fenster->size();
+    // Shown again, it is measured as its form, wherever its buttons stood
+    // when it was last shown.
+    rolle->knoepfe_zuruecklegen();
     const QSize vorher = fenster->size();
     // The content's layouts take in first what the showing changed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -257,12 +281,120 @@ void Seitenrolle::knoepfe_herausnehmen()
     QLayout *k = knoepfe_;
     QLayout *eltern = k ? qobject_cast<QLayout *>(k->parent()) : nullptr;
     auto *seitenlayout = qobject_cast<QBoxLayout *>(parentWidget()->layout());
-    if (!eltern || !seitenlayout || eltern == seitenlayout)
+    auto *gitter = qobject_cast<QGridLayout *>(eltern);
+    auto *reihe = qobject_cast<QBoxLayout *>(eltern);
+    // Only from where they can go back to.
+    if (!seitenlayout || eltern == seitenlayout || (!gitter && !reihe))
         return;
-    eltern->removeItem(k);
+    const QSize mit = sizeHint();
+    heim_ = eltern;
+    const int i = eltern->indexOf(k);
+    if (gitter)
+        gitter->getItemPosition(i, &heim_ort_[0], &heim_ort_[1], &heim_ort_[2], &heim_ort_[3]);
+    else {
+        heim_ort_[0] = i;
+        heim_ort_[1] = reihe->stretch(i);
+    }
+    knoepfe_umsetzen(eltern, [seitenlayout](QLayout *l) { seitenlayout->addLayout(l); });
+    kosten_ = mit - sizeHint();
+}
+
+void Seitenrolle::knoepfe_zuruecklegen()
+{
+    QLayout *k = knoepfe_, *heim = heim_;
+    QLayout *seitenlayout = parentWidget()->layout();
+    if (!k || !heim || k->parent() != seitenlayout)
+        return;
+    const int *ort = heim_ort_;
+    knoepfe_umsetzen(seitenlayout, [heim, ort](QLayout *l) {
+        if (auto *gitter = qobject_cast<QGridLayout *>(heim))
+            gitter->addLayout(l, ort[0], ort[1], ort[2], ort[3], l->alignment());
+        else
+            static_cast<QBoxLayout *>(heim)->insertLayout(ort[0], l, ort[1]);
+    });
+}
+
+void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach)
+{
+    QLayout *k = knoepfe_;
+    // A widget that moves into another one is hidden until the event loop
+    // shows it again, and loses the focus: meanwhile its row would take no
+    // room in the layout that measures it now.
+    QList<QWidget *> sichtbar;
+    std::function<void(QLayout *)> sammeln = [&](QLayout *l) {
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem *item = l->itemAt(i);
+            if (QWidget *w = item->widget()) {
+                if (!w->isHidden())
+                    sichtbar << w;
+            } else if (item->layout())
+                sammeln(item->layout());
+        }
+    };
+    sammeln(k);
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    const bool fokus_mit = fokus && std::any_of(sichtbar.begin(), sichtbar.end(), [&fokus](QWidget *w) {
+                               return w == fokus || w->isAncestorOf(fokus);
+                           });
+    von->removeItem(k);
     k->setParent(nullptr);
-    seitenlayout->addLayout(k);
-    seitenlayout->activate();
+    nach(k);
+    for (QWidget *w : sichtbar)
+        w->show();
+    parentWidget()->layout()->activate();
+    if (fokus_mit && fokus && !fokus->hasFocus())
+        fokus->setFocus(Qt::OtherFocusReason);
+    // What the content needs now is none of its own growing.
+    if (bedarf_.isValid())
+        bedarf_ = sizeHint();
+}
+
+void Seitenrolle::fenster_groesse(const QResizeEvent *r)
+{
+    // The program's own sizes are told by Qt at once; the window manager's
+    // come later, and may be late words on one of the program's. Any other
+    // it gave on its own (a drag of the frame), unless the window's watch
+    // has just undone it (dialogs/schirmplatz.cpp), is the user's.
+    QWidget *fenster = parentWidget();
+    if (!r->spontaneous()) {
+        eigene_.removeAll(r->size());
+        eigene_ << r->size();
+        while (eigene_.size() > 16)
+            eigene_.removeFirst();
+    } else if (fenster->isVisible() && r->size() == fenster->size() && !eigene_.contains(r->size()))
+        von_hand_ = true;
+    ordnen_planen();
+}
+
+void Seitenrolle::ordnen_planen()
+{
+    if (ordnen_geplant_ || !knoepfe_)
+        return;
+    ordnen_geplant_ = true;
+    QMetaObject::invokeMethod(this, [this] { knoepfe_ordnen(); }, Qt::QueuedConnection);
+}
+
+void Seitenrolle::knoepfe_ordnen()
+{
+    ordnen_geplant_ = false;
+    QWidget *fenster = parentWidget();
+    QLayout *seitenlayout = fenster->layout();
+    if (!knoepfe_ || !seitenlayout || !fenster->isVisible())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Back in the content, the buttons would have with it all the room the
+    // window's layout gives: they go back only where that holds both, as
+    // measured when they last left it, so that their moving back and forth
+    // never feeds itself.
+    if (knoepfe_->parent() == seitenlayout) {
+        const QSize fehlt = sizeHint() + kosten_ - seitenlayout->contentsRect().size();
+        if (fehlt.width() > 0 || fehlt.height() > 0)
+            return;
+        knoepfe_zuruecklegen();
+    }
+    const QSize fehlt = fehlender_platz(fenster);
+    if (fehlt.width() > 0 || fehlt.height() > 0)
+        knoepfe_herausnehmen();
 }
 
 void Seitenrolle::wachsen()
@@ -272,12 +404,15 @@ void Seitenrolle::wachsen()
     if (!fenster->isVisible() || fenster->isMaximized() || fenster->isFullScreen())
         return;
     // Only what the content needs more: a window the user made smaller
-    // stays so.
+    // stays so; one whose size the user gave it by hand keeps that size
+    // however its content grows, which scrolls.
     const QSize bedarf = sizeHint();
     const QSize mehr = (bedarf - bedarf_).expandedTo(QSize(0, 0)).boundedTo(fehlender_platz(fenster));
     bedarf_ = bedarf;
-    if (mehr.width() <= 0 && mehr.height() <= 0)
+    if (von_hand_ || (mehr.width() <= 0 && mehr.height() <= 0)) {
+        ordnen_planen();
         return;
+    }
     fenster->resize(fenster->size() + mehr);
     if (!Schirm_Passt(fenster)) {
         knoepfe_herausnehmen();

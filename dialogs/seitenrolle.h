@@ -5,10 +5,14 @@
 #ifndef SEITENROLLE_H
 #define SEITENROLLE_H
 
+#include <QList>
 #include <QPointer>
 #include <QScrollArea>
 
+#include <functional>
+
 class QLayout;
+class QResizeEvent;
 
 class Seitenrolle : public QScrollArea
 {
@@ -39,7 +43,11 @@ public:
     // of buttons `knoepfe` (a layout in the content) leaves the scrolling
     // part for a row of its own below it, always in sight. A content that
     // grows while the window shows makes the window grow with it, as far as
-    // the free area holds it.
+    // the free area holds it; one whose size the user gave it by hand (the
+    // window manager's, as a drag of its frame) keeps that size, and its
+    // content scrolls. Whenever the window, by the screen or by the user's
+    // hand, is smaller than its content, the buttons stand in their row
+    // below; large enough again, it looks as its form.
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
     // The field `feld` of a page that scrolls brought into view whole, as
@@ -61,16 +69,40 @@ private:
     void feld_zeigen(QWidget *vorher, QWidget *jetzt);
     // The field, if it is one of the page's, scrolled into view whole.
     void ins_bild(QWidget *feld);
-    // The row of buttons below the scrolling part, out of the content.
+    // The row of buttons below the scrolling part, out of the content; and
+    // back where the form puts it.
     void knoepfe_herausnehmen();
+    void knoepfe_zuruecklegen();
+    // The buttons moved by the page's layout from `von` into `nach`, every
+    // one still showing that showed, the focus kept.
+    void knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach);
+    // The buttons in the content where the window holds all of it with
+    // them, else in their row below; soon, once what changes the window or
+    // the content has been taken in.
+    void knoepfe_ordnen();
+    void ordnen_planen();
     // The window grown by what its content needs more since it was fitted.
     void wachsen();
+    // Sizes of the window as they come (its own event filter).
+    void fenster_groesse(const QResizeEvent *r);
 
     // For a window's whole content (fenster_zeigen): its buttons, and the
     // content's size when the window was last fitted to it.
     QPointer<QLayout> knoepfe_;
     QSize bedarf_;
-    bool wachsen_geplant_ = false;
+    bool wachsen_geplant_ = false, ordnen_geplant_ = false;
+    // Where the form puts the buttons: their layout, and their place in a
+    // grid (row, column, spans) or their index and stretch in a box.
+    QPointer<QLayout> heim_;
+    int heim_ort_[4] = {0, 0, 1, 1};
+    // What the buttons add to the content's size where they stand in it,
+    // measured as they last left it.
+    QSize kosten_;
+    // Whether the user gave the window its size by hand since it was shown,
+    // and the sizes the program gave it meanwhile, which the window manager
+    // may tell again late.
+    bool von_hand_ = false, fenster_beobachtet_ = false;
+    QList<QSize> eigene_;
 };
 
 #endif

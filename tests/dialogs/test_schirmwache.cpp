@@ -4,8 +4,8 @@
 // window's own, even where a layout that grows has sent the window there;
 // a dialog shown again is centred again, wherever the fitting had to move
 // it before; and a size the window had before the fitting, which the window
-// manager gives it back late, is undone, while a size of anyone else's is
-// kept.
+// manager gives it back late, is undone, three times at most, while a size
+// of anyone else's is kept.
 #include <QDialog>
 #include <QLabel>
 #include <QMoveEvent>
@@ -52,20 +52,24 @@ protected:
     }
 };
 
-// The places and sizes the window was told it has.
+// The places and sizes the window was told it has; the sizes that came
+// from the window system.
 class Orte : public QObject
 {
 public:
     QList<QPoint> gemeldet;
-    QList<QSize> groessen;
+    QList<QSize> groessen, vom_system;
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() == QEvent::Move)
             gemeldet << static_cast<QMoveEvent *>(e)->pos();
-        if (e->type() == QEvent::Resize)
+        if (e->type() == QEvent::Resize) {
             groessen << static_cast<QResizeEvent *>(e)->size();
+            if (e->spontaneous())
+                vom_system << static_cast<QResizeEvent *>(e)->size();
+        }
         return false;
     }
 };
@@ -165,6 +169,47 @@ TEST(Schirmwache, EineFruehereGroesseVomFensterverwalterWirdZurueckgenommen)
     EXPECT_TRUE(warten([&] { return d.width() == 1400; })) << als_text(d.geometry()).toStdString();
     QTest::qWait(200);
     EXPECT_EQ(d.width(), 1400);
+}
+
+// The window manager gives the grown size back again and again: the watch
+// asks for the fitted size three times, then leaves the window at the size
+// the window manager insists on, and goes. A give-back of the window
+// manager's own once the dialog shows framed counts as well; one that came
+// while the frame was being built is no late word on the fitted size.
+TEST(Schirmwache, EineFruehereGroesseDreimalZurueckgenommen)
+{
+    Probe d;
+    d.beim_zeigen = QSize(1400, 900);
+    Orte orte;
+    d.installEventFilter(&orte);
+    ASSERT_TRUE(zeigen(&d));
+    orte.vom_system.clear();
+    ASSERT_TRUE(im_freien(&d));
+    const QSize eingepasst = d.size();
+    ASSERT_LT(eingepasst.width(), 1400);
+    const QSize spaet(1400, 900);
+    const double f = d.devicePixelRatioF();
+    const QSize spaet_schirm(qRound(spaet.width() * f), qRound(spaet.height() * f));
+    const auto wache = [&d] { return d.findChild<QObject *>("schirmwache", Qt::FindDirectChildrenOnly); };
+
+    for (int mal = 1; orte.vom_system.count(spaet) < 4 && mal <= 6; ++mal) {
+        SCOPED_TRACE(mal);
+        ASSERT_NE(wache(), nullptr) << "the watch went before its fourth give-back";
+        const int vorher = orte.vom_system.count(spaet);
+        ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), spaet_schirm));
+        ASSERT_TRUE(warten([&] { return orte.vom_system.count(spaet) > vorher; }))
+            << "the window manager's size never arrived";
+        if (orte.vom_system.count(spaet) <= 3) {
+            EXPECT_TRUE(warten([&] { return d.size() == eingepasst; })) << als_text(d.geometry()).toStdString();
+            ASSERT_TRUE(zeigen(&d));
+            EXPECT_TRUE(im_freien(&d));
+            EXPECT_EQ(d.size(), eingepasst);
+        }
+    }
+    ASSERT_EQ(orte.vom_system.count(spaet), 4);
+    QTest::qWait(300);
+    EXPECT_EQ(d.size(), spaet) << "the fourth give-back is the window manager's";
+    EXPECT_EQ(wache(), nullptr);
 }
 
 // A dialog whose content scrolls, higher than the free area: the height

@@ -1,10 +1,17 @@
 // The dialogs whose content scrolls where the screen cannot hold it: where
 // it can, each looks as its form alone, at the same size and pixel for
-// pixel; a page whose focused field goes with it is left alone by the focus
-// it gives up.
+// pixel; made smaller by hand, their buttons stand in a row below the
+// content, and large again they look as their forms; a size given by hand
+// stays when the content grows. A page whose focused field goes with it is
+// left alone by the focus it gives up.
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "dialogs/matfreidialog.h"
@@ -43,7 +50,133 @@ void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nul
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1.png").arg(name))));
 }
 
+// The window given `groesse` by the window system, as the window manager
+// gives it the size the user drags its frame to (Qt's resize goes to the
+// window, not the window system).
+bool von_hand(QWidget *d, QSize groesse)
+{
+    d->windowHandle()->resize(groesse);
+    const bool da = QTest::qWaitFor([&] { return d->size() == groesse; }, 2000);
+    // What the new size moves comes in turn: the buttons, then the scroll
+    // bars.
+    QTest::qWait(50);
+    return da;
+}
+
+// The form's dialog made smaller by hand than its content: its button
+// `ok` stands below the part that scrolls, whole within the window. Made
+// as large again as it opened, it is its form again pixel for pixel.
+template <class Ui, class L>
+void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name, void (*wie)(Ui &) = nullptr)
+{
+    SCOPED_TRACE(name);
+    QDialog d[2];
+    Ui ui[2];
+    for (int i = 0; i < 2; ++i) {
+        ui[i].setupUi(&d[i]);
+        if (wie)
+            wie(ui[i]);
+    }
+    Seitenrolle *rolle = Seitenrolle::einrollen(&d[1]);
+    for (QDialog &x : d)
+        x.show();
+    Seitenrolle::fenster_zeigen(&d[1], ui[1].*knoepfe);
+    QApplication::processEvents();
+    const QSize form = d[1].size();
+    QPushButton *k = ui[1].*ok;
+
+    ASSERT_TRUE(von_hand(&d[1], form - QSize(150, 120)));
+    EXPECT_FALSE(rolle->isAncestorOf(k));
+    EXPECT_TRUE(k->isVisible());
+    const QRect r(k->mapTo(&d[1], QPoint(0, 0)), k->size());
+    EXPECT_TRUE(d[1].rect().contains(r)) << r.x() << "," << r.y();
+    EXPECT_GT(r.top(), rolle->geometry().bottom());
+    EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(d[1].grab().save(testutil::screenshotPath(QString("seitenrolle_%1_kleiner.png").arg(name))));
+
+    ASSERT_TRUE(von_hand(&d[1], form));
+    EXPECT_TRUE(rolle->isAncestorOf(k));
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    const QImage bild = d[1].grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bild, d[0].grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
+}
+
+// How often a widget moved into another one.
+class Umzuege : public QObject
+{
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::ParentChange;
+        return false;
+    }
+};
+
 } // namespace
+
+TEST(Seitenrolle, VonHandKleinerKnoepfeDarunter)
+{
+    testutil::StandardSchrift schrift;
+    kleiner_und_zurueck(&Ui_VerbindungsmittelDialog::horizontalLayout_2, &Ui_VerbindungsmittelDialog::pb_ok,
+                        "verbindungsmittel");
+    kleiner_und_zurueck(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, "material");
+    kleiner_und_zurueck(&Ui_MiveDialog::horizontalLayout_4, &Ui_MiveDialog::pb_ok, "importfrage",
+                        +[](Ui_MiveDialog &ui) { ui.lblError21->hide(); });
+}
+
+// A content that grows: a dialog whose size the user never changed grows
+// with it, buttons and all; one the user made smaller by hand keeps that
+// size, its content scrolls and its buttons stand below it.
+TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
+{
+    for (const bool hand : {false, true}) {
+        SCOPED_TRACE(hand ? "von Hand" : "wie geöffnet");
+        QDialog d;
+        auto *inhalt = new QLabel("Inhalt", &d);
+        inhalt->setMinimumSize(300, 200);
+        auto *knoepfe = new QHBoxLayout;
+        auto *ok = new QPushButton("OK", &d);
+        knoepfe->addStretch();
+        knoepfe->addWidget(ok);
+        auto *l = new QVBoxLayout(&d);
+        l->addWidget(inhalt);
+        l->addLayout(knoepfe);
+        Seitenrolle *rolle = Seitenrolle::einrollen(&d);
+        d.show();
+        Seitenrolle::fenster_zeigen(&d, knoepfe);
+        QApplication::processEvents();
+        ASSERT_TRUE(rolle->isAncestorOf(ok));
+        if (hand) {
+            // Smaller than the content with its buttons, not than the
+            // content alone: the buttons go below, and stay there.
+            Umzuege umzuege;
+            ok->installEventFilter(&umzuege);
+            ASSERT_TRUE(von_hand(&d, d.size() - QSize(0, 20)));
+            EXPECT_FALSE(rolle->isAncestorOf(ok));
+            const int bisher = umzuege.n;
+            QTest::qWait(100);
+            EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
+        }
+        const QSize vorher = d.size();
+        inhalt->setMinimumSize(300, 320);
+        QTest::qWait(50);
+        if (hand) {
+            EXPECT_EQ(d.size(), vorher);
+            EXPECT_FALSE(rolle->isAncestorOf(ok));
+            EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint(0, 0)), ok->size())));
+            EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
+        } else {
+            EXPECT_EQ(d.size(), vorher + QSize(0, 120));
+            EXPECT_TRUE(rolle->isAncestorOf(ok));
+            EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
+        }
+    }
+}
 
 TEST(Seitenrolle, DialogWieSeinFormularWoErPasst)
 {
