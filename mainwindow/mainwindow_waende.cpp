@@ -9,19 +9,13 @@
 #include <cmath>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGridLayout>
 #include <QHash>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 
-#include "dialogs/schirmplatz.h"
 #include "dialogs/schlossfrage.h"
 #include "mainwindow/tabellenzeilen.h"
 #include "model/aufzaehlung.h"
