@@ -22,25 +22,38 @@
 
 namespace {
 
-// The form in a plain dialog, and in one whose content went into a scroll
-// area with its buttons named, shown as the program shows its dialogs;
-// `wie` sets both up as the program uses them.
+// The form in a plain dialog (d[0]), and in one whose content went into a
+// scroll area with its buttons named (d[1]), shown as the program shows
+// its dialogs; `wie` sets both up as the program uses them.
+template <class Ui>
+struct Formpaar {
+    QDialog d[2];
+    Ui ui[2];
+    Seitenrolle *rolle = nullptr;
+
+    template <class L>
+    Formpaar(L *Ui::*knoepfe, void (*wie)(Ui &))
+    {
+        for (int i = 0; i < 2; ++i) {
+            ui[i].setupUi(&d[i]);
+            if (wie)
+                wie(ui[i]);
+        }
+        rolle = Seitenrolle::einrollen(&d[1]);
+        for (QDialog &x : d)
+            x.show();
+        Seitenrolle::fenster_zeigen(&d[1], ui[1].*knoepfe);
+        QApplication::processEvents();
+    }
+};
+
+// The form's dialog that scrolls looks as the form itself.
 template <class Ui, class L>
 void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nullptr)
 {
     SCOPED_TRACE(name);
-    QDialog d[2];
-    Ui ui[2];
-    for (int i = 0; i < 2; ++i) {
-        ui[i].setupUi(&d[i]);
-        if (wie)
-            wie(ui[i]);
-    }
-    Seitenrolle::einrollen(&d[1]);
-    for (QDialog &x : d)
-        x.show();
-    Seitenrolle::fenster_zeigen(&d[1], ui[1].*knoepfe);
-    QApplication::processEvents();
+    Formpaar<Ui> paar(knoepfe, wie);
+    QDialog *d = paar.d;
     // No field with the focus, which would show its cursor in one of them.
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
@@ -70,20 +83,11 @@ template <class Ui, class L>
 void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name, void (*wie)(Ui &) = nullptr)
 {
     SCOPED_TRACE(name);
-    QDialog d[2];
-    Ui ui[2];
-    for (int i = 0; i < 2; ++i) {
-        ui[i].setupUi(&d[i]);
-        if (wie)
-            wie(ui[i]);
-    }
-    Seitenrolle *rolle = Seitenrolle::einrollen(&d[1]);
-    for (QDialog &x : d)
-        x.show();
-    Seitenrolle::fenster_zeigen(&d[1], ui[1].*knoepfe);
-    QApplication::processEvents();
+    Formpaar<Ui> paar(knoepfe, wie);
+    QDialog *d = paar.d;
+    Seitenrolle *rolle = paar.rolle;
     const QSize form = d[1].size();
-    QPushButton *k = ui[1].*ok;
+    QPushButton *k = paar.ui[1].*ok;
 
     ASSERT_TRUE(von_hand(&d[1], form - QSize(150, 120)));
     EXPECT_FALSE(rolle->isAncestorOf(k));
