@@ -69,11 +69,7 @@ void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nul
 bool von_hand(QWidget *d, QSize groesse)
 {
     d->windowHandle()->resize(groesse);
-    const bool da = QTest::qWaitFor([&] { return d->size() == groesse; }, 2000);
-    // What the new size moves comes in turn: the buttons, then the scroll
-    // bars.
-    QTest::qWait(50);
-    return da;
+    return QTest::qWaitFor([&] { return d->size() == groesse; }, 2000);
 }
 
 // The form's dialog made smaller by hand than its content: its button
@@ -90,7 +86,10 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     QPushButton *k = paar.ui[1].*ok;
 
     ASSERT_TRUE(von_hand(&d[1], form - QSize(150, 120)));
-    EXPECT_FALSE(rolle->isAncestorOf(k));
+    // What the new size moves comes in turn, the buttons, then the scroll
+    // bars: soon, however busy the machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(k) && rolle->verticalScrollBar()->isVisible(); },
+                                5000));
     EXPECT_TRUE(k->isVisible());
     const QRect r(k->mapTo(&d[1], QPoint(0, 0)), k->size());
     EXPECT_TRUE(d[1].rect().contains(r)) << r.x() << "," << r.y();
@@ -99,11 +98,16 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     EXPECT_TRUE(d[1].grab().save(testutil::screenshotPath(QString("seitenrolle_%1_kleiner.png").arg(name))));
 
     ASSERT_TRUE(von_hand(&d[1], form));
-    EXPECT_TRUE(rolle->isAncestorOf(k));
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
-    const QImage bild = d[1].grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(bild, d[0].grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage vorbild = d[0].grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage bild;
+    (void)QTest::qWaitFor([&] {
+        bild = d[1].grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return bild == vorbild;
+    }, 5000);
+    EXPECT_TRUE(rolle->isAncestorOf(k));
+    EXPECT_EQ(bild, vorbild);
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
 }
 
@@ -161,14 +165,17 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
             Umzuege umzuege;
             ok->installEventFilter(&umzuege);
             ASSERT_TRUE(von_hand(&d, d.size() - QSize(0, 20)));
-            EXPECT_FALSE(rolle->isAncestorOf(ok));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(ok); }, 5000));
             const int bisher = umzuege.n;
             QTest::qWait(100);
             EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
         }
         const QSize vorher = d.size();
         inhalt->setMinimumSize(300, 320);
-        QTest::qWait(50);
+        // Soon, however busy the machine: the content scrolls, or the
+        // window has grown; then a while in which nothing else may change.
+        (void)QTest::qWaitFor([&] { return rolle->verticalScrollBar()->isVisible() || d.size() != vorher; }, 5000);
+        QTest::qWait(100);
         if (hand) {
             EXPECT_EQ(d.size(), vorher);
             EXPECT_FALSE(rolle->isAncestorOf(ok));
