@@ -59,6 +59,32 @@ bool recht_gesetzt(const __user_cap_data_struct *d, int recht)
     return d[recht / 32].effective & (1u << (recht % 32));
 }
 
+// Gives up the rights above, also for every program executed after: taken
+// from the bounding set, root's executable gets them no more.
+bool ohne_dac_rechte()
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    if (syscall(SYS_capget, &kopf, d) != 0)
+        return false;
+    for (int recht : DAC_RECHTE) {
+        if (prctl(PR_CAPBSET_DROP, recht, 0, 0, 0) != 0)
+            return false;
+        const unsigned bit = 1u << (recht % 32);
+        d[recht / 32].effective &= ~bit;
+        d[recht / 32].permitted &= ~bit;
+        d[recht / 32].inheritable &= ~bit;
+    }
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    return syscall(SYS_capset, &kopf, d) == 0;
+}
+
+// Becomes the user "nobody", who may write only where others may.
+bool als_nobody()
+{
+    return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+}
+
 // How a run "as a user who may not write where root may" is had. Root
 // keeps its own user and loses only the rights above, for itself and for
 // what it executes, so it reaches the program and its data wherever the
@@ -66,8 +92,6 @@ bool recht_gesetzt(const __user_cap_data_struct *d, int recht)
 // right to give up rights for good (a confined root), the user "nobody"
 // runs the program where it can reach it.
 enum class Fremd { SCHON, OHNE_RECHTE, NOBODY, NICHT };
-
-bool ohne_dac_rechte();
 
 // Whether a child that does the given steps succeeds.
 bool kind_kann(const std::function<bool()> &schritte)
@@ -95,34 +119,13 @@ Fremd fremd_art(const std::string &folder, std::string *warum)
     // folder, which the run opens to it.
     const std::string ueber = std::filesystem::path(folder).parent_path().string();
     if (geteuid() == 0 && kind_kann([&ueber] {
-            return setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0 &&
-                   access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
+            return als_nobody() && access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
                    access(ueber.c_str(), X_OK) == 0;
         }))
         return Fremd::NOBODY;
     *warum = "the tests run with rights that pass over write protection, may not give them up, and the user "
              "\"nobody\" cannot reach the program or its data below " WQLS_BINARY_DIR;
     return Fremd::NICHT;
-}
-
-// Gives up the rights above, also for every program executed after: taken
-// from the bounding set, root's executable gets them no more.
-bool ohne_dac_rechte()
-{
-    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct d[2] = {};
-    if (syscall(SYS_capget, &kopf, d) != 0)
-        return false;
-    for (int recht : DAC_RECHTE) {
-        if (prctl(PR_CAPBSET_DROP, recht, 0, 0, 0) != 0)
-            return false;
-        const unsigned bit = 1u << (recht % 32);
-        d[recht / 32].effective &= ~bit;
-        d[recht / 32].permitted &= ~bit;
-        d[recht / 32].inheritable &= ~bit;
-    }
-    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
-    return syscall(SYS_capset, &kopf, d) == 0;
 }
 
 // The program's process, as the other user where fremd says so.
@@ -135,7 +138,7 @@ protected:
     {
         if (fremd == Fremd::OHNE_RECHTE && !ohne_dac_rechte())
             _exit(99);
-        if (fremd == Fremd::NOBODY && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (fremd == Fremd::NOBODY && !als_nobody())
             _exit(99);
         // A size limit as the shell's ulimit -f sets it: the signal it
         // raises ends a program that does not see to it.
