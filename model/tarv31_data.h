@@ -122,18 +122,21 @@ struct H_LAST {
     // Where a take-over of this run took a one-sided attack from, for the
     // document's take-over note (not saved): the position's load case, by
     // its number (0 for one entered by hand) and name, where that one's
-    // number or name is another (seite_von_nr -1 otherwise); and, where
-    // the program could not tell which load case of the position this one
-    // is and took the one-sided attack on the safe side, what the two share
-    // (seite_geteilt, the row of the pairing's stages, 7 for nothing but
-    // the place in the list); -1 for a load case that came back clearly.
-    // Where that load case came back as another, seite_doppelt tells by
-    // what this one points at it too: its name (1) and its number (2), as
-    // the caller gives them to more than one load case; 0 otherwise.
+    // number or name is another or the side is not that one's for certain
+    // (seite_von_nr -1 otherwise); where the program could not tell which
+    // load case of the position this one is and took the one-sided attack
+    // on the safe side, what the two share (seite_geteilt, the row of the
+    // pairing's stages, 7 for nothing but the place in the list), -1 for a
+    // load case that came back clearly; which of its name (1) and number
+    // (2) the caller hands over more than once in its direction
+    // (seite_mehrfach); and where it acts alike with another load case
+    // handed over under that name or number, that one's index in the list
+    // (seite_wie, -1 otherwise).
     int seite_von_nr = -1;
     QString seite_von_name;
     int seite_geteilt = -1;
-    int seite_doppelt = 0;
+    int seite_mehrfach = 0;
+    int seite_wie = -1;
     double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
     double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
 };

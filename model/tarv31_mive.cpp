@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <numeric>
 #include <utility>
 
 #include "base/bitflag.h"
@@ -346,36 +347,33 @@ bool klar_moeglich(const Lastkern &a, const Lastkern &b)
 
 // How a load case handed over comes by its attack side.
 struct Lastseite {
-    int paar = -1;          // the position's load case it is, clearly; -1 where that cannot be told
-    int von = -1;           // the position's load case its one-sided attack comes from; -1 both edges
-    int stufe = -1;         // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
-    bool einzig = false;    // that one is the only load case left of its direction it shares anything with
-    int doppelt = 0;        // where that one came back as another: by what this points at it too, its name
-                            // (GETEILT_NAME) and number (GETEILT_NR), which the caller gives to more than one
+    int paar = -1;       // the position's load case it is, clearly; -1 where that cannot be told
+    int von = -1;        // the position's load case its one-sided attack comes from; -1 both edges
+    int stufe = -1;      // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
+    bool einzig = false; // that one is the only load case of the position left free that it shares anything with
+    int mehrfach = 0;    // its name (GETEILT_NAME) and number (GETEILT_NR), where the caller hands over
+                         // either with more than one load case of its direction
+    int wie = -1;        // the load case handed over under its name or number whose side it takes; -1 none
 };
 
-// The attack side of each load case handed over (neu), from the position's
-// load cases (alt), the one thing the caller does not hand over. A wrong
-// guess must never make the design lighter:
-// 1. A load case comes back clearly where it agrees with one of the
-//    position in every value, or in its values and its name, or in its
-//    values and its number, stage by stage (the one at its own place first
-//    for the first), and each is the other's only free counterpart at that
-//    stage; and no other load case of either list could be either of them
-//    so, unless it is paired alike (a list reordered is paired whole, one
-//    of two equal loads dropped and the other renumbered is not). It keeps
-//    that one's side exactly.
-// 2. Every other acts from one side where a load case of the position in
-//    its direction shares with it its name, its number or its values and
-//    acts from one side: any that 1 has not given to another, and one that
-//    1 gave to another where a name or number that the caller gives to
-//    more than one load case of that direction ties the two, shared with
-//    that one or with the other (which of them is the one that came back
-//    is then a guess; a number freed by renumbering, which one load case
-//    handed over carries, is no sign).
-//    The side is taken from the one that shares the most, the one at its
-//    own place first. One that shares nothing with any of them takes the
-//    side of the one left at its own place; else it acts on both edges.
+// The attack side of each load case handed over (neu) from the position's
+// load cases (alt), since the caller does not hand it over. A wrong guess
+// must never make the design lighter, and a name or number handed over
+// more than once only ever adds a side to take:
+// 1. Clear: values and name or number agree with one of the position, and
+//    no other load case of either list could be either so: its side exactly.
+// 2. Shared: any other takes the one side of each load case of the
+//    position left free by 1 that shares its name, number or values.
+// 3. Repeated: and of each that 1 gave to another, where a name or number
+//    handed over more than once ties them: shared with that one, or shared
+//    with the other while this shares anything with that one.
+// 4. Place: one that shares nothing with a load case of 2 takes the side
+//    of the one of 2 at its own place.
+// 5. Alike: load cases of 2 to 4 handed over under one name, or one number
+//    other than 0, in a direction are one load: where one has a side, all do.
+// 6. Else both edges.
+// Of several sides to take, the one that shares the most is named, of
+// equal shares the one at its own place.
 QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
 {
     QHash<QString, int> namen;
@@ -391,7 +389,7 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
         if (k.last->nr != 0)
             ++je_nr[qMakePair(k.last->richtung, k.last->nr)];
     }
-    const auto mehrfach = [&](const Lastkern &k) {
+    const auto mehrfach_uebergeben = [&](const Lastkern &k) {
         int d = 0;
         if (je_name.value(qMakePair(k.last->richtung, k.name)) > 1)
             d |= GETEILT_NAME;
@@ -457,45 +455,92 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
                 vorschlag.append({i, einziger[i]});
         bestaetigen(vorschlag);
     }
-    for (Lastseite &s : seite)
+    for (int i = 0; i < neu.size(); ++i) {
+        Lastseite &s = seite[i];
+        s.mehrfach = mehrfach_uebergeben(neu[i]);
         if (s.paar >= 0 && !alt_lasten[s.paar].beidseitig)
             s.von = s.paar;
+    }
 
-    // 2. In doubt, from one side where it may be a load case from one side.
+    // A side to take for a load case in doubt, named by what it shares.
+    const auto nehmen = [&](int i, int j, int stufe) {
+        Lastseite &s = seite[i];
+        if (!alt_lasten[j].beidseitig && (s.von < 0 || stufe < s.stufe || (stufe == s.stufe && j == i))) {
+            s.von = j;
+            s.stufe = stufe;
+        }
+    };
     for (int i = 0; i < neu.size(); ++i) {
         Lastseite &s = seite[i];
         if (s.paar >= 0)
             continue;
-        int teilen = 0;
-        const int zweimal = mehrfach(neu[i]);
+        int frei = 0;
         for (int j = 0; j < alt.size(); ++j) {
             const int g = geteilt(neu[i], alt[j]);
-            // One that came back as another points at this one only by a
-            // name or number handed over more than once: one they share,
-            // or one this shares with the other, which makes the two one
-            // load handed over twice.
-            int zeigt = g;
-            if (gepaart[j] >= 0)
-                zeigt = g == 0 ? 0
-                               : (g & zweimal) | (geteilt(neu[i], neu[gepaart[j]]) & (GETEILT_NAME | GETEILT_NR));
-            if (zeigt == 0)
+            if (g == 0)
                 continue;
-            ++teilen;
-            const int stufe = stufe_von(g);
-            if (!alt_lasten[j].beidseitig && (s.von < 0 || stufe < s.stufe || (stufe == s.stufe && j == i))) {
-                s.von = j;
-                s.stufe = stufe;
-                s.doppelt = gepaart[j] < 0 ? 0 : zeigt;
+            if (gepaart[j] < 0) {
+                ++frei; // 2.
+                nehmen(i, j, stufe_von(g));
+            } else if ((g & s.mehrfach) || (geteilt(neu[i], neu[gepaart[j]]) & (GETEILT_NAME | GETEILT_NR))) {
+                nehmen(i, j, stufe_von(g)); // 3.
             }
         }
-        s.einzig = teilen == 1;
-        // Only a load case that shares nothing with any of them has its
+        s.einzig = frei == 1;
+        // 4. Only a load case that shares nothing with any of them has its
         // place as evidence: a caller reorders freely.
-        if (teilen == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung &&
-            !alt_lasten[i].beidseitig) {
-            s.von = i;
-            s.stufe = NUR_PLATZ;
+        if (frei == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung) {
             s.einzig = true;
+            nehmen(i, i, NUR_PLATZ);
+        }
+    }
+
+    // 5. The load cases in doubt joined by a name or a number they carry
+    // in a direction, each group by its first.
+    QVector<int> gruppe(neu.size());
+    std::iota(gruppe.begin(), gruppe.end(), 0);
+    const auto wurzel = [&gruppe](int i) {
+        while (gruppe[i] != i)
+            i = gruppe[i] = gruppe[gruppe[i]];
+        return i;
+    };
+    QHash<QPair<int, int>, int> erster_name, erste_nr;
+    const auto verbinden = [&](QHash<QPair<int, int>, int> &erster, QPair<int, int> schluessel, int i) {
+        const auto e = erster.constFind(schluessel);
+        if (e == erster.constEnd())
+            erster.insert(schluessel, i);
+        else
+            gruppe[wurzel(i)] = wurzel(e.value());
+    };
+    for (int i = 0; i < neu.size(); ++i) {
+        if (seite[i].paar >= 0)
+            continue;
+        verbinden(erster_name, qMakePair(neu[i].last->richtung, neu[i].name), i);
+        if (neu[i].last->nr != 0)
+            verbinden(erste_nr, qMakePair(neu[i].last->richtung, neu[i].last->nr), i);
+    }
+    // Each takes the side of the one of its group that acts from one side
+    // by 2 to 4 and shares the most of name and number with it, else of the
+    // first such.
+    const QVector<Lastseite> eigen = seite;
+    for (int i = 0; i < neu.size(); ++i) {
+        if (seite[i].paar >= 0 || seite[i].von >= 0)
+            continue;
+        int beste = -1, beste_teile = -1;
+        for (int k = 0; k < neu.size(); ++k) {
+            if (k == i || eigen[k].paar >= 0 || eigen[k].von < 0 || wurzel(k) != wurzel(i))
+                continue;
+            const int g = geteilt(neu[i], neu[k]);
+            const int teile = ((g & GETEILT_NAME) ? 1 : 0) + ((g & GETEILT_NR) ? 1 : 0);
+            if (teile > beste_teile) {
+                beste = k;
+                beste_teile = teile;
+            }
+        }
+        if (beste >= 0) {
+            seite[i].von = eigen[beste].von;
+            seite[i].stufe = eigen[beste].stufe;
+            seite[i].wie = beste;
         }
     }
     return seite;
@@ -522,61 +567,112 @@ const char *const GETEILT_TEXT[] = {
     "an gleicher Stelle der Liste, sonst nichts gemeinsam",
 };
 
-// The note on a load case that acts from one side: where its side comes
-// from, where that is a load case of the position with another number or
-// name; and where the program cannot tell which load case it is, what the
-// two share and that the one-sided attack is the safe side's guess.
-QString einseitig_hinweis(const H_LAST &h)
+// Whether another load case of the list carries the name and number of
+// load case i in its direction (a 0 too): the notes then tell them apart
+// by their numbers in the design.
+bool hat_zwilling(const QVector<H_LAST> &lasten, int i)
 {
-    const QString last = lastfall_text(h.nr, h.name, h.richtung) + QStringLiteral(": der Lastangriff von einer Seite ");
-    const QString warum = QStringLiteral("(MIVE übergibt die Seite des Lastangriffs nicht).");
+    const H_LAST &h = lasten[i];
+    const QString kern = namenskern(h.name);
+    for (int j = 0; j < lasten.size(); ++j)
+        if (j != i && lasten[j].richtung == h.richtung && lasten[j].nr == h.nr && namenskern(lasten[j].name) == kern)
+            return true;
+    return false;
+}
+
+// "Last Nr. 3 "Wind" in x-Richtung", with " (LK 2)" where a twin shares
+// its name and number.
+QString lastfall_genannt(const QVector<H_LAST> &lasten, int i)
+{
+    const H_LAST &h = lasten[i];
+    QString t = lastfall_text(h.nr, h.name, h.richtung);
+    if (hat_zwilling(lasten, i))
+        t += QStringLiteral(" (LK %1)").arg(i + 1);
+    return t;
+}
+
+// The note on load case i of the design that acts from one side: where its
+// side comes from, where that is a load case of the position with another
+// number or name; where the program cannot tell which load case of the
+// position it is, what the two share and that the one-sided attack is the
+// safe side's guess; and where the caller hands its name or number over
+// more than once, that it does.
+QString einseitig_hinweis(const QVector<H_LAST> &lasten, int i)
+{
+    const H_LAST &h = lasten[i];
+    const QString last = lastfall_genannt(lasten, i) + QStringLiteral(": der Lastangriff von einer Seite ");
+    const QString warum = QStringLiteral(" (MIVE übergibt die Seite des Lastangriffs nicht).");
     if (h.seite_von_nr < 0)
-        return last + QStringLiteral("aus der Position bleibt erhalten ") + warum;
+        return last + QStringLiteral("aus der Position bleibt erhalten") + warum;
     const QString von = QStringLiteral("der ") + last_text(h.seite_von_nr, h.seite_von_name) +
-                        QStringLiteral(" der Position ");
-    if (h.seite_geteilt < 0)
-        return last + von + QStringLiteral("bleibt erhalten ") + warum;
-    const QString geteilt = QLatin1Char('(') +
+                        QStringLiteral(" der Position");
+    QStringList was;
+    if (h.seite_mehrfach & GETEILT_NAME)
+        was << QStringLiteral("den Namen \"") + h.name + QLatin1Char('"');
+    if (h.seite_mehrfach & GETEILT_NR)
+        was << QStringLiteral("die Nummer %1").arg(h.nr);
+    const QString mehrfach = QStringLiteral("MIVE ") + Aufzaehlung_Liste(was) + QStringLiteral(" mehrfach übergibt");
+    if (h.seite_geteilt < 0) {
+        if (h.seite_mehrfach == 0)
+            return last + von + QStringLiteral(" bleibt erhalten") + warum;
+        return last + von + QStringLiteral(" wird angenommen, da dieser Lastfall ihr eindeutig entspricht, obwohl ") +
+               mehrfach + warum;
+    }
+    if (h.seite_wie >= 0 && h.seite_wie < lasten.size())
+        return last + von + QStringLiteral(" wird auf der sicheren Seite angenommen wie für ") +
+               lastfall_genannt(lasten, h.seite_wie) + QStringLiteral(", da ") + mehrfach + warum;
+    const QString geteilt = QStringLiteral(" (") +
                             QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
                             QStringLiteral(") wird auf der sicheren Seite angenommen, da ");
-    if (h.seite_doppelt == 0)
-        return last + von + geteilt + QStringLiteral("nicht eindeutig ist, welcher Lastfall der Position dieser ist ") +
+    if (h.seite_mehrfach == 0)
+        return last + von + geteilt + QStringLiteral("nicht eindeutig ist, welcher Lastfall der Position dieser ist") +
                warum;
-    QStringList was;
-    if (h.seite_doppelt & GETEILT_NAME)
-        was << QStringLiteral("den Namen \"") + h.name + QLatin1Char('"');
-    if (h.seite_doppelt & GETEILT_NR)
-        was << QStringLiteral("die Nummer %1").arg(h.nr);
-    return last + von + geteilt + QStringLiteral("MIVE ") + Aufzaehlung_Liste(was) +
-           QStringLiteral(" mehrfach übergibt ") + warum;
+    return last + von + geteilt + mehrfach + warum;
 }
 
 // Where h, which takes its one-sided attack from the position's load case
-// vorher (as s tells), has its side from, for the note. A load case taken
-// over earlier in this run that comes again as it is keeps naming where
-// its side came from; one with its own number and name, which came back
-// clearly or which nothing else of the position may be, is that one,
-// unless that one came back as another.
+// vorher (as s tells), has its side from, for the note. One with its own
+// number and name, which came back clearly or which nothing else of the
+// position may be, is that one, unless the caller hands its name or
+// number over more than once.
 void seite_von(H_LAST &h, const H_LAST &vorher, const Lastseite &s)
 {
-    if (s.stufe < 0 && gleicher_lastfall(h, vorher) && (vorher.seite_von_nr >= 0 || vorher.seite_geteilt >= 0)) {
-        h.seite_von_nr = vorher.seite_von_nr;
-        h.seite_von_name = vorher.seite_von_name;
-        h.seite_geteilt = vorher.seite_geteilt;
-        h.seite_doppelt = vorher.seite_doppelt;
-        return;
-    }
-    if (h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) && (s.stufe < 0 || (s.einzig && !s.doppelt))) {
+    h.seite_mehrfach = s.mehrfach;
+    h.seite_wie = s.wie;
+    if (s.wie < 0 && !s.mehrfach && h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) &&
+        (s.stufe < 0 || s.einzig)) {
         h.seite_von_nr = -1;
         h.seite_von_name.clear();
         h.seite_geteilt = -1;
-        h.seite_doppelt = 0;
         return;
     }
     h.seite_von_nr = vorher.nr;
     h.seite_von_name = vorher.name;
     h.seite_geteilt = s.stufe;
-    h.seite_doppelt = s.doppelt;
+}
+
+// A load case taken over earlier in this run that comes again as it is
+// keeps naming where its side came from, where the load case it was taken
+// alike with (seite_wie) came back clearly too.
+bool seite_behalten(H_LAST &h, const H_LAST &vorher, int i, const QVector<Lastseite> &seiten)
+{
+    if (seiten[i].stufe >= 0 || !gleicher_lastfall(h, vorher) ||
+        (vorher.seite_von_nr < 0 && vorher.seite_geteilt < 0))
+        return false;
+    int wie = -1;
+    if (vorher.seite_wie >= 0) {
+        for (int k = 0; wie < 0 && k < seiten.size(); ++k)
+            if (seiten[k].paar == vorher.seite_wie)
+                wie = k;
+        if (wie < 0)
+            return false;
+    }
+    h.seite_von_nr = vorher.seite_von_nr;
+    h.seite_von_name = vorher.seite_von_name;
+    h.seite_geteilt = vorher.seite_geteilt;
+    h.seite_mehrfach = vorher.seite_mehrfach;
+    h.seite_wie = wie;
+    return true;
 }
 
 // The load cases the take-over forms, each with its attack side from the
@@ -595,14 +691,29 @@ QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hi
             continue;
         H_LAST &h = faelle[i];
         h.beidseitig = 0;
-        seite_von(h, alt[s[i].von], s[i]);
-        if (hinweise)
-            hinweise->append(einseitig_hinweis(h));
+        if (!seite_behalten(h, alt[s[i].von], i, s))
+            seite_von(h, alt[s[i].von], s[i]);
     }
+    for (int i = 0; hinweise && i < faelle.size(); ++i)
+        if (!faelle[i].beidseitig)
+            hinweise->append(einseitig_hinweis(faelle, i));
     if (seiten)
         *seiten = s;
     return faelle;
 }
+
+// The rule of lastseiten as the import question tells it: a reader who
+// follows it gets the side the design then uses.
+const char LASTANGRIFF_REGEL[] =
+    "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, behält "
+    "dessen Lastangriff. Jeder andere wirkt von einer Seite (sichere Seite), sobald einer dieser von einer Seite "
+    "wirkt: ein Lastfall der Position, der nicht eindeutig als ein anderer zurückkommt und mit dem er Name, Nummer "
+    "oder Werte teilt; einer, der eindeutig als ein anderer zurückkommt und mit dem er etwas teilt, wenn ihn mit "
+    "diesem oder mit jenem ein Name oder eine Nummer verbindet, die MIVE mehrfach übergibt; wenn er mit keinem der "
+    "ersten Art etwas teilt, der Lastfall der Position an seiner Stelle der Liste, sofern der nicht eindeutig als "
+    "ein anderer zurückkommt; ein anderer nicht eindeutiger "
+    "Lastfall, den MIVE unter demselben Namen oder derselben Nummer übergibt. Sonst wirkt er beidseitig, auch mit "
+    "einer Nummer, die nur er trägt und die ein umnummerierter Lastfall der Position freigab.";
 
 QString lastfaelle_wort(int k)
 {
@@ -839,9 +950,9 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     // the side the position gives it: a note for each that acts from one
     // side, naming where a take-over of this run took that side from.
     mive_lastfaelle(&hinweise);
-    for (const H_LAST &h : lasten)
-        if (!h.beidseitig)
-            hinweise.append(einseitig_hinweis(h));
+    for (int i = 0; i < lasten.size(); ++i)
+        if (!lasten[i].beidseitig)
+            hinweise.append(einseitig_hinweis(lasten, i));
     return hinweise;
 }
 
@@ -852,11 +963,7 @@ QString TARV31_DATA::MIVE_Lastangriff() const
     const QVector<H_LAST> faelle = mive_lastfaelle_fuer(lasten, &hinweise, &seiten);
     QString text = lastfolgen(faelle, seiten, lasten);
     if (!faelle.isEmpty())
-        text += QStringLiteral(" Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer "
-                               "der Position ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, "
-                               "sobald ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von "
-                               "einer Seite wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner "
-                               "Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig.");
+        text += QLatin1Char(' ') + QString::fromUtf8(LASTANGRIFF_REGEL);
     // The notes of the take-over, as the document will print them.
     for (const QString &h : hinweise)
         text += QLatin1Char(' ') + h;

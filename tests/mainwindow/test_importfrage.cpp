@@ -18,6 +18,7 @@
 #include "mainwindow/mainwindow.h"
 #include "model/mive_data.h"
 #include "model/tarv31_data.h"
+#include "tests/support/lastangriff.h"
 
 TEST(Importfrage, ImportQuestionDialogOffersOnlyTheDifferingParts)
 {
@@ -255,11 +256,7 @@ struct Lastsaetze {
 // side. Read off the dialog, OK clicked with the mouse.
 TEST(Importfrage, TheLoadQuestionSaysWhatChangesInTheLoads)
 {
-    const std::string regel = "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der "
-                              "Position ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald "
-                              "ein Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite "
-                              "wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner Stelle von einer "
-                              "Seite wirkt (sichere Seite); sonst wirkt er beidseitig. ";
+    const std::string regel = std::string(testutil::LASTANGRIFF_REGEL) + " ";
     const std::string erhalten = "bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).";
     struct Fall {
         const char *was;
@@ -294,6 +291,59 @@ TEST(Importfrage, TheLoadQuestionSaysWhatChangesInTheLoads)
          "1 \"x schwer\") und Last Nr. 1 \"x leicht\" in x-Richtung (bisher Last Nr. 2 \"x leicht\"). " + regel +
          "Last Nr. 2 \"x schwer\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"x schwer\" der "
          "Position " + erhalten},
+        // The rule's kinds besides the clear pairs above: a number shared
+        // with a load case of the position left free, a number handed over
+        // twice beside one that came back on both edges (the place then
+        // still tells), a number freed by renumbering (no sign), and the
+        // place alone.
+        {"a number shared with a load case left free",
+         [](Lastsaetze &l) {
+             l.position('y', 1, "Wind", 2.0, true);
+             l.position('x', 2, "Schief", 1.0);
+             l.uebergeben('y', 1, "Sturm", 2.5);
+             l.uebergeben('x', 2, "Schief", 1.0);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon kommt 1 neu hinzu: Last Nr. 1 \"Sturm\" in "
+         "y-Richtung. Die Position hat 2 Lastfälle; davon entfällt 1: Last Nr. 1 \"Wind\" in y-Richtung. " + regel +
+         "Last Nr. 1 \"Sturm\" in y-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+         "(gleiche Nummer) wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
+         "Position dieser ist (MIVE übergibt die Seite des Lastangriffs nicht)."},
+        {"a number handed over twice",
+         [](Lastsaetze &l) {
+             l.position('x', 1, "Nutz", 1.0);
+             l.position('x', 2, "Wind", 2.0, true);
+             l.uebergeben('x', 1, "Nutz", 1.0);
+             l.uebergeben('x', 1, "Sturm", 3.75);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon kommt 1 neu hinzu: Last Nr. 1 \"Sturm\" in "
+         "x-Richtung. Die Position hat 2 Lastfälle; davon entfällt 1: Last Nr. 2 \"Wind\" in x-Richtung. " + regel +
+         "Last Nr. 1 \"Sturm\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 2 \"Wind\" der Position "
+         "(an gleicher Stelle der Liste, sonst nichts gemeinsam) wird auf der sicheren Seite angenommen, da MIVE die "
+         "Nummer 1 mehrfach übergibt (MIVE übergibt die Seite des Lastangriffs nicht)."},
+        {"a number freed by renumbering",
+         [](Lastsaetze &l) {
+             l.position('x', 1, "Wind", 2.0, true);
+             l.position('x', 2, "Nutz", 1.0);
+             l.uebergeben('x', 3, "Wind", 2.0);
+             l.uebergeben('x', 2, "Nutz", 1.0);
+             l.uebergeben('x', 1, "Schnee", 1.5);
+         },
+         "MIVE übergibt 3 Lastfälle; davon bleibt 1 unverändert; davon wird 1 geändert: Last Nr. 3 \"Wind\" in "
+         "x-Richtung (bisher Last Nr. 1 \"Wind\"); davon kommt 1 neu hinzu: Last Nr. 1 \"Schnee\" in x-Richtung. " +
+         regel + "Last Nr. 3 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der "
+         "Position " + erhalten},
+        {"the place alone",
+         [](Lastsaetze &l) {
+             l.position('y', 1, "Wind", 2.0, true);
+             l.position('y', 2, "Schnee", 1.5);
+             l.uebergeben('y', 7, "Sturm", 2.4);
+             l.uebergeben('y', 2, "Schnee", 1.5);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon kommt 1 neu hinzu: Last Nr. 7 \"Sturm\" in "
+         "y-Richtung. Die Position hat 2 Lastfälle; davon entfällt 1: Last Nr. 1 \"Wind\" in y-Richtung. " + regel +
+         "Last Nr. 7 \"Sturm\" in y-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+         "(an gleicher Stelle der Liste, sonst nichts gemeinsam) wird auf der sicheren Seite angenommen, da nicht "
+         "eindeutig ist, welcher Lastfall der Position dieser ist (MIVE übergibt die Seite des Lastangriffs nicht)."},
     };
     for (const Fall &f : faelle) {
         Lastsaetze l;

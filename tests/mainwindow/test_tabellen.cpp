@@ -27,6 +27,7 @@
 #include "start/mive_datei.h"
 #include "dialogs/qimsg.h"
 #include "tests/dialogs/eintippen.h"
+#include "tests/support/lastangriff.h"
 
 using namespace fenstertest;
 using dialogtest::Abschluss;
@@ -771,11 +772,8 @@ TEST(Lasttabelle, SchlossSagtWasSichAnDenLastenAendert)
     schloss_antwort("Ja");
     w.cb_mive_last_lock->setChecked(true);
     EXPECT_EQ(gefragt_folge.toStdString(),
-              "MIVE übergibt 1 Lastfall; davon wird 1 geändert: Last Nr. 1 \"Wind\" in x-Richtung (neue Werte). Die "
-              "Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, "
-              "behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald ein Lastfall der Position, mit "
-              "dem er Name, Nummer oder Werte teilt, von einer Seite wirkt, und einer, der mit keinem etwas teilt, "
-              "sobald der an seiner Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig. Last "
+              "MIVE übergibt 1 Lastfall; davon wird 1 geändert: Last Nr. 1 \"Wind\" in x-Richtung (neue Werte). " +
+                  std::string(testutil::LASTANGRIFF_REGEL) + " Last "
               "Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten (MIVE "
               "übergibt die Seite des Lastangriffs nicht).");
     ASSERT_EQ(QDATA.lasten.size(), 1);

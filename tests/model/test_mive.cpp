@@ -406,14 +406,18 @@ struct Paarfall {
 // Where the note says a one-sided attack comes from: nr -1 from the load
 // case of its own number and name ("aus der Position"); else the
 // position's load case (nr 0: one entered by hand, named by its name
-// alone), and, where the program could not tell, what the two share; and
-// where that one came back as another, the name and number the caller
-// handed over more than once.
+// alone), and, where the program could not tell, what the two share;
+// what of its name and number the caller handed over more than once; the
+// load case handed over under that name or number whose side it takes;
+// and whether a twin under its name and number makes the note name its
+// number in the design (LK).
 struct Quelle {
     int nr = -1;
     const char *name = nullptr;
     const char *geteilt = nullptr;
     const char *mehrfach = nullptr;
+    const char *wie = nullptr;
+    bool lk = false;
 };
 
 const char *const PLATZ = "an gleicher Stelle der Liste, sonst nichts gemeinsam";
@@ -447,38 +451,58 @@ QString last_genannt(int nr, const QString &name)
     return (nr != 0 ? QStringLiteral("Last Nr. %1 ").arg(nr) : QStringLiteral("Last ")) + "\"" + name + "\"";
 }
 
-// The note on load case l that acts from one side, as the document prints
+// The note on load case k that acts from one side, as the document prints
 // it and the import question shows it.
-QString einseitig_notiz(const H_LAST &l, const Quelle &q)
+QString einseitig_notiz(const QVector<H_LAST> &lasten, int k, const Quelle &q)
 {
-    QString t = last_genannt(l.nr, l.name) + QStringLiteral(" in %1-Richtung: der Lastangriff von einer Seite ")
-                                                 .arg(l.richtung == 0 ? 'x' : 'y');
+    const H_LAST &l = lasten[k];
+    QString t = last_genannt(l.nr, l.name) + QStringLiteral(" in %1-Richtung").arg(l.richtung == 0 ? 'x' : 'y');
+    if (q.lk)
+        t += QStringLiteral(" (LK %1)").arg(k + 1);
+    t += QStringLiteral(": der Lastangriff von einer Seite ");
+    const QString von = QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position");
+    const QString mehrfach =
+        QStringLiteral("MIVE ") + QString::fromUtf8(q.mehrfach) + QStringLiteral(" mehrfach übergibt");
     if (q.nr < 0)
         t += QStringLiteral("aus der Position bleibt erhalten");
+    else if (q.wie)
+        t += von + QStringLiteral(" wird auf der sicheren Seite angenommen wie für ") + QString::fromUtf8(q.wie) +
+             QStringLiteral(", da ") + mehrfach;
+    else if (!q.geteilt && !q.mehrfach)
+        t += von + QStringLiteral(" bleibt erhalten");
     else if (!q.geteilt)
-        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position bleibt erhalten");
+        t += von + QStringLiteral(" wird angenommen, da dieser Lastfall ihr eindeutig entspricht, obwohl ") + mehrfach;
     else if (!q.mehrfach)
-        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position (") + q.geteilt +
+        t += von + QStringLiteral(" (") + q.geteilt +
              QStringLiteral(") wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
                             "Position dieser ist");
     else
-        t += QStringLiteral("der ") + last_genannt(q.nr, q.name) + QStringLiteral(" der Position (") + q.geteilt +
-             QStringLiteral(") wird auf der sicheren Seite angenommen, da MIVE ") + QString::fromUtf8(q.mehrfach) +
-             QStringLiteral(" mehrfach übergibt");
+        t += von + QStringLiteral(" (") + q.geteilt + QStringLiteral(") wird auf der sicheren Seite angenommen, da ") +
+             mehrfach;
     return t + QStringLiteral(" (MIVE übergibt die Seite des Lastangriffs nicht).");
 }
 
 // The document's notes say exactly the sides the design uses: one note on
-// each load case that acts from one side, none on any other.
+// each load case that acts from one side, none on any other; one that
+// shares its direction, number and name with another is named by its
+// number in the design too.
 void notizen_wie_entworfen(const TARV31_DATA &m, const std::string &was)
 {
     std::multiset<std::string> einseitig, genannt;
-    for (const H_LAST &l : m.lasten)
-        if (!l.beidseitig)
-            einseitig.insert(QStringLiteral("%1 in %2-Richtung: ")
-                                 .arg(last_genannt(l.nr, l.name))
-                                 .arg(l.richtung == 0 ? 'x' : 'y')
-                                 .toStdString());
+    const auto kern = [](const QString &n) { return n.simplified().toCaseFolded(); };
+    for (int k = 0; k < m.lasten.size(); ++k) {
+        const H_LAST &l = m.lasten[k];
+        if (l.beidseitig)
+            continue;
+        QString t = QStringLiteral("%1 in %2-Richtung").arg(last_genannt(l.nr, l.name)).arg(l.richtung == 0 ? 'x' : 'y');
+        for (int j = 0; j < m.lasten.size(); ++j)
+            if (j != k && m.lasten[j].richtung == l.richtung && m.lasten[j].nr == l.nr &&
+                kern(m.lasten[j].name) == kern(l.name)) {
+                t += QStringLiteral(" (LK %1)").arg(k + 1);
+                break;
+            }
+        einseitig.insert((t + QStringLiteral(": ")).toStdString());
+    }
     for (const QString &n : m.MIVE_Lasthinweise()) {
         const int bis = n.indexOf(QStringLiteral(": der Lastangriff von einer Seite "));
         if (bis >= 0)
@@ -526,7 +550,8 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         {"wind 2 handed over as 9 listed first, wind 1 with a new value",
          {{'y', 9, "Wind", 2.0}, {'y', 1, "Wind", 2.5}, {'y', 3, "Schnee", 1.5}},
          wind,
-         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}, {1, {1, "Wind", "gleicher Name und gleiche Nummer"}}}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte", "den Namen \"Wind\""}},
+          {1, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\""}}}},
         {"the wind renamed and the suction named wind, both with new values",
          {{'x', 1, "Wind (Druck)", 3.3}, {'x', 2, "Wind", 1.1}},
          {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
@@ -556,11 +581,13 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
          {{0, {5, "Schnee", "gleiche Nummer"}}}},
 
         // Nothing in doubt: no load case gains or loses a side.
-        {"the same loads again", wind, wind, {{0, {}}}},
+        // Wind from either side under one name: even back as they were,
+        // the note says that the side is taken as the one it is clearly.
+        {"the same loads again", wind, wind, {{0, {1, "Wind", nullptr, "den Namen \"Wind\""}}}},
         {"the same loads reordered",
          {{'y', 3, "Schnee", 1.5}, {'y', 2, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
          wind,
-         {{2, {}}}},
+         {{2, {1, "Wind", nullptr, "den Namen \"Wind\""}}}},
         {"numbers swapped", {{'x', 2, "x schwer", 3.0}, {'x', 1, "x leicht", 1.0}}, schwer_leicht,
          {{0, {1, "x schwer"}}}},
         {"renamed", {{'x', 1, "Kran", 3.0}, {'x', 2, "Bremsen", 1.0}}, schwer_leicht, {{0, {1, "x schwer"}}}},
@@ -594,7 +621,8 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         {"two agree with one in name and values: neither is clear",
          {{'x', 7, "Wind", 3.0}, {'x', 8, "Wind", 3.0}},
          {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
-         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}}, {1, {1, "Wind", "gleicher Name und gleiche Werte"}}}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte", "den Namen \"Wind\""}},
+          {1, {1, "Wind", "gleicher Name und gleiche Werte", "den Namen \"Wind\""}}}},
         // A load case that shares only its values could not be it clearly.
         {"renumbered beside one that shares only its values",
          {{'y', 3, "Wind links", 2.0}},
@@ -611,21 +639,21 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         {"two equal in everything at their own places",
          {{'y', 1, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
          {{'y', 1, "Wind", 2.0, true}, {'y', 1, "Wind", 2.0}},
-         {{0, {}}}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Wind\" und die Nummer 1", nullptr, true}}}},
         // Each shares its name and values with one more of the position,
         // its number and values with another: only equal in everything
         // does each find its own.
         {"three of equal values reordered",
          {{'y', 1, "Sturm", 2.0}, {'y', 1, "Wind", 2.0}, {'y', 5, "Wind", 2.0}},
          {{'y', 1, "Wind", 2.0, true}, {'y', 5, "Wind", 2.0}, {'y', 1, "Sturm", 2.0}},
-         {{1, {}}}},
+         {{1, {1, "Wind", nullptr, "den Namen \"Wind\" und die Nummer 1"}}}},
         // The first pair stands only while the second does, and the storm
         // may be the second.
         {"a pair that stands only beside one that falls falls too",
          {{'y', 2, "Wind", 2.0}, {'y', 1, "Wind", 2.0}},
          {{'y', 1, "Wind", 2.0, true}, {'y', 2, "Wind", 2.0}, {'y', 1, "Sturm", 2.0}},
-         {{0, {1, "Wind", "gleicher Name und gleiche Werte"}},
-          {1, {1, "Wind", "gleicher Name, gleiche Nummer und gleiche Werte"}}}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Werte", "den Namen \"Wind\""}},
+          {1, {1, "Wind", "gleicher Name, gleiche Nummer und gleiche Werte", "den Namen \"Wind\""}}}},
         // Rule 1 left the position's wind to the one handed over with its
         // values; the other shares only its values with it, which two load
         // cases of a plate often do.
@@ -639,20 +667,21 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         {"a name and number handed over twice, the exact copy first",
          {{'x', 1, "Wind", 2.0}, {'x', 1, "Wind", 2.5}, {'x', 2, "Nutz", 1.0}},
          {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
-         {{0, {}},
-          {1, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1"}}}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Wind\" und die Nummer 1", nullptr, true}},
+          {1, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1", nullptr, true}}}},
         {"a name and number handed over twice, the changed one first",
          {{'x', 1, "Wind", 2.5}, {'x', 1, "Wind", 2.0}, {'x', 2, "Nutz", 1.0}},
          {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
-         {{0, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1"}}, {1, {}}}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1", nullptr, true}},
+          {1, {1, "Wind", nullptr, "den Namen \"Wind\" und die Nummer 1", nullptr, true}}}},
         {"a number handed over twice",
          {{'x', 1, "Wind", 2.0}, {'x', 1, "Sturm", 2.5}, {'x', 2, "Nutz", 1.0}},
          {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
-         {{0, {}}, {1, {1, "Wind", "gleiche Nummer", "die Nummer 1"}}}},
+         {{0, {1, "Wind", nullptr, "die Nummer 1"}}, {1, {1, "Wind", "gleiche Nummer", "die Nummer 1"}}}},
         {"a name handed over twice",
          {{'x', 1, "Wind", 3.0}, {'x', 3, "Wind", 5.0}},
          {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0}},
-         {{0, {}}, {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Wind\""}}, {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
         {"two new loads under the name of one renamed",
          {{'x', 1, "Sturm", 2.0}, {'x', 7, "Wind", 3.0}, {'x', 8, "Wind", 4.0}},
          {{'x', 1, "Wind", 2.0, true}},
@@ -664,13 +693,13 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
         {"one renamed handed over twice, the copy renumbered",
          {{'y', 1, "Wind", 1.75}, {'y', 2, "Wind", 1.75}, {'y', 3, "Kran", 2.0}},
          {{'y', 1, "LF 3", 1.75, true}, {'y', 2, "Kran", 2.0}},
-         {{0, {1, "LF 3"}}, {1, {1, "LF 3", "gleiche Werte", "den Namen \"Wind\""}}}},
+         {{0, {1, "LF 3", nullptr, "den Namen \"Wind\""}}, {1, {1, "LF 3", "gleiche Werte", "den Namen \"Wind\""}}}},
         // Tied to one that came back, a load case that shares nothing
         // with the position's is no more that one than a new one.
         {"a second load under the new name of one renamed",
          {{'x', 1, "Sturm", 2.0}, {'x', 9, "Sturm", 5.0}},
          {{'x', 1, "Wind", 2.0, true}},
-         {{0, {1, "Wind"}}}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Sturm\""}}}},
         // Only within a direction (a load in both directions gives a load
         // case in each), and a number freed by renumbering that one load
         // case handed over carries is no sign.
@@ -682,6 +711,77 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
          {{'x', 1, "Schnee", 1.5}, {'x', 2, "Wind", 2.0}},
          {{'x', 1, "Wind", 2.0, true}},
          {{1, {1, "Wind"}}}},
+        // A repeat only adds: tied to one that came back clearly on both
+        // edges, a load case that shares nothing with the position's load
+        // cases left still takes the side of the one at its place.
+        {"a number repeated beside one that came back on both edges",
+         {{'x', 1, "Nutz", 1.0}, {'x', 1, "Sturm", 3.75}},
+         {{'x', 1, "Nutz", 1.0}, {'x', 2, "Wind", 2.0, true}},
+         {{1, {2, "Wind", PLATZ, "die Nummer 1"}}}},
+        {"a name and number repeated beside one that came back on both edges",
+         {{'x', 1, "Wind", 1.0}, {'x', 1, "Wind", 3.0}},
+         {{'x', 1, "Wind", 1.0}, {'x', 2, "Sog", 2.0, true}},
+         {{1, {2, "Sog", PLATZ, "den Namen \"Wind\" und die Nummer 1", nullptr, true}}}},
+        {"a name repeated with numbers 0 beside one that came back on both edges",
+         {{'x', 0, "Hand", 1.0}, {'x', 0, "Hand", 3.0}},
+         {{'x', 0, "Hand", 1.0}, {'x', 0, "Sog", 2.0, true}},
+         {{1, {0, "Sog", PLATZ, "den Namen \"Hand\"", nullptr, true}}}},
+        {"a number repeated among three",
+         {{'x', 1, "Nutz", 1.0}, {'x', 1, "Sturm", 3.75}, {'x', 3, "Schnee", 1.5}},
+         {{'x', 1, "Nutz", 1.0}, {'x', 2, "Wind", 2.0, true}, {'x', 3, "Schnee", 1.5}},
+         {{1, {2, "Wind", PLATZ, "die Nummer 1"}}}},
+        {"a number repeated in y",
+         {{'y', 1, "Nutz", 1.0}, {'y', 1, "Sturm", 3.75}},
+         {{'y', 1, "Nutz", 1.0}, {'y', 2, "Wind", 2.0, true}},
+         {{1, {2, "Wind", PLATZ, "die Nummer 1"}}}},
+        // Of a tie and the place, the tie tells more.
+        {"a repeated name pointing at one that came back clearly from one side",
+         {{'x', 1, "Wind", 3.0}, {'x', 5, "Wind", 5.0}},
+         {{'x', 1, "Wind", 3.0, true}, {'x', 2, "Sog", 1.0, true}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Wind\""}}, {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
+        // Loads handed over under one name are one load handed over more
+        // than once: which of them is the wind is a guess.
+        {"two storms, one with the values of the wind",
+         {{'x', 7, "Sturm", 2.0}, {'x', 8, "Sturm", 2.5}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""}},
+          {1, {1, "Wind", nullptr, "den Namen \"Sturm\"", "Last Nr. 7 \"Sturm\" in x-Richtung"}}}},
+        {"two loads under one number, one at the place of the wind",
+         {{'y', 2, "Nutz", 1.0}, {'y', 9, "Sturm", 2.5}, {'y', 9, "Eis", 0.5}},
+         {{'y', 2, "Nutz", 1.0}, {'y', 1, "Wind", 2.0, true}},
+         {{1, {1, "Wind", PLATZ, "die Nummer 9"}},
+          {2, {1, "Wind", nullptr, "die Nummer 9", "Last Nr. 9 \"Sturm\" in y-Richtung"}}}},
+        {"two copies of the wind with new values",
+         {{'x', 1, "Wind", 2.2}, {'x', 1, "Wind", 2.5}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1", nullptr, true}},
+          {1, {1, "Wind", "gleicher Name und gleiche Nummer", "den Namen \"Wind\" und die Nummer 1", nullptr, true}}}},
+        // Alike only within a direction, and only load cases in doubt:
+        // one that came back clearly joins no others.
+        {"one name in doubt in x and in y",
+         {{'x', 7, "Sturm", 2.0}, {'y', 8, "Sturm", 2.5}},
+         {{'x', 1, "Wind", 2.0, true}, {'y', 2, "Nutz", 1.0}},
+         {{0, {1, "Wind", "gleiche Werte"}}}},
+        {"a load case that came back clearly joins no others",
+         {{'x', 3, "Wind", 2.0}, {'x', 5, "Wind", 3.0}, {'x', 3, "Eis", 0.5}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {1, "Wind", nullptr, "den Namen \"Wind\" und die Nummer 3"}},
+          {1, {1, "Wind", "gleicher Name", "den Namen \"Wind\""}}}},
+        // What ties a load case to one that came back clearly as another.
+        {"a freed number carried once in x and once in y",
+         {{'x', 3, "Wind", 2.0}, {'x', 1, "Schnee", 1.5}, {'y', 1, "Eis", 1.5}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind"}}}},
+        {"two new loads under the number of one renumbered",
+         {{'x', 3, "Wind", 2.0}, {'x', 1, "Schnee", 1.5}, {'x', 1, "Eis", 1.2}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind"}},
+          {1, {1, "Wind", "gleiche Nummer", "die Nummer 1"}},
+          {2, {1, "Wind", "gleiche Nummer", "die Nummer 1"}}}},
+        {"one renumbered handed over twice, the copy renamed",
+         {{'x', 3, "Wind", 2.0}, {'x', 3, "Sturm", 2.0}, {'x', 2, "Nutz", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
+         {{0, {1, "Wind", nullptr, "die Nummer 3"}}, {1, {1, "Wind", "gleiche Werte", "die Nummer 3"}}}},
         {"only the name shared", {{'y', 5, "Wind", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
          {{0, {1, "Wind", "gleicher Name"}}}},
         {"only the number shared", {{'y', 1, "Sturm", 3.0}, {'y', 2, "Sog", 1.0}}, sog_wind,
@@ -718,7 +818,7 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
                 einseitig.push_back(k);
         for (const auto &[k, quelle] : f.einseitig) {
             erwartet.push_back(k);
-            notizen << einseitig_notiz(m.lasten[k], quelle);
+            notizen << einseitig_notiz(m.lasten, k, quelle);
         }
         EXPECT_EQ(einseitig, erwartet) << f.was;
         EXPECT_EQ(texte(m.uebernahme_hinweise), texte(notizen)) << f.was;
@@ -742,6 +842,31 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
     }
 }
 
+// Taken over again with the loads handed over in another order, as a
+// caller may, each load case that came back as it was keeps its note, and
+// one that acts alike with another still names that one.
+TEST(MiveUebernahme, TakenAgainInAnotherOrderEachNoteNamesWhatItDid)
+{
+    const QVector<Paarfall> sturm = {{'x', 7, "Sturm", 2.0}, {'x', 8, "Sturm", 2.5}, {'x', 2, "Nutz", 1.0}};
+    Uebergabe h;
+    uebergeben(sturm);
+    TARV31_DATA m;
+    position_setzen(m, {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}});
+    testing::internal::CaptureStderr();
+    m.convert_MIVE_DATA(4);
+    HDATA.lasten.clear();
+    uebergeben({sturm[2], sturm[1], sturm[0]});
+    m.convert_MIVE_DATA(4);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(m.lasten.size(), 3);
+    EXPECT_EQ(m.lasten[0].beidseitig, 1);
+    EXPECT_EQ(texte(m.uebernahme_hinweise),
+              texte({einseitig_notiz(m.lasten, 1,
+                                     {1, "Wind", nullptr, "den Namen \"Sturm\"", "Last Nr. 7 \"Sturm\" in x-Richtung"}),
+                     einseitig_notiz(m.lasten, 2, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""})}));
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
+}
+
 // A load renamed only in letter case is a change to take over, and the
 // load keeps its side, the note naming the name it had.
 TEST(MiveUebernahme, ALoadRenamedOnlyInLetterCaseIsAChangeAndKeepsItsSide)
@@ -757,7 +882,7 @@ TEST(MiveUebernahme, ALoadRenamedOnlyInLetterCaseIsAChangeAndKeepsItsSide)
     ASSERT_EQ(m.lasten.size(), 2);
     EXPECT_EQ(m.lasten[0].beidseitig, 0);
     EXPECT_EQ(m.lasten[1].beidseitig, 1);
-    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({einseitig_notiz(m.lasten[0], {1, "x schwer"})}));
+    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({einseitig_notiz(m.lasten, 0, {1, "x schwer"})}));
     EXPECT_EQ(m.compare_MIVE_DATA() & 4, 0);
 }
 
@@ -774,15 +899,19 @@ TEST(MiveUebernahme, LoadsNotTakenOverKeepTheirSidesAndTheNotesSayThose)
     position_setzen(m, zwei_w);
     EXPECT_EQ(m.compare_MIVE_DATA() & 4, 0);
     EXPECT_EQ(m.lasten[0].beidseitig, 1);
-    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte({einseitig_notiz(m.lasten[1], {})}));
+    // The side is the position's own; the twin's number in the design
+    // tells the two apart.
+    Quelle eigene;
+    eigene.lk = true;
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte({einseitig_notiz(m.lasten, 1, eigene)}));
     notizen_wie_entworfen(m, "not taken over");
 
     testing::internal::CaptureStderr();
     m.convert_MIVE_DATA(4);
     testing::internal::GetCapturedStderr();
     ASSERT_EQ(m.lasten.size(), 2);
-    const QString notiz = einseitig_notiz(m.lasten[0], {0, "W", "gleicher Name und gleiche Werte"});
-    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({notiz, notiz}));
+    const Quelle w = {0, "W", "gleicher Name und gleiche Werte", "den Namen \"W\"", nullptr, true};
+    EXPECT_EQ(texte(m.uebernahme_hinweise), texte({einseitig_notiz(m.lasten, 0, w), einseitig_notiz(m.lasten, 1, w)}));
     EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
     notizen_wie_entworfen(m, "taken anew");
 }
@@ -803,7 +932,7 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
                                  "LF 2", "LF 3", "Kran", "Bremsen"};
     std::mt19937 zufall(20261216);
     const auto wurf = [&zufall](int n) { return (int)(zufall() % (unsigned)n); };
-    int einseitig_gesehen = 0, klar_gesehen = 0, doppelt_gesehen = 0;
+    int einseitig_gesehen = 0, klar_gesehen = 0, doppelt_gesehen = 0, mehrfach_gesehen = 0;
     for (int versuch = 0; versuch < 400; ++versuch) {
         // The position: distinct names, numbers and values.
         std::vector<Paarfall> position;
@@ -862,6 +991,17 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
         testing::internal::GetCapturedStderr();
         ASSERT_EQ(m.lasten.size(), (int)liste.size());
         const auto name_gleich = [](const char *a, const char *b) { return QString(a) == QString(b); };
+        // Whether the caller hands the name or number of load case k over
+        // with another load case of its direction.
+        const auto mehrfach = [&](size_t k) {
+            const Paarfall &p = liste[k].first;
+            for (size_t j = 0; j < liste.size(); ++j) {
+                const Paarfall &q = liste[j].first;
+                if (j != k && q.richtung == p.richtung && (name_gleich(q.name, p.name) || (p.nr != 0 && q.nr == p.nr)))
+                    return true;
+            }
+            return false;
+        };
         for (size_t k = 0; k < liste.size(); ++k) {
             const auto &[p, vorher] = liste[k];
             if (vorher < 0)
@@ -883,11 +1023,23 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
                 continue;
             ++klar_gesehen;
             EXPECT_EQ(m.lasten[(int)k].beidseitig, v.einseitig ? 0 : 1) << was;
-            if (v.einseitig) {
+            if (v.einseitig && !mehrfach(k)) {
                 EXPECT_FALSE(m.uebernahme_hinweise.filter(last_genannt(p.nr, p.name) + " in ")
                                  .filter(QStringLiteral("bleibt erhalten"))
                                  .isEmpty())
                     << was;
+            }
+        }
+        // A load case whose name or number comes more than once is never
+        // said to keep its side for certain.
+        for (size_t k = 0; k < liste.size(); ++k) {
+            const Paarfall &p = liste[k].first;
+            if (!mehrfach(k))
+                continue;
+            ++mehrfach_gesehen;
+            for (const QString &notiz : m.uebernahme_hinweise.filter(last_genannt(p.nr, p.name) + " in ")) {
+                EXPECT_FALSE(notiz.contains(QStringLiteral("bleibt erhalten"))) << notiz.toStdString();
+                EXPECT_TRUE(notiz.contains(QStringLiteral("mehrfach übergibt"))) << notiz.toStdString();
             }
         }
         notizen_wie_entworfen(m, "try " + std::to_string(versuch));
@@ -896,6 +1048,7 @@ TEST(MiveUebernahme, RandomEditsNeverLoseAOneSidedAttackAndKeepEveryClearSide)
     EXPECT_GT(einseitig_gesehen, 100);
     EXPECT_GT(klar_gesehen, 200);
     EXPECT_GT(doppelt_gesehen, 50);
+    EXPECT_GT(mehrfach_gesehen, 100);
 }
 
 // What taking the walls anew does to the position's walls: a wall handed
@@ -1003,8 +1156,9 @@ TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAW
     ASSERT_EQ(m.uebernahme_hinweise.size(), 1);
     EXPECT_TRUE(m.uebernahme_hinweise[0].startsWith(QStringLiteral("Last Nr. 1 \"flach\" in x-Richtung:")));
     EXPECT_NE(err.find("nicht übernommen"), std::string::npos) << err;
-    // Comparing skips it the same way.
+    // Comparing skips it the same way, and the document says it.
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
 
     // Edge values that add up to 0 over the plate (L = 6, k = 2, plate 0..3):
     // the line load 0, taken without eccentricity.
@@ -1020,6 +1174,7 @@ TEST(MiveUebernahme, LoadsWithoutValueAreLeftOutOrTakenWithoutEccentricityWithAW
     ASSERT_EQ(m.uebernahme_hinweise.size(), 1);
     EXPECT_TRUE(m.uebernahme_hinweise[0].contains(QStringLiteral("ohne Exzentrizität")));
     EXPECT_EQ(m.compare_MIVE_DATA(), 0);
+    EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
 
     // Values too large for a line load: left out, never infinite.
     HDATA.lasten[0].w_x = 1e308;

@@ -23,6 +23,7 @@
 #include "start/lauf.h"
 #include "start/start.h"
 #include "platform/velkwin.h"
+#include "tests/support/lastangriff.h"
 
 using namespace fenstertest;
 
@@ -524,12 +525,8 @@ TEST(Fensterlauf, ImportOhneGeaenderteWaendeSagtNichtsZuWaenden)
     lauf([](MainWindow &) {});
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(text.toStdString(), "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon wird 1 geändert: "
-                                  "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (neue Werte). Die Seite des "
-                                  "Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position "
-                                  "ist, behält dessen Lastangriff; jeder andere wirkt von einer Seite, sobald ein "
-                                  "Lastfall der Position, mit dem er Name, Nummer oder Werte teilt, von einer Seite "
-                                  "wirkt, und einer, der mit keinem etwas teilt, sobald der an seiner Stelle von "
-                                  "einer Seite wirkt (sichere Seite); sonst wirkt er beidseitig. Last Nr. 2 "
+                                  "Last Nr. 1 \"Wind in y-Richtung\" in y-Richtung (neue Werte). " +
+                                      std::string(testutil::LASTANGRIFF_REGEL) + " Last Nr. 2 "
                                   "\"Schiefstellung in x-Richtung\" in x-Richtung: der Lastangriff von einer Seite "
                                   "aus der Position bleibt erhalten (MIVE übergibt die Seite des Lastangriffs nicht).");
 }
@@ -568,12 +565,9 @@ TEST(Fensterlauf, DieImportfrageNenntDieUmbenannteLastDieVonEinerSeiteBleibt)
                                   "y-Richtung\" in y-Richtung (bisher Last Nr. 1 \"Wind in y-Richtung\"); davon "
                                   "kommt 1 neu hinzu: Last Nr. 1 \"Neigung\" in x-Richtung. Die Position hat 2 "
                                   "Lastfälle; davon entfällt 1: Last Nr. 2 \"Schiefstellung in x-Richtung\" in "
-                                  "x-Richtung. Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der "
-                                  "eindeutig einer der Position ist, behält dessen Lastangriff; jeder andere wirkt "
-                                  "von einer Seite, sobald ein Lastfall der Position, mit dem er Name, Nummer oder "
-                                  "Werte teilt, von einer Seite wirkt, und einer, der mit keinem etwas teilt, sobald "
-                                  "der an seiner Stelle von einer Seite wirkt (sichere Seite); sonst wirkt er "
-                                  "beidseitig. Last Nr. 1 \"Neigung\" in x-Richtung: der Lastangriff von einer Seite "
+                                  "x-Richtung. " +
+                                      std::string(testutil::LASTANGRIFF_REGEL) +
+                                      " Last Nr. 1 \"Neigung\" in x-Richtung: der Lastangriff von einer Seite "
                                   "der Last Nr. 2 \"Schiefstellung in x-Richtung\" der Position (gleiche Werte) wird "
                                   "auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall der "
                                   "Position dieser ist (MIVE übergibt die Seite des Lastangriffs nicht).");

@@ -1722,8 +1722,9 @@ TEST(Wqls, LoadsThatCannotBeToldApartActFromOneSideWhereEitherMayBeTheOneFromOne
     EXPECT_EQ(sperren(antwort), " 0 1\r\n");
     EXPECT_NE(dokument.find("= 14.000 kN \x88 s\xCE\\v0d\xCEr = 1.75 N/mm, s\xCE\\v90d\xCEr = 3.50 N/mm"),
               std::string::npos);
-    const std::string sicher = " wird auf der sicheren Seite angenommen, da nicht eindeutig ist, welcher Lastfall "
-                               "der Position dieser ist (MIVE \x81" "bergibt die Seite des Lastangriffs nicht).";
+    // The caller hands the name "Wind" over twice, and the notes say so.
+    const std::string sicher = " wird auf der sicheren Seite angenommen, da MIVE den Namen \"Wind\" mehrfach "
+                               "\x81" "bergibt (MIVE \x81" "bergibt die Seite des Lastangriffs nicht).";
     for (const std::string &notiz :
          {"Last Nr. 9 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
           "(gleicher Name und gleiche Werte)" + sicher,
@@ -1762,12 +1763,56 @@ TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFro
     EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.390260, 2e-5) << antwort;
     EXPECT_NE(dokument.find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
               std::string::npos);
-    const std::string nicht = " (MIVE \x81" "bergibt die Seite des Lastangriffs nicht).";
+    // Each note names its load case's number in the design, and neither
+    // says that the side is the wind's for certain.
+    const std::string mehrfach = "MIVE den Namen \"Wind\" und die Nummer 1 mehrfach \x81" "bergibt (MIVE \x81"
+                                 "bergibt die Seite des Lastangriffs nicht).";
     for (const std::string &notiz :
-         {"Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite aus der Position bleibt erhalten" + nicht,
-          "Last Nr. 1 \"Wind\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
-          "(gleicher Name und gleiche Nummer) wird auf der sicheren Seite angenommen, da MIVE den Namen \"Wind\" und "
-          "die Nummer 1 mehrfach \x81" "bergibt" + nicht})
+         {"Last Nr. 1 \"Wind\" in x-Richtung (LK 1): der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der "
+          "Position wird angenommen, da dieser Lastfall ihr eindeutig entspricht, obwohl " + mehrfach,
+          "Last Nr. 1 \"Wind\" in x-Richtung (LK 2): der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der "
+          "Position (gleicher Name und gleiche Nummer) wird auf der sicheren Seite angenommen, da " + mehrfach})
+        EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
+    EXPECT_EQ(dokument.find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
+}
+
+// Position: "Wind" number 1, 2.0 kN/m from one edge, and "Nutz" number 2,
+// 1.0 kN/m on both. The caller hands over "Sturm" number 7 at 2.0 kN/m (the
+// wind's values), "Sturm" number 8 at 2.5 kN/m and "Nutz". The first storm
+// acted from one side, the second on both edges, though which of the two
+// is the wind is a guess: loads handed over under one name act alike.
+//
+// Hand calculation (EN 1995-1-1 9.2.3.2, f_v0,d = 5.3042 N/mm, f_v90,d =
+// 8.0367 N/mm, as above):
+//   Sturm 2.5 kN/m: V_d = 2.5 * 8 / 2 = 10.0 kN, s_v0,d = 10.0 kN / 8 m =
+//   1.25 N/mm, from one edge s_v90,d = 2.50 N/mm; U = sqrt((1.25 /
+//   5.3042)² + (2.50 / 8.0367)²) = sqrt(0.235662² + 0.311073²) = 0.390260.
+//   (On both edges s_v90,d = 1.25 N/mm: U = sqrt(0.235662² + 0.155537²) =
+//   0.282362; the first storm from one edge gives 0.312208.)
+TEST(Wqls, LoadsHandedOverUnderOneNameActAlike)
+{
+    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
+                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
+    const std::string lasten_inp = "\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\n"
+                                   "Schiefstellung in x-Richtung\r\n";
+    std::string dokument;
+    const std::string antwort =
+        antwort_mit({{lasten_x, " \xAESturm\xAF 7 16.0 0.0 6.0 4.0 3\r\n \xAESturm\xAF 8 20.0 0.0 6.0 4.0 3\r\n"
+                                " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n"}},
+                    {{"23\r\n0 2 1", "23\r\n0 0 1"},
+                     {lasten_inp, "\r\n2\r\n2 0 0 0 3 1\r\nWind\r\n1 0 0 1 3 2\r\nNutz\r\n"}},
+                    &dokument);
+    EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.390260, 2e-5) << antwort;
+    EXPECT_NE(dokument.find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
+              std::string::npos);
+    const std::string sicher = " wird auf der sicheren Seite angenommen";
+    const std::string mehrfach = "MIVE den Namen \"Sturm\" mehrfach \x81" "bergibt (MIVE \x81"
+                                 "bergibt die Seite des Lastangriffs nicht).";
+    for (const std::string &notiz :
+         {"Last Nr. 7 \"Sturm\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
+          "(gleiche Werte)" + sicher + ", da " + mehrfach,
+          "Last Nr. 8 \"Sturm\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position" +
+              sicher + " wie f\x81r Last Nr. 7 \"Sturm\" in x-Richtung, da " + mehrfach})
         EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
     EXPECT_EQ(dokument.find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
