@@ -356,24 +356,15 @@ struct Lastseite {
     int wie = -1;        // the load case handed over under its name or number whose side it takes; -1 none
 };
 
-// The attack side of each load case handed over (neu) from the position's
-// load cases (alt), since the caller does not hand it over. A wrong guess
-// must never make the design lighter, and a name or number handed over
-// more than once only ever adds a side to take:
-// 1. Clear: values and name or number agree with one of the position, and
-//    no other load case of either list could be either so: its side exactly.
-// 2. Shared: any other takes the one side of each load case of the
-//    position left free by 1 that shares its name, number or values.
-// 3. Repeated: and of each that 1 gave to another, where a name or number
-//    handed over more than once ties them: shared with that one, or shared
-//    with the other while this shares anything with that one.
-// 4. Place: one that shares nothing with a load case of 2 takes the side
-//    of the one of 2 at its own place.
-// 5. Alike: load cases of 2 to 4 handed over under one name, or one number
-//    other than 0, in a direction are one load: where one has a side, all do.
+// The attack side of each load case handed over (neu) from the position's load cases (alt), which the
+// caller does not hand over. A wrong guess must never make the design lighter; a repeat only ever adds:
+// 1. Clear: values and name or number agree with one of the position, nothing else could be either: its side.
+// 2. Shared: else one side from each load case of the position left free by 1 that shares anything with it.
+// 3. Repeated: and from each that came back as another, tied by a name or number handed over more than once.
+// 4. Place: sharing nothing with any of 2, the side of the one of 2 at its own place.
+// 5. Alike: in doubt under one name, or one number other than 0, of a direction: one side where any has it.
 // 6. Else both edges.
-// Of several sides to take, the one that shares the most is named, of
-// equal shares the one at its own place.
+// Of several sides the note names the one that shares the most, of equal shares the one at its own place.
 QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
 {
     QHash<QString, int> namen;
@@ -483,7 +474,10 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
                 ++frei; // 2.
                 nehmen(i, j, stufe_von(g));
             } else if ((g & s.mehrfach) || (geteilt(neu[i], neu[gepaart[j]]) & (GETEILT_NAME | GETEILT_NR))) {
-                nehmen(i, j, stufe_von(g)); // 3.
+                // 3. The tie: what it shares with that one is handed over
+                // more than once, or it shares a name or number with the
+                // one that came back as that one.
+                nehmen(i, j, stufe_von(g));
             }
         }
         s.einzig = frei == 1;

@@ -494,7 +494,8 @@ void notizen_wie_entworfen(const TARV31_DATA &m, const std::string &was)
         const H_LAST &l = m.lasten[k];
         if (l.beidseitig)
             continue;
-        QString t = QStringLiteral("%1 in %2-Richtung").arg(last_genannt(l.nr, l.name)).arg(l.richtung == 0 ? 'x' : 'y');
+        QString t =
+            QStringLiteral("%1 in %2-Richtung").arg(last_genannt(l.nr, l.name)).arg(l.richtung == 0 ? 'x' : 'y');
         for (int j = 0; j < m.lasten.size(); ++j)
             if (j != k && m.lasten[j].richtung == l.richtung && m.lasten[j].nr == l.nr &&
                 kern(m.lasten[j].name) == kern(l.name)) {
