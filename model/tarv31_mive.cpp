@@ -516,14 +516,16 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
     // Each takes the side of the one of its group that acts from one side
     // by 2 to 4 and shares the most of name and number with it, else of the
     // first such.
+    QHash<int, QVector<int>> mit_seite; // of each group, those that act from one side by 2 to 4
+    for (int k = 0; k < neu.size(); ++k)
+        if (seite[k].paar < 0 && seite[k].von >= 0)
+            mit_seite[wurzel(k)].append(k);
     const QVector<Lastseite> eigen = seite;
     for (int i = 0; i < neu.size(); ++i) {
         if (seite[i].paar >= 0 || seite[i].von >= 0)
             continue;
         int beste = -1, beste_teile = -1;
-        for (int k = 0; k < neu.size(); ++k) {
-            if (k == i || eigen[k].paar >= 0 || eigen[k].von < 0 || wurzel(k) != wurzel(i))
-                continue;
+        for (const int k : mit_seite.value(wurzel(i))) {
             const int g = geteilt(neu[i], neu[k]);
             const int teile = ((g & GETEILT_NAME) ? 1 : 0) + ((g & GETEILT_NR) ? 1 : 0);
             if (teile > beste_teile) {
@@ -561,26 +563,30 @@ const char *const GETEILT_TEXT[] = {
     "an gleicher Stelle der Liste, sonst nichts gemeinsam",
 };
 
-// Whether another load case of the list carries the name and number of
-// load case i in its direction (a 0 too): the notes then tell them apart
-// by their numbers in the design.
-bool hat_zwilling(const QVector<H_LAST> &lasten, int i)
+// For each load case of the list, whether another carries its name and
+// number in its direction (a 0 too): the notes then tell them apart by
+// their numbers in the design. Counted once for the list, which may be long.
+QVector<bool> zwillinge(const QVector<H_LAST> &lasten)
 {
-    const H_LAST &h = lasten[i];
-    const QString kern = namenskern(h.name);
-    for (int j = 0; j < lasten.size(); ++j)
-        if (j != i && lasten[j].richtung == h.richtung && lasten[j].nr == h.nr && namenskern(lasten[j].name) == kern)
-            return true;
-    return false;
+    QHash<QString, int> namen;
+    const QVector<Lastkern> k = lastkerne(lasten, namen);
+    const auto schluessel = [](const Lastkern &l) { return qMakePair(qMakePair(l.last->richtung, l.last->nr), l.name); };
+    QHash<QPair<QPair<int, int>, int>, int> anzahl;
+    for (const Lastkern &l : k)
+        ++anzahl[schluessel(l)];
+    QVector<bool> zwilling(lasten.size());
+    for (int i = 0; i < k.size(); ++i)
+        zwilling[i] = anzahl.value(schluessel(k[i])) > 1;
+    return zwilling;
 }
 
 // "Last Nr. 3 "Wind" in x-Richtung", with " (LK 2)" where a twin shares
 // its name and number.
-QString lastfall_genannt(const QVector<H_LAST> &lasten, int i)
+QString lastfall_genannt(const QVector<H_LAST> &lasten, const QVector<bool> &zwilling, int i)
 {
     const H_LAST &h = lasten[i];
     QString t = lastfall_text(h.nr, h.name, h.richtung);
-    if (hat_zwilling(lasten, i))
+    if (zwilling[i])
         t += QStringLiteral(" (LK %1)").arg(i + 1);
     return t;
 }
@@ -591,10 +597,10 @@ QString lastfall_genannt(const QVector<H_LAST> &lasten, int i)
 // position it is, what the two share and that the one-sided attack is the
 // safe side's guess; and where the caller hands its name or number over
 // more than once, that it does.
-QString einseitig_hinweis(const QVector<H_LAST> &lasten, int i)
+QString einseitig_hinweis(const QVector<H_LAST> &lasten, const QVector<bool> &zwilling, int i)
 {
     const H_LAST &h = lasten[i];
-    const QString last = lastfall_genannt(lasten, i) + QStringLiteral(": der Lastangriff von einer Seite ");
+    const QString last = lastfall_genannt(lasten, zwilling, i) + QStringLiteral(": der Lastangriff von einer Seite ");
     const QString warum = QStringLiteral(" (MIVE übergibt die Seite des Lastangriffs nicht).");
     if (h.seite_von_nr < 0)
         return last + QStringLiteral("aus der Position bleibt erhalten") + warum;
@@ -614,7 +620,7 @@ QString einseitig_hinweis(const QVector<H_LAST> &lasten, int i)
     }
     if (h.seite_wie >= 0 && h.seite_wie < lasten.size())
         return last + von + QStringLiteral(" wird auf der sicheren Seite angenommen wie für ") +
-               lastfall_genannt(lasten, h.seite_wie) + QStringLiteral(", da ") + mehrfach + warum;
+               lastfall_genannt(lasten, zwilling, h.seite_wie) + QStringLiteral(", da ") + mehrfach + warum;
     const QString geteilt = QStringLiteral(" (") +
                             QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
                             QStringLiteral(") wird auf der sicheren Seite angenommen, da ");
@@ -688,9 +694,10 @@ QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hi
         if (!seite_behalten(h, alt[s[i].von], i, s))
             seite_von(h, alt[s[i].von], s[i]);
     }
+    const QVector<bool> zwilling = hinweise ? zwillinge(faelle) : QVector<bool>();
     for (int i = 0; hinweise && i < faelle.size(); ++i)
         if (!faelle[i].beidseitig)
-            hinweise->append(einseitig_hinweis(faelle, i));
+            hinweise->append(einseitig_hinweis(faelle, zwilling, i));
     if (seiten)
         *seiten = s;
     return faelle;
@@ -944,9 +951,10 @@ QStringList TARV31_DATA::MIVE_Lasthinweise() const
     // the side the position gives it: a note for each that acts from one
     // side, naming where a take-over of this run took that side from.
     mive_lastfaelle(&hinweise);
+    const QVector<bool> zwilling = zwillinge(lasten);
     for (int i = 0; i < lasten.size(); ++i)
         if (!lasten[i].beidseitig)
-            hinweise.append(einseitig_hinweis(lasten, i));
+            hinweise.append(einseitig_hinweis(lasten, zwilling, i));
     return hinweise;
 }
 
