@@ -208,6 +208,11 @@ bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
         if (e->type() == QEvent::Resize)
             fenster_groesse(static_cast<QResizeEvent *>(e));
         else if (e->type() == QEvent::Hide && !e->spontaneous()) {
+            const QSize fehlt = fehlender_platz(parentWidget());
+            const bool darunter = knoepfe_ && knoepfe_->parent() == parentWidget()->layout();
+            abgeschnitten_ = von_hand_ && (darunter || fehlt.width() > 0 || fehlt.height() > 0)
+                                 ? parentWidget()->size()
+                                 : QSize();
             von_hand_ = false;
             eigene_.clear();
         }
@@ -255,6 +260,14 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
     }
     rolle->von_hand_ = false;
     rolle->eigene_ << fenster->size();
+    // A size the user gave by hand is the window's as long as it holds the
+    // content; one that cut it was for that showing only: unchanged since,
+    // the window opens at the size it opened at before, not at a size that
+    // only just holds the content (a form is mostly larger than that).
+    if (rolle->abgeschnitten_.isValid() && fenster->size() == rolle->abgeschnitten_)
+        fenster->resize(rolle->geoeffnet_);
+    rolle->abgeschnitten_ = QSize();
+    rolle->geoeffnet_ = fenster->size();
     // Shown again, it is measured as its form, wherever its buttons stood
     // when it was last shown.
     rolle->knoepfe_zuruecklegen();
