@@ -349,13 +349,18 @@ void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayou
     const bool fokus_mit = fokus && std::any_of(sichtbar.begin(), sichtbar.end(), [&fokus](QWidget *w) {
                                return w == fokus || w->isAncestorOf(fokus);
                            });
+    // Hidden as it moves, a button with the focus would hand it on to the
+    // next field in the tab order, and the page would scroll there: it
+    // gives it up instead, and has it back once moved.
+    if (fokus_mit)
+        fokus->clearFocus();
     von->removeItem(k);
     k->setParent(nullptr);
     nach(k);
     for (QWidget *w : sichtbar)
         w->show();
     parentWidget()->layout()->activate();
-    if (fokus_mit && fokus && !fokus->hasFocus())
+    if (fokus_mit && fokus)
         fokus->setFocus(Qt::OtherFocusReason);
     // What the content needs now is none of its own growing.
     if (bedarf_.isValid())

@@ -2,9 +2,9 @@
 // it can, each looks as its form alone, at the same size and pixel for
 // pixel; made smaller by hand, their buttons stand in a row below the
 // content, and large again, or shown again after they were closed so, they
-// look as their forms; a size given by hand stays when the content grows. A
-// page whose focused field goes with it is left alone by the focus it gives
-// up.
+// look as their forms; the focus stays where it was as the buttons move; a
+// size given by hand stays when the content grows. A page whose focused
+// field goes with it is left alone by the focus it gives up.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +194,46 @@ TEST(Seitenrolle, NachVonHandKleinerWiederGeoeffnetWieSeinFormular)
     wieder_geoeffnet(&Ui_VerbindungsmittelDialog::horizontalLayout_2, &Ui_VerbindungsmittelDialog::pb_ok,
                      "verbindungsmittel");
     wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, "material");
+}
+
+// The widget that has the keyboard's focus keeps it while the buttons move
+// below the content and back, and nothing else gets it meanwhile: the
+// field the user clicked into and is typing in, or the button the keyboard
+// went to (Backtab from the first field).
+TEST(Seitenrolle, FokusBleibtWennDieKnoepfeUmziehen)
+{
+    testutil::StandardSchrift schrift;
+    for (const bool knopf : {false, true}) {
+        SCOPED_TRACE(knopf ? "OK" : "Name");
+        Formpaar<Ui_MatfreiDialog> paar(&Ui_MatfreiDialog::horizontalLayout_2, nullptr);
+        Formdialog &d = paar.d[1];
+        Ui_MatfreiDialog &ui = paar.ui[1];
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(ui.name, Qt::LeftButton);
+        QTest::keyClicks(ui.name, "Fichte");
+        if (knopf)
+            QTest::keyClick(ui.name, Qt::Key_Backtab);
+        QWidget *fokus = knopf ? static_cast<QWidget *>(ui.pb_ok) : ui.name;
+        ASSERT_EQ(QApplication::focusWidget(), fokus);
+        QList<QWidget *> bekommen;
+        const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged,
+                                              [&bekommen](QWidget *, QWidget *jetzt) { bekommen << jetzt; });
+        const QSize form = d.size();
+        for (const QSize groesse : {form - QSize(150, 120), form}) {
+            const bool darin = groesse == form;
+            SCOPED_TRACE(darin ? "zurück" : "darunter");
+            ASSERT_TRUE(von_hand(&d, groesse));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return paar.rolle->isAncestorOf(ui.pb_ok) == darin; }, 5000));
+            EXPECT_EQ(QApplication::focusWidget(), fokus);
+            // Typed on: the window's keys go to its focus.
+            if (!knopf)
+                QTest::keyClick(d.windowHandle(), Qt::Key_N);
+        }
+        QObject::disconnect(wechsel);
+        EXPECT_EQ(ui.name->text(), knopf ? "Fichte" : "Fichtenn");
+        for (QWidget *w : bekommen)
+            EXPECT_TRUE(w == fokus || w == nullptr) << "the focus went to " << w->objectName().toStdString();
+    }
 }
 
 // A content that grows: a dialog whose size the user never changed grows
