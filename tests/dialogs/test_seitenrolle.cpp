@@ -3,8 +3,9 @@
 // pixel; made smaller by hand, their buttons stand in a row below the
 // content, and large again, or shown again after they were closed so, they
 // look as their forms; the focus stays where it was as the buttons move; a
-// size given by hand stays when the content grows. A page whose focused
-// field goes with it is left alone by the focus it gives up.
+// size given by hand stays when the content grows, which then scrolls. A
+// page whose focused field goes with it is left alone by the focus it gives
+// up.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,12 +238,14 @@ TEST(Seitenrolle, FokusBleibtWennDieKnoepfeUmziehen)
 }
 
 // A content that grows: a dialog whose size the user never changed grows
-// with it, buttons and all; one the user made smaller by hand keeps that
-// size, its content scrolls and its buttons stand below it.
+// with it, buttons and all; one the user gave a size by hand keeps that
+// size, its content scrolls and its buttons stand below it, whether they
+// stood below already (smaller than the content with them) or where the
+// form puts them (larger, until the content outgrew it).
 TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
 {
-    for (const bool hand : {false, true}) {
-        SCOPED_TRACE(hand ? "von Hand" : "wie geöffnet");
+    for (const int hand : {0, -20, 20}) {
+        SCOPED_TRACE(hand == 0 ? "wie geöffnet" : hand < 0 ? "von Hand kleiner" : "von Hand größer");
         QDialog d;
         auto *inhalt = new QLabel("Inhalt", &d);
         inhalt->setMinimumSize(300, 200);
@@ -258,24 +261,30 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
         Seitenrolle::fenster_zeigen(&d, knoepfe);
         QApplication::processEvents();
         ASSERT_TRUE(rolle->isAncestorOf(ok));
-        if (hand) {
+        if (hand != 0) {
             // Smaller than the content with its buttons, not than the
-            // content alone: the buttons go below, and stay there.
+            // content alone: the buttons go below, and stay there; larger,
+            // they stay where they are.
             Umzuege umzuege;
             ok->installEventFilter(&umzuege);
-            ASSERT_TRUE(von_hand(&d, d.size() - QSize(0, 20)));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(ok); }, 5000));
+            ASSERT_TRUE(von_hand(&d, d.size() + QSize(0, hand)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rolle->isAncestorOf(ok) == (hand > 0); }, 5000));
             const int bisher = umzuege.n;
             QTest::qWait(100);
             EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
         }
         const QSize vorher = d.size();
         inhalt->setMinimumSize(300, 320);
-        // Soon, however busy the machine: the content scrolls, or the
-        // window has grown; then a while in which nothing else may change.
-        (void)QTest::qWaitFor([&] { return rolle->verticalScrollBar()->isVisible() || d.size() != vorher; }, 5000);
+        // Soon, however busy the machine: the content scrolls with the
+        // buttons below it, or the window has grown; then a while in which
+        // nothing else may change.
+        (void)QTest::qWaitFor(
+            [&] {
+                return (rolle->verticalScrollBar()->isVisible() && !rolle->isAncestorOf(ok)) || d.size() != vorher;
+            },
+            5000);
         QTest::qWait(100);
-        if (hand) {
+        if (hand != 0) {
             EXPECT_EQ(d.size(), vorher);
             EXPECT_FALSE(rolle->isAncestorOf(ok));
             EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint(0, 0)), ok->size())));
