@@ -172,10 +172,10 @@ bool einpassen(QWidget *w, const QMargins &rand, QPoint ort, QSize wunsch, int r
 // of its size was still under way may give it afterwards a size it had
 // before (one wanted before the fitting, or the one it had as it was
 // fitted with its frame): the fitted size is asked for again, a few times
-// at most. Every change it asks for names place and size at once. Goes when the window is hidden, or
-// when anyone else gives it a size of their own (the user, the program);
-// a window that is never framed (no window manager) keeps it, harmlessly,
-// as long as it lives.
+// at most (SCHIRM_NACHFRAGEN). Every change it asks for names place and
+// size at once. Goes when the window is hidden, or when anyone else gives
+// it a size of their own (the user, the program); a window that is never
+// framed (no window manager) keeps it, harmlessly, as long as it lives.
 class Schirmwache : public QObject {
 public:
     Schirmwache(QWidget *w, QPoint gezeigt, bool eigener_platz)
@@ -277,8 +277,8 @@ private:
     {
         if (r->size() == groesse_)
             return false;
-        if (r->spontaneous() && frueher_.contains(r->size()) && nachgefragt_ < 3 && !w->isMaximized() &&
-            !w->isFullScreen()) {
+        if (r->spontaneous() && frueher_.contains(r->size()) && nachgefragt_ < SCHIRM_NACHFRAGEN &&
+            !w->isMaximized() && !w->isFullScreen()) {
             ++nachgefragt_;
             setzen(w, QRect(gesetzt_, groesse_));
             return false;

@@ -13,6 +13,17 @@
 
 class QWidget;
 
+// How often the watch of a fitted window (Schirm_Einpassen) asks for the
+// fitted size again when the window manager gives the window back a size
+// it had before. A window manager that took the window over while its size
+// was being changed tells such sizes late, a few words at most, each on a
+// size the window had just before (the one it wanted before the fitting,
+// the one it had as its frame was measured): three requests outlast them.
+// One that gives the size back on and on insists on it, by a rule of its
+// own or passing on a drag of the user's, and the window is left to it
+// rather than fought over.
+constexpr int SCHIRM_NACHFRAGEN = 3;
+
 // Fits the top-level window w into the free area of its screen, as it is
 // being shown (from its showEvent, before the window manager maps it). The
 // frame that the window manager puts around it is known only once it has

@@ -208,6 +208,11 @@ bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
         if (e->type() == QEvent::Resize)
             fenster_groesse(static_cast<QResizeEvent *>(e));
         else if (e->type() == QEvent::Hide && !e->spontaneous()) {
+            const QSize fehlt = fehlender_platz(parentWidget());
+            const bool darunter = knoepfe_ && knoepfe_->parent() == parentWidget()->layout();
+            abgeschnitten_ = von_hand_ && (darunter || fehlt.width() > 0 || fehlt.height() > 0)
+                                 ? parentWidget()->size()
+                                 : QSize();
             von_hand_ = false;
             eigene_.clear();
         }
@@ -255,6 +260,14 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
     }
     rolle->von_hand_ = false;
     rolle->eigene_ << fenster->size();
+    // A size the user gave by hand is the window's as long as it holds the
+    // content; one that cut it was for that showing only: unchanged since,
+    // the window opens at the size it opened at before, not at a size that
+    // only just holds the content (a form is mostly larger than that).
+    if (rolle->abgeschnitten_.isValid() && fenster->size() == rolle->abgeschnitten_)
+        fenster->resize(rolle->geoeffnet_);
+    rolle->abgeschnitten_ = QSize();
+    rolle->geoeffnet_ = fenster->size();
     // Shown again, it is measured as its form, wherever its buttons stood
     // when it was last shown.
     rolle->knoepfe_zuruecklegen();
@@ -336,13 +349,18 @@ void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayou
     const bool fokus_mit = fokus && std::any_of(sichtbar.begin(), sichtbar.end(), [&fokus](QWidget *w) {
                                return w == fokus || w->isAncestorOf(fokus);
                            });
+    // Hidden as it moves, a button with the focus would hand it on to the
+    // next field in the tab order, and the page would scroll there: it
+    // gives it up instead, and has it back once moved.
+    if (fokus_mit)
+        fokus->clearFocus();
     von->removeItem(k);
     k->setParent(nullptr);
     nach(k);
     for (QWidget *w : sichtbar)
         w->show();
     parentWidget()->layout()->activate();
-    if (fokus_mit && fokus && !fokus->hasFocus())
+    if (fokus_mit && fokus)
         fokus->setFocus(Qt::OtherFocusReason);
     // What the content needs now is none of its own growing.
     if (bedarf_.isValid())

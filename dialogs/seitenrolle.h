@@ -47,7 +47,9 @@ public:
     // window manager's, as a drag of its frame) keeps that size, and its
     // content scrolls. Whenever the window, by the screen or by the user's
     // hand, is smaller than its content, the buttons stand in their row
-    // below; large enough again, it looks as its form.
+    // below; large enough again, it looks as its form. Hidden at a size by
+    // hand that cut its content, it opens again at the size it opened at
+    // before, whole, as its form.
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
     // The field `feld` of a page that scrolls brought into view whole, as
@@ -103,6 +105,10 @@ private:
     // may tell again late.
     bool von_hand_ = false, fenster_beobachtet_ = false;
     QList<QSize> eigene_;
+    // The size the window had as it was last shown, before it was fitted;
+    // and the size by hand that cut its content as it was hidden, if one
+    // did.
+    QSize geoeffnet_, abgeschnitten_;
 };
 
 #endif

@@ -172,8 +172,8 @@ TEST(Schirmwache, EineFruehereGroesseVomFensterverwalterWirdZurueckgenommen)
 }
 
 // The window manager gives the grown size back again and again: the watch
-// asks for the fitted size three times, then leaves the window at the size
-// the window manager insists on, and goes. A give-back of the window
+// asks for the fitted size SCHIRM_NACHFRAGEN times (three), then leaves the
+// window at the size the window manager insists on, and goes. A give-back of the window
 // manager's own once the dialog shows framed counts as well; one that came
 // while the frame was being built is no late word on the fitted size.
 TEST(Schirmwache, EineFruehereGroesseDreimalZurueckgenommen)
@@ -192,23 +192,26 @@ TEST(Schirmwache, EineFruehereGroesseDreimalZurueckgenommen)
     const QSize spaet_schirm(qRound(spaet.width() * f), qRound(spaet.height() * f));
     const auto wache = [&d] { return d.findChild<QObject *>("schirmwache", Qt::FindDirectChildrenOnly); };
 
-    for (int mal = 1; orte.vom_system.count(spaet) < 4 && mal <= 6; ++mal) {
+    // One give-back more than the watch undoes; each request brings at
+    // least one.
+    const int zuviel = SCHIRM_NACHFRAGEN + 1;
+    for (int mal = 1; orte.vom_system.count(spaet) < zuviel && mal <= zuviel; ++mal) {
         SCOPED_TRACE(mal);
-        ASSERT_NE(wache(), nullptr) << "the watch went before its fourth give-back";
+        ASSERT_NE(wache(), nullptr) << "the watch went before give-back " << zuviel;
         const int vorher = orte.vom_system.count(spaet);
         ASSERT_TRUE(testutil::XSchirm::groesse_verlangen(d.winId(), spaet_schirm));
         ASSERT_TRUE(warten([&] { return orte.vom_system.count(spaet) > vorher; }))
             << "the window manager's size never arrived";
-        if (orte.vom_system.count(spaet) <= 3) {
+        if (orte.vom_system.count(spaet) <= SCHIRM_NACHFRAGEN) {
             EXPECT_TRUE(warten([&] { return d.size() == eingepasst; })) << als_text(d.geometry()).toStdString();
             ASSERT_TRUE(zeigen(&d));
             EXPECT_TRUE(im_freien(&d));
             EXPECT_EQ(d.size(), eingepasst);
         }
     }
-    ASSERT_EQ(orte.vom_system.count(spaet), 4);
+    ASSERT_EQ(orte.vom_system.count(spaet), zuviel);
     QTest::qWait(300);
-    EXPECT_EQ(d.size(), spaet) << "the fourth give-back is the window manager's";
+    EXPECT_EQ(d.size(), spaet) << "give-back " << zuviel << " is the window manager's";
     EXPECT_EQ(wache(), nullptr);
 }
 

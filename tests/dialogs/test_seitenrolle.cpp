@@ -1,9 +1,11 @@
 // The dialogs whose content scrolls where the screen cannot hold it: where
 // it can, each looks as its form alone, at the same size and pixel for
 // pixel; made smaller by hand, their buttons stand in a row below the
-// content, and large again they look as their forms; a size given by hand
-// stays when the content grows. A page whose focused field goes with it is
-// left alone by the focus it gives up.
+// content, and large again, or shown again after they were closed so, they
+// look as their forms; the focus stays where it was as the buttons move; a
+// size given by hand stays when the content grows, which then scrolls. A
+// page whose focused field goes with it is left alone by the focus it gives
+// up.
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +24,29 @@
 
 namespace {
 
+// A dialog that is fitted to its content whenever it shows, as the
+// program's dialogs are from their showEvent: where it has its buttons
+// `knoepfe`, its content went into a scroll area.
+class Formdialog : public QDialog
+{
+public:
+    QLayout *knoepfe = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QDialog::showEvent(e);
+        if (knoepfe)
+            Seitenrolle::fenster_zeigen(this, knoepfe);
+    }
+};
+
 // The form in a plain dialog (d[0]), and in one whose content went into a
 // scroll area with its buttons named (d[1]), shown as the program shows
 // its dialogs; `wie` sets both up as the program uses them.
 template <class Ui>
 struct Formpaar {
-    QDialog d[2];
+    Formdialog d[2];
     Ui ui[2];
     Seitenrolle *rolle = nullptr;
 
@@ -40,12 +59,20 @@ struct Formpaar {
                 wie(ui[i]);
         }
         rolle = Seitenrolle::einrollen(&d[1]);
+        d[1].knoepfe = ui[1].*knoepfe;
         for (QDialog &x : d)
             x.show();
-        Seitenrolle::fenster_zeigen(&d[1], ui[1].*knoepfe);
         QApplication::processEvents();
     }
 };
+
+// The window as it shows, without a field's text cursor.
+QImage ohne_fokus(QWidget *d)
+{
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    return d->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The form's dialog that scrolls looks as the form itself.
 template <class Ui, class L>
@@ -53,13 +80,10 @@ void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nul
 {
     SCOPED_TRACE(name);
     Formpaar<Ui> paar(knoepfe, wie);
-    QDialog *d = paar.d;
-    // No field with the focus, which would show its cursor in one of them.
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
+    Formdialog *d = paar.d;
     EXPECT_EQ(d[1].size(), d[0].size());
-    const QImage bild = d[1].grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(bild, d[0].grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage bild = ohne_fokus(&d[1]);
+    EXPECT_EQ(bild, ohne_fokus(&d[0]));
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1.png").arg(name))));
 }
 
@@ -80,7 +104,7 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
 {
     SCOPED_TRACE(name);
     Formpaar<Ui> paar(knoepfe, wie);
-    QDialog *d = paar.d;
+    Formdialog *d = paar.d;
     Seitenrolle *rolle = paar.rolle;
     const QSize form = d[1].size();
     QPushButton *k = paar.ui[1].*ok;
@@ -98,17 +122,43 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     EXPECT_TRUE(d[1].grab().save(testutil::screenshotPath(QString("seitenrolle_%1_kleiner.png").arg(name))));
 
     ASSERT_TRUE(von_hand(&d[1], form));
-    if (QWidget *f = QApplication::focusWidget())
-        f->clearFocus();
-    const QImage vorbild = d[0].grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage vorbild = ohne_fokus(&d[0]);
     QImage bild;
-    (void)QTest::qWaitFor([&] {
-        bild = d[1].grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return bild == vorbild;
-    }, 5000);
+    (void)QTest::qWaitFor([&] { return (bild = ohne_fokus(&d[1])) == vorbild; }, 5000);
     EXPECT_TRUE(rolle->isAncestorOf(k));
     EXPECT_EQ(bild, vorbild);
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
+}
+
+// The form's dialog made smaller by hand than its content, closed by
+// Escape and shown again, as the program shows again the dialogs it made
+// once: it opens as its form, at the form's size and pixel for pixel, its
+// button `ok` back where the form puts it and nothing to scroll.
+template <class Ui, class L>
+void wieder_geoeffnet(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name)
+{
+    SCOPED_TRACE(name);
+    Formpaar<Ui> paar(knoepfe, nullptr);
+    Formdialog &d = paar.d[1];
+    Seitenrolle *rolle = paar.rolle;
+    QPushButton *k = paar.ui[1].*ok;
+    const QSize form = d.size();
+    const QImage vorbild = ohne_fokus(&paar.d[0]);
+
+    ASSERT_TRUE(von_hand(&d, form - QSize(150, 120)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(k); }, 5000));
+    QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
+
+    d.show();
+    QImage bild;
+    (void)QTest::qWaitFor([&] { return (bild = ohne_fokus(&d)) == vorbild; }, 5000);
+    EXPECT_EQ(d.size(), form);
+    EXPECT_TRUE(rolle->isAncestorOf(k));
+    EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(bild, vorbild);
+    EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder_geoeffnet.png").arg(name))));
 }
 
 // How often a widget moved into another one.
@@ -137,13 +187,65 @@ TEST(Seitenrolle, VonHandKleinerKnoepfeDarunter)
                         +[](Ui_MiveDialog &ui) { ui.lblError21->hide(); });
 }
 
+// The fastener (its buttons in a box) and the material (in a grid), which
+// the program makes once and shows again.
+TEST(Seitenrolle, NachVonHandKleinerWiederGeoeffnetWieSeinFormular)
+{
+    testutil::StandardSchrift schrift;
+    wieder_geoeffnet(&Ui_VerbindungsmittelDialog::horizontalLayout_2, &Ui_VerbindungsmittelDialog::pb_ok,
+                     "verbindungsmittel");
+    wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, "material");
+}
+
+// The widget that has the keyboard's focus keeps it while the buttons move
+// below the content and back, and nothing else gets it meanwhile: the
+// field the user clicked into and is typing in, or the button the keyboard
+// went to (Backtab from the first field).
+TEST(Seitenrolle, FokusBleibtWennDieKnoepfeUmziehen)
+{
+    testutil::StandardSchrift schrift;
+    for (const bool knopf : {false, true}) {
+        SCOPED_TRACE(knopf ? "OK" : "Name");
+        Formpaar<Ui_MatfreiDialog> paar(&Ui_MatfreiDialog::horizontalLayout_2, nullptr);
+        Formdialog &d = paar.d[1];
+        Ui_MatfreiDialog &ui = paar.ui[1];
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(ui.name, Qt::LeftButton);
+        QTest::keyClicks(ui.name, "Fichte");
+        if (knopf)
+            QTest::keyClick(ui.name, Qt::Key_Backtab);
+        QWidget *fokus = knopf ? static_cast<QWidget *>(ui.pb_ok) : ui.name;
+        ASSERT_EQ(QApplication::focusWidget(), fokus);
+        QList<QWidget *> bekommen;
+        const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged,
+                                              [&bekommen](QWidget *, QWidget *jetzt) { bekommen << jetzt; });
+        const QSize form = d.size();
+        for (const QSize groesse : {form - QSize(150, 120), form}) {
+            const bool darin = groesse == form;
+            SCOPED_TRACE(darin ? "zurück" : "darunter");
+            ASSERT_TRUE(von_hand(&d, groesse));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return paar.rolle->isAncestorOf(ui.pb_ok) == darin; }, 5000));
+            EXPECT_EQ(QApplication::focusWidget(), fokus);
+            // Typed on: the window's keys go to its focus.
+            if (!knopf)
+                QTest::keyClick(d.windowHandle(), Qt::Key_N);
+        }
+        QObject::disconnect(wechsel);
+        EXPECT_EQ(ui.name->text(), knopf ? "Fichte" : "Fichtenn");
+        for (QWidget *w : bekommen)
+            EXPECT_TRUE(w == fokus || w == nullptr) << "the focus went to " << w->objectName().toStdString();
+    }
+}
+
 // A content that grows: a dialog whose size the user never changed grows
-// with it, buttons and all; one the user made smaller by hand keeps that
-// size, its content scrolls and its buttons stand below it.
+// with it, buttons and all; one the user gave a size by hand keeps that
+// size, its content scrolls and its buttons stand below it, whether they
+// stood below already (smaller than the content with them) or where the
+// form puts them (larger, until the content outgrew it).
 TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
 {
-    for (const bool hand : {false, true}) {
-        SCOPED_TRACE(hand ? "von Hand" : "wie geöffnet");
+    for (const int hand : {0, -20, 20}) {
+        SCOPED_TRACE(hand == 0 ? "wie geöffnet" : hand < 0 ? "von Hand kleiner" : "von Hand größer");
         QDialog d;
         auto *inhalt = new QLabel("Inhalt", &d);
         inhalt->setMinimumSize(300, 200);
@@ -159,24 +261,30 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
         Seitenrolle::fenster_zeigen(&d, knoepfe);
         QApplication::processEvents();
         ASSERT_TRUE(rolle->isAncestorOf(ok));
-        if (hand) {
+        if (hand != 0) {
             // Smaller than the content with its buttons, not than the
-            // content alone: the buttons go below, and stay there.
+            // content alone: the buttons go below, and stay there; larger,
+            // they stay where they are.
             Umzuege umzuege;
             ok->installEventFilter(&umzuege);
-            ASSERT_TRUE(von_hand(&d, d.size() - QSize(0, 20)));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(ok); }, 5000));
+            ASSERT_TRUE(von_hand(&d, d.size() + QSize(0, hand)));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rolle->isAncestorOf(ok) == (hand > 0); }, 5000));
             const int bisher = umzuege.n;
             QTest::qWait(100);
             EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
         }
         const QSize vorher = d.size();
         inhalt->setMinimumSize(300, 320);
-        // Soon, however busy the machine: the content scrolls, or the
-        // window has grown; then a while in which nothing else may change.
-        (void)QTest::qWaitFor([&] { return rolle->verticalScrollBar()->isVisible() || d.size() != vorher; }, 5000);
+        // Soon, however busy the machine: the content scrolls with the
+        // buttons below it, or the window has grown; then a while in which
+        // nothing else may change.
+        (void)QTest::qWaitFor(
+            [&] {
+                return (rolle->verticalScrollBar()->isVisible() && !rolle->isAncestorOf(ok)) || d.size() != vorher;
+            },
+            5000);
         QTest::qWait(100);
-        if (hand) {
+        if (hand != 0) {
             EXPECT_EQ(d.size(), vorher);
             EXPECT_FALSE(rolle->isAncestorOf(ok));
             EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint(0, 0)), ok->size())));

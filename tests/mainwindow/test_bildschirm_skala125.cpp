@@ -97,11 +97,27 @@ void kleiner_und_zurueck(T *d, const QString &name, QSize &form)
     EXPECT_TRUE(bild(name + "_wieder_gross"));
 }
 
+// The dialog `d`, closed at a size by hand that cut its content and opened
+// again by the user's clicks: it opens as its form, its buttons where the
+// form puts them, nothing to scroll, and at least as large as it opened
+// first (`form`); closed again by cancel.
+template <class T>
+void wieder_geoeffnet(T *d, QSize form, const QString &name)
+{
+    wie_sein_formular(d, {d->pb_ok, d->pb_abbruch, d->pb_hilfe}, "wieder geöffnet");
+    EXPECT_GE(d->width(), form.width()) << als_text(d->geometry()).toStdString();
+    EXPECT_GE(d->height(), form.height()) << als_text(d->geometry()).toStdString();
+    EXPECT_TRUE(im_freien(d));
+    EXPECT_TRUE(bild(name + "_wieder_geoeffnet"));
+    ASSERT_TRUE(klicken(d->pb_abbruch));
+    EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
+}
+
 } // namespace
 
 // The fastener dialog shrunk, grown again and shrunk once more: a screw,
 // then a special nail with more options, and the size stays; OK, in its
-// row below, takes the choice.
+// row below, takes the choice. Shown again, it opens whole, as its form.
 TEST(Skaliert, VerbindungsmittelVonHandKleiner)
 {
     fenstertest::Beispiel b;
@@ -132,9 +148,14 @@ TEST(Skaliert, VerbindungsmittelVonHandKleiner)
     ASSERT_TRUE(klicken(d->pb_ok));
     EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
     EXPECT_EQ(d->result(), QDialog::Accepted);
+    ASSERT_TRUE(klicken(w.pb_vmo));
+    ASSERT_TRUE(warten([d] { return d->isVisible(); }));
+    ASSERT_TRUE(zeigen(d));
+    wieder_geoeffnet(d, form, "skala125_verbindungsmittel");
 }
 
-// The user-defined material likewise; cancel, in its row below, closes it.
+// The user-defined material likewise; cancel, in its row below, closes it,
+// and opened again it is its form, at the size it opened at.
 TEST(Skaliert, MaterialVonHandKleiner)
 {
     fenstertest::Beispiel b;
@@ -150,4 +171,11 @@ TEST(Skaliert, MaterialVonHandKleiner)
     ASSERT_TRUE(klicken(m->pb_abbruch));
     EXPECT_TRUE(warten([m] { return !m->isVisible(); }));
     EXPECT_EQ(m->result(), QDialog::Rejected);
+    // Cancelled, the material without values is no choice of the main
+    // window's: it is chosen again, as a user would.
+    MatfreiDialog *wieder = nullptr;
+    material_oeffnen(w, wieder);
+    ASSERT_EQ(wieder, m);
+    EXPECT_EQ(m->size(), form);
+    wieder_geoeffnet(m, form, "skala125_material");
 }
