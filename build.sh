@@ -142,10 +142,27 @@ run_example() {
   echo "Calculation document: $work/DECKE_01.oli"
 }
 
+# ctest names the tests it skipped but not why. Every skipped test prints
+# its reason in one line of its own (tests/support/test_main.cpp), which
+# ctest's log keeps; also for a skip inside a program that ctest runs as one
+# entry and counts as passed.
+print_skips() {
+  local log="$1/Testing/Temporary/LastTest.log" why
+  [ -f "$log" ] || return 0
+  why=$(sed -n 's/^\[  BECAUSE \] /  /p' "$log" | sort -u)
+  [ -z "$why" ] && return 0
+  echo
+  echo "Skipped tests and why:"
+  echo "$why"
+}
+
 case "${1:-}" in
   test)
     configure_and_build
-    ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS"
+    rc=0
+    ctest --test-dir "$BUILD" --output-on-failure --parallel "$JOBS" || rc=$?
+    print_skips "$BUILD"
+    exit "$rc"
     ;;
   run)
     configure_and_build
@@ -161,7 +178,10 @@ case "${1:-}" in
     install_missing
     cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQLS_SANITIZE=ON >/dev/null
     cmake --build "$ASAN_BUILD" --parallel "$JOBS"
-    ctest --test-dir "$ASAN_BUILD" --output-on-failure --parallel "$JOBS"
+    rc=0
+    ctest --test-dir "$ASAN_BUILD" --output-on-failure --parallel "$JOBS" || rc=$?
+    print_skips "$ASAN_BUILD"
+    exit "$rc"
     ;;
   fuzz)
     fuzz_all "${2:-60}"

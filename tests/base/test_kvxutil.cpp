@@ -8,7 +8,9 @@
 #include "base/kvxutil.h"
 #include "testutil.h"
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testutil::ScopedEnv;
@@ -136,11 +138,18 @@ TEST(KvxUtil, DateiReplaceKeepsFileWhenNewOneCannotBeMade)
     std::string path = sub + "/f.txt";
     writeBytes(path, "abc\r\n");
     chmod(sub.c_str(), 0500);
-    int n = DateiReplace(path.c_str(), "b", "B");
+    // Root passes over the folder's mode by its rights: the call runs in a
+    // child that gave them up, whoever runs the tests.
+    const pid_t kind = fork();
+    if (kind == 0)
+        _exit(testutil::ohne_rechte({CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+                  ? DateiReplace(path.c_str(), "b", "B")
+                  : 99);
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
     chmod(sub.c_str(), 0700);
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
-    EXPECT_EQ(n, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readBytes(path), "abc\r\n");
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <grp.h>
 #include <linux/capability.h>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 #include <string>
 #include <csignal>
@@ -126,6 +128,29 @@ Fremd fremd_art(const std::string &folder, std::string *warum)
     *warum = "the tests run with rights that pass over write protection, may not give them up, and the user "
              "\"nobody\" cannot reach the program or its data below " WQLS_BINARY_DIR;
     return Fremd::NICHT;
+}
+
+// Whether the tests may give up the rights above: the bounding set, from
+// which ohne_dac_rechte takes them, yields only to CAP_SETPCAP, and lowering
+// the other sets needs no right. Read from the process's own sets rather
+// than found by trying, so that it can judge what fremd_art chose.
+bool darf_rechte_abgeben()
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    return syscall(SYS_capget, &kopf, d) == 0 && recht_gesetzt(d, CAP_SETPCAP);
+}
+
+// A write-protection test skips only where the tests cannot give up their
+// rights: a skip by a root that may would hide a wrong choice, as the test
+// would pass unseen.
+testing::AssertionResult darf_ueberspringen(const std::string &warum)
+{
+    if (darf_rechte_abgeben())
+        return testing::AssertionFailure() << "skipped though the tests hold CAP_SETPCAP and so may give up the "
+                                              "rights that pass over write protection; the reason given: \""
+                                           << warum << "\"";
+    return testing::AssertionSuccess();
 }
 
 // The program's process, as the other user where fremd says so.
@@ -497,71 +522,97 @@ TEST(Wqls, BatchRunWithoutItsAnnexSetGivesNoResult)
     EXPECT_TRUE(beantwortet_mit(k, e, "Nationalen Anhangs kann nicht geladen werden"));
 }
 
+namespace {
+
+// Each fault made after a run of the example has left its document (U =
+// 0.404) and its plan; the wall and load program then hands over half as
+// much wind again, which the old document does not show. What stands in the
+// document's place stays, and the answer says that it belongs to earlier
+// input.
+struct OhneDokument {
+    const char *art, *text;
+};
+const OhneDokument ORDNER{
+    "Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."};
+const OhneDokument LINK{"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer "
+                                "fr\x81heren Eingabe und bleibt unver\x84ndert."};
+const OhneDokument PLAN{"Plan",
+                        "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."};
+
+// The example's copy after its run, handed more wind; *altes_dokument is the
+// document that run left.
+void nach_dem_lauf_mehr_wind(const Kopie &k, std::string *altes_dokument)
+{
+    ASSERT_EQ(k.lauf().code, 1);
+    *altes_dokument = testutil::readBytes(k.datei(".oli"));
+    ASSERT_NE(altes_dokument->find("Alle Nachweise erf\x81llt"), std::string::npos);
+    std::string x = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
+    x.replace(x.find(" 40.8 "), 6, " 61.2 ");
+    testutil::writeBytes(k.datei(".x"), x);
+}
+
+// The run with the fault f made, and what it must leave.
+void ohne_dokument_beantwortet(const Kopie &k, const OhneDokument &f, const Art &wie,
+                               const std::string &altes_dokument)
+{
+    const std::string art = f.art;
+    auto vorher = dateien(k.dir.path());
+    const Ergebnis e = k.lauf(wie);
+    // The scratch folder must be removable again.
+    chmod(k.dir.file("druck").c_str(), 0755);
+    EXPECT_TRUE(beantwortet_mit(k, e, f.text)) << art;
+    auto nachher = dateien(k.dir.path());
+    if (art == "Plan") {
+        // The document is this input's; it was written: 0.4036 * 1.5 = 0.61.
+        EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.61 Nachweis erf\x81llt"), std::string::npos);
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
+    }
+    if (art == "Link") {
+        // Kept, as the answer says, and not torn.
+        EXPECT_TRUE(testutil::readBytes(k.dir.file("druck/DECKE_01.oli")) == altes_dokument);
+    }
+    // The position's own files are as they were.
+    for (const char *datei : {"DECKE_01.inp", "DECKE_01.nad", "DECKE_01.txt"})
+        EXPECT_EQ(nachher[datei], vorher[datei]) << art << ": " << datei;
+}
+
+} // namespace
+
 TEST(Wqls, WithoutItsDocumentABatchRunGivesNoUtilisation)
 {
-    // Each fault made after a run of the example has left its document
-    // (U = 0.404) and its plan; the wall and load program then hands over
-    // half as much wind again, which the old document does not show.
-    // What stands in the document's place stays, and the answer says that
-    // it belongs to earlier input.
-    struct Fall {
-        const char *art, *text;
-    } const faelle[] = {
-        {"Ordner", "Das Rechendokument DECKE_01.oli kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
-        {"Link", "keine Schreibberechtigung. Das Rechendokument DECKE_01.oli geh\x94rt zu einer fr\x81heren Eingabe "
-                 "und bleibt unver\x84ndert."},
-        {"Plan", "Die Plandatei DECKE01.SPF kann nicht geschrieben werden: an ihrer Stelle steht ein Ordner."},
-    };
-    for (const Fall &f : faelle) {
+    for (const OhneDokument &f : {ORDNER, PLAN}) {
         Kopie k;
-        ASSERT_EQ(k.lauf().code, 1);
-        const std::string altes_dokument = testutil::readBytes(k.datei(".oli"));
-        ASSERT_NE(altes_dokument.find("Alle Nachweise erf\x81llt"), std::string::npos);
-        std::string x = testutil::readBytes(WQLS_SOURCE_DIR "/examples/DECKE_01.x");
-        x.replace(x.find(" 40.8 "), 6, " 61.2 ");
-        testutil::writeBytes(k.datei(".x"), x);
-        const std::string art = f.art;
-        Art wie;
-        if (art == "Ordner") {
-            ASSERT_EQ(remove(k.datei(".oli").c_str()), 0);
-            ASSERT_EQ(mkdir(k.datei(".oli").c_str(), 0755), 0);
-        } else if (art == "Link") {
-            // The document lives in a folder of its own, write-protected.
-            ASSERT_EQ(mkdir(k.dir.file("druck").c_str(), 0755), 0);
-            ASSERT_EQ(rename(k.datei(".oli").c_str(), k.dir.file("druck/DECKE_01.oli").c_str()), 0);
-            ASSERT_EQ(symlink("druck/DECKE_01.oli", k.datei(".oli").c_str()), 0);
-            ASSERT_EQ(chmod(k.dir.file("druck").c_str(), 0555), 0);
-            wie.fremd = true;
-            std::string warum;
-            if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT) {
-                std::printf("Case \"Link\" skipped: %s\n", warum.c_str());
-                chmod(k.dir.file("druck").c_str(), 0755);
-                continue;
-            }
-        } else {
-            ASSERT_EQ(remove(k.dir.file("DECKE01.SPF").c_str()), 0);
-            ASSERT_EQ(mkdir(k.dir.file("DECKE01.SPF").c_str(), 0755), 0);
-        }
-        auto vorher = dateien(k.dir.path());
-        const Ergebnis e = k.lauf(wie);
-        // The scratch folder must be removable again.
-        chmod(k.dir.file("druck").c_str(), 0755);
-        EXPECT_TRUE(beantwortet_mit(k, e, f.text)) << art;
-        auto nachher = dateien(k.dir.path());
-        if (art == "Plan") {
-            // The document is this input's; it was written: 0.4036 * 1.5 = 0.61.
-            EXPECT_NE(nachher["DECKE_01.oli"].find("U = 0.61 Nachweis erf\x81llt"), std::string::npos);
-        } else {
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.datei(".oli")))) << art;
-        }
-        if (art == "Link") {
-            // Kept, as the answer says, and not torn.
-            EXPECT_TRUE(testutil::readBytes(k.dir.file("druck/DECKE_01.oli")) == altes_dokument);
-        }
-        // The position's own files are as they were.
-        for (const char *datei : {"DECKE_01.inp", "DECKE_01.nad", "DECKE_01.txt"})
-            EXPECT_EQ(nachher[datei], vorher[datei]) << art << ": " << datei;
+        std::string altes_dokument;
+        ASSERT_NO_FATAL_FAILURE(nach_dem_lauf_mehr_wind(k, &altes_dokument));
+        const std::string ersetzt = std::string(f.art) == "Ordner" ? k.datei(".oli") : k.dir.file("DECKE01.SPF");
+        ASSERT_EQ(remove(ersetzt.c_str()), 0);
+        ASSERT_EQ(mkdir(ersetzt.c_str(), 0755), 0);
+        ohne_dokument_beantwortet(k, f, Art(), altes_dokument);
     }
+}
+
+// The same fault as above with the document in a write-protected folder of
+// its own, behind a link: it needs a user whom write protection holds, and
+// so runs as a ctest entry of its own, where a skip shows.
+TEST(Wqls, AWriteProtectedDocumentBehindALinkStaysAndTheRunGivesNoUtilisation)
+{
+    Kopie k;
+    std::string altes_dokument;
+    ASSERT_NO_FATAL_FAILURE(nach_dem_lauf_mehr_wind(k, &altes_dokument));
+    ASSERT_EQ(mkdir(k.dir.file("druck").c_str(), 0755), 0);
+    ASSERT_EQ(rename(k.datei(".oli").c_str(), k.dir.file("druck/DECKE_01.oli").c_str()), 0);
+    ASSERT_EQ(symlink("druck/DECKE_01.oli", k.datei(".oli").c_str()), 0);
+    ASSERT_EQ(chmod(k.dir.file("druck").c_str(), 0555), 0);
+    Art wie;
+    wie.fremd = true;
+    std::string warum;
+    if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT) {
+        chmod(k.dir.file("druck").c_str(), 0755);
+        ASSERT_TRUE(darf_ueberspringen(warum));
+        GTEST_SKIP() << warum;
+    }
+    ohne_dokument_beantwortet(k, LINK, wie, altes_dokument);
 }
 
 TEST(Wqls, AStartThatCannotBeServedTouchesNoFile)
@@ -1210,7 +1261,8 @@ TEST(Wqls, AFileSizeLimitIsAFailedWriteAndTheRunAnswers)
 // A write-protected document and plan file were removed by every batch run:
 // the new file took the old one's mode 0444 and could then not be opened by
 // its name. They are replaced as every save replaces a file, by a new file
-// renamed over the old one, and keep their mode.
+// renamed over the old one, and keep their mode. The test needs a user whom
+// write protection holds, and so runs as a ctest entry of its own.
 TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
 {
     Kopie k;
@@ -1225,8 +1277,10 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
     Art wie;
     wie.fremd = true;
     std::string warum;
-    if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT)
+    if (fremd_art(k.dir.path(), &warum) == Fremd::NICHT) {
+        ASSERT_TRUE(darf_ueberspringen(warum));
         GTEST_SKIP() << warum;
+    }
     const Ergebnis e = k.lauf(wie);
     EXPECT_EQ(e.code, 1) << e.fehler;
     // The nailing under the wind governs (tests/examples: U = 2.141 / 5.304,
@@ -1242,6 +1296,104 @@ TEST(Wqls, AWriteProtectedDocumentIsReplacedAndKeepsItsMode)
     for (const auto &eintrag : std::filesystem::directory_iterator(k.dir.path()))
         EXPECT_EQ(eintrag.path().filename().string().find(".~neu-"), std::string::npos) << eintrag.path();
     EXPECT_TRUE(vorher.gleich());
+}
+
+namespace {
+
+// What fremd_art chooses for folder in a child that first gave up the given
+// rights, with its reason.
+std::pair<int, std::string> wahl_ohne(const std::vector<int> &rechte, const std::string &folder)
+{
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return {-1, "no pipe"};
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        std::string warum;
+        const int art = testutil::ohne_rechte(rechte) ? (int)fremd_art(folder, &warum) : -1;
+        const std::string aus = std::to_string(art) + "\n" + warum;
+        _exit(write(rohr[1], aus.data(), aus.size()) == (ssize_t)aus.size() ? 0 : 1);
+    }
+    close(rohr[1]);
+    std::string aus;
+    char puffer[512];
+    ssize_t n;
+    while ((n = read(rohr[0], puffer, sizeof puffer)) > 0)
+        aus.append(puffer, (size_t)n);
+    close(rohr[0]);
+    int status = 0;
+    if (kind < 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        aus.find('\n') == std::string::npos)
+        return {-1, "the child gave no answer"};
+    return {std::stoi(aus.substr(0, aus.find('\n'))), aus.substr(aus.find('\n') + 1)};
+}
+
+// Whether the user "nobody" reaches the program and its data and a folder
+// in parent, judged by the modes of every folder on the way rather than by
+// becoming that user as fremd_art does.
+bool fuer_andere_offen(const std::string &parent)
+{
+    const auto darf = [](const std::filesystem::path &p, mode_t bits) {
+        struct stat st;
+        return stat(p.c_str(), &st) == 0 && (st.st_mode & bits) == bits;
+    };
+    const auto bis_hin = [&darf](std::filesystem::path p) {
+        for (p = p.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+            if (!darf(p, S_IXOTH))
+                return false;
+        return true;
+    };
+    const std::string data = WQLS_BINARY_DIR "/data";
+    return darf(WQLS, S_IXOTH) && bis_hin(WQLS) && darf(data, S_IROTH | S_IXOTH) && bis_hin(data) &&
+           darf(parent, S_IXOTH) && bis_hin(parent);
+}
+
+} // namespace
+
+// The write-protection tests above skip only where no user whom write
+// protection holds can be had: a root that may give up its rights gives
+// them up, one that may not becomes "nobody" where "nobody" reaches the
+// program and the position. Each situation is made in a child by giving up
+// rights, which needs none; the situations that would need more rights than
+// the tests have are judged by what the tests hold.
+TEST(Wqls, WriteProtectionTestsSkipOnlyWhereNoUserWhomItHoldsCanBeHad)
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    ASSERT_EQ(syscall(SYS_capget, &kopf, d), 0);
+    bool gehalten = true;
+    for (int recht : DAC_RECHTE)
+        gehalten = gehalten && !recht_gesetzt(d, recht);
+    const std::vector<int> dac(std::begin(DAC_RECHTE), std::end(DAC_RECHTE));
+    // A folder in TEMP, which is open to others, and one in a folder that
+    // only its owner may enter (mkdtemp's mode).
+    testutil::TempDir offen;
+    const std::string zu = offen.file("position");
+    const Fremd als_nobody_oder_nicht =
+        geteuid() == 0 && fuer_andere_offen(std::filesystem::temp_directory_path().string()) ? Fremd::NOBODY
+                                                                                            : Fremd::NICHT;
+    const struct {
+        const char *wie;
+        std::vector<int> ohne;
+        std::string folder;
+        Fremd erwartet;
+    } faelle[] = {
+        {"as the tests run", {}, offen.path(),
+         gehalten ? Fremd::SCHON : darf_rechte_abgeben() ? Fremd::OHNE_RECHTE : als_nobody_oder_nicht},
+        {"without CAP_SETPCAP", {CAP_SETPCAP}, offen.path(), gehalten ? Fremd::SCHON : als_nobody_oder_nicht},
+        {"without CAP_SETPCAP, the position below a folder of its owner's", {CAP_SETPCAP}, zu,
+         gehalten ? Fremd::SCHON : Fremd::NICHT},
+        {"without the rights that pass over write protection", dac, zu, Fremd::SCHON},
+    };
+    for (const auto &f : faelle) {
+        const auto [art, warum] = wahl_ohne(f.ohne, f.folder);
+        EXPECT_EQ(art, (int)f.erwartet) << f.wie << ": " << warum;
+        // The reason is what the skip prints.
+        if (art == (int)Fremd::NICHT) {
+            EXPECT_NE(warum.find_first_not_of(' '), std::string::npos) << f.wie;
+        }
+    }
 }
 
 // A link in the place of the document, the plan file or the exchange file,

@@ -2,17 +2,47 @@
 // the C numeric locale as in the programs, then GoogleTest. A program that
 // asks for an X screen of its own (xschirm.h) runs on it instead of the
 // offscreen platform, at the scale it asks for; only listing its tests needs
-// no screen.
+// no screen. A skipped test must say why: the reason goes into the output,
+// where build.sh finds it for its summary; a skip without one fails.
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include "xschirm.h"
 
 namespace {
+
+// Runs before GoogleTest's own printer at the end of a test (the ends are
+// told in reverse order), so a failure added here turns the skip into a
+// failed test in the printed result and in the exit code.
+class BegruendeteAuslassung : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &test) override
+    {
+        const ::testing::TestResult &r = *test.result();
+        if (!r.Skipped())
+            return;
+        std::string warum;
+        for (int i = 0; i < r.total_part_count(); ++i) {
+            const ::testing::TestPartResult &teil = r.GetTestPartResult(i);
+            if (teil.skipped() && teil.message()[0] != '\0')
+                warum += (warum.empty() ? "" : " ") + std::string(teil.message());
+        }
+        for (char &c : warum)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        if (warum.find_first_not_of(" \t") == std::string::npos) {
+            ADD_FAILURE() << "skipped without a reason";
+            return;
+        }
+        // One line per skip, which no line of GoogleTest's own resembles.
+        printf("[  BECAUSE ] %s.%s: %s\n", test.test_suite_name(), test.name(), warum.c_str());
+        fflush(stdout);
+    }
+};
 
 bool nur_auflisten(int argc, char **argv)
 {
@@ -48,6 +78,7 @@ int main(int argc, char **argv)
         // Death tests re-run the program instead of forking a process that
         // already holds Qt's threads.
         GTEST_FLAG_SET(death_test_style, "threadsafe");
+        ::testing::UnitTest::GetInstance()->listeners().Append(new BegruendeteAuslassung);
         ergebnis = RUN_ALL_TESTS();
     }
     // The screen goes after the application that used it.

@@ -1,6 +1,6 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
 // writes, streams over given bytes, environment values, the project name, a
-// German numeric locale.
+// German numeric locale, capabilities given up.
 #include "testutil.h"
 #include "base/projfile.h"
 
@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <linux/capability.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
@@ -292,6 +294,21 @@ FifoLeser::~FifoLeser()
 long long FifoLeser::bytes() const
 {
     return lesen_->bytes;
+}
+
+bool ohne_rechte(const std::vector<int> &rechte)
+{
+    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    if (syscall(SYS_capget, &kopf, d) != 0)
+        return false;
+    for (int recht : rechte) {
+        const unsigned bit = 1u << (recht % 32);
+        d[recht / 32].effective &= ~bit;
+        d[recht / 32].permitted &= ~bit;
+        d[recht / 32].inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &kopf, d) == 0;
 }
 
 } // namespace testutil

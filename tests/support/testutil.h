@@ -1,10 +1,11 @@
 // Small helpers shared by the tests: scratch folders, whole-file reads and
 // writes, streams over given bytes, environment values, the project name, a
-// German numeric locale.
+// German numeric locale, capabilities given up.
 #pragma once
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace testutil {
 
@@ -148,5 +149,12 @@ private:
     struct Lesen;
     std::unique_ptr<Lesen> lesen_;
 };
+
+// Takes the given capabilities (CAP_... of linux/capability.h) from this
+// process in every set but the bounding one, as a root started without them
+// lacks them; giving up needs no right. A test that must see a file's mode
+// hold for root too calls it in a child. False where the sets cannot be read
+// or written.
+bool ohne_rechte(const std::vector<int> &rechte);
 
 } // namespace testutil
