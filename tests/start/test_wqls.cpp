@@ -1899,22 +1899,37 @@ TEST(Wqls, LoadsThatCannotBeToldApartActFromOneSideWhereEitherMayBeTheOneFromOne
 //   5.3042)² + (2.50 / 8.0367)²) = sqrt(0.235662² + 0.311073²) = 0.390260.
 //   (On both edges 0.282362; the wind of 2.0 kN/m from one edge gives
 //   0.312208, which was the answer.)
-TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFromOneSide)
+// The example's position with "Wind" number 1, 2.0 kN/m from one edge,
+// and "Nutz" number 2, 1.0 kN/m on both, run in batch mode with the loads
+// in x that the caller hands over; the design's utilisation is that of a
+// load of 2.5 kN/m from one edge (the hand calculation below).
+namespace {
+
+void wind_nutz_mit(const std::string &uebergeben, std::string *dokument)
 {
     const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
                                  " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
     const std::string lasten_inp = "\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\n"
                                    "Schiefstellung in x-Richtung\r\n";
-    std::string dokument;
     const std::string antwort =
-        antwort_mit({{lasten_x, " \xAEWind\xAF 1 16.0 0.0 6.0 4.0 3\r\n \xAEWind\xAF 1 20.0 0.0 6.0 4.0 3\r\n"
-                                " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n"}},
+        antwort_mit({{lasten_x, uebergeben}},
                     {{"23\r\n0 2 1", "23\r\n0 0 1"},
                      {lasten_inp, "\r\n2\r\n2 0 0 0 3 1\r\nWind\r\n1 0 0 1 3 2\r\nNutz\r\n"}},
-                    &dokument);
+                    dokument);
     EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.390260, 2e-5) << antwort;
-    EXPECT_NE(dokument.find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
+    EXPECT_NE(dokument->find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
               std::string::npos);
+    EXPECT_EQ(dokument->find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
+}
+
+} // namespace
+
+TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFromOneSide)
+{
+    std::string dokument;
+    wind_nutz_mit(" \xAEWind\xAF 1 16.0 0.0 6.0 4.0 3\r\n \xAEWind\xAF 1 20.0 0.0 6.0 4.0 3\r\n"
+                  " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n",
+                  &dokument);
     // Each note names its load case's number in the design, and neither
     // says that the side is the wind's for certain.
     const std::string mehrfach = "MIVE den Namen \"Wind\" und die Nummer 1 mehrfach \x81" "bergibt (MIVE \x81"
@@ -1925,7 +1940,6 @@ TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFro
           "Last Nr. 1 \"Wind\" in x-Richtung (LK 2): der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der "
           "Position (gleicher Name und gleiche Nummer) wird auf der sicheren Seite angenommen, da " + mehrfach})
         EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
-    EXPECT_EQ(dokument.find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
 // Position: "Wind" number 1, 2.0 kN/m from one edge, and "Nutz" number 2,
@@ -1943,20 +1957,10 @@ TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFro
 //   0.282362; the first storm from one edge gives 0.312208.)
 TEST(Wqls, LoadsHandedOverUnderOneNameActAlike)
 {
-    const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
-                                 " \xAESchiefstellung in x-Richtung\xAF 2 9.6 0.0 6.0 4.0 2\r\n";
-    const std::string lasten_inp = "\r\n2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\n"
-                                   "Schiefstellung in x-Richtung\r\n";
     std::string dokument;
-    const std::string antwort =
-        antwort_mit({{lasten_x, " \xAESturm\xAF 7 16.0 0.0 6.0 4.0 3\r\n \xAESturm\xAF 8 20.0 0.0 6.0 4.0 3\r\n"
-                                " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n"}},
-                    {{"23\r\n0 2 1", "23\r\n0 0 1"},
-                     {lasten_inp, "\r\n2\r\n2 0 0 0 3 1\r\nWind\r\n1 0 0 1 3 2\r\nNutz\r\n"}},
-                    &dokument);
-    EXPECT_NEAR(std::stod(ausnutzung(antwort).substr(ausnutzung(antwort).find(' '))), 0.390260, 2e-5) << antwort;
-    EXPECT_NE(dokument.find("= 10.000 kN \x88 s\xCE\\v0d\xCEr = 1.25 N/mm, s\xCE\\v90d\xCEr = 2.50 N/mm"),
-              std::string::npos);
+    wind_nutz_mit(" \xAESturm\xAF 7 16.0 0.0 6.0 4.0 3\r\n \xAESturm\xAF 8 20.0 0.0 6.0 4.0 3\r\n"
+                  " \xAENutz\xAF 2 8.0 0.0 6.0 4.0 3\r\n",
+                  &dokument);
     const std::string sicher = " wird auf der sicheren Seite angenommen";
     const std::string mehrfach = "MIVE den Namen \"Sturm\" mehrfach \x81" "bergibt (MIVE \x81"
                                  "bergibt die Seite des Lastangriffs nicht).";
@@ -1966,7 +1970,6 @@ TEST(Wqls, LoadsHandedOverUnderOneNameActAlike)
           "Last Nr. 8 \"Sturm\" in x-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position" +
               sicher + " wie f\x81r Last Nr. 7 \"Sturm\" in x-Richtung, da " + mehrfach})
         EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
-    EXPECT_EQ(dokument.find("\"Nutz\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
 // A note whose load case and the position's it takes its side from have
