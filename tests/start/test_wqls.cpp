@@ -1886,25 +1886,20 @@ TEST(Wqls, LoadsThatCannotBeToldApartActFromOneSideWhereEitherMayBeTheOneFromOne
     EXPECT_EQ(dokument.find("\"Schnee\" in x-Richtung: der Lastangriff"), std::string::npos);
 }
 
-// Position: "Wind" number 1, 2.0 kN/m from one edge, and "Nutz" number 2,
-// 1.0 kN/m on both. The caller hands "Wind" number 1 over as it is and a
-// second "Wind" number 1 at 2.5 kN/m. The first comes back clearly and
-// kept its side, the second acted on both edges with no note: the name and
-// number handed over twice point both at the wind from one side.
+namespace {
+
+// The example's position with "Wind" number 1, 2.0 kN/m from one edge,
+// and "Nutz" number 2, 1.0 kN/m on both, run in batch mode with the loads
+// in x that the caller hands over. The design's utilisation is that of a
+// load of 2.5 kN/m from one edge:
 //
 // Hand calculation as above (EN 1995-1-1 9.2.3.2, f_v0,d = 5.3042 N/mm,
 // f_v90,d = 8.0367 N/mm):
-//   Wind 2.5 kN/m: V_d = 2.5 * 8 / 2 = 10.0 kN, s_v0,d = 10.0 kN / 8 m =
+//   2.5 kN/m: V_d = 2.5 * 8 / 2 = 10.0 kN, s_v0,d = 10.0 kN / 8 m =
 //   1.25 N/mm, from one edge s_v90,d = 2.50 N/mm; U = sqrt((1.25 /
 //   5.3042)² + (2.50 / 8.0367)²) = sqrt(0.235662² + 0.311073²) = 0.390260.
-//   (On both edges 0.282362; the wind of 2.0 kN/m from one edge gives
-//   0.312208, which was the answer.)
-// The example's position with "Wind" number 1, 2.0 kN/m from one edge,
-// and "Nutz" number 2, 1.0 kN/m on both, run in batch mode with the loads
-// in x that the caller hands over; the design's utilisation is that of a
-// load of 2.5 kN/m from one edge (the hand calculation below).
-namespace {
-
+//   (On both edges s_v90,d = 1.25 N/mm: U = sqrt(0.235662² + 0.155537²) =
+//   0.282362; the wind of 2.0 kN/m from one edge gives 0.312208.)
 void wind_nutz_mit(const std::string &uebergeben, std::string *dokument)
 {
     const std::string lasten_x = " \xAEWind in y-Richtung\xAF 1 0.0 40.8 6.0 4.0 3\r\n"
@@ -1924,6 +1919,10 @@ void wind_nutz_mit(const std::string &uebergeben, std::string *dokument)
 
 } // namespace
 
+// The caller hands "Wind" number 1 over as it is and a second "Wind"
+// number 1 at 2.5 kN/m. The first comes back clearly and kept its side,
+// the second acted on both edges with no note: the name and number handed
+// over twice point both at the wind from one side.
 TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFromOneSide)
 {
     std::string dokument;
@@ -1942,19 +1941,10 @@ TEST(Wqls, ALoadHandedOverTwiceActsFromOneSideWhereItsNameAndNumberPointAtOneFro
         EXPECT_NE(dokument.find("\x9A" "bernahme aus MIVE: " + notiz), std::string::npos) << notiz;
 }
 
-// Position: "Wind" number 1, 2.0 kN/m from one edge, and "Nutz" number 2,
-// 1.0 kN/m on both. The caller hands over "Sturm" number 7 at 2.0 kN/m (the
-// wind's values), "Sturm" number 8 at 2.5 kN/m and "Nutz". The first storm
-// acted from one side, the second on both edges, though which of the two
-// is the wind is a guess: loads handed over under one name act alike.
-//
-// Hand calculation (EN 1995-1-1 9.2.3.2, f_v0,d = 5.3042 N/mm, f_v90,d =
-// 8.0367 N/mm, as above):
-//   Sturm 2.5 kN/m: V_d = 2.5 * 8 / 2 = 10.0 kN, s_v0,d = 10.0 kN / 8 m =
-//   1.25 N/mm, from one edge s_v90,d = 2.50 N/mm; U = sqrt((1.25 /
-//   5.3042)² + (2.50 / 8.0367)²) = sqrt(0.235662² + 0.311073²) = 0.390260.
-//   (On both edges s_v90,d = 1.25 N/mm: U = sqrt(0.235662² + 0.155537²) =
-//   0.282362; the first storm from one edge gives 0.312208.)
+// The caller hands over "Sturm" number 7 at 2.0 kN/m (the wind's values),
+// "Sturm" number 8 at 2.5 kN/m and "Nutz". The first storm acted from one
+// side, the second on both edges (U 0.312208), though which of the two is
+// the wind is a guess: loads handed over under one name act alike.
 TEST(Wqls, LoadsHandedOverUnderOneNameActAlike)
 {
     std::string dokument;
