@@ -483,10 +483,8 @@ QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H
         s.einzig = frei == 1;
         // 4. Only a load case that shares nothing with any of them has its
         // place as evidence: a caller reorders freely.
-        if (frei == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung) {
-            s.einzig = true;
+        if (frei == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung)
             nehmen(i, i, NUR_PLATZ);
-        }
     }
 
     // 5. The load cases in doubt joined by a name or a number they carry

@@ -65,20 +65,11 @@ bool recht_gesetzt(const __user_cap_data_struct *d, int recht)
 // from the bounding set, root's executable gets them no more.
 bool ohne_dac_rechte()
 {
-    __user_cap_header_struct kopf{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct d[2] = {};
-    if (syscall(SYS_capget, &kopf, d) != 0)
-        return false;
-    for (int recht : DAC_RECHTE) {
+    for (int recht : DAC_RECHTE)
         if (prctl(PR_CAPBSET_DROP, recht, 0, 0, 0) != 0)
             return false;
-        const unsigned bit = 1u << (recht % 32);
-        d[recht / 32].effective &= ~bit;
-        d[recht / 32].permitted &= ~bit;
-        d[recht / 32].inheritable &= ~bit;
-    }
     prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
-    return syscall(SYS_capset, &kopf, d) == 0;
+    return testutil::ohne_rechte(std::vector<int>(std::begin(DAC_RECHTE), std::end(DAC_RECHTE)));
 }
 
 // Becomes the user "nobody", who may write only where others may.
