@@ -54,6 +54,11 @@ QString Bereich_Verstoss(const Bereich &b, double v)
     return Bereich_Verstoss(b, v, zahl(v));
 }
 
+bool Bereich_Verschieden(double a, double b, double tol)
+{
+    return std::fabs(a - b) > tol + 1e-5 * std::fmax(std::fabs(a), std::fabs(b));
+}
+
 const Bereich GRENZE_TAFEL_B = {0.2, 594.0, "Tafelbreite [m]"};
 const Bereich GRENZE_TAFEL_H = {0.2, 594.0, "Tafelhöhe [m]"};
 const Bereich GRENZE_TAFEL_B_EFF = {0.0, 594.0, "wirksame Tafelhöhe in x-Richtung [m]"};

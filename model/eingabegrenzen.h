@@ -26,6 +26,10 @@ bool Bereich_Enthaelt(const Bereich &b, double v);
 QString Bereich_Verstoss(const Bereich &b, double v, const QString &text);
 // The same with v written as the program writes numbers.
 QString Bereich_Verstoss(const Bereich &b, double v);
+// Whether two values of a field differ beyond tol and beyond the six
+// significant digits in which the input file keeps a number: a value handed
+// over and saved with the position is the same value when read again.
+bool Bereich_Verschieden(double a, double b, double tol);
 
 // The plate [m]. It keeps an aspect ratio of at most 6, so either side may
 // reach 6 x 99 m; the effective sizes follow the plate.

@@ -5,18 +5,17 @@
 
 #include <QHash>
 #include <QSet>
-#include <QTextCodec>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <numeric>
 #include <utility>
 
 #include "base/bitflag.h"
 #include "model/aufzaehlung.h"
 #include "model/eingabegrenzen.h"
+#include "model/lastseiten.h"
 #include "model/mive_data.h"
 
 namespace {
@@ -124,42 +123,16 @@ Wand verschoben(const Wand &w)
     return k;
 }
 
-// Two values differ beyond tol and beyond the six significant digits in
-// which the input file keeps a number: a value handed over and saved with
-// the position is the same value when it is read again.
-bool verschieden(double a, double b, double tol)
-{
-    return std::fabs(a - b) > tol + 1e-5 * std::fmax(std::fabs(a), std::fabs(b));
-}
-
-// A load name as the position keeps it: in the system's 8-bit code page, a
-// line break a blank (its line in the input file).
-QString gespeicherter_name(const QString &name)
-{
-    static QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    QString n = codec ? codec->toUnicode(codec->fromUnicode(name)) : QString::fromLatin1(name.toLatin1());
-    n.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    n.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return n;
-}
-
-// A name as the user knows a load by it: letter case and the blanks around
-// and between its words make no other name ("WIND", "Wind ").
-QString namenskern(const QString &name)
-{
-    return gespeicherter_name(name).simplified().toCaseFolded();
-}
-
 // The same wall as handed over: number, material, thickness, stiffness and
 // end points, drawn either way round.
 bool gleiche_wand(const Wand &a, const Wand &b)
 {
-    if (a.num != b.num || a.mat != b.mat || verschieden(a.d, b.d, 0.0001) || verschieden(a.c, b.c, 0.01))
+    if (a.num != b.num || a.mat != b.mat || Bereich_Verschieden(a.d, b.d, 0.0001) || Bereich_Verschieden(a.c, b.c, 0.01))
         return false;
-    const bool vor = !verschieden(a.xa, b.xa, 0.01) && !verschieden(a.ya, b.ya, 0.01) &&
-                     !verschieden(a.xe, b.xe, 0.01) && !verschieden(a.ye, b.ye, 0.01);
-    const bool rueck = !verschieden(a.xa, b.xe, 0.01) && !verschieden(a.ya, b.ye, 0.01) &&
-                       !verschieden(a.xe, b.xa, 0.01) && !verschieden(a.ye, b.ya, 0.01);
+    const bool vor = !Bereich_Verschieden(a.xa, b.xa, 0.01) && !Bereich_Verschieden(a.ya, b.ya, 0.01) &&
+                     !Bereich_Verschieden(a.xe, b.xe, 0.01) && !Bereich_Verschieden(a.ye, b.ye, 0.01);
+    const bool rueck = !Bereich_Verschieden(a.xa, b.xe, 0.01) && !Bereich_Verschieden(a.ya, b.ye, 0.01) &&
+                       !Bereich_Verschieden(a.xe, b.xa, 0.01) && !Bereich_Verschieden(a.ye, b.ya, 0.01);
     return vor || rueck;
 }
 
@@ -199,17 +172,10 @@ bool gleiche_waende(const QVector<Wand> &a, const QVector<Wand> &b)
     return a.size() == b.size() && !paare(a, b, gleiche_wand).contains(-1);
 }
 
-// The values of a load case handed over: line load, eccentricity and
-// load-duration class.
-bool gleiche_werte(const H_LAST &a, const H_LAST &b)
-{
-    return !verschieden(a.w, b.w, 0.001) && !verschieden(a.e, b.e, 0.001) && a.kled == b.kled;
-}
-
 // The name, compared as the position keeps it.
 bool gleicher_name(const H_LAST &a, const H_LAST &b)
 {
-    return gespeicherter_name(a.name) == gespeicherter_name(b.name);
+    return lastseiten_name(a.name) == lastseiten_name(b.name);
 }
 
 // The same load case as handed over: direction, line load, eccentricity,
@@ -217,7 +183,7 @@ bool gleicher_name(const H_LAST &a, const H_LAST &b)
 // the user's refinement and not handed over.
 bool gleicher_lastfall(const H_LAST &a, const H_LAST &b)
 {
-    return a.richtung == b.richtung && gleiche_werte(a, b) && a.nr == b.nr && gleicher_name(a, b);
+    return a.richtung == b.richtung && lastseiten_gleiche_werte(a, b) && a.nr == b.nr && gleicher_name(a, b);
 }
 
 // The load cases the take-over forms of the loads handed over, in their
@@ -255,291 +221,6 @@ QVector<H_LAST> mive_lastfaelle(QStringList *hinweise)
     return faelle;
 }
 
-// A load case reduced to what the pairing compares: its name's core is
-// worked out once and numbered, the same number for the same core in both
-// lists, so that comparing every load case with every other stays cheap.
-struct Lastkern {
-    const H_LAST *last;
-    int name;
-};
-
-QVector<Lastkern> lastkerne(const QVector<H_LAST> &lasten, QHash<QString, int> &namen)
-{
-    QVector<Lastkern> k;
-    k.reserve(lasten.size());
-    for (const H_LAST &l : lasten) {
-        const QString kern = namenskern(l.name);
-        auto n = namen.constFind(kern);
-        if (n == namen.constEnd())
-            n = namen.insert(kern, namen.size());
-        k.append({&l, n.value()});
-    }
-    return k;
-}
-
-// What a load case handed over shares with one of the position that acts
-// in the same direction: its name, its number (a 0, which a load case
-// entered by hand carries, is no number and agrees with none) and its
-// values. Nothing across directions.
-enum { GETEILT_NAME = 1, GETEILT_NR = 2, GETEILT_WERTE = 4 };
-
-int geteilt(const Lastkern &a, const Lastkern &b)
-{
-    if (a.last->richtung != b.last->richtung)
-        return 0;
-    int g = 0;
-    if (a.name == b.name)
-        g |= GETEILT_NAME;
-    if (a.last->nr != 0 && a.last->nr == b.last->nr)
-        g |= GETEILT_NR;
-    if (gleiche_werte(*a.last, *b.last))
-        g |= GETEILT_WERTE;
-    return g;
-}
-
-// The stages of the pairing, in their order: what a load case handed over
-// shares with one of the position. A name and values are what the user
-// knows a load by, while a caller may number its loads anew; so the more
-// agrees the better, and of single agreements the name comes first, then
-// the number, then the values, which two load cases of a plate often share
-// (wind from either side). A load case that agrees in one of the first
-// three comes back clearly, where nothing else can be it; the rest only
-// tell what a load case that cannot be told may be.
-const int STUFEN[] = {
-    GETEILT_NAME | GETEILT_NR | GETEILT_WERTE,  // the same in every value handed over
-    GETEILT_NAME | GETEILT_WERTE,               // renumbered
-    GETEILT_NR | GETEILT_WERTE,                 // renamed
-    GETEILT_NAME | GETEILT_NR,                  // new values
-    GETEILT_NAME,                               // the same name
-    GETEILT_NR,                                 // the same number
-    GETEILT_WERTE,                              // the same values
-};
-const int KLARE_STUFEN = 3;
-// Shares nothing, but stands at the same place in the list.
-const int NUR_PLATZ = 7;
-
-int stufe_von(int g)
-{
-    for (int s = 0; s < NUR_PLATZ; ++s)
-        if (STUFEN[s] == g)
-            return s;
-    return NUR_PLATZ;
-}
-
-// Whether a load case shares at least what the stage s asks for. Every
-// stage that tells a load case clearly asks for the values, which are
-// compared first: of many load cases, few share them.
-bool teilt(const Lastkern &a, const Lastkern &b, int s)
-{
-    if ((STUFEN[s] & GETEILT_WERTE) &&
-        (a.last->richtung != b.last->richtung || !gleiche_werte(*a.last, *b.last)))
-        return false;
-    return (geteilt(a, b) & STUFEN[s]) == STUFEN[s];
-}
-
-// Whether a load case could be one of the position that comes back
-// clearly: its values with its name or its number.
-bool klar_moeglich(const Lastkern &a, const Lastkern &b)
-{
-    const int g = geteilt(a, b);
-    return (g & GETEILT_WERTE) && (g & (GETEILT_NAME | GETEILT_NR));
-}
-
-// How a load case handed over comes by its attack side.
-struct Lastseite {
-    int paar = -1;       // the position's load case it is, clearly; -1 where that cannot be told
-    int von = -1;        // the position's load case its one-sided attack comes from; -1 both edges
-    int stufe = -1;      // what it shares with that one (a row of STUFEN, NUR_PLATZ); -1 for a clear pair
-    bool einzig = false; // that one is the only load case of the position left free that it shares anything with
-    int mehrfach = 0;    // its name (GETEILT_NAME) and number (GETEILT_NR), where the caller hands over
-                         // either with more than one load case of its direction
-    int wie = -1;        // the load case handed over under its name or number whose side it takes; -1 none
-};
-
-// The attack side of each load case handed over (neu) from the position's load cases (alt), which the
-// caller does not hand over. A wrong guess must never make the design lighter; a repeat only ever adds:
-// 1. Clear: values and name or number agree with one of the position, nothing else could be either: its side.
-// 2. Shared: else one side from each load case of the position left free by 1 that shares anything with it.
-// 3. Repeated: and from each that came back as another, tied by a name or number handed over more than once.
-// 4. Place: sharing nothing with any of 2, the side of the one of 2 at its own place.
-// 5. Alike: in doubt under one name, or one number other than 0, of a direction: one side where any has it.
-// 6. Else both edges.
-// Of several sides the note names the one that shares the most, of equal shares the one at its own place.
-QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu_lasten, const QVector<H_LAST> &alt_lasten)
-{
-    QHash<QString, int> namen;
-    const QVector<Lastkern> neu = lastkerne(neu_lasten, namen), alt = lastkerne(alt_lasten, namen);
-    QVector<Lastseite> seite(neu.size());
-    QVector<int> gepaart(alt.size(), -1); // for each of the position's, the one handed over that it is
-
-    // How many load cases handed over carry a name, and a number, in a
-    // direction.
-    QHash<QPair<int, int>, int> je_name, je_nr;
-    for (const Lastkern &k : neu) {
-        ++je_name[qMakePair(k.last->richtung, k.name)];
-        if (k.last->nr != 0)
-            ++je_nr[qMakePair(k.last->richtung, k.last->nr)];
-    }
-    const auto mehrfach_uebergeben = [&](const Lastkern &k) {
-        int d = 0;
-        if (je_name.value(qMakePair(k.last->richtung, k.name)) > 1)
-            d |= GETEILT_NAME;
-        if (k.last->nr != 0 && je_nr.value(qMakePair(k.last->richtung, k.last->nr)) > 1)
-            d |= GETEILT_NR;
-        return d;
-    };
-
-    // The pairs a stage proposes that stand: none of the load cases left
-    // could be one of a pair clearly unless it is in a pair that stands
-    // itself. Pairs that do not stand are dropped until the rest do.
-    const auto bestaetigen = [&](QVector<std::pair<int, int>> vorschlag) {
-        for (bool weiter = true; weiter;) {
-            weiter = false;
-            QVector<bool> neu_drin(neu.size(), false), alt_drin(alt.size(), false);
-            for (const auto &[i, j] : vorschlag)
-                neu_drin[i] = alt_drin[j] = true;
-            QVector<std::pair<int, int>> stehen;
-            for (const auto &[i, j] : vorschlag) {
-                bool klar = true;
-                for (int k = 0; klar && k < alt.size(); ++k)
-                    klar = k == j || gepaart[k] >= 0 || alt_drin[k] || !klar_moeglich(neu[i], alt[k]);
-                for (int k = 0; klar && k < neu.size(); ++k)
-                    klar = k == i || seite[k].paar >= 0 || neu_drin[k] || !klar_moeglich(neu[k], alt[j]);
-                if (klar)
-                    stehen.append({i, j});
-                else
-                    weiter = true;
-            }
-            vorschlag = stehen;
-        }
-        for (const auto &[i, j] : vorschlag) {
-            seite[i].paar = j;
-            gepaart[j] = i;
-        }
-    };
-
-    // 1. At its own place, equal in every value.
-    QVector<std::pair<int, int>> vorschlag;
-    for (int i = 0; i < neu.size() && i < alt.size(); ++i)
-        if (teilt(neu[i], alt[i], 0))
-            vorschlag.append({i, i});
-    bestaetigen(vorschlag);
-    // Then stage by stage, each the other's only free counterpart.
-    for (int s = 0; s < KLARE_STUFEN; ++s) {
-        QVector<int> einziger(neu.size(), -1), anzahl(alt.size(), 0);
-        for (int i = 0; i < neu.size(); ++i) {
-            if (seite[i].paar >= 0)
-                continue;
-            int n = 0;
-            for (int j = 0; j < alt.size(); ++j)
-                if (gepaart[j] < 0 && teilt(neu[i], alt[j], s)) {
-                    ++n;
-                    ++anzahl[j];
-                    einziger[i] = j;
-                }
-            if (n != 1)
-                einziger[i] = -1;
-        }
-        vorschlag.clear();
-        for (int i = 0; i < neu.size(); ++i)
-            if (einziger[i] >= 0 && anzahl[einziger[i]] == 1)
-                vorschlag.append({i, einziger[i]});
-        bestaetigen(vorschlag);
-    }
-    for (int i = 0; i < neu.size(); ++i) {
-        Lastseite &s = seite[i];
-        s.mehrfach = mehrfach_uebergeben(neu[i]);
-        if (s.paar >= 0 && !alt_lasten[s.paar].beidseitig)
-            s.von = s.paar;
-    }
-
-    // A side to take for a load case in doubt, named by what it shares.
-    const auto nehmen = [&](int i, int j, int stufe) {
-        Lastseite &s = seite[i];
-        if (!alt_lasten[j].beidseitig && (s.von < 0 || stufe < s.stufe || (stufe == s.stufe && j == i))) {
-            s.von = j;
-            s.stufe = stufe;
-        }
-    };
-    for (int i = 0; i < neu.size(); ++i) {
-        Lastseite &s = seite[i];
-        if (s.paar >= 0)
-            continue;
-        int frei = 0;
-        for (int j = 0; j < alt.size(); ++j) {
-            const int g = geteilt(neu[i], alt[j]);
-            if (g == 0)
-                continue;
-            if (gepaart[j] < 0) {
-                ++frei; // 2.
-                nehmen(i, j, stufe_von(g));
-            } else if ((g & s.mehrfach) || (geteilt(neu[i], neu[gepaart[j]]) & (GETEILT_NAME | GETEILT_NR))) {
-                // 3. The tie: what it shares with that one is handed over
-                // more than once, or it shares a name or number with the
-                // one that came back as that one.
-                nehmen(i, j, stufe_von(g));
-            }
-        }
-        s.einzig = frei == 1;
-        // 4. Only a load case that shares nothing with any of them has its
-        // place as evidence: a caller reorders freely.
-        if (frei == 0 && i < alt.size() && gepaart[i] < 0 && alt_lasten[i].richtung == neu_lasten[i].richtung)
-            nehmen(i, i, NUR_PLATZ);
-    }
-
-    // 5. The load cases in doubt joined by a name or a number they carry
-    // in a direction, each group by its first.
-    QVector<int> gruppe(neu.size());
-    std::iota(gruppe.begin(), gruppe.end(), 0);
-    const auto wurzel = [&gruppe](int i) {
-        while (gruppe[i] != i)
-            i = gruppe[i] = gruppe[gruppe[i]];
-        return i;
-    };
-    QHash<QPair<int, int>, int> erster_name, erste_nr;
-    const auto verbinden = [&](QHash<QPair<int, int>, int> &erster, QPair<int, int> schluessel, int i) {
-        const auto e = erster.constFind(schluessel);
-        if (e == erster.constEnd())
-            erster.insert(schluessel, i);
-        else
-            gruppe[wurzel(i)] = wurzel(e.value());
-    };
-    for (int i = 0; i < neu.size(); ++i) {
-        if (seite[i].paar >= 0)
-            continue;
-        verbinden(erster_name, qMakePair(neu[i].last->richtung, neu[i].name), i);
-        if (neu[i].last->nr != 0)
-            verbinden(erste_nr, qMakePair(neu[i].last->richtung, neu[i].last->nr), i);
-    }
-    // Each takes the side of the one of its group that acts from one side
-    // by 2 to 4 and shares the most of name and number with it, else of the
-    // first such.
-    QHash<int, QVector<int>> mit_seite; // of each group, those that act from one side by 2 to 4
-    for (int k = 0; k < neu.size(); ++k)
-        if (seite[k].paar < 0 && seite[k].von >= 0)
-            mit_seite[wurzel(k)].append(k);
-    const QVector<Lastseite> eigen = seite;
-    for (int i = 0; i < neu.size(); ++i) {
-        if (seite[i].paar >= 0 || seite[i].von >= 0)
-            continue;
-        int beste = -1, beste_teile = -1;
-        for (const int k : mit_seite.value(wurzel(i))) {
-            const int g = geteilt(neu[i], neu[k]);
-            const int teile = ((g & GETEILT_NAME) ? 1 : 0) + ((g & GETEILT_NR) ? 1 : 0);
-            if (teile > beste_teile) {
-                beste = k;
-                beste_teile = teile;
-            }
-        }
-        if (beste >= 0) {
-            seite[i].von = eigen[beste].von;
-            seite[i].stufe = eigen[beste].stufe;
-            seite[i].wie = beste;
-        }
-    }
-    return seite;
-}
-
 // "Last Nr. 3 "Wind"", a load case entered by hand (number 0) by its name
 // alone: "Last "Wind"". The name is put in, never formatted.
 QString last_text(int nr, const QString &name)
@@ -549,7 +230,7 @@ QString last_text(int nr, const QString &name)
 }
 
 // What a load case shares with the one of the position it takes its side
-// from, by the rows of STUFEN, then NUR_PLATZ.
+// from, by the stages of the pairing, then the place alone.
 const char *const GETEILT_TEXT[] = {
     "gleicher Name, gleiche Nummer und gleiche Werte",
     "gleicher Name und gleiche Werte",
@@ -566,15 +247,17 @@ const char *const GETEILT_TEXT[] = {
 // their numbers in the design. Counted once for the list, which may be long.
 QVector<bool> zwillinge(const QVector<H_LAST> &lasten)
 {
-    QHash<QString, int> namen;
-    const QVector<Lastkern> k = lastkerne(lasten, namen);
-    const auto schluessel = [](const Lastkern &l) { return qMakePair(qMakePair(l.last->richtung, l.last->nr), l.name); };
-    QHash<QPair<QPair<int, int>, int>, int> anzahl;
-    for (const Lastkern &l : k)
-        ++anzahl[schluessel(l)];
+    using Schluessel = QPair<QPair<int, int>, QString>;
+    QVector<Schluessel> schluessel;
+    schluessel.reserve(lasten.size());
+    QHash<Schluessel, int> anzahl;
+    for (const H_LAST &l : lasten) {
+        schluessel.append(qMakePair(qMakePair(l.richtung, l.nr), lastseiten_namenskern(l.name)));
+        ++anzahl[schluessel.last()];
+    }
     QVector<bool> zwilling(lasten.size());
-    for (int i = 0; i < k.size(); ++i)
-        zwilling[i] = anzahl.value(schluessel(k[i])) > 1;
+    for (int i = 0; i < lasten.size(); ++i)
+        zwilling[i] = anzahl.value(schluessel[i]) > 1;
     return zwilling;
 }
 
@@ -620,7 +303,7 @@ QString einseitig_hinweis(const QVector<H_LAST> &lasten, const QVector<bool> &zw
         return last + von + QStringLiteral(" wird auf der sicheren Seite angenommen wie für ") +
                lastfall_genannt(lasten, zwilling, h.seite_wie) + QStringLiteral(", da ") + mehrfach + warum;
     const QString geteilt = QStringLiteral(" (") +
-                            QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, NUR_PLATZ)]) +
+                            QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, (int)LASTSEITEN_NUR_PLATZ)]) +
                             QStringLiteral(") wird auf der sicheren Seite angenommen, da ");
     if (h.seite_mehrfach == 0)
         return last + von + geteilt + QStringLiteral("nicht eindeutig ist, welcher Lastfall der Position dieser ist") +
@@ -733,9 +416,41 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
     for (int i = 0; i < faelle.size(); ++i)
         if ((paar[i] = seiten[i].paar) >= 0)
             genommen[paar[i]] = true;
-    paaren(faelle, alt, [](const H_LAST &a, const H_LAST &b) {
-        return a.richtung == b.richtung && a.nr != 0 && a.nr == b.nr && namenskern(a.name) == namenskern(b.name);
-    }, paar, genommen);
+    // Of the rest, the position's load cases left by direction, number
+    // (other than 0) and name, each list ascending: the one at its own
+    // place first, then the first one left.
+    using Schluessel = QPair<QPair<int, int>, QString>;
+    const auto schluessel = [](const H_LAST &l) {
+        return qMakePair(qMakePair(l.richtung, l.nr), lastseiten_namenskern(l.name));
+    };
+    struct Frei {
+        QVector<int> j;
+        int ab = 0; // those before were taken
+    };
+    QHash<Schluessel, Frei> frei;
+    for (int j = 0; j < alt.size(); ++j)
+        if (!genommen[j] && alt[j].nr != 0)
+            frei[schluessel(alt[j])].j.append(j);
+    for (int i = 0; i < faelle.size() && i < alt.size(); ++i)
+        if (paar[i] < 0 && !genommen[i] && faelle[i].nr != 0 && schluessel(faelle[i]) == schluessel(alt[i])) {
+            paar[i] = i;
+            genommen[i] = true;
+        }
+    for (int i = 0; i < faelle.size(); ++i) {
+        if (paar[i] >= 0 || faelle[i].nr == 0)
+            continue;
+        const auto liste = frei.find(schluessel(faelle[i]));
+        if (liste == frei.end())
+            continue;
+        Frei &f = liste.value();
+        // Taken ones only ever add, so those passed stay passed.
+        while (f.ab < f.j.size() && genommen[f.j[f.ab]])
+            ++f.ab;
+        if (f.ab < f.j.size()) {
+            paar[i] = f.j[f.ab];
+            genommen[paar[i]] = true;
+        }
+    }
     int gleich = 0;
     QStringList geaendert, neu, entfallen;
     for (int i = 0; i < faelle.size(); ++i) {
@@ -753,7 +468,7 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
         QStringList was;
         if (h.nr != vorher.nr || !gleicher_name(h, vorher))
             was << QStringLiteral("bisher ") + last_text(vorher.nr, vorher.name);
-        if (!gleiche_werte(h, vorher))
+        if (!lastseiten_gleiche_werte(h, vorher))
             was << QStringLiteral("neue Werte");
         geaendert << last + QStringLiteral(" (") + was.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
@@ -975,7 +690,7 @@ int TARV31_DATA::MIVE_Unterschiede() const
     const MIVE_DATA &H = HDATA;
     int unterschiede = 0;
 
-    if (verschieden(Tafel_b, H.xe - H.xa, 0.01) || verschieden(Tafel_h, H.ye - H.ya, 0.01))
+    if (Bereich_Verschieden(Tafel_b, H.xe - H.xa, 0.01) || Bereich_Verschieden(Tafel_h, H.ye - H.ya, 0.01))
         Bit_Set(&unterschiede, TEIL_PLATTE);
 
     // Every value handed over, by what it means: the walls as a set, the
