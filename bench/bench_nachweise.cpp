@@ -18,6 +18,7 @@
 #include "model/posdateien.h"
 #include "model/tarv31_data.h"
 
+#include "basis.h"
 #include "benchfehler.h"
 
 namespace {
@@ -80,27 +81,6 @@ void position(TARV31_DATA &m, int n)
         l.beidseitig = (k / 2) % 2;
         m.lasten.append(l);
     }
-}
-
-// The yardstick: sorting 100 000 numbers.
-double basis_sekunden()
-{
-    static double t = -1;
-    if (t < 0) {
-        std::mt19937 gen(17);
-        std::vector<double> v(100000);
-        double best = 1e30;
-        for (int r = 0; r < 20; ++r) {
-            for (double &x : v)
-                x = std::uniform_real_distribution<double>(0, 1)(gen);
-            const auto a = std::chrono::steady_clock::now();
-            std::sort(v.begin(), v.end());
-            benchmark::DoNotOptimize(v.data());
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
-        }
-        t = best;
-    }
-    return t;
 }
 
 void BM_cal_nachweise(benchmark::State &state)

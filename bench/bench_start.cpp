@@ -1,6 +1,8 @@
 // Speed of a whole batch run of wqls on the example position (program start,
 // libraries, position, calculation, document and answer), as a multiple of
-// starting and quitting a bare Qt application measured in the same run.
+// starting and quitting a bare Qt application measured in the same run; and
+// of batch runs that take over 4 000 load cases as a chain of shared names
+// and numbers, as a multiple of those that take over as many distinct ones.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -17,6 +20,7 @@
 extern char **environ;
 
 #include "benchfehler.h"
+#include "lastlisten.h"
 
 namespace {
 
@@ -100,8 +104,90 @@ void BM_wqls_Stapellauf(benchmark::State &state)
     state.counters["x_QApplication"] = summe / (double)state.iterations() / basis_sekunden();
 }
 
+std::string lies(const std::string &datei)
+{
+    std::ifstream a(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(a), std::istreambuf_iterator<char>());
+}
+
+void schreibe(const std::string &datei, const std::string &text)
+{
+    std::ofstream(datei, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The example position with n load cases of a shape in its own folder,
+// and the exchange file that hands over the first n - 1 of them: a load in y
+// of w kN/m at the centre of the 12 m wide plate is a resultant of 12 w.
+// False where the example's load block is not where it was.
+bool lastposition(const std::string &ordner, int form, int n)
+{
+    std::filesystem::create_directories(ordner);
+    for (const char *suffix : {".nad", ".txt"})
+        kopiere(WQLS_EXAMPLES_DIR "/DECKE_01" + std::string(suffix), ordner + "/DECKE_01" + suffix);
+    std::string inp = lies(WQLS_EXAMPLES_DIR "/DECKE_01.inp");
+    const std::string block = "2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\nSchiefstellung in x-Richtung\r\n";
+    const size_t wo = inp.find(block);
+    std::string x = lies(WQLS_EXAMPLES_DIR "/DECKE_01.x");
+    const size_t lasten = x.find("#LOADS\r\n");
+    if (wo == std::string::npos || lasten == std::string::npos)
+        return false;
+    std::string position = std::to_string(n) + "\r\n", uebergeben = "#LOADS\r\n";
+    char zeile[200];
+    for (int k = 0; k < n; ++k) {
+        const Benchlast b = benchlast(form, k);
+        snprintf(zeile, sizeof zeile, "%.6g 0 1 %d 3 %d\r\n", b.w, benchlast_einseitig(k) ? 0 : 1, b.nr);
+        position += zeile + b.name + "\r\n";
+        snprintf(zeile, sizeof zeile, " \xAE%s\xAF %d 0.0 %.6g 6.0 4.0 3\r\n", b.name.c_str(), b.nr, 12 * b.w);
+        if (k < n - 1)
+            uebergeben += zeile;
+    }
+    schreibe(ordner + "/DECKE_01.inp", inp.replace(wo, block.size(), position));
+    schreibe(ordner + "/DECKE_01.vorlage", x.substr(0, lasten) + uebergeben);
+    return true;
+}
+
+// One batch run in a folder of lastposition, its exchange file handed over
+// anew: its time in seconds, negative where it did not reach its end.
+double lastlauf(const std::string &ordner)
+{
+    kopiere(ordner + "/DECKE_01.vorlage", ordner + "/DECKE_01.x");
+    setenv("_KVX_CWD_", ordner.c_str(), 1);
+    const auto a = std::chrono::steady_clock::now();
+    const int code = starte(WQLS_EXE, {"DECKE", "0", "1", "0"});
+    const double t = sekunden(a);
+    setenv("_KVX_CWD_", g_ordner.c_str(), 1);
+    return code == 1 ? t : -1;
+}
+
+// 4 000 load cases taken over as a chain against as many distinct ones,
+// each run beside the other so that both meet the machine alike.
+void BM_wqls_Lastkette(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    const std::string kette = g_ordner + "/kette", verschieden = g_ordner + "/verschieden";
+    if (!lastposition(kette, KETTE, n) || !lastposition(verschieden, VERSCHIEDEN, n)) {
+        Bench_Fehler(state, "the example position's load block is not where it was");
+        return;
+    }
+    double t_kette = 0, t_verschieden = 0;
+    for (auto _ : state) {
+        const double v = lastlauf(verschieden), k = lastlauf(kette);
+        if (v < 0 || k < 0) {
+            Bench_Fehler(state, "a batch run with the load list did not reach its end");
+            return;
+        }
+        t_verschieden += v;
+        t_kette += k;
+    }
+    state.counters["Lastfaelle"] = n;
+    state.counters["Kette_s"] = t_kette / (double)state.iterations();
+    state.counters["verschieden_s"] = t_verschieden / (double)state.iterations();
+    state.counters["x_verschieden"] = t_kette / t_verschieden;
+}
+
 BENCHMARK(BM_QApplication_Start)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_wqls_Stapellauf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_wqls_Lastkette)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

@@ -1,0 +1,47 @@
+// The load lists of the take-over benchmarks, in the shapes that cost the
+// pairing most or least: a chain of loads whose neighbours share names and
+// numbers, all alike, twins, and all distinct. Each load acts in y on a
+// plate 12 m wide, at the plate's centre, load-duration class 3.
+#ifndef BENCH_LASTLISTEN_H
+#define BENCH_LASTLISTEN_H
+
+#include <string>
+#include <vector>
+
+enum Lastform { KETTE, ALLE_GLEICH, ZWILLINGE, VERSCHIEDEN };
+
+inline const char *lastform_name(int form)
+{
+    static const char *const namen[] = {"Kette", "alle gleich", "Zwillinge", "verschieden"};
+    return namen[form];
+}
+
+struct Benchlast {
+    std::string name;
+    int nr;
+    double w; // line load [kN/m]
+};
+
+// The k-th load of a list: in a chain each shares its name with one
+// neighbour and its number with the other, all with the same values.
+inline Benchlast benchlast(int form, int k)
+{
+    switch (form) {
+    case KETTE:
+        return {"L" + std::to_string((k + 1) / 2), k / 2 + 1, 2.0};
+    case ALLE_GLEICH:
+        return {"Wind", 1, 2.0};
+    case ZWILLINGE:
+        return {"W" + std::to_string(k / 2), k / 2 + 1, 1.0 + 0.01 * (k / 2)};
+    default:
+        return {"L" + std::to_string(k), k + 1, 1.0 + 0.01 * k};
+    }
+}
+
+// Every third load of the position acts from one side.
+inline bool benchlast_einseitig(int k)
+{
+    return k % 3 == 0;
+}
+
+#endif
