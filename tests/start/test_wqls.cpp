@@ -109,11 +109,16 @@ Fremd fremd_art(const std::string &folder, std::string *warum)
     if (kind_kann(ohne_dac_rechte))
         return Fremd::OHNE_RECHTE;
     // Whether "nobody" can run the program, read its data and reach the
-    // folder, which the run opens to it.
+    // folder, which the run opens to it: through the folder that holds it
+    // as named, and where a link leads, through the one that really holds
+    // it (the name's own parent may be a folder with a link to elsewhere).
+    std::error_code fehler;
+    const std::filesystem::path wirklich = std::filesystem::weakly_canonical(folder, fehler);
     const std::string ueber = std::filesystem::path(folder).parent_path().string();
-    if (geteuid() == 0 && kind_kann([&ueber] {
+    const std::string wirklich_ueber = fehler ? ueber : wirklich.parent_path().string();
+    if (geteuid() == 0 && kind_kann([&ueber, &wirklich_ueber] {
             return als_nobody() && access(WQLS, X_OK) == 0 && access(WQLS_BINARY_DIR "/data", R_OK | X_OK) == 0 &&
-                   access(ueber.c_str(), X_OK) == 0;
+                   access(ueber.c_str(), X_OK) == 0 && access(wirklich_ueber.c_str(), X_OK) == 0;
         }))
         return Fremd::NOBODY;
     *warum = "the tests run with rights that pass over write protection, may not give them up, and the user "
@@ -1322,17 +1327,25 @@ std::pair<int, std::string> wahl_ohne(const std::vector<int> &rechte, const std:
 
 // Whether the user "nobody" reaches the program and its data and a folder
 // in parent, judged by the modes of every folder on the way rather than by
-// becoming that user as fremd_art does.
+// becoming that user as fremd_art does: the folders of the path as written,
+// and those of the path it leads to where a link stands on the way (a
+// checkout reached through a link lies below other folders than its name
+// says).
 bool fuer_andere_offen(const std::string &parent)
 {
     const auto darf = [](const std::filesystem::path &p, mode_t bits) {
         struct stat st;
         return stat(p.c_str(), &st) == 0 && (st.st_mode & bits) == bits;
     };
-    const auto bis_hin = [&darf](std::filesystem::path p) {
-        for (p = p.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
-            if (!darf(p, S_IXOTH))
-                return false;
+    const auto bis_hin = [&darf](const std::filesystem::path &pfad) {
+        std::error_code fehler;
+        const std::filesystem::path wirklich = std::filesystem::canonical(pfad, fehler);
+        if (fehler)
+            return false;
+        for (std::filesystem::path p : {pfad, wirklich})
+            for (p = p.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+                if (!darf(p, S_IXOTH))
+                    return false;
         return true;
     };
     const std::string data = WQLS_BINARY_DIR "/data";
@@ -1361,6 +1374,23 @@ TEST(Wqls, WriteProtectionTestsSkipOnlyWhereNoUserWhomItHoldsCanBeHad)
     // only its owner may enter (mkdtemp's mode).
     testutil::TempDir offen;
     const std::string zu = offen.file("position");
+    // Reached through links: one in TEMP to a folder below the folder of
+    // its owner's, one in that folder to a folder in TEMP open to others.
+    testutil::TempDir daneben;
+    ASSERT_EQ(chmod(daneben.path().c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(zu.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(zu.c_str(), 0777), 0);
+    const std::string zu_verknuepft = daneben.path() + "-zu", offen_verknuepft = offen.file("offen");
+    ASSERT_EQ(symlink(zu.c_str(), zu_verknuepft.c_str()), 0);
+    ASSERT_EQ(symlink(daneben.path().c_str(), offen_verknuepft.c_str()), 0);
+    struct Weg {
+        std::string p;
+        ~Weg() { unlink(p.c_str()); }
+    } weg{zu_verknuepft};
+    // What becoming "nobody" finds is what the modes on the way say, also
+    // where a link leads below a folder that only its owner may pass.
+    EXPECT_FALSE(fuer_andere_offen(zu_verknuepft));
+    EXPECT_FALSE(fuer_andere_offen(offen_verknuepft));
     const Fremd als_nobody_oder_nicht =
         geteuid() == 0 && fuer_andere_offen(std::filesystem::temp_directory_path().string()) ? Fremd::NOBODY
                                                                                             : Fremd::NICHT;
@@ -1376,6 +1406,12 @@ TEST(Wqls, WriteProtectionTestsSkipOnlyWhereNoUserWhomItHoldsCanBeHad)
         {"without CAP_SETPCAP, the position below a folder of its owner's", {CAP_SETPCAP}, zu,
          gehalten ? Fremd::SCHON : Fremd::NICHT},
         {"without the rights that pass over write protection", dac, zu, Fremd::SCHON},
+        // The link's own folder is open to others, the one it leads below
+        // is not; and the other way round.
+        {"without CAP_SETPCAP, the position a link in TEMP to a folder below one of its owner's", {CAP_SETPCAP},
+         zu_verknuepft, gehalten ? Fremd::SCHON : Fremd::NICHT},
+        {"without CAP_SETPCAP, the position through a link in a folder of its owner's to TEMP", {CAP_SETPCAP},
+         offen_verknuepft + "/position", gehalten ? Fremd::SCHON : Fremd::NICHT},
     };
     for (const auto &f : faelle) {
         const auto [art, warum] = wahl_ohne(f.ohne, f.folder);
