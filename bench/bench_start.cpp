@@ -134,9 +134,9 @@ bool lastposition(const std::string &ordner, int form, int n)
     std::string position = std::to_string(n) + "\r\n", uebergeben = "#LOADS\r\n";
     char zeile[200];
     for (int k = 0; k < n; ++k) {
-        const Benchlast b = benchlast(form, k);
-        snprintf(zeile, sizeof zeile, "%.6g 0 1 %d 3 %d\r\n", b.w, benchlast_einseitig(k) ? 0 : 1, b.nr);
-        position += zeile + b.name + "\r\n";
+        const Benchlast p = benchlast_position(form, k), b = benchlast(form, k);
+        snprintf(zeile, sizeof zeile, "%.6g 0 1 %d 3 %d\r\n", p.w, benchlast_einseitig(k) ? 0 : 1, p.nr);
+        position += zeile + p.name + "\r\n";
         snprintf(zeile, sizeof zeile, " \xAE%s\xAF %d 0.0 %.6g 6.0 4.0 3\r\n", b.name.c_str(), b.nr, 12 * b.w);
         if (k < n - 1)
             uebergeben += zeile;

@@ -31,12 +31,12 @@ void BM_Lastuebernahme(benchmark::State &state)
     TARV31_DATA m;
     m.datei_version = 23;
     for (int k = 0; k < n; ++k) {
-        const Benchlast b = benchlast(form, k);
+        const Benchlast p = benchlast_position(form, k), b = benchlast(form, k);
         H_LAST l;
         l.richtung = 1;
-        l.nr = b.nr;
-        l.name = QString::fromStdString(b.name);
-        l.w = b.w;
+        l.nr = p.nr;
+        l.name = QString::fromStdString(p.name);
+        l.w = p.w;
         l.kled = 3;
         l.beidseitig = benchlast_einseitig(k) ? 0 : 1;
         m.lasten.append(l);
@@ -72,7 +72,7 @@ void BM_Lastuebernahme(benchmark::State &state)
 }
 
 BENCHMARK(BM_Lastuebernahme)
-    ->ArgsProduct({{KETTE, ALLE_GLEICH, ZWILLINGE, VERSCHIEDEN}, {1000, 9999}})
+    ->ArgsProduct({{KETTE, ALLE_GLEICH, ZWILLINGE, VERSCHIEDEN, KETTE_IM_ZWEIFEL}, {1000, 9999}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

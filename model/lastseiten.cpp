@@ -597,38 +597,69 @@ void Paarung::im_zweifel(int i)
     }
 }
 
-// 5. The load cases in doubt joined by a name or a number (other than 0)
-// they carry in a direction act alike: where any of them acts from one
-// side by 2. to 4., each takes the side of the one of its group that
-// shares the most of name and number with it, else of the first such.
+// 5. The load cases in doubt joined by a chain of names and numbers (other
+// than 0) that they carry in a direction act alike: where any of them acts
+// from one side by 2. to 4., each takes the side of the nearest such along
+// the chain. Of its neighbours it takes the one that shares the most of
+// name and number with it, of equal shares the first; further away, the
+// side of its first neighbour one link nearer, which the note names with
+// every load case in between.
 void Paarung::gleich_wirken()
 {
-    QVector<int> gruppe(n.k.size());
-    std::iota(gruppe.begin(), gruppe.end(), 0);
-    const auto wurzel = [&gruppe](int i) {
-        while (gruppe[i] != i)
-            i = gruppe[i] = gruppe[gruppe[i]];
-        return i;
-    };
-    QHash<Schluessel2, int> erster_name, erste_nr;
-    const auto verbinden = [&](QHash<Schluessel2, int> &erster, const Schluessel2 &schluessel, int i) {
-        const auto e = erster.constFind(schluessel);
-        if (e == erster.constEnd())
-            erster.insert(schluessel, i);
-        else
-            gruppe[wurzel(i)] = wurzel(e.value());
-    };
-    for (int i = 0; i < n.k.size(); ++i) {
-        if (seite[i].paar >= 0)
-            continue;
-        const Kern &k = n.k[i];
-        verbinden(erster_name, qMakePair(k.last->richtung, k.name), i);
-        if (k.last->nr != 0)
-            verbinden(erste_nr, qMakePair(k.last->richtung, k.last->nr), i);
+    // The load cases in doubt by direction and name, and by direction and
+    // number: each such set is one link.
+    QVector<QVector<int>> glieder;
+    QVector<std::pair<int, int>> links(n.k.size(), {-1, -1});
+    {
+        QHash<Schluessel2, int> je_name, je_nr;
+        const auto einreihen = [&](QHash<Schluessel2, int> &je, const Schluessel2 &schluessel, int i) {
+            auto it = je.constFind(schluessel);
+            if (it == je.constEnd()) {
+                it = je.insert(schluessel, glieder.size());
+                glieder.append(QVector<int>());
+            }
+            glieder[it.value()].append(i);
+            return it.value();
+        };
+        for (int i = 0; i < n.k.size(); ++i) {
+            if (seite[i].paar >= 0)
+                continue;
+            const Kern &k = n.k[i];
+            links[i].first = einreihen(je_name, qMakePair(k.last->richtung, k.name), i);
+            if (k.last->nr != 0)
+                links[i].second = einreihen(je_nr, qMakePair(k.last->richtung, k.last->nr), i);
+        }
     }
-    // The first of each group, name, number and both that acts from one
-    // side by 2. to 4.
-    QHash<int, int> erste_je_gruppe;
+    // How many links from each to the nearest with a side of its own, all
+    // of those set out from together; each link is walked once.
+    QVector<int> abstand(n.k.size(), -1), folge;
+    for (int i = 0; i < n.k.size(); ++i)
+        if (seite[i].paar < 0 && seite[i].von >= 0) {
+            abstand[i] = 0;
+            folge.append(i);
+        }
+    QVector<char> gegangen(glieder.size(), 0);
+    for (int f = 0; f < folge.size(); ++f) {
+        const int u = folge[f];
+        for (int link : {links[u].first, links[u].second}) {
+            if (link < 0 || gegangen[link])
+                continue;
+            gegangen[link] = 1;
+            for (int v : glieder[link])
+                if (abstand[v] < 0) {
+                    abstand[v] = abstand[u] + 1;
+                    folge.append(v);
+                }
+        }
+    }
+    // Of each link, its members nearest to a side and the first of them.
+    QVector<std::pair<int, int>> naechste(glieder.size(), {-1, -1});
+    for (int link = 0; link < glieder.size(); ++link)
+        for (int v : glieder[link])
+            if (abstand[v] >= 0 && (naechste[link].first < 0 || abstand[v] < naechste[link].first))
+                naechste[link] = {abstand[v], v};
+    // Of the neighbours with a side, the first that shares name and
+    // number, else the first that shares either.
     QHash<Schluessel2, int> erste_je_name, erste_je_nr;
     QHash<Schluessel3, int> erste_je_beiden;
     for (int k = n.k.size() - 1; k >= 0; --k) {
@@ -636,7 +667,6 @@ void Paarung::gleich_wirken()
             continue;
         const Kern &q = n.k[k];
         const Schluessel2 name = qMakePair(q.last->richtung, q.name);
-        erste_je_gruppe[wurzel(k)] = k;
         erste_je_name[name] = k;
         if (q.last->nr != 0) {
             erste_je_nr[qMakePair(q.last->richtung, q.last->nr)] = k;
@@ -644,25 +674,35 @@ void Paarung::gleich_wirken()
         }
     }
     const QVector<Lastseite> eigen = seite;
-    for (int i = 0; i < n.k.size(); ++i) {
-        if (seite[i].paar >= 0 || seite[i].von >= 0)
+    QVector<int> quelle(n.k.size(), -1), weiter(n.k.size(), -1);
+    // Nearest first, so a neighbour one link nearer has its side.
+    for (int v : folge) {
+        if (abstand[v] == 0)
             continue;
-        const Kern &q = n.k[i];
-        const Schluessel2 name = qMakePair(q.last->richtung, q.name);
-        const int nr = q.last->nr;
-        int beste = nr != 0 ? erste_je_beiden.value(qMakePair(name, nr), -1) : -1;
-        if (beste < 0) {
-            const int mit_name = erste_je_name.value(name, -1);
-            const int mit_nr = nr != 0 ? erste_je_nr.value(qMakePair(q.last->richtung, nr), -1) : -1;
-            beste = mit_name < 0 ? mit_nr : mit_nr < 0 ? mit_name : std::min(mit_name, mit_nr);
+        if (abstand[v] == 1) {
+            const Kern &q = n.k[v];
+            const Schluessel2 name = qMakePair(q.last->richtung, q.name);
+            const int nr = q.last->nr;
+            int beste = nr != 0 ? erste_je_beiden.value(qMakePair(name, nr), -1) : -1;
+            if (beste < 0) {
+                const int mit_name = erste_je_name.value(name, -1);
+                const int mit_nr = nr != 0 ? erste_je_nr.value(qMakePair(q.last->richtung, nr), -1) : -1;
+                beste = mit_name < 0 ? mit_nr : mit_nr < 0 ? mit_name : std::min(mit_name, mit_nr);
+            }
+            quelle[v] = beste;
+        } else {
+            for (int link : {links[v].first, links[v].second})
+                if (link >= 0 && naechste[link].first == abstand[v] - 1 &&
+                    (weiter[v] < 0 || naechste[link].second < weiter[v]))
+                    weiter[v] = naechste[link].second;
+            quelle[v] = quelle[weiter[v]];
         }
-        if (beste < 0)
-            beste = erste_je_gruppe.value(wurzel(i), -1);
-        if (beste >= 0) {
-            seite[i].von = eigen[beste].von;
-            seite[i].stufe = eigen[beste].stufe;
-            seite[i].wie = beste;
-        }
+        Lastseite &s = seite[v];
+        s.von = eigen[quelle[v]].von;
+        s.stufe = eigen[quelle[v]].stufe;
+        s.wie = quelle[v];
+        for (int u = weiter[v]; u >= 0 && s.ueber.size() <= LASTSEITEN_WEG_GENANNT; u = weiter[u])
+            s.ueber.append(u);
     }
 }
 
@@ -675,9 +715,11 @@ void Paarung::gleich_wirken()
 // 2. Shared: else one side from each load case of the position left free by 1 that shares anything with it.
 // 3. Repeated: and from each that came back as another, tied by a name or number handed over more than once.
 // 4. Place: sharing nothing with any of 2, the side of the one of 2 at its own place.
-// 5. Alike: in doubt under one name, or one number other than 0, of a direction: one side where any has it.
+// 5. Alike: in doubt under one name, or one number other than 0, of a direction: one side where any has it,
+//    and so along a chain of such names and numbers.
 // 6. Else both edges.
-// Of several sides the note names the one that shares the most, of equal shares the one at its own place.
+// Of several sides the note names the one that shares the most, of equal shares the one at its own place,
+// then the first; of those alike, the nearest along the chain.
 QVector<Lastseite> lastseiten(const QVector<H_LAST> &neu, const QVector<H_LAST> &alt)
 {
     return Paarung(neu, alt).seiten();

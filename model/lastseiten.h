@@ -31,7 +31,14 @@ struct Lastseite {
     int mehrfach = 0;    // its name (GETEILT_NAME) and number (GETEILT_NR), where the caller hands over
                          // either with more than one load case of its direction
     int wie = -1;        // the load case handed over under its name or number whose side it takes; -1 none
+    QVector<int> ueber;  // where that one is no neighbour of it, the load cases handed over in between,
+                         // from its neighbour on, at most LASTSEITEN_WEG_GENANNT + 1 of them
 };
+
+// How many load cases in between a note names at most; where the way is
+// longer, it names one more, whose note goes on from there. So a long chain
+// of names and numbers makes no note longer than a few lines.
+enum { LASTSEITEN_WEG_GENANNT = 8 };
 
 // The attack side of each load case handed over (neu) from the position's
 // load cases (alt); the rule stands at its definition.

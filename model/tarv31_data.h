@@ -129,14 +129,17 @@ struct H_LAST {
     // pairing's stages, 7 for nothing but the place in the list), -1 for a
     // load case that came back clearly; which of its name (1) and number
     // (2) the caller hands over more than once in its direction
-    // (seite_mehrfach); and where it acts alike with another load case
+    // (seite_mehrfach); where it acts alike with another load case
     // handed over under that name or number, that one's index in the list
-    // (seite_wie, -1 otherwise).
+    // (seite_wie, -1 otherwise), and where a chain of names and numbers
+    // leads there, the indices of the load cases in between, from its
+    // neighbour on (seite_ueber; the note names the first few).
     int seite_von_nr = -1;
     QString seite_von_name;
     int seite_geteilt = -1;
     int seite_mehrfach = 0;
     int seite_wie = -1;
+    QVector<int> seite_ueber;
     double k_mod_rippen = 0;     // k_mod of the ribs for kled (written by the diaphragm check)
     double k_mod_bpl[2] = {0, 0}; // k_mod of each sheathing side for kled
 };

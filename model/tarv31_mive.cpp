@@ -272,6 +272,51 @@ QString lastfall_genannt(const QVector<H_LAST> &lasten, const QVector<bool> &zwi
     return t;
 }
 
+// What ties load case a of the list to b, which it shares its name or its
+// number with: "gleiche Nummer 7 wie Last Nr. 7 "Sturm"".
+QString band_text(const QVector<H_LAST> &lasten, const QVector<bool> &zwilling, int a, int b)
+{
+    const H_LAST &x = lasten[a], &y = lasten[b];
+    const bool name = lastseiten_namenskern(x.name) == lastseiten_namenskern(y.name);
+    const bool nr = x.nr != 0 && x.nr == y.nr;
+    QString t = name && nr ? QStringLiteral("gleicher Name und gleiche Nummer %1").arg(x.nr)
+                : nr       ? QStringLiteral("gleiche Nummer %1").arg(x.nr)
+                           : QStringLiteral("gleicher Name");
+    t += QStringLiteral(" wie ") + last_text(y.nr, y.name);
+    if (zwilling[b])
+        t += QStringLiteral(", LK %1").arg(b + 1);
+    return t;
+}
+
+// The way from a load case that acts alike with another to that one, where
+// it leads through load cases in between: " über Last Nr. 7 "Boe"
+// (gleiche Nummer 7 wie Last Nr. 7 "Sturm")", each named with what ties it
+// to the next; a long way as far as the note names it, then where it goes
+// on. Empty for a neighbour.
+QString weg_text(const QVector<H_LAST> &lasten, const QVector<bool> &zwilling, const H_LAST &h)
+{
+    QVector<int> weg;
+    for (int u : h.seite_ueber)
+        if (u >= 0 && u < lasten.size())
+            weg.append(u);
+    if (weg.size() != h.seite_ueber.size() || weg.isEmpty())
+        return QString();
+    const bool weiter = weg.size() > LASTSEITEN_WEG_GENANNT;
+    const int genannt = weiter ? (int)LASTSEITEN_WEG_GENANNT : weg.size();
+    QStringList glieder;
+    for (int m = 0; m < genannt; ++m) {
+        const int u = weg[m], nach = m + 1 < weg.size() ? weg[m + 1] : h.seite_wie;
+        QString t = last_text(lasten[u].nr, lasten[u].name);
+        if (zwilling[u])
+            t += QStringLiteral(" (LK %1)").arg(u + 1);
+        glieder << t + QStringLiteral(" (") + band_text(lasten, zwilling, u, nach) + QLatin1Char(')');
+    }
+    QString t = QStringLiteral(" über ") + Aufzaehlung_Liste(glieder);
+    if (weiter)
+        t += QStringLiteral(", von dort weiter wie im Hinweis zu ") + lastfall_genannt(lasten, zwilling, weg[genannt]);
+    return t;
+}
+
 // The note on load case i of the design that acts from one side: where its
 // side comes from, where that is a load case of the position with another
 // number or name; where the program cannot tell which load case of the
@@ -301,7 +346,8 @@ QString einseitig_hinweis(const QVector<H_LAST> &lasten, const QVector<bool> &zw
     }
     if (h.seite_wie >= 0 && h.seite_wie < lasten.size())
         return last + von + QStringLiteral(" wird auf der sicheren Seite angenommen wie für ") +
-               lastfall_genannt(lasten, zwilling, h.seite_wie) + QStringLiteral(", da ") + mehrfach + warum;
+               lastfall_genannt(lasten, zwilling, h.seite_wie) + weg_text(lasten, zwilling, h) +
+               QStringLiteral(", da ") + mehrfach + warum;
     const QString geteilt = QStringLiteral(" (") +
                             QString::fromUtf8(GETEILT_TEXT[qBound(0, h.seite_geteilt, (int)LASTSEITEN_NUR_PLATZ)]) +
                             QStringLiteral(") wird auf der sicheren Seite angenommen, da ");
@@ -320,6 +366,7 @@ void seite_von(H_LAST &h, const H_LAST &vorher, const Lastseite &s)
 {
     h.seite_mehrfach = s.mehrfach;
     h.seite_wie = s.wie;
+    h.seite_ueber = s.ueber;
     if (s.wie < 0 && !s.mehrfach && h.nr != 0 && vorher.nr == h.nr && gleicher_name(vorher, h) &&
         (s.stufe < 0 || s.einzig)) {
         h.seite_von_nr = -1;
@@ -334,18 +381,22 @@ void seite_von(H_LAST &h, const H_LAST &vorher, const Lastseite &s)
 
 // A load case taken over earlier in this run that comes again as it is
 // keeps naming where its side came from, where the load case it was taken
-// alike with (seite_wie) came back clearly too.
-bool seite_behalten(H_LAST &h, const H_LAST &vorher, int i, const QVector<Lastseite> &seiten)
+// alike with (seite_wie) and those on the way there came back clearly too;
+// zurueck gives the one handed over now that each earlier one came back as.
+bool seite_behalten(H_LAST &h, const H_LAST &vorher, int i, const QVector<Lastseite> &seiten,
+                    const QVector<int> &zurueck)
 {
     if (seiten[i].stufe >= 0 || !gleicher_lastfall(h, vorher) ||
         (vorher.seite_von_nr < 0 && vorher.seite_geteilt < 0))
         return false;
-    int wie = -1;
-    if (vorher.seite_wie >= 0) {
-        for (int k = 0; wie < 0 && k < seiten.size(); ++k)
-            if (seiten[k].paar == vorher.seite_wie)
-                wie = k;
-        if (wie < 0)
+    const auto jetzt = [&zurueck](int k) { return k >= 0 && k < zurueck.size() ? zurueck[k] : -1; };
+    const int wie = jetzt(vorher.seite_wie);
+    if (vorher.seite_wie >= 0 && wie < 0)
+        return false;
+    QVector<int> ueber;
+    for (int u : vorher.seite_ueber) {
+        ueber.append(jetzt(u));
+        if (ueber.last() < 0)
             return false;
     }
     h.seite_von_nr = vorher.seite_von_nr;
@@ -353,6 +404,7 @@ bool seite_behalten(H_LAST &h, const H_LAST &vorher, int i, const QVector<Lastse
     h.seite_geteilt = vorher.seite_geteilt;
     h.seite_mehrfach = vorher.seite_mehrfach;
     h.seite_wie = wie;
+    h.seite_ueber = ueber;
     return true;
 }
 
@@ -367,12 +419,16 @@ QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hi
 {
     QVector<H_LAST> faelle = mive_lastfaelle(hinweise);
     const QVector<Lastseite> s = lastseiten(faelle, alt);
+    QVector<int> zurueck(alt.size(), -1);
+    for (int i = 0; i < faelle.size(); ++i)
+        if (s[i].paar >= 0)
+            zurueck[s[i].paar] = i;
     for (int i = 0; i < faelle.size(); ++i) {
         if (s[i].von < 0)
             continue;
         H_LAST &h = faelle[i];
         h.beidseitig = 0;
-        if (!seite_behalten(h, alt[s[i].von], i, s))
+        if (!seite_behalten(h, alt[s[i].von], i, s, zurueck))
             seite_von(h, alt[s[i].von], s[i]);
     }
     const QVector<bool> zwilling = hinweise ? zwillinge(faelle) : QVector<bool>();
@@ -388,14 +444,15 @@ QVector<H_LAST> mive_lastfaelle_fuer(const QVector<H_LAST> &alt, QStringList *hi
 // follows it gets the side the design then uses.
 const char LASTANGRIFF_REGEL[] =
     "Die Seite des Lastangriffs übergibt MIVE nicht: ein Lastfall, der eindeutig einer der Position ist, behält "
-    "dessen Lastangriff. Jeder andere wirkt von einer Seite (sichere Seite), sobald einer dieser von einer Seite "
-    "wirkt: ein Lastfall der Position, der nicht eindeutig als ein anderer zurückkommt und mit dem er Name, Nummer "
-    "oder Werte teilt; einer, der eindeutig als ein anderer zurückkommt und mit dem er etwas teilt, wenn ihn mit "
-    "diesem oder mit jenem ein Name oder eine Nummer verbindet, die MIVE mehrfach übergibt; wenn er mit keinem der "
-    "ersten Art etwas teilt, der Lastfall der Position an seiner Stelle der Liste, sofern der nicht eindeutig als "
-    "ein anderer zurückkommt; ein anderer nicht eindeutiger "
-    "Lastfall, den MIVE unter demselben Namen oder derselben Nummer übergibt. Sonst wirkt er beidseitig, auch mit "
-    "einer Nummer, die nur er trägt und die ein umnummerierter Lastfall der Position freigab.";
+    "dessen Lastangriff. Jeder andere wirkt von einer Seite (sichere Seite), sobald in seiner Richtung einer dieser "
+    "von einer Seite wirkt: ein Lastfall der Position, der nicht eindeutig als ein anderer zurückkommt und mit dem "
+    "er den Namen, eine Nummer außer 0 oder die Werte teilt; einer, der eindeutig als ein anderer zurückkommt und "
+    "mit dem er etwas teilt, wenn ihn mit diesem oder mit jenem ein Name oder eine Nummer außer 0 verbindet, die "
+    "MIVE mehrfach übergibt; wenn er mit keinem der ersten Art etwas teilt, der Lastfall der Position an seiner "
+    "Stelle der Liste, sofern der nicht eindeutig als ein anderer zurückkommt; ein anderer nicht eindeutiger "
+    "Lastfall, den MIVE unter demselben Namen oder derselben Nummer außer 0 übergibt, auch über eine Kette solcher "
+    "Namen und Nummern. Sonst wirkt er beidseitig, auch mit einer Nummer, die nur er trägt und die ein "
+    "umnummerierter Lastfall der Position freigab.";
 
 QString lastfaelle_wort(int k)
 {
@@ -451,11 +508,14 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
             genommen[paar[i]] = true;
         }
     }
+    // Twins under one name and number are told apart by their numbers in
+    // the design, and those of the position by theirs there.
+    const QVector<bool> zwilling = zwillinge(faelle), zwilling_alt = zwillinge(alt);
     int gleich = 0;
     QStringList geaendert, neu, entfallen;
     for (int i = 0; i < faelle.size(); ++i) {
         const H_LAST &h = faelle[i];
-        const QString last = lastfall_text(h.nr, h.name, h.richtung);
+        const QString last = lastfall_genannt(faelle, zwilling, i);
         if (paar[i] < 0) {
             neu << last;
             continue;
@@ -474,7 +534,7 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
     }
     for (int j = 0; j < alt.size(); ++j)
         if (!genommen[j])
-            entfallen << lastfall_text(alt[j].nr, alt[j].name, alt[j].richtung);
+            entfallen << lastfall_genannt(alt, zwilling_alt, j);
 
     QString text = faelle.isEmpty()
                        ? QStringLiteral("MIVE übergibt keine Lastfälle: die Lasttabelle ist danach leer.")

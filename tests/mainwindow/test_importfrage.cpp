@@ -344,6 +344,45 @@ TEST(Importfrage, TheLoadQuestionSaysWhatChangesInTheLoads)
          "Last Nr. 7 \"Sturm\" in y-Richtung: der Lastangriff von einer Seite der Last Nr. 1 \"Wind\" der Position "
          "(an gleicher Stelle der Liste, sonst nichts gemeinsam) wird auf der sicheren Seite angenommen, da nicht "
          "eindeutig ist, welcher Lastfall der Position dieser ist (MIVE übergibt die Seite des Lastangriffs nicht)."},
+        // The rule holds in a load case's direction, and a number 0 is no
+        // number: each of these acts on both edges, as the sentence says.
+        {"a load in y at the place of a one-sided load in x",
+         [](Lastsaetze &l) {
+             l.position('x', 1, "Wind", 2.0, true);
+             l.uebergeben('y', 7, "Sturm", 2.5);
+         },
+         "MIVE übergibt 1 Lastfall; davon kommt 1 neu hinzu: Last Nr. 7 \"Sturm\" in y-Richtung. Die Position hat 1 "
+         "Lastfall; davon entfällt 1: Last Nr. 1 \"Wind\" in x-Richtung. " + std::string(testutil::LASTANGRIFF_REGEL)},
+        {"the name and number of a one-sided load in x, in y",
+         [](Lastsaetze &l) {
+             l.position('x', 7, "Sturm", 2.0, true);
+             l.uebergeben('x', 7, "Sturm", 2.0);
+             l.uebergeben('y', 7, "Sturm", 2.5);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon kommt 1 neu hinzu: Last Nr. 7 \"Sturm\" in "
+         "y-Richtung. " + regel + "Last Nr. 7 \"Sturm\" in x-Richtung: der Lastangriff von einer Seite aus der "
+         "Position " + erhalten},
+        {"a number 0 beside a one-sided load of number 0",
+         [](Lastsaetze &l) {
+             l.position('y', 0, "Sturm", 2.0, true);
+             l.uebergeben('y', 0, "Sturm", 2.0);
+             l.uebergeben('y', 0, "Regen", 1.0);
+         },
+         "MIVE übergibt 2 Lastfälle; davon bleibt 1 unverändert; davon kommt 1 neu hinzu: Last \"Regen\" in "
+         "y-Richtung. " + regel + "Last \"Sturm\" in y-Richtung: der Lastangriff von einer Seite der Last \"Sturm\" "
+         "der Position " + erhalten},
+        // Twins under one name and number are told apart by their numbers
+        // in the design.
+        {"two new loads under one name, both number 0",
+         [](Lastsaetze &l) {
+             l.position('y', 1, "Wind", 2.0, true);
+             l.uebergeben('y', 1, "Wind", 2.0);
+             l.uebergeben('y', 0, "W", 1.0);
+             l.uebergeben('y', 0, "W", 1.5);
+         },
+         "MIVE übergibt 3 Lastfälle; davon bleibt 1 unverändert; davon kommen 2 neu hinzu: Last \"W\" in y-Richtung "
+         "(LK 2) und Last \"W\" in y-Richtung (LK 3). " + regel + "Last Nr. 1 \"Wind\" in y-Richtung: der "
+         "Lastangriff von einer Seite aus der Position " + erhalten},
     };
     for (const Fall &f : faelle) {
         Lastsaetze l;

@@ -143,41 +143,51 @@ QVector<Lastseite> nach_der_regel(const QVector<H_LAST> &neu, const QVector<H_LA
             nehmen(i, i, LASTSEITEN_NUR_PLATZ);
     }
     // Alike: the load cases in doubt that a chain of shared names and
-    // numbers joins, each taking the side of the one that shares the most
-    // with it, else of the first.
+    // numbers joins. A neighbour of one with a side of its own takes the
+    // side of the one that shares the most with it, else of the first;
+    // one further away that of its first neighbour one link nearer, and
+    // names the way there.
     const auto verbunden = [&](int i, int k) { return (g_nn(i, k) & (GETEILT_NAME | GETEILT_NR)) != 0; };
     const QVector<Lastseite> eigen = seite;
-    for (int i = 0; i < n; ++i) {
-        if (seite[i].paar >= 0 || seite[i].von >= 0)
-            continue;
-        QVector<bool> drin(n, false);
-        QVector<int> rand = {i};
-        drin[i] = true;
-        while (!rand.isEmpty()) {
-            const int u = rand.takeLast();
-            for (int k = 0; k < n; ++k)
-                if (!drin[k] && eigen[k].paar < 0 && verbunden(u, k)) {
-                    drin[k] = true;
-                    rand << k;
-                }
-        }
-        int beste = -1, beste_teile = -1;
-        for (int k = 0; k < n; ++k) {
-            if (!drin[k] || eigen[k].von < 0)
+    QVector<int> abstand(n, -1);
+    for (int i = 0; i < n; ++i)
+        if (eigen[i].paar < 0 && eigen[i].von >= 0)
+            abstand[i] = 0;
+    for (int d = 0; d < n; ++d)
+        for (int v = 0; v < n; ++v)
+            for (int u = 0; u < n; ++u)
+                if (abstand[v] < 0 && eigen[v].paar < 0 && abstand[u] == d && u != v && verbunden(u, v))
+                    abstand[v] = d + 1;
+    QVector<int> weiter(n, -1);
+    for (int d = 1; d < n; ++d)
+        for (int v = 0; v < n; ++v) {
+            if (abstand[v] != d)
                 continue;
-            const int g = g_nn(i, k);
-            const int teile = ((g & GETEILT_NAME) ? 1 : 0) + ((g & GETEILT_NR) ? 1 : 0);
-            if (teile > beste_teile) {
-                beste = k;
-                beste_teile = teile;
+            int beste = -1;
+            if (d == 1) {
+                int beste_teile = -1;
+                for (int k = 0; k < n; ++k) {
+                    if (abstand[k] != 0 || !verbunden(v, k))
+                        continue;
+                    const int g = g_nn(v, k);
+                    const int teile = ((g & GETEILT_NAME) ? 1 : 0) + ((g & GETEILT_NR) ? 1 : 0);
+                    if (teile > beste_teile) {
+                        beste = k;
+                        beste_teile = teile;
+                    }
+                }
+                seite[v].wie = beste;
+            } else {
+                for (int u = 0; u < n && weiter[v] < 0; ++u)
+                    if (abstand[u] == d - 1 && verbunden(u, v))
+                        weiter[v] = u;
+                seite[v].wie = seite[weiter[v]].wie;
+                for (int u = weiter[v]; u >= 0 && seite[v].ueber.size() <= LASTSEITEN_WEG_GENANNT; u = weiter[u])
+                    seite[v].ueber.append(u);
             }
+            seite[v].von = eigen[seite[v].wie].von;
+            seite[v].stufe = eigen[seite[v].wie].stufe;
         }
-        if (beste >= 0) {
-            seite[i].von = eigen[beste].von;
-            seite[i].stufe = eigen[beste].stufe;
-            seite[i].wie = beste;
-        }
-    }
     return seite;
 }
 
@@ -186,7 +196,10 @@ std::string gesehen(const QVector<Lastseite> &s)
     std::string t;
     for (const Lastseite &l : s)
         t += "(" + std::to_string(l.paar) + " " + std::to_string(l.von) + " " + std::to_string(l.stufe) + " " +
-             std::to_string(l.einzig) + " " + std::to_string(l.mehrfach) + " " + std::to_string(l.wie) + ")";
+             std::to_string(l.einzig) + " " + std::to_string(l.mehrfach) + " " + std::to_string(l.wie) + " [" +
+             std::accumulate(l.ueber.begin(), l.ueber.end(), std::string(),
+                             [](const std::string &a, int u) { return a + std::to_string(u) + " "; }) +
+             "])";
     return t;
 }
 
@@ -205,8 +218,9 @@ std::string liste_text(const QVector<H_LAST> &l)
 // Lists of up to a dozen load cases drawn from few names (in other letter
 // case and blanks too), numbers (0 among them) and values (some equal only
 // within the input file's digits), the handed-over list now and then an
-// edit of the position's or a chain of names and numbers: every side, pair,
-// stage and note source as the rule gives it.
+// edit of the position's, a chain of names and numbers, or a long chain of
+// loads in doubt that reaches a one-sided load at one place: every side,
+// pair, stage, note source and way as the rule gives it.
 TEST(Lastseiten, LookedUpAsTheRuleAsksItOfEveryPair)
 {
     std::mt19937 zufall(87);
@@ -224,13 +238,13 @@ TEST(Lastseiten, LookedUpAsTheRuleAsksItOfEveryPair)
         h.beidseitig = wurf(2);
         return h;
     };
-    int faelle = 0, geprueft_paare = 0, geprueft_wie = 0;
+    int geprueft_paare = 0, geprueft_wie = 0, geprueft_weg = 0;
     for (int versuch = 0; versuch < 30000; ++versuch) {
         const int namen_zahl = 2 + wurf(4);
         QVector<H_LAST> alt, neu;
         for (int k = wurf(9); k > 0; --k)
             alt << zufallslast(namen_zahl);
-        switch (wurf(4)) {
+        switch (wurf(5)) {
         case 0: // drawn anew
             for (int k = wurf(9); k > 0; --k)
                 neu << zufallslast(namen_zahl);
@@ -248,6 +262,24 @@ TEST(Lastseiten, LookedUpAsTheRuleAsksItOfEveryPair)
             if (wurf(2))
                 std::shuffle(neu.begin(), neu.end(), zufall);
             break;
+        case 4: { // a chain in doubt: distinct values, one of them a one-sided load's of the position
+            const int laenge = 2 + wurf(24), ab = wurf(2);
+            const QString name = QString::fromUtf8(namen[wurf(2)]);
+            for (int k = 0; k < laenge; ++k) {
+                H_LAST h;
+                h.nr = (k + ab) / 2 + 1 + (wurf(10) == 0 ? 50 : 0);
+                h.name = name + QString::number((k + 1 - ab) / 2);
+                h.w = 10.0 + k;
+                h.kled = 3;
+                neu << h;
+            }
+            H_LAST quelle = neu[wurf(2) ? wurf(laenge) : wurf(2) * (laenge - 1)];
+            quelle.name = QStringLiteral("Quelle");
+            quelle.nr = 99;
+            quelle.beidseitig = wurf(5) == 0;
+            alt.insert(wurf(alt.size() + 1), quelle);
+            break;
+        }
         default: { // a chain: each shares its name with one neighbour, its number with the other
             const int laenge = 1 + wurf(10);
             const double w = werte[wurf(4)];
@@ -274,13 +306,14 @@ TEST(Lastseiten, LookedUpAsTheRuleAsksItOfEveryPair)
         const QVector<Lastseite> ist = lastseiten(neu, alt), soll = nach_der_regel(neu, alt);
         ASSERT_EQ(gesehen(ist), gesehen(soll)) << "try " << versuch << "\nhanded over: " << liste_text(neu)
                                                << "\nposition: " << liste_text(alt);
-        ++faelle;
         for (const Lastseite &s : soll) {
             geprueft_paare += s.paar >= 0;
             geprueft_wie += s.wie >= 0;
+            geprueft_weg += s.ueber.size() > LASTSEITEN_WEG_GENANNT;
         }
     }
     // The lists reached clear pairs and loads acting alike often.
     EXPECT_GT(geprueft_paare, 20000);
     EXPECT_GT(geprueft_wie, 2000);
+    EXPECT_GT(geprueft_weg, 500);
 }

@@ -763,6 +763,47 @@ TEST(MiveUebernahme, ALoadKeepsItsSideWhereItComesBackClearlyAndActsFromOneSideW
          {{'x', 7, "Sturm", 2.0}, {'y', 8, "Sturm", 2.5}},
          {{'x', 1, "Wind", 2.0, true}, {'y', 2, "Nutz", 1.0}},
          {{0, {1, "Wind", "gleiche Werte"}}}},
+        // Along a chain of names and numbers: the note names each load
+        // case in between and what ties it to the next.
+        {"a chain through a shared number and a shared name",
+         {{'x', 7, "Sturm", 2.0}, {'x', 7, "Boe", 1.0}, {'x', 8, "Boe", 1.5}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind", "gleiche Werte", "die Nummer 7"}},
+          {1, {1, "Wind", "gleiche Werte", "den Namen \"Boe\" und die Nummer 7", "Last Nr. 7 \"Sturm\" in x-Richtung"}},
+          {2, {1, "Wind", "gleiche Werte", "den Namen \"Boe\"",
+               "Last Nr. 7 \"Sturm\" in x-Richtung über Last Nr. 7 \"Boe\" (gleiche Nummer 7 wie Last Nr. 7 "
+               "\"Sturm\")"}}}},
+        // The one in the middle of the list is the link: all three act
+        // from one side.
+        {"a chain whose link comes last",
+         {{'x', 7, "Sturm", 2.0}, {'x', 8, "Eis", 1.0}, {'x', 8, "Sturm", 3.0}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""}},
+          {1, {1, "Wind", "gleiche Werte", "die Nummer 8",
+               "Last Nr. 7 \"Sturm\" in x-Richtung über Last Nr. 8 \"Sturm\" (gleicher Name wie Last Nr. 7 "
+               "\"Sturm\")"}},
+          {2, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\" und die Nummer 8",
+               "Last Nr. 7 \"Sturm\" in x-Richtung"}}}},
+        {"a number in x and in y",
+         {{'x', 7, "Sturm", 2.0}, {'y', 7, "Eis", 1.0}},
+         {{'x', 1, "Wind", 2.0, true}},
+         {{0, {1, "Wind", "gleiche Werte"}}}},
+        // Of neighbours with a side, the one that shares name and number
+        // before one that shares either, of equal shares the first.
+        {"the neighbour that shares the most",
+         {{'x', 7, "Sturm", 2.0}, {'x', 8, "Sturm", 3.0}, {'x', 8, "Sturm", 5.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Sog", 3.0, true}},
+         {{0, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""}},
+          {1, {2, "Sog", "gleiche Werte", "den Namen \"Sturm\" und die Nummer 8", nullptr, true}},
+          {2, {2, "Sog", "gleiche Werte", "den Namen \"Sturm\" und die Nummer 8",
+               "Last Nr. 8 \"Sturm\" in x-Richtung (LK 2)", true}}}},
+        {"of neighbours that share as much, the first",
+         {{'x', 7, "Sturm", 2.0}, {'x', 8, "Boe", 3.0}, {'x', 8, "Sturm", 5.0}},
+         {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Sog", 3.0, true}},
+         {{0, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""}},
+          {1, {2, "Sog", "gleiche Werte", "die Nummer 8"}},
+          {2, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\" und die Nummer 8",
+               "Last Nr. 7 \"Sturm\" in x-Richtung"}}}},
         {"a load case that came back clearly joins no others",
          {{'x', 3, "Wind", 2.0}, {'x', 5, "Wind", 3.0}, {'x', 3, "Eis", 0.5}, {'x', 2, "Nutz", 1.0}},
          {{'x', 1, "Wind", 2.0, true}, {'x', 2, "Nutz", 1.0}},
@@ -866,6 +907,74 @@ TEST(MiveUebernahme, TakenAgainInAnotherOrderEachNoteNamesWhatItDid)
                                      {1, "Wind", nullptr, "den Namen \"Sturm\"", "Last Nr. 7 \"Sturm\" in x-Richtung"}),
                      einseitig_notiz(m.lasten, 2, {1, "Wind", "gleiche Werte", "den Namen \"Sturm\""})}));
     EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise));
+}
+
+// A load case that takes its side along a long chain of names and numbers
+// names the first load cases on the way, each with what ties it to the
+// next, and where the way goes on, so that no note grows with the chain;
+// taken again in another order, each note names the same way.
+TEST(MiveUebernahme, ALongChainNamesTheFirstLinksAndWhereTheWayGoesOn)
+{
+    // K0 Nr. 50 shares its values with the wind; then each shares its
+    // number with the one before, its name with the one after, or the
+    // other way round: "K1" Nr. 50, "K1" Nr. 51, "K2" Nr. 51, ...
+    std::vector<std::string> namen;
+    for (int k = 0; k <= 12; ++k)
+        namen.push_back("K" + std::to_string((k + 1) / 2));
+    std::vector<Paarfall> lasten;
+    for (int k = 0; k <= 12; ++k)
+        lasten.push_back({'x', 50 + k / 2, namen[k].c_str(), k == 0 ? 2.0 : 10.0 + k});
+    const QVector<Paarfall> kette(lasten.begin(), lasten.end());
+    const auto genannt = [&](int k) { return last_genannt(50 + k / 2, QString::fromStdString(namen[k])); };
+    const auto band = [&](int k) {
+        return k % 2 ? QStringLiteral("gleiche Nummer %1 wie ").arg(50 + k / 2) + genannt(k - 1)
+                     : QStringLiteral("gleicher Name wie ") + genannt(k - 1);
+    };
+    // The way of load case k, as far as a note names it.
+    const auto weg = [&](int k) {
+        QStringList glieder;
+        for (int u = k - 1; u >= 1 && (int)glieder.size() < 8; --u)
+            glieder << genannt(u) + " (" + band(u) + ")";
+        QString t = genannt(0) + " in x-Richtung";
+        if (k >= 2)
+            t += " über " + (glieder.size() == 1 ? glieder[0]
+                                                 : glieder.mid(0, glieder.size() - 1).join(", ") + " und " +
+                                                       glieder.last());
+        if (k - 1 > 8)
+            t += ", von dort weiter wie im Hinweis zu " + genannt(k - 9) + " in x-Richtung";
+        return t;
+    };
+    const QVector<Paarfall> position = {{'x', 1, "Wind", 2.0, true}};
+    for (bool umgekehrt : {false, true}) {
+        Uebergabe h;
+        uebergeben(kette);
+        TARV31_DATA m;
+        position_setzen(m, position);
+        testing::internal::CaptureStderr();
+        m.convert_MIVE_DATA(4);
+        if (umgekehrt) {
+            HDATA.lasten.clear();
+            uebergeben(QVector<Paarfall>(kette.rbegin(), kette.rend()));
+            m.convert_MIVE_DATA(4);
+        }
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(m.lasten.size(), 13);
+        QStringList notizen;
+        for (int i = 0; i < 13; ++i) {
+            const int k = umgekehrt ? 12 - i : i;
+            EXPECT_EQ(m.lasten[i].beidseitig, 0) << k;
+            const std::string mehrfach = k == 0    ? "die Nummer 50"
+                                         : k == 12 ? "den Namen \"K6\""
+                                                   : "den Namen \"" + namen[k] + "\" und die Nummer " +
+                                                         std::to_string(50 + k / 2);
+            const std::string wie = weg(k).toStdString();
+            notizen << einseitig_notiz(m.lasten, i, {1, "Wind", "gleiche Werte", mehrfach.c_str(), k ? wie.c_str() : nullptr});
+        }
+        EXPECT_EQ(texte(m.uebernahme_hinweise), texte(notizen)) << umgekehrt;
+        EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise)) << umgekehrt;
+        for (const QString &n : m.uebernahme_hinweise)
+            EXPECT_LT(n.size(), 1500) << n.toStdString();
+    }
 }
 
 // A load renamed only in letter case is a change to take over, and the
