@@ -321,6 +321,7 @@ public:
             if (seite[i].paar < 0)
                 im_zweifel(i);
         gleich_wirken();
+        // 6. Every other acts on both edges: von stays -1.
         return seite;
     }
 
