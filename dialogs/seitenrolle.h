@@ -9,8 +9,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
-#include <functional>
-
+class Knopfplatz;
 class QLayout;
 class QResizeEvent;
 
@@ -71,13 +70,16 @@ private:
     void feld_zeigen(QWidget *vorher, QWidget *jetzt);
     // The field, if it is one of the page's, scrolled into view whole.
     void ins_bild(QWidget *feld);
+    // The row of buttons made a widget of the window's own, once, and a
+    // stand-in for it where the form puts it and in the row below.
+    void knoepfe_einrichten(QLayout *knoepfe);
     // The row of buttons below the scrolling part, out of the content; and
     // back where the form puts it.
     void knoepfe_herausnehmen();
     void knoepfe_zuruecklegen();
-    // The buttons moved by the page's layout from `von` into `nach`, every
-    // one still showing that showed, the focus kept.
-    void knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach);
+    // The row laid out where its stand-in `hin` says, that of `her` out of
+    // use.
+    void knoepfe_umsetzen(Knopfplatz *her, Knopfplatz *hin);
     // The buttons in the content where the window holds all of it with
     // them, else in their row below; soon, once what changes the window or
     // the content has been taken in.
@@ -93,10 +95,13 @@ private:
     QPointer<QLayout> knoepfe_;
     QSize bedarf_;
     bool wachsen_geplant_ = false, ordnen_geplant_ = false;
-    // Where the form puts the buttons: their layout, and their place in a
-    // grid (row, column, spans) or their index and stretch in a box.
-    QPointer<QLayout> heim_;
-    int heim_ort_[4] = {0, 0, 1, 1};
+    // The row of buttons, a widget of the window's that is never moved
+    // into another one, and its stand-ins (owned by their layouts): in the
+    // content where the form puts the buttons, and below it; whether it
+    // stands below.
+    QPointer<QWidget> zeile_;
+    Knopfplatz *platz_inhalt_ = nullptr, *platz_darunter_ = nullptr;
+    bool darunter_ = false;
     // What the buttons add to the content's size where they stand in it,
     // measured as they last left it.
     QSize kosten_;

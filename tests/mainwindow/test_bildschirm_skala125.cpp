@@ -44,13 +44,12 @@ void knoepfe_darunter(QWidget *d, const QList<QPushButton *> &knoepfe, const cha
     SCOPED_TRACE(was);
     QScrollArea *rolle = rolle_der_seite(d);
     ASSERT_NE(rolle, nullptr);
-    EXPECT_TRUE(warten([&] { return rollbereich_von(knoepfe.first()) == nullptr; }))
-        << "the buttons scroll with the content";
+    EXPECT_TRUE(warten([&] { return global(knoepfe.first()).top() > global(rolle).bottom(); }))
+        << "the buttons stand in the content";
     QApplication::processEvents();
     EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
     for (QPushButton *k : knoepfe) {
         SCOPED_TRACE(k->objectName().toStdString());
-        EXPECT_EQ(rollbereich_von(k), nullptr);
         EXPECT_TRUE(ganz_zu_sehen(k)) << als_text(global(k)).toStdString();
         EXPECT_TRUE(global(d).contains(global(k))) << als_text(global(k)).toStdString();
         EXPECT_GT(global(k).top(), global(rolle).bottom()) << als_text(global(k)).toStdString();
@@ -64,13 +63,13 @@ void wie_sein_formular(QWidget *d, const QList<QPushButton *> &knoepfe, const ch
     SCOPED_TRACE(was);
     QScrollArea *rolle = rolle_der_seite(d);
     ASSERT_NE(rolle, nullptr);
-    EXPECT_TRUE(warten([&] { return rollbereich_von(knoepfe.first()) == rolle; }))
+    EXPECT_TRUE(warten([&] { return global(rolle).contains(global(knoepfe.first())); }))
         << "the buttons stay below the content";
     QApplication::processEvents();
     EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
     EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
     for (QPushButton *k : knoepfe) {
-        EXPECT_EQ(rollbereich_von(k), rolle) << k->objectName().toStdString();
+        EXPECT_TRUE(global(rolle).contains(global(k))) << k->objectName().toStdString();
         EXPECT_TRUE(ganz_zu_sehen(k)) << k->objectName().toStdString();
     }
 }
