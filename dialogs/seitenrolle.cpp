@@ -82,6 +82,20 @@ int balkenbreite(const QWidget *w)
     return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
 }
 
+// The widgets of a window that had the pointer as the window was hidden (the
+// button clicked to close it) are told that it left: Qt would tell them only
+// once the pointer moves in the window again, and shown again they would
+// look as under the pointer meanwhile (a style's hover look), and a button
+// would measure so.
+void pointer_los(QWidget *fenster)
+{
+    for (QWidget *w : fenster->findChildren<QWidget *>())
+        if (w->underMouse()) {
+            QEvent weg(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &weg);
+        }
+}
+
 } // namespace
 
 // A stand-in for the row of buttons in a layout: it asks for the room that
@@ -269,11 +283,13 @@ bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
             fenster_groesse(static_cast<QResizeEvent *>(e));
         else if (e->type() == QEvent::Hide && !e->spontaneous()) {
             const QSize fehlt = fehlender_platz(parentWidget());
-            abgeschnitten_ = von_hand_ && (darunter_ || fehlt.width() > 0 || fehlt.height() > 0)
-                                 ? parentWidget()->size()
-                                 : QSize();
+            const bool behalten = von_hand_ && !darunter_ && fehlt.width() <= 0 && fehlt.height() <= 0;
+            verlassen_ = behalten ? QSize() : parentWidget()->size();
             von_hand_ = false;
             eigene_.clear();
+            ort_ = parentWidget()->pos();
+            ort_bekannt_ = true;
+            pointer_los(parentWidget());
         }
         return false;
     }
@@ -324,20 +340,23 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         fenster->installEventFilter(rolle);
         rolle->fenster_beobachtet_ = true;
     }
+    // The size at which Qt placed a dialog it centres as it shows it.
+    const QSize zentriert = fenster->size();
     rolle->von_hand_ = false;
     rolle->eigene_ << fenster->size();
     // A size the user gave by hand is the window's as long as it holds the
-    // content; one that cut it was for that showing only: unchanged since,
-    // the window opens at the size it opened at before, not at a size that
+    // content; one that cut it was for that showing only, and so was the
+    // size the fitting gave (with room for a scroll bar, which a second
+    // fitting would add again): unchanged since, the window opens at the
+    // size it opened at before and is fitted as then, not at a size that
     // only just holds the content (a form is mostly larger than that).
-    if (rolle->abgeschnitten_.isValid() && fenster->size() == rolle->abgeschnitten_)
+    if (rolle->verlassen_.isValid() && fenster->size() == rolle->verlassen_)
         fenster->resize(rolle->geoeffnet_);
-    rolle->abgeschnitten_ = QSize();
+    rolle->verlassen_ = QSize();
     rolle->geoeffnet_ = fenster->size();
     // Shown again, it is measured as its form, wherever its buttons stood
     // when it was last shown.
     rolle->knoepfe_zuruecklegen();
-    const QSize vorher = fenster->size();
     // The content's layouts take in first what the showing changed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     fenster->resize(fenster->size() + fehlender_platz(fenster));
@@ -346,10 +365,15 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         fenster->resize(fenster->size() + fehlender_platz(fenster));
     }
     rolle->bedarf_ = rolle->sizeHint();
-    // A dialog that Qt has just centred at the size it had stays centred.
+    // A dialog that Qt has just centred stands where Qt centres a window of
+    // the size it opens at, the first time; shown again, where it stood as
+    // it was hidden, which it keeps however its size changes meanwhile (Qt
+    // would centre it anew at the size it was hidden at, and a hand size that
+    // cut its content opens larger).
     if (qobject_cast<QDialog *>(fenster) && !fenster->testAttribute(Qt::WA_Moved)) {
-        const QSize mehr = fenster->size() - vorher;
-        fenster->move(fenster->pos() - QPoint(mehr.width() / 2, mehr.height() / 2));
+        const QPoint mitte(zentriert.width() / 2 - fenster->width() / 2,
+                           zentriert.height() / 2 - fenster->height() / 2);
+        fenster->move(rolle->ort_bekannt_ ? rolle->ort_ : fenster->pos() + mitte);
         fenster->setAttribute(Qt::WA_Moved, false);
     }
     Schirm_Einpassen(fenster, balkenbreite(rolle));

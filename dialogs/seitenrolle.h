@@ -46,9 +46,13 @@ public:
     // window manager's, as a drag of its frame) keeps that size, and its
     // content scrolls. Whenever the window, by the screen or by the user's
     // hand, is smaller than its content, the buttons stand in their row
-    // below; large enough again, it looks as its form. Hidden at a size by
-    // hand that cut its content, it opens again at the size it opened at
-    // before, whole, as its form.
+    // below; large enough again, it looks as its form. While the buttons
+    // move, nothing but their place changes: the widget with the focus keeps
+    // it. Shown again, a dialog stands where it stood as it was hidden, and
+    // looks as it did as it opened before: at the size it opened at, fitted
+    // as then, unless the user gave it a size by hand that held the whole
+    // content, which it keeps. The first call makes the row of buttons a
+    // widget of the window's own (before the window shows).
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
     // The field `feld` of a page that scrolls brought into view whole, as
@@ -111,9 +115,12 @@ private:
     bool von_hand_ = false, fenster_beobachtet_ = false;
     QList<QSize> eigene_;
     // The size the window had as it was last shown, before it was fitted;
-    // and the size by hand that cut its content as it was hidden, if one
-    // did.
-    QSize geoeffnet_, abgeschnitten_;
+    // and the size it was hidden at, unless that was a size by hand that
+    // held the whole content.
+    QSize geoeffnet_, verlassen_;
+    // Where the window stood (its frame) as it was last hidden.
+    QPoint ort_;
+    bool ort_bekannt_ = false;
 };
 
 #endif

@@ -7,6 +7,7 @@
 // page whose focused field goes with it is left alone by the focus it gives
 // up.
 #include <QDialog>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,10 +69,12 @@ struct Formpaar {
 };
 
 // Where the row of the button k stands: in its row below the part that
-// scrolls, or within that part, where the form puts it.
+// scrolls, whole within the window, or within that part, where the form
+// puts it.
 bool darunter(const Seitenrolle *rolle, const QWidget *k)
 {
-    return k->isVisible() && k->mapTo(rolle->window(), QPoint(0, 0)).y() > rolle->geometry().bottom();
+    const QRect r(k->mapTo(rolle->window(), QPoint(0, 0)), k->size());
+    return k->isVisible() && r.top() > rolle->geometry().bottom() && rolle->window()->rect().contains(r);
 }
 
 bool im_inhalt(const Seitenrolle *rolle, const QWidget *k)
@@ -101,11 +104,11 @@ void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nul
 }
 
 // The window given `groesse` by the window system, as the window manager
-// gives it the size the user drags its frame to (Qt's resize goes to the
-// window, not the window system).
+// gives it the size the user drags its lower right corner to, its place
+// kept (Qt's resize goes to the window, not the window system).
 bool von_hand(QWidget *d, QSize groesse)
 {
-    d->windowHandle()->resize(groesse);
+    d->windowHandle()->setGeometry(QRect(d->geometry().topLeft(), groesse));
     return QTest::qWaitFor([&] { return d->size() == groesse; }, 2000);
 }
 
@@ -143,24 +146,33 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
 }
 
-// The form's dialog made smaller by hand than its content, closed by
-// Escape and shown again, as the program shows again the dialogs it made
-// once: it opens as its form, at the form's size and pixel for pixel, its
-// button `ok` back where the form puts it and nothing to scroll.
+// The form's dialog made smaller by hand than its content, closed by a
+// click on its cancel button `zu` (the pointer still over it as the dialog
+// goes) and shown again, as the program shows again the dialogs it made
+// once: it opens as its form, at the form's size and pixel for pixel (no
+// button left looking as under the pointer), its button `ok` back where
+// the form puts it and nothing to scroll.
 template <class Ui, class L>
-void wieder_geoeffnet(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name)
+void wieder_geoeffnet(L *Ui::*knoepfe, QPushButton *Ui::*ok, QPushButton *Ui::*zu, const char *name)
 {
     SCOPED_TRACE(name);
     Formpaar<Ui> paar(knoepfe, nullptr);
     Formdialog &d = paar.d[1];
     Seitenrolle *rolle = paar.rolle;
-    QPushButton *k = paar.ui[1].*ok;
+    QPushButton *k = paar.ui[1].*ok, *abbruch = paar.ui[1].*zu;
+    QObject::connect(abbruch, &QPushButton::clicked, &d, &QDialog::reject);
     const QSize form = d.size();
     const QImage vorbild = ohne_fokus(&paar.d[0]);
 
     ASSERT_TRUE(von_hand(&d, form - QSize(150, 120)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return darunter(rolle, k); }, 5000));
-    QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+    // The pointer comes into the window over the button, as the window
+    // system tells it.
+    const QPoint hier = abbruch->mapTo(&d, abbruch->rect().center());
+    QEnterEvent herein(hier, hier, d.mapToGlobal(hier));
+    QCoreApplication::sendEvent(d.windowHandle(), &herein);
+    ASSERT_TRUE(abbruch->underMouse());
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, Qt::NoModifier, hier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
 
     d.show();
@@ -321,8 +333,9 @@ TEST(Seitenrolle, NachVonHandKleinerWiederGeoeffnetWieSeinFormular)
 {
     testutil::StandardSchrift schrift;
     wieder_geoeffnet(&Ui_VerbindungsmittelDialog::horizontalLayout_2, &Ui_VerbindungsmittelDialog::pb_ok,
-                     "verbindungsmittel");
-    wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, "material");
+                     &Ui_VerbindungsmittelDialog::pb_abbruch, "verbindungsmittel");
+    wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, &Ui_MatfreiDialog::pb_abbruch,
+                     "material");
 }
 
 // The widget that has the keyboard's focus keeps it while the buttons move
