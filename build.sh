@@ -20,7 +20,8 @@ JOBS="${WQLS_JOBS:-$(nproc)}"
 # p7zip-full: the archiver 7za that unpacks an object's export file;
 # xvfb, openbox, xdotool, libxcb1-dev: the tests that look at the windows on
 # a real X screen of a laptop's size (a virtual one, with a window manager,
-# clicked by real pointer events; the test watches the screen through libxcb).
+# clicked by real pointer events; the test watches the screen through libxcb);
+# libxcb1-dev also for the dialogs, which read the X server's focus events.
 PACKAGES=(g++ cmake ninja-build qtbase5-dev qtbase5-dev-tools qttranslations5-l10n libgtest-dev libbenchmark-dev locales fonts-dejavu-core p7zip-full xvfb openbox xdotool libxcb1-dev)
 
 install_missing() {

@@ -5,6 +5,8 @@
 // screen's by rounding; the fitting is done in the screen's pixels.
 #include "schirmplatz.h"
 
+#include "fremdgriff.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -338,6 +340,9 @@ void Schirm_Einpassen(QWidget *w, int rollbalken)
 {
     if (!w || !w->isWindow() || ohne_schirm())
         return;
+    // A drag of the frame by the user, which the window manager carries out
+    // holding the keyboard, leaves the window's focus alone.
+    Fremdgriff_Uebergehen();
     const QSize wunsch = w->size();
     // Until the window manager has framed it, a window stands where it was
     // shown, whatever Qt tells of it meanwhile.

@@ -40,7 +40,9 @@ constexpr int SCHIRM_NACHFRAGEN = 3;
 // side has to give way, the other grows by it (as far as there is room), so
 // that the scroll bar takes nothing away from it. On the offscreen platform
 // of the tests, which has no screen anybody sees, windows keep the size and
-// place the program gives them.
+// place the program gives them. From the first call on, the window manager
+// holding the keyboard (as the user drags a frame) takes the focus from no
+// window of the program (fremdgriff.h).
 void Schirm_Einpassen(QWidget *w, int rollbalken = 0);
 
 // Whether the top-level window w at its present size, with its frame,

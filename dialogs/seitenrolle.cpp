@@ -18,7 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <functional>
 
 #include "dialogs/schirmplatz.h"
 
@@ -82,7 +82,81 @@ int balkenbreite(const QWidget *w)
     return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
 }
 
+// The widgets of a window that had the pointer as the window was hidden (the
+// button clicked to close it) are told that it left: Qt would tell them only
+// once the pointer moves in the window again, and shown again they would
+// look as under the pointer meanwhile (a style's hover look), and a button
+// would measure so.
+void pointer_los(QWidget *fenster)
+{
+    for (QWidget *w : fenster->findChildren<QWidget *>())
+        if (w->underMouse()) {
+            QEvent weg(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &weg);
+        }
+}
+
 } // namespace
+
+// A stand-in for the row of buttons in a layout: it asks for the room that
+// the row's own layout wants, as that layout did where it stood in the form
+// itself; in use, it lays the row out where it gets its place, reckoned from
+// the widget `bezug` whose layout holds it (the content scrolls). Out of use
+// it is what a hidden widget is to the layouts, which leave it out, spacing
+// and all: they take it for the row's widget.
+class Knopfplatz : public QLayoutItem
+{
+public:
+    Knopfplatz(QWidget *zeile, QWidget *bezug, Qt::Alignment ausrichtung)
+        : QLayoutItem(ausrichtung), zeile_(zeile), bezug_(bezug)
+    {
+    }
+
+    bool in_gebrauch = false;
+
+    QSize sizeHint() const override { return k() ? k()->sizeHint() : QSize(0, 0); }
+    QSize minimumSize() const override { return k() ? k()->minimumSize() : QSize(0, 0); }
+    QSize maximumSize() const override { return k() ? k()->maximumSize() : QSize(0, 0); }
+    Qt::Orientations expandingDirections() const override
+    {
+        return k() ? k()->expandingDirections() : Qt::Orientations();
+    }
+    bool hasHeightForWidth() const override { return k() && k()->hasHeightForWidth(); }
+    int heightForWidth(int w) const override { return k() ? k()->heightForWidth(w) : -1; }
+    int minimumHeightForWidth(int w) const override { return k() ? k()->minimumHeightForWidth(w) : -1; }
+    QSizePolicy::ControlTypes controlTypes() const override
+    {
+        return k() ? k()->controlTypes() : QSizePolicy::DefaultType;
+    }
+    bool isEmpty() const override { return !k(); }
+    QWidget *widget() override { return zeile_; }
+    // Where the row stands, as the row's widget has it: a layout that
+    // compares the two (for a style's margins around a widget) finds them
+    // alike. Its place in this layout's own terms is platz_.
+    QRect geometry() const override { return zeile_ ? zeile_->geometry() : platz_; }
+    void setGeometry(const QRect &r) override
+    {
+        platz_ = r;
+        legen();
+    }
+    // The row's own layout learns of its changes by itself; passed on from
+    // here, every laying out of this layout would call for another of the
+    // row's, and that for another of this one.
+    void invalidate() override {}
+
+    // The row where this stand-in has its place now.
+    void legen()
+    {
+        if (k())
+            zeile_->setGeometry(QRect(bezug_->mapTo(zeile_->parentWidget(), platz_.topLeft()), platz_.size()));
+    }
+
+private:
+    // The row's layout while this stand-in is in use.
+    QLayout *k() const { return in_gebrauch && zeile_ && bezug_ ? zeile_->layout() : nullptr; }
+    QPointer<QWidget> zeile_, bezug_;
+    QRect platz_;
+};
 
 Seitenrolle::Seitenrolle(QWidget *seite) : QScrollArea(seite)
 {
@@ -209,15 +283,22 @@ bool Seitenrolle::eventFilter(QObject *o, QEvent *e)
             fenster_groesse(static_cast<QResizeEvent *>(e));
         else if (e->type() == QEvent::Hide && !e->spontaneous()) {
             const QSize fehlt = fehlender_platz(parentWidget());
-            const bool darunter = knoepfe_ && knoepfe_->parent() == parentWidget()->layout();
-            abgeschnitten_ = von_hand_ && (darunter || fehlt.width() > 0 || fehlt.height() > 0)
-                                 ? parentWidget()->size()
-                                 : QSize();
+            const bool behalten = von_hand_ && !darunter_ && fehlt.width() <= 0 && fehlt.height() <= 0;
+            verlassen_ = behalten ? QSize() : parentWidget()->size();
             von_hand_ = false;
             eigene_.clear();
+            ort_ = parentWidget()->pos();
+            ort_bekannt_ = true;
+            pointer_los(parentWidget());
         }
         return false;
     }
+    // The row of buttons follows the content as it scrolls, and the
+    // content's layout learns when the row needs other room.
+    if (o == widget() && e->type() == QEvent::Move && platz_inhalt_ && !darunter_)
+        platz_inhalt_->legen();
+    if (o == zeile_ && e->type() == QEvent::LayoutRequest && !darunter_ && widget() && widget()->layout())
+        widget()->layout()->invalidate();
     // The content's layout asks to be laid out anew whenever what it holds
     // changes; the page's layout keeps this area's size until told. A
     // window that is all content grows with it, once its own layout has
@@ -253,25 +334,29 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         Schirm_Einpassen(fenster);
         return;
     }
+    rolle->knoepfe_einrichten(knoepfe);
     rolle->knoepfe_ = knoepfe;
     if (!rolle->fenster_beobachtet_) {
         fenster->installEventFilter(rolle);
         rolle->fenster_beobachtet_ = true;
     }
+    // The size at which Qt placed a dialog it centres as it shows it.
+    const QSize zentriert = fenster->size();
     rolle->von_hand_ = false;
     rolle->eigene_ << fenster->size();
     // A size the user gave by hand is the window's as long as it holds the
-    // content; one that cut it was for that showing only: unchanged since,
-    // the window opens at the size it opened at before, not at a size that
+    // content; one that cut it was for that showing only, and so was the
+    // size the fitting gave (with room for a scroll bar, which a second
+    // fitting would add again): unchanged since, the window opens at the
+    // size it opened at before and is fitted as then, not at a size that
     // only just holds the content (a form is mostly larger than that).
-    if (rolle->abgeschnitten_.isValid() && fenster->size() == rolle->abgeschnitten_)
+    if (rolle->verlassen_.isValid() && fenster->size() == rolle->verlassen_)
         fenster->resize(rolle->geoeffnet_);
-    rolle->abgeschnitten_ = QSize();
+    rolle->verlassen_ = QSize();
     rolle->geoeffnet_ = fenster->size();
     // Shown again, it is measured as its form, wherever its buttons stood
     // when it was last shown.
     rolle->knoepfe_zuruecklegen();
-    const QSize vorher = fenster->size();
     // The content's layouts take in first what the showing changed.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     fenster->resize(fenster->size() + fehlender_platz(fenster));
@@ -280,63 +365,56 @@ void Seitenrolle::fenster_zeigen(QWidget *fenster, QLayout *knoepfe)
         fenster->resize(fenster->size() + fehlender_platz(fenster));
     }
     rolle->bedarf_ = rolle->sizeHint();
-    // A dialog that Qt has just centred at the size it had stays centred.
+    // A dialog that Qt has just centred stands where Qt centres a window of
+    // the size it opens at, the first time; shown again, where it stood as
+    // it was hidden, which it keeps however its size changes meanwhile (Qt
+    // would centre it anew at the size it was hidden at, and a hand size that
+    // cut its content opens larger).
     if (qobject_cast<QDialog *>(fenster) && !fenster->testAttribute(Qt::WA_Moved)) {
-        const QSize mehr = fenster->size() - vorher;
-        fenster->move(fenster->pos() - QPoint(mehr.width() / 2, mehr.height() / 2));
+        const QPoint mitte(zentriert.width() / 2 - fenster->width() / 2,
+                           zentriert.height() / 2 - fenster->height() / 2);
+        fenster->move(rolle->ort_bekannt_ ? rolle->ort_ : fenster->pos() + mitte);
         fenster->setAttribute(Qt::WA_Moved, false);
     }
     Schirm_Einpassen(fenster, balkenbreite(rolle));
 }
 
-void Seitenrolle::knoepfe_herausnehmen()
+void Seitenrolle::knoepfe_einrichten(QLayout *k)
 {
-    QLayout *k = knoepfe_;
-    QLayout *eltern = k ? qobject_cast<QLayout *>(k->parent()) : nullptr;
-    auto *seitenlayout = qobject_cast<QBoxLayout *>(parentWidget()->layout());
+    if (zeile_ || !k)
+        return;
+    QWidget *fenster = parentWidget();
+    QLayout *eltern = qobject_cast<QLayout *>(k->parent());
+    auto *seitenlayout = qobject_cast<QBoxLayout *>(fenster->layout());
     auto *gitter = qobject_cast<QGridLayout *>(eltern);
     auto *reihe = qobject_cast<QBoxLayout *>(eltern);
-    // Only from where they can go back to.
+    // Only from where a stand-in can take their place.
     if (!seitenlayout || eltern == seitenlayout || (!gitter && !reihe))
         return;
-    const QSize mit = sizeHint();
-    heim_ = eltern;
+    // The row moves as a whole from now on, and never again into another
+    // widget: a widget that does is hidden on the way and gives up the
+    // focus, which the window would hand on (a field being typed in then
+    // counts as left, a button the user went to by Tab loses it) and the
+    // page would scroll to. Only the row's place in the layouts changes.
+    // Its layout keeps the margins and the spacing it has in the form,
+    // which a layout in another one takes from there.
+    k->setContentsMargins(k->contentsMargins());
+    if (k->spacing() >= 0)
+        k->setSpacing(k->spacing());
     const int i = eltern->indexOf(k);
+    int ort[4] = {i, 0, 1, 1};
     if (gitter)
-        gitter->getItemPosition(i, &heim_ort_[0], &heim_ort_[1], &heim_ort_[2], &heim_ort_[3]);
-    else {
-        heim_ort_[0] = i;
-        heim_ort_[1] = reihe->stretch(i);
-    }
-    knoepfe_umsetzen(eltern, [seitenlayout](QLayout *l) { seitenlayout->addLayout(l); });
-    kosten_ = mit - sizeHint();
-}
-
-void Seitenrolle::knoepfe_zuruecklegen()
-{
-    QLayout *k = knoepfe_, *heim = heim_;
-    QLayout *seitenlayout = parentWidget()->layout();
-    if (!k || !heim || k->parent() != seitenlayout)
-        return;
-    const int *ort = heim_ort_;
-    knoepfe_umsetzen(seitenlayout, [heim, ort](QLayout *l) {
-        if (auto *gitter = qobject_cast<QGridLayout *>(heim))
-            gitter->addLayout(l, ort[0], ort[1], ort[2], ort[3], l->alignment());
-        else
-            static_cast<QBoxLayout *>(heim)->insertLayout(ort[0], l, ort[1]);
-    });
-}
-
-void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach)
-{
-    QLayout *k = knoepfe_;
-    // A widget that moves into another one is hidden until the event loop
-    // shows it again, and loses the focus: meanwhile its row would take no
-    // room in the layout that measures it now.
+        gitter->getItemPosition(i, &ort[0], &ort[1], &ort[2], &ort[3]);
+    else
+        ort[1] = reihe->stretch(i);
+    // The buttons go once into the row's widget, before the window shows:
+    // hidden on the way, they are shown again at once (not once the event
+    // loop gets to it), and the button that is to have the focus as the
+    // window becomes active keeps it.
     QList<QWidget *> sichtbar;
     std::function<void(QLayout *)> sammeln = [&](QLayout *l) {
-        for (int i = 0; i < l->count(); ++i) {
-            QLayoutItem *item = l->itemAt(i);
+        for (int j = 0; j < l->count(); ++j) {
+            QLayoutItem *item = l->itemAt(j);
             if (QWidget *w = item->widget()) {
                 if (!w->isHidden())
                     sichtbar << w;
@@ -345,23 +423,64 @@ void Seitenrolle::knoepfe_umsetzen(QLayout *von, const std::function<void(QLayou
         }
     };
     sammeln(k);
-    QPointer<QWidget> fokus = QApplication::focusWidget();
-    const bool fokus_mit = fokus && std::any_of(sichtbar.begin(), sichtbar.end(), [&fokus](QWidget *w) {
-                               return w == fokus || w->isAncestorOf(fokus);
-                           });
-    // Hidden as it moves, a button with the focus would hand it on to the
-    // next field in the tab order, and the page would scroll there: it
-    // gives it up instead, and has it back once moved.
-    if (fokus_mit)
-        fokus->clearFocus();
-    von->removeItem(k);
+    QPointer<QWidget> fokus = fenster->focusWidget();
+    eltern->removeItem(k);
     k->setParent(nullptr);
-    nach(k);
+    QWidget *zeile = new QWidget(fenster);
+    zeile->setObjectName(objectName() + "_knoepfe");
+    zeile->setLayout(k);
     for (QWidget *w : sichtbar)
         w->show();
-    parentWidget()->layout()->activate();
-    if (fokus_mit && fokus)
+    zeile->show();
+    // Above the content, where the form puts the buttons.
+    zeile->raise();
+    zeile_ = zeile;
+    platz_inhalt_ = new Knopfplatz(zeile, widget(), k->alignment());
+    platz_inhalt_->in_gebrauch = true;
+    if (gitter)
+        gitter->addItem(platz_inhalt_, ort[0], ort[1], ort[2], ort[3], k->alignment());
+    else {
+        reihe->insertItem(ort[0], platz_inhalt_);
+        reihe->setStretch(ort[0], ort[1]);
+    }
+    platz_darunter_ = new Knopfplatz(zeile, fenster, k->alignment());
+    seitenlayout->addItem(platz_darunter_);
+    zeile->installEventFilter(this);
+    if (fokus && zeile->isAncestorOf(fokus) && fenster->focusWidget() != fokus)
         fokus->setFocus(Qt::OtherFocusReason);
+}
+
+void Seitenrolle::knoepfe_herausnehmen()
+{
+    if (!zeile_ || darunter_)
+        return;
+    const QSize mit = sizeHint();
+    knoepfe_umsetzen(platz_inhalt_, platz_darunter_);
+    kosten_ = mit - sizeHint();
+}
+
+void Seitenrolle::knoepfe_zuruecklegen()
+{
+    if (zeile_ && darunter_)
+        knoepfe_umsetzen(platz_darunter_, platz_inhalt_);
+}
+
+void Seitenrolle::knoepfe_umsetzen(Knopfplatz *her, Knopfplatz *hin)
+{
+    // Nothing but places change: no widget is hidden, shown or moved into
+    // another, so whatever has the focus keeps it, and no event tells it
+    // otherwise.
+    her->in_gebrauch = false;
+    hin->in_gebrauch = true;
+    darunter_ = hin == platz_darunter_;
+    QLayout *inhalt = widget() ? widget()->layout() : nullptr;
+    if (inhalt)
+        inhalt->invalidate();
+    parentWidget()->layout()->invalidate();
+    parentWidget()->layout()->activate();
+    if (inhalt)
+        inhalt->activate();
+    hin->legen();
     // What the content needs now is none of its own growing.
     if (bedarf_.isValid())
         bedarf_ = sizeHint();
@@ -404,7 +523,7 @@ void Seitenrolle::knoepfe_ordnen()
     // window's layout gives: they go back only where that holds both, as
     // measured when they last left it, so that their moving back and forth
     // never feeds itself.
-    if (knoepfe_->parent() == seitenlayout) {
+    if (darunter_) {
         const QSize fehlt = sizeHint() + kosten_ - seitenlayout->contentsRect().size();
         if (fehlt.width() > 0 || fehlt.height() > 0)
             return;

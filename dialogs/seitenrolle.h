@@ -9,8 +9,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
-#include <functional>
-
+class Knopfplatz;
 class QLayout;
 class QResizeEvent;
 
@@ -47,9 +46,13 @@ public:
     // window manager's, as a drag of its frame) keeps that size, and its
     // content scrolls. Whenever the window, by the screen or by the user's
     // hand, is smaller than its content, the buttons stand in their row
-    // below; large enough again, it looks as its form. Hidden at a size by
-    // hand that cut its content, it opens again at the size it opened at
-    // before, whole, as its form.
+    // below; large enough again, it looks as its form. While the buttons
+    // move, nothing but their place changes: the widget with the focus keeps
+    // it. Shown again, a dialog stands where it stood as it was hidden, and
+    // looks as it did as it opened before: at the size it opened at, fitted
+    // as then, unless the user gave it a size by hand that held the whole
+    // content, which it keeps. The first call makes the row of buttons a
+    // widget of the window's own (before the window shows).
     static void fenster_zeigen(QWidget *fenster, QLayout *knoepfe);
 
     // The field `feld` of a page that scrolls brought into view whole, as
@@ -71,13 +74,16 @@ private:
     void feld_zeigen(QWidget *vorher, QWidget *jetzt);
     // The field, if it is one of the page's, scrolled into view whole.
     void ins_bild(QWidget *feld);
+    // The row of buttons made a widget of the window's own, once, and a
+    // stand-in for it where the form puts it and in the row below.
+    void knoepfe_einrichten(QLayout *knoepfe);
     // The row of buttons below the scrolling part, out of the content; and
     // back where the form puts it.
     void knoepfe_herausnehmen();
     void knoepfe_zuruecklegen();
-    // The buttons moved by the page's layout from `von` into `nach`, every
-    // one still showing that showed, the focus kept.
-    void knoepfe_umsetzen(QLayout *von, const std::function<void(QLayout *)> &nach);
+    // The row laid out where its stand-in `hin` says, that of `her` out of
+    // use.
+    void knoepfe_umsetzen(Knopfplatz *her, Knopfplatz *hin);
     // The buttons in the content where the window holds all of it with
     // them, else in their row below; soon, once what changes the window or
     // the content has been taken in.
@@ -93,10 +99,13 @@ private:
     QPointer<QLayout> knoepfe_;
     QSize bedarf_;
     bool wachsen_geplant_ = false, ordnen_geplant_ = false;
-    // Where the form puts the buttons: their layout, and their place in a
-    // grid (row, column, spans) or their index and stretch in a box.
-    QPointer<QLayout> heim_;
-    int heim_ort_[4] = {0, 0, 1, 1};
+    // The row of buttons, a widget of the window's that is never moved
+    // into another one, and its stand-ins (owned by their layouts): in the
+    // content where the form puts the buttons, and below it; whether it
+    // stands below.
+    QPointer<QWidget> zeile_;
+    Knopfplatz *platz_inhalt_ = nullptr, *platz_darunter_ = nullptr;
+    bool darunter_ = false;
     // What the buttons add to the content's size where they stand in it,
     // measured as they last left it.
     QSize kosten_;
@@ -106,9 +115,12 @@ private:
     bool von_hand_ = false, fenster_beobachtet_ = false;
     QList<QSize> eigene_;
     // The size the window had as it was last shown, before it was fitted;
-    // and the size by hand that cut its content as it was hidden, if one
-    // did.
-    QSize geoeffnet_, abgeschnitten_;
+    // and the size it was hidden at, unless that was a size by hand that
+    // held the whole content.
+    QSize geoeffnet_, verlassen_;
+    // Where the window stood (its frame) as it was last hidden.
+    QPoint ort_;
+    bool ort_bekannt_ = false;
 };
 
 #endif

@@ -7,10 +7,12 @@
 // page whose focused field goes with it is left alone by the focus it gives
 // up.
 #include <QDialog>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -66,6 +68,20 @@ struct Formpaar {
     }
 };
 
+// Where the row of the button k stands: in its row below the part that
+// scrolls, whole within the window, or within that part, where the form
+// puts it.
+bool darunter(const Seitenrolle *rolle, const QWidget *k)
+{
+    const QRect r(k->mapTo(rolle->window(), QPoint(0, 0)), k->size());
+    return k->isVisible() && r.top() > rolle->geometry().bottom() && rolle->window()->rect().contains(r);
+}
+
+bool im_inhalt(const Seitenrolle *rolle, const QWidget *k)
+{
+    return k->isVisible() && rolle->geometry().contains(QRect(k->mapTo(rolle->window(), QPoint(0, 0)), k->size()));
+}
+
 // The window as it shows, without a field's text cursor.
 QImage ohne_fokus(QWidget *d)
 {
@@ -88,11 +104,11 @@ void wie_das_formular(L *Ui::*knoepfe, const char *name, void (*wie)(Ui &) = nul
 }
 
 // The window given `groesse` by the window system, as the window manager
-// gives it the size the user drags its frame to (Qt's resize goes to the
-// window, not the window system).
+// gives it the size the user drags its lower right corner to, its place
+// kept (Qt's resize goes to the window, not the window system).
 bool von_hand(QWidget *d, QSize groesse)
 {
-    d->windowHandle()->resize(groesse);
+    d->windowHandle()->setGeometry(QRect(d->geometry().topLeft(), groesse));
     return QTest::qWaitFor([&] { return d->size() == groesse; }, 2000);
 }
 
@@ -112,7 +128,7 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     ASSERT_TRUE(von_hand(&d[1], form - QSize(150, 120)));
     // What the new size moves comes in turn, the buttons, then the scroll
     // bars: soon, however busy the machine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(k) && rolle->verticalScrollBar()->isVisible(); },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return darunter(rolle, k) && rolle->verticalScrollBar()->isVisible(); },
                                 5000));
     EXPECT_TRUE(k->isVisible());
     const QRect r(k->mapTo(&d[1], QPoint(0, 0)), k->size());
@@ -125,36 +141,45 @@ void kleiner_und_zurueck(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name
     const QImage vorbild = ohne_fokus(&d[0]);
     QImage bild;
     (void)QTest::qWaitFor([&] { return (bild = ohne_fokus(&d[1])) == vorbild; }, 5000);
-    EXPECT_TRUE(rolle->isAncestorOf(k));
+    EXPECT_TRUE(im_inhalt(rolle, k));
     EXPECT_EQ(bild, vorbild);
     EXPECT_TRUE(bild.save(testutil::screenshotPath(QString("seitenrolle_%1_wieder.png").arg(name))));
 }
 
-// The form's dialog made smaller by hand than its content, closed by
-// Escape and shown again, as the program shows again the dialogs it made
-// once: it opens as its form, at the form's size and pixel for pixel, its
-// button `ok` back where the form puts it and nothing to scroll.
+// The form's dialog made smaller by hand than its content, closed by a
+// click on its cancel button `zu` (the pointer still over it as the dialog
+// goes) and shown again, as the program shows again the dialogs it made
+// once: it opens as its form, at the form's size and pixel for pixel (no
+// button left looking as under the pointer), its button `ok` back where
+// the form puts it and nothing to scroll.
 template <class Ui, class L>
-void wieder_geoeffnet(L *Ui::*knoepfe, QPushButton *Ui::*ok, const char *name)
+void wieder_geoeffnet(L *Ui::*knoepfe, QPushButton *Ui::*ok, QPushButton *Ui::*zu, const char *name)
 {
     SCOPED_TRACE(name);
     Formpaar<Ui> paar(knoepfe, nullptr);
     Formdialog &d = paar.d[1];
     Seitenrolle *rolle = paar.rolle;
-    QPushButton *k = paar.ui[1].*ok;
+    QPushButton *k = paar.ui[1].*ok, *abbruch = paar.ui[1].*zu;
+    QObject::connect(abbruch, &QPushButton::clicked, &d, &QDialog::reject);
     const QSize form = d.size();
     const QImage vorbild = ohne_fokus(&paar.d[0]);
 
     ASSERT_TRUE(von_hand(&d, form - QSize(150, 120)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rolle->isAncestorOf(k); }, 5000));
-    QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return darunter(rolle, k); }, 5000));
+    // The pointer comes into the window over the button, as the window
+    // system tells it.
+    const QPoint hier = abbruch->mapTo(&d, abbruch->rect().center());
+    QEnterEvent herein(hier, hier, d.mapToGlobal(hier));
+    QCoreApplication::sendEvent(d.windowHandle(), &herein);
+    ASSERT_TRUE(abbruch->underMouse());
+    QTest::mouseClick(d.windowHandle(), Qt::LeftButton, Qt::NoModifier, hier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 5000));
 
     d.show();
     QImage bild;
     (void)QTest::qWaitFor([&] { return (bild = ohne_fokus(&d)) == vorbild; }, 5000);
     EXPECT_EQ(d.size(), form);
-    EXPECT_TRUE(rolle->isAncestorOf(k));
+    EXPECT_TRUE(im_inhalt(rolle, k));
     EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
     EXPECT_FALSE(rolle->horizontalScrollBar()->isVisible());
     EXPECT_EQ(bild, vorbild);
@@ -175,6 +200,121 @@ protected:
     }
 };
 
+// What a widget is told of the focus: it gains or loses it, or is about to.
+class Fokusereignisse : public QObject
+{
+public:
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        n += e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
+        return false;
+    }
+};
+
+// The focus moved by the keyboard (Tab or Backtab from where it is) until
+// the widget `ziel` has it.
+bool mit_tab_zu(QWidget *ziel, Qt::Key taste)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != ziel; ++i)
+        QTest::keyClick(QApplication::focusWidget(), taste);
+    return QApplication::focusWidget() == ziel;
+}
+
+// What a field holds as it shows it.
+QString text_von(const QWidget *feld)
+{
+    if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(feld))
+        return zahl->text();
+    if (const auto *zeile = qobject_cast<const QLineEdit *>(feld))
+        return zeile->text();
+    return QString();
+}
+
+// The material's name typed, and the fastener's spacing half typed (its
+// earlier value gone), as the user types them into the field clicked.
+QWidget *name_getippt(Ui_MatfreiDialog &ui)
+{
+    QTest::mouseClick(ui.name, Qt::LeftButton);
+    QTest::keyClicks(ui.name, "Test");
+    return ui.name;
+}
+
+QWidget *abstand_getippt(Ui_VerbindungsmittelDialog &ui)
+{
+    QTest::mouseClick(ui.ed_verbindungsmittel_av, Qt::LeftButton);
+    QTest::keyClick(ui.ed_verbindungsmittel_av, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ui.ed_verbindungsmittel_av, "80");
+    return ui.ed_verbindungsmittel_av;
+}
+
+// One way the user leaves the focus in a dialog before its buttons move:
+// `hin` gives the focus to a widget as the user does and returns it; the
+// field typed in (`feld`) holds `danach` once `weiter` is typed on after
+// the buttons moved (nothing for a button, which takes Space instead).
+template <class Ui>
+struct Fokusfall {
+    const char *name;
+    QWidget *(*hin)(Ui &ui);
+    QWidget *(*feld)(Ui &ui);
+    const char *weiter, *danach;
+};
+
+// The dialog made smaller than its content by hand and as large as it
+// opened again, its buttons below the content and back: the widget that
+// has the focus keeps it all along and is told nothing, no other widget
+// gets it, and no change of the focus is announced; a field being typed in
+// is neither finished nor written anew, and goes on taking the keys; a
+// button takes Space.
+template <class Ui, class L>
+void fokus_bleibt(L *Ui::*knoepfe, QPushButton *Ui::*ok, const Fokusfall<Ui> &fall)
+{
+    SCOPED_TRACE(fall.name);
+    Formpaar<Ui> paar(knoepfe, nullptr);
+    Formdialog &d = paar.d[1];
+    Ui &ui = paar.ui[1];
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QWidget *fokus = fall.hin(ui);
+    ASSERT_NE(fokus, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), fokus);
+    QWidget *feld = fall.feld(ui);
+    const QString getippt = text_von(feld);
+    Fokusereignisse gesagt;
+    fokus->installEventFilter(&gesagt);
+    int gewechselt = 0, fertig = 0;
+    const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged, [&gewechselt] { ++gewechselt; });
+    auto *zahl = qobject_cast<QAbstractSpinBox *>(feld);
+    const auto ende = zahl ? QObject::connect(zahl, &QAbstractSpinBox::editingFinished, [&fertig] { ++fertig; })
+                           : QMetaObject::Connection();
+    const QSize form = d.size();
+    for (const QSize groesse : {form - QSize(150, 120), form}) {
+        const bool darin = groesse == form;
+        SCOPED_TRACE(darin ? "zurück" : "darunter");
+        ASSERT_TRUE(von_hand(&d, groesse));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (darin ? im_inhalt : darunter)(paar.rolle, ui.*ok); }, 5000));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), fokus);
+        EXPECT_EQ(gesagt.n, 0) << "the focus widget was told of the focus";
+        EXPECT_EQ(gewechselt, 0) << "a change of the focus";
+        EXPECT_EQ(fertig, 0) << "the entry was finished";
+        EXPECT_EQ(text_von(feld), getippt);
+    }
+    QObject::disconnect(wechsel);
+    QObject::disconnect(ende);
+    fokus->removeEventFilter(&gesagt);
+    // The window's keys go to its focus.
+    auto *knopf = qobject_cast<QPushButton *>(fokus);
+    QSignalSpy gedrueckt(knopf ? knopf : ui.*ok, &QAbstractButton::clicked);
+    if (knopf)
+        QTest::keyClick(d.windowHandle(), Qt::Key_Space);
+    for (const char *c = fall.weiter; *c; ++c)
+        QTest::keyClick(d.windowHandle(), *c);
+    EXPECT_EQ(gedrueckt.count(), knopf ? 1 : 0);
+    EXPECT_EQ(text_von(feld), fall.danach);
+}
+
 } // namespace
 
 TEST(Seitenrolle, VonHandKleinerKnoepfeDarunter)
@@ -193,48 +333,45 @@ TEST(Seitenrolle, NachVonHandKleinerWiederGeoeffnetWieSeinFormular)
 {
     testutil::StandardSchrift schrift;
     wieder_geoeffnet(&Ui_VerbindungsmittelDialog::horizontalLayout_2, &Ui_VerbindungsmittelDialog::pb_ok,
-                     "verbindungsmittel");
-    wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, "material");
+                     &Ui_VerbindungsmittelDialog::pb_abbruch, "verbindungsmittel");
+    wieder_geoeffnet(&Ui_MatfreiDialog::horizontalLayout_2, &Ui_MatfreiDialog::pb_ok, &Ui_MatfreiDialog::pb_abbruch,
+                     "material");
 }
 
 // The widget that has the keyboard's focus keeps it while the buttons move
-// below the content and back, and nothing else gets it meanwhile: the
-// field the user clicked into and is typing in, or the button the keyboard
-// went to (Backtab from the first field).
+// below the content and back, as the user left it: the field clicked into
+// and typed in, or the button the keyboard went to. Of the material: the
+// name typed, and cancel three times Backtab from it; of the fastener: a
+// spacing half typed, and OK reached by Tab from it.
 TEST(Seitenrolle, FokusBleibtWennDieKnoepfeUmziehen)
 {
     testutil::StandardSchrift schrift;
-    for (const bool knopf : {false, true}) {
-        SCOPED_TRACE(knopf ? "OK" : "Name");
-        Formpaar<Ui_MatfreiDialog> paar(&Ui_MatfreiDialog::horizontalLayout_2, nullptr);
-        Formdialog &d = paar.d[1];
-        Ui_MatfreiDialog &ui = paar.ui[1];
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        QTest::mouseClick(ui.name, Qt::LeftButton);
-        QTest::keyClicks(ui.name, "Fichte");
-        if (knopf)
-            QTest::keyClick(ui.name, Qt::Key_Backtab);
-        QWidget *fokus = knopf ? static_cast<QWidget *>(ui.pb_ok) : ui.name;
-        ASSERT_EQ(QApplication::focusWidget(), fokus);
-        QList<QWidget *> bekommen;
-        const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged,
-                                              [&bekommen](QWidget *, QWidget *jetzt) { bekommen << jetzt; });
-        const QSize form = d.size();
-        for (const QSize groesse : {form - QSize(150, 120), form}) {
-            const bool darin = groesse == form;
-            SCOPED_TRACE(darin ? "zurück" : "darunter");
-            ASSERT_TRUE(von_hand(&d, groesse));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return paar.rolle->isAncestorOf(ui.pb_ok) == darin; }, 5000));
-            EXPECT_EQ(QApplication::focusWidget(), fokus);
-            // Typed on: the window's keys go to its focus.
-            if (!knopf)
-                QTest::keyClick(d.windowHandle(), Qt::Key_N);
-        }
-        QObject::disconnect(wechsel);
-        EXPECT_EQ(ui.name->text(), knopf ? "Fichte" : "Fichtenn");
-        for (QWidget *w : bekommen)
-            EXPECT_TRUE(w == fokus || w == nullptr) << "the focus went to " << w->objectName().toStdString();
-    }
+    using M = Ui_MatfreiDialog;
+    using V = Ui_VerbindungsmittelDialog;
+    const auto name = [](M &ui) -> QWidget * { return ui.name; };
+    const auto abstand = [](V &ui) -> QWidget * { return ui.ed_verbindungsmittel_av; };
+    const Fokusfall<M> material[] = {
+        {"Name", name_getippt, name, "Z", "TestZ"},
+        {"Abbruch",
+         [](M &ui) -> QWidget * {
+             name_getippt(ui);
+             return mit_tab_zu(ui.pb_abbruch, Qt::Key_Backtab) ? ui.pb_abbruch : nullptr;
+         },
+         name, "", "Test"},
+    };
+    for (const auto &fall : material)
+        fokus_bleibt(&M::horizontalLayout_2, &M::pb_ok, fall);
+    const Fokusfall<V> verbindungsmittel[] = {
+        {"Abstand", abstand_getippt, abstand, "5", "805"},
+        {"OK",
+         [](V &ui) -> QWidget * {
+             abstand_getippt(ui);
+             return mit_tab_zu(ui.pb_ok, Qt::Key_Tab) ? ui.pb_ok : nullptr;
+         },
+         abstand, "", "80.0"},
+    };
+    for (const auto &fall : verbindungsmittel)
+        fokus_bleibt(&V::horizontalLayout_2, &V::pb_ok, fall);
 }
 
 // A content that grows: a dialog whose size the user never changed grows
@@ -260,7 +397,7 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
         d.show();
         Seitenrolle::fenster_zeigen(&d, knoepfe);
         QApplication::processEvents();
-        ASSERT_TRUE(rolle->isAncestorOf(ok));
+        ASSERT_TRUE(im_inhalt(rolle, ok));
         if (hand != 0) {
             // Smaller than the content with its buttons, not than the
             // content alone: the buttons go below, and stay there; larger,
@@ -268,7 +405,7 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
             Umzuege umzuege;
             ok->installEventFilter(&umzuege);
             ASSERT_TRUE(von_hand(&d, d.size() + QSize(0, hand)));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return rolle->isAncestorOf(ok) == (hand > 0); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return (hand > 0 ? im_inhalt : darunter)(rolle, ok); }, 5000));
             const int bisher = umzuege.n;
             QTest::qWait(100);
             EXPECT_EQ(umzuege.n, bisher) << "the buttons move to and fro";
@@ -280,18 +417,18 @@ TEST(Seitenrolle, HandgroesseBleibtWennDerInhaltWaechst)
         // nothing else may change.
         (void)QTest::qWaitFor(
             [&] {
-                return (rolle->verticalScrollBar()->isVisible() && !rolle->isAncestorOf(ok)) || d.size() != vorher;
+                return (rolle->verticalScrollBar()->isVisible() && darunter(rolle, ok)) || d.size() != vorher;
             },
             5000);
         QTest::qWait(100);
         if (hand != 0) {
             EXPECT_EQ(d.size(), vorher);
-            EXPECT_FALSE(rolle->isAncestorOf(ok));
+            EXPECT_TRUE(darunter(rolle, ok));
             EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint(0, 0)), ok->size())));
             EXPECT_TRUE(rolle->verticalScrollBar()->isVisible());
         } else {
             EXPECT_EQ(d.size(), vorher + QSize(0, 120));
-            EXPECT_TRUE(rolle->isAncestorOf(ok));
+            EXPECT_TRUE(im_inhalt(rolle, ok));
             EXPECT_FALSE(rolle->verticalScrollBar()->isVisible());
         }
     }

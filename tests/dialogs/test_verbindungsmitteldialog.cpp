@@ -139,7 +139,8 @@ TEST_F(Vm, Formular)
     EXPECT_EQ(d.parentWidget(), nullptr);
     EXPECT_EQ(d.styleSheet(), "QPushButton:hover {\n  border-top-color: #D8D8D8;\n  border-radius: 1px;\n  "
                               "border-top-width: 3px;\n  border-bottom-color:#D8D8D8;\n  border-bottom-width: 3px;\n  "
-                              "background-color: #D8D8D8;\n}\n\nQDialog {\n    background-color: #FEFCF0;\n}\n\n"
+                              "background-color: #D8D8D8;\n}\nQPushButton:focus {\n    color: palette(button-text);\n}\n"
+                              "\nQDialog {\n    background-color: #FEFCF0;\n}\n\n"
                               "QCheckBox::indicator {\nsubcontrol-position: top left;\n}\n");
     EXPECT_EQ(d.rb_spax_senk_teil->text(), "SPAX Senkkropf Teilgewinde");
     EXPECT_EQ(d.rb_assy_vg_senkfrstaschen->text(), "ASSY-plus Vollgewinde Senkfrästaschenkopf");

@@ -253,6 +253,83 @@ inline ::testing::AssertionResult taste(const char *name)
     return k;
 }
 
+// The lower right corner of the window's frame held by the pointer's left
+// button, pressed there by the X server, and dragged as a hand drags it,
+// slowly, a pixel of the screen at a time: the window manager, which holds
+// pointer and keyboard meanwhile, makes the window follow. Let go when the
+// object goes.
+class Zug {
+public:
+    explicit Zug(QWidget *w) : w_(w)
+    {
+        const QRect r = testutil::XSchirm::rahmen(w->winId());
+        x_ = r.x() + r.width() - 3;
+        y_ = r.y() + r.height() - 2;
+        gehalten_ = xdotool({"mousemove", QString::number(x_), QString::number(y_)});
+        QTest::qWait(100);
+        if (gehalten_)
+            gehalten_ = xdotool({"mousedown", "1"});
+        QTest::qWait(100);
+    }
+    ~Zug()
+    {
+        if (gehalten_)
+            (void)xdotool({"mouseup", "1"});
+        QTest::qWait(200);
+    }
+    Zug(const Zug &) = delete;
+    Zug &operator=(const Zug &) = delete;
+
+    // The corner moved by `um` pixels of the screen, one at a time along
+    // both axes, a step every `ms` milliseconds; done once the window has
+    // the size it follows to.
+    ::testing::AssertionResult um(QPoint um, int ms = 200)
+    {
+        if (!gehalten_)
+            return ::testing::AssertionFailure() << "the frame's corner is not held";
+        const int schritte = qMax(qAbs(um.x()), qAbs(um.y()));
+        const QSize vorher = testutil::XSchirm::rahmen(w_->winId()).size();
+        for (int i = 1; i <= schritte; ++i) {
+            const QPoint hin(x_ + um.x() * i / schritte, y_ + um.y() * i / schritte);
+            const ::testing::AssertionResult m =
+                xdotool({"mousemove", QString::number(hin.x()), QString::number(hin.y())});
+            if (!m)
+                return m;
+            QTest::qWait(ms);
+        }
+        x_ += um.x();
+        y_ += um.y();
+        // The window's size in its own pixels rounds: the frame follows the
+        // pointer to a pixel.
+        const QSize soll = vorher + QSize(um.x(), um.y());
+        QSize jetzt;
+        const bool gefolgt = warten([&] {
+            jetzt = testutil::XSchirm::rahmen(w_->winId()).size();
+            return qAbs(jetzt.width() - soll.width()) <= 1 && qAbs(jetzt.height() - soll.height()) <= 1;
+        });
+        if (!gefolgt)
+            return ::testing::AssertionFailure() << "the frame has " << jetzt.width() << "x" << jetzt.height()
+                                                 << ", not " << soll.width() << "x" << soll.height();
+        QTest::qWait(ms);
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    QWidget *w_;
+    int x_ = 0, y_ = 0;
+    bool gehalten_ = false;
+};
+
+// The window as it shows, without a focus: no field's text cursor blinks
+// in it, no frame marks the focus. (The focus is taken from it.)
+inline QImage ohne_fokus(QWidget *w)
+{
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    QApplication::processEvents();
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Page i of the tab widget opened by a click on its tab.
 inline ::testing::AssertionResult seite_oeffnen(QTabWidget *tabs, int i)
 {

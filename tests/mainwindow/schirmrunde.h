@@ -17,19 +17,48 @@
 #include "dialogs/mivedialog.h"
 #include "dialogs/na_selectdialog.h"
 #include "dialogs/qsx_datastoragemanager.h"
+#include "dialogs/seitenrolle.h"
 #include "dialogs/verbindungsmitteldialog.h"
 #include "mainwindow/exitdialog.h"
 #include "mainwindow/importfrage.h"
 
 namespace schirmtest {
 
+// Where a window stands and how it looks as it opens, to compare it with
+// its next opening: its own rectangle, its frame as the X server has it, and
+// its picture without a focus.
+struct Anblick {
+    QRect ort, rahmen;
+    QImage bild;
+
+    static Anblick von(QWidget *w)
+    {
+        return {w->geometry(), testutil::XSchirm::rahmen(w->winId()), ohne_fokus(w)};
+    }
+};
+
+// The window opened again stands where it stood and looks as it opened
+// before, at the same size and pixel for pixel.
+inline void wie_zuvor(QWidget *w, const Anblick &zuvor)
+{
+    EXPECT_EQ(w->geometry(), zuvor.ort) << als_text(w->geometry()).toStdString() << " before "
+                                        << als_text(zuvor.ort).toStdString();
+    EXPECT_EQ(testutil::XSchirm::rahmen(w->winId()), zuvor.rahmen);
+    QImage jetzt;
+    (void)warten([&] { return (jetzt = ohne_fokus(w)) == zuvor.bild; });
+    EXPECT_EQ(jetzt, zuvor.bild);
+}
+
 // The dialog of class T that a click on `knopf` opens, whole on the screen,
 // in its place and scrolled to its top left corner, each button of a part
 // that scrolls reached by the wheel; closed again by a click on its button
-// `zu`. Opened once more, it is so again, however it was scrolled.
+// `zu`. Opened once more, it is so again, however it was scrolled; one
+// whose content scrolls (dialogs/seitenrolle.h) stands where it stood, as
+// it looked.
 template <class T>
 void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const QString &bildname)
 {
+    Anblick erst;
     for (int mal = 1; mal <= 2; ++mal) {
         SCOPED_TRACE(bildname.toStdString() + " " + std::to_string(mal));
         ASSERT_TRUE(ganz_zu_sehen(knopf)) << knopf->objectName().toStdString();
@@ -43,8 +72,11 @@ void pruefen(QWidget *knopf, const std::function<QWidget *(T *)> &zu, const QStr
         am_platz(d);
         if (mal == 1) {
             EXPECT_TRUE(bild(bildname));
+            erst = Anblick::von(d);
             alle_erreichbar(d, qPrintable(bildname));
             weiterrollen(d);
+        } else if (d->template findChild<Seitenrolle *>(QString(), Qt::FindDirectChildrenOnly)) {
+            wie_zuvor(d, erst);
         }
         QWidget *schliessen = zu(d);
         ASSERT_NE(schliessen, nullptr);
@@ -76,7 +108,8 @@ inline void material_oeffnen(MainWindow &w, MatfreiDialog *&m)
 }
 
 // Every dialog of the window w, which shows the example position: the
-// fastener, the user-defined material and from it the record store, the
+// fastener, the user-defined material (opened twice) and from it the
+// record store, the
 // annex choice, the exit question and the import question. The screenshots
 // are named `vorsilbe` and the dialog's name.
 inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
@@ -100,12 +133,21 @@ inline void alle_dialoge(MainWindow &w, const QString &vorsilbe)
     rollt_nur_wo_noetig(m, "Material");
     am_platz(m);
     EXPECT_TRUE(bild(vorsilbe + "_material"));
+    const Anblick material = Anblick::von(m);
     alle_erreichbar(m, "Material");
     pruefen<QSX_DataStorageManager>(
         m->pb_bibliothek, [](QSX_DataStorageManager *d) { return d->pb_abbruch; }, vorsilbe + "_datenspeicher");
     if (offen<MatfreiDialog>()) {
         ASSERT_TRUE(klicken(m->pb_abbruch));
     }
+    ASSERT_TRUE(warten([] { return !offen<MatfreiDialog>(); }));
+    // Opened again, it stands where it stood, as it opened.
+    MatfreiDialog *wieder = nullptr;
+    material_oeffnen(w, wieder);
+    ASSERT_EQ(wieder, m);
+    wie_zuvor(m, material);
+    EXPECT_TRUE(bild(vorsilbe + "_material_wieder"));
+    ASSERT_TRUE(klicken(m->pb_abbruch));
     ASSERT_TRUE(warten([] { return !offen<MatfreiDialog>(); }));
 
     pruefen<NA_SelectDialog>(
