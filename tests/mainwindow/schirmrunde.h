@@ -38,14 +38,19 @@ struct Anblick {
 };
 
 // The window opened again stands where it stood and looks as it opened
-// before, at the same size and pixel for pixel.
+// before, at the same size and pixel for pixel, once it has settled: the
+// window manager frames it and it is fitted again after it shows, as at
+// its first opening, which a slow run meets in between.
 inline void wie_zuvor(QWidget *w, const Anblick &zuvor)
 {
+    QImage jetzt;
+    (void)warten([&] {
+        return w->geometry() == zuvor.ort && testutil::XSchirm::rahmen(w->winId()) == zuvor.rahmen &&
+               (jetzt = ohne_fokus(w)) == zuvor.bild;
+    });
     EXPECT_EQ(w->geometry(), zuvor.ort) << als_text(w->geometry()).toStdString() << " before "
                                         << als_text(zuvor.ort).toStdString();
     EXPECT_EQ(testutil::XSchirm::rahmen(w->winId()), zuvor.rahmen);
-    QImage jetzt;
-    (void)warten([&] { return (jetzt = ohne_fokus(w)) == zuvor.bild; });
     EXPECT_EQ(jetzt, zuvor.bild);
 }
 
