@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "fokusereignisse.h"
 #include "dialogs/matfreidialog.h"
 #include "dialogs/mivedialog.h"
 #include "dialogs/seitenrolle.h"
@@ -200,19 +201,7 @@ protected:
     }
 };
 
-// What a widget is told of the focus: it gains or loses it, or is about to.
-class Fokusereignisse : public QObject
-{
-public:
-    int n = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        n += e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
-        return false;
-    }
-};
+using testutil::Fokusereignisse;
 
 // The focus moved by the keyboard (Tab or Backtab from where it is) until
 // the widget `ziel` has it.

@@ -10,6 +10,7 @@
 // move: the field being typed in or the button with the focus keeps it, as
 // the user left it. Closed at a size by hand and opened again, each stands
 // where it stood, as it opened before.
+#include "fokusereignisse.h"
 #include "schirmrunde.h"
 #include "xschirm.h"
 
@@ -119,19 +120,7 @@ void wieder_geoeffnet(T *d, QSize form, const QString &name)
     EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
 }
 
-// What a widget is told of the focus: it gains or loses it, or is about to.
-class Fokusereignisse : public QObject
-{
-public:
-    int n = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        n += e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::FocusAboutToChange;
-        return false;
-    }
-};
+using testutil::Fokusereignisse;
 
 // What a field holds as it shows it.
 QString text_von(const QWidget *feld)
