@@ -167,7 +167,10 @@ Liste liste(const QVector<H_LAST> &lasten, QHash<QString, int> &namen)
         },
         l.klassen, l.klasse);
     gruppieren(
-        l, [](const Kern &k) { return std::make_tuple(k.last->richtung, k.last->kled, bits(k.last->w), bits(k.last->e)); },
+        l,
+        [](const Kern &k) {
+            return std::make_tuple(k.last->richtung, k.last->kled, bits(k.last->w), bits(k.last->e));
+        },
         l.werteklassen, l.werteklasse);
     for (int c = 0; c < l.klassen.size(); ++c) {
         const Kern &k = l.erster(l.klassen, c);
@@ -659,20 +662,13 @@ void Paarung::gleich_wirken()
         for (int v : glieder[link])
             if (abstand[v] >= 0 && (naechste[link].first < 0 || abstand[v] < naechste[link].first))
                 naechste[link] = {abstand[v], v};
-    // Of the neighbours with a side, the first that shares name and
-    // number, else the first that shares either.
-    QHash<Schluessel2, int> erste_je_name, erste_je_nr;
+    // Of the neighbours with a side, the first that shares name and number
+    // comes before those that share either.
     QHash<Schluessel3, int> erste_je_beiden;
     for (int k = n.k.size() - 1; k >= 0; --k) {
-        if (seite[k].paar >= 0 || seite[k].von < 0)
-            continue;
         const Kern &q = n.k[k];
-        const Schluessel2 name = qMakePair(q.last->richtung, q.name);
-        erste_je_name[name] = k;
-        if (q.last->nr != 0) {
-            erste_je_nr[qMakePair(q.last->richtung, q.last->nr)] = k;
-            erste_je_beiden[qMakePair(name, q.last->nr)] = k;
-        }
+        if (abstand[k] == 0 && q.last->nr != 0)
+            erste_je_beiden[qMakePair(qMakePair(q.last->richtung, q.name), q.last->nr)] = k;
     }
     const QVector<Lastseite> eigen = seite;
     QVector<int> quelle(n.k.size(), -1), weiter(n.k.size(), -1);
@@ -680,22 +676,18 @@ void Paarung::gleich_wirken()
     for (int v : folge) {
         if (abstand[v] == 0)
             continue;
+        // Its first neighbour one link nearer.
+        for (int link : {links[v].first, links[v].second})
+            if (link >= 0 && naechste[link].first == abstand[v] - 1 &&
+                (weiter[v] < 0 || naechste[link].second < weiter[v]))
+                weiter[v] = naechste[link].second;
         if (abstand[v] == 1) {
             const Kern &q = n.k[v];
-            const Schluessel2 name = qMakePair(q.last->richtung, q.name);
-            const int nr = q.last->nr;
-            int beste = nr != 0 ? erste_je_beiden.value(qMakePair(name, nr), -1) : -1;
-            if (beste < 0) {
-                const int mit_name = erste_je_name.value(name, -1);
-                const int mit_nr = nr != 0 ? erste_je_nr.value(qMakePair(q.last->richtung, nr), -1) : -1;
-                beste = mit_name < 0 ? mit_nr : mit_nr < 0 ? mit_name : std::min(mit_name, mit_nr);
-            }
-            quelle[v] = beste;
+            const Schluessel3 schluessel = qMakePair(qMakePair(q.last->richtung, q.name), q.last->nr);
+            const int beide = q.last->nr != 0 ? erste_je_beiden.value(schluessel, -1) : -1;
+            quelle[v] = beide >= 0 ? beide : weiter[v];
+            weiter[v] = -1;
         } else {
-            for (int link : {links[v].first, links[v].second})
-                if (link >= 0 && naechste[link].first == abstand[v] - 1 &&
-                    (weiter[v] < 0 || naechste[link].second < weiter[v]))
-                    weiter[v] = naechste[link].second;
             quelle[v] = quelle[weiter[v]];
         }
         Lastseite &s = seite[v];

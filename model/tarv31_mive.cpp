@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "base/bitflag.h"
@@ -127,7 +128,8 @@ Wand verschoben(const Wand &w)
 // end points, drawn either way round.
 bool gleiche_wand(const Wand &a, const Wand &b)
 {
-    if (a.num != b.num || a.mat != b.mat || Bereich_Verschieden(a.d, b.d, 0.0001) || Bereich_Verschieden(a.c, b.c, 0.01))
+    if (a.num != b.num || a.mat != b.mat || Bereich_Verschieden(a.d, b.d, 0.0001) ||
+        Bereich_Verschieden(a.c, b.c, 0.01))
         return false;
     const bool vor = !Bereich_Verschieden(a.xa, b.xa, 0.01) && !Bereich_Verschieden(a.ya, b.ya, 0.01) &&
                      !Bereich_Verschieden(a.xe, b.xe, 0.01) && !Bereich_Verschieden(a.ye, b.ye, 0.01);
@@ -153,6 +155,53 @@ void paaren(const QVector<T> &a, const QVector<T> &b, Gleich gleich, QVector<int
                 paar[i] = j;
                 genommen[j] = true;
             }
+}
+
+// paaren where two elements match when their keys agree: the key of each
+// (schluessel gives an element's, or std::nullopt where it matches none)
+// is worked out once and the candidates looked up, not searched, so long
+// lists stay cheap. The same pairs as paaren.
+template <class T, class Schluessel>
+void paaren_nach(const QVector<T> &a, const QVector<T> &b, Schluessel schluessel, QVector<int> &paar,
+                 QVector<bool> &genommen)
+{
+    using K = typename decltype(schluessel(a[0]))::value_type;
+    // Of b, those free by their keys, ascending; those passed were taken.
+    struct Frei {
+        QVector<int> j;
+        int ab = 0;
+    };
+    QHash<K, Frei> frei;
+    QVector<std::optional<K>> bei_b;
+    bei_b.reserve(b.size());
+    for (int j = 0; j < b.size(); ++j) {
+        bei_b.append(schluessel(b[j]));
+        if (!genommen[j] && bei_b.last())
+            frei[*bei_b.last()].j.append(j);
+    }
+    QVector<std::optional<K>> bei_a;
+    bei_a.reserve(a.size());
+    for (const T &x : a)
+        bei_a.append(schluessel(x));
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (paar[i] < 0 && !genommen[i] && bei_a[i] && bei_a[i] == bei_b[i]) {
+            paar[i] = i;
+            genommen[i] = true;
+        }
+    for (int i = 0; i < a.size(); ++i) {
+        if (paar[i] >= 0 || !bei_a[i])
+            continue;
+        const auto liste = frei.find(*bei_a[i]);
+        if (liste == frei.end())
+            continue;
+        Frei &f = liste.value();
+        while (f.ab < f.j.size() && genommen[f.j[f.ab]])
+            ++f.ab;
+        if (f.ab < f.j.size()) {
+            paar[i] = f.j[f.ab];
+            genommen[paar[i]] = true;
+        }
+    }
 }
 
 // For each element of a, the index of an element of b that equals it, each
@@ -473,41 +522,12 @@ QString lastfolgen(const QVector<H_LAST> &faelle, const QVector<Lastseite> &seit
     for (int i = 0; i < faelle.size(); ++i)
         if ((paar[i] = seiten[i].paar) >= 0)
             genommen[paar[i]] = true;
-    // Of the rest, the position's load cases left by direction, number
-    // (other than 0) and name, each list ascending: the one at its own
-    // place first, then the first one left.
-    using Schluessel = QPair<QPair<int, int>, QString>;
-    const auto schluessel = [](const H_LAST &l) {
-        return qMakePair(qMakePair(l.richtung, l.nr), lastseiten_namenskern(l.name));
-    };
-    struct Frei {
-        QVector<int> j;
-        int ab = 0; // those before were taken
-    };
-    QHash<Schluessel, Frei> frei;
-    for (int j = 0; j < alt.size(); ++j)
-        if (!genommen[j] && alt[j].nr != 0)
-            frei[schluessel(alt[j])].j.append(j);
-    for (int i = 0; i < faelle.size() && i < alt.size(); ++i)
-        if (paar[i] < 0 && !genommen[i] && faelle[i].nr != 0 && schluessel(faelle[i]) == schluessel(alt[i])) {
-            paar[i] = i;
-            genommen[i] = true;
-        }
-    for (int i = 0; i < faelle.size(); ++i) {
-        if (paar[i] >= 0 || faelle[i].nr == 0)
-            continue;
-        const auto liste = frei.find(schluessel(faelle[i]));
-        if (liste == frei.end())
-            continue;
-        Frei &f = liste.value();
-        // Taken ones only ever add, so those passed stay passed.
-        while (f.ab < f.j.size() && genommen[f.j[f.ab]])
-            ++f.ab;
-        if (f.ab < f.j.size()) {
-            paar[i] = f.j[f.ab];
-            genommen[paar[i]] = true;
-        }
-    }
+    // Of the rest, one with the direction, number (other than 0) and name
+    // of one of the position left.
+    paaren_nach(faelle, alt, [](const H_LAST &l) {
+        return l.nr != 0 ? std::make_optional(qMakePair(qMakePair(l.richtung, l.nr), lastseiten_namenskern(l.name)))
+                         : std::nullopt;
+    }, paar, genommen);
     // Twins under one name and number are told apart by their numbers in
     // the design, and those of the position by theirs there.
     const QVector<bool> zwilling = zwillinge(faelle), zwilling_alt = zwillinge(alt);
@@ -667,7 +687,7 @@ void TARV31_DATA::MIVE_Wandfolgen(const QVector<Wand> &position, QVector<int> *g
     QVector<int> paar(position.size(), -1);
     QVector<bool> genommen(mive.size(), false);
     paaren(position, mive, gleiche_wand, paar, genommen);
-    paaren(position, mive, [](const Wand &a, const Wand &b) { return a.num == b.num; }, paar, genommen);
+    paaren_nach(position, mive, [](const Wand &w) { return std::make_optional(w.num); }, paar, genommen);
     QSet<int> nummern;
     for (int i = 0; i < position.size(); ++i) {
         nummern.insert(position[i].num);
