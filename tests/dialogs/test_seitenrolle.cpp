@@ -18,7 +18,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "fokusereignisse.h"
+#include "fokuswache.h"
 #include "dialogs/matfreidialog.h"
 #include "dialogs/mivedialog.h"
 #include "dialogs/seitenrolle.h"
@@ -201,7 +201,7 @@ protected:
     }
 };
 
-using testutil::Fokusereignisse;
+using testutil::text_von;
 
 // The focus moved by the keyboard (Tab or Backtab from where it is) until
 // the widget `ziel` has it.
@@ -210,16 +210,6 @@ bool mit_tab_zu(QWidget *ziel, Qt::Key taste)
     for (int i = 0; i < 40 && QApplication::focusWidget() != ziel; ++i)
         QTest::keyClick(QApplication::focusWidget(), taste);
     return QApplication::focusWidget() == ziel;
-}
-
-// What a field holds as it shows it.
-QString text_von(const QWidget *feld)
-{
-    if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(feld))
-        return zahl->text();
-    if (const auto *zeile = qobject_cast<const QLineEdit *>(feld))
-        return zeile->text();
-    return QString();
 }
 
 // The material's name typed, and the fastener's spacing half typed (its
@@ -269,30 +259,18 @@ void fokus_bleibt(L *Ui::*knoepfe, QPushButton *Ui::*ok, const Fokusfall<Ui> &fa
     ASSERT_NE(fokus, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), fokus);
     QWidget *feld = fall.feld(ui);
-    const QString getippt = text_von(feld);
-    Fokusereignisse gesagt;
-    fokus->installEventFilter(&gesagt);
-    int gewechselt = 0, fertig = 0;
-    const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged, [&gewechselt] { ++gewechselt; });
-    auto *zahl = qobject_cast<QAbstractSpinBox *>(feld);
-    const auto ende = zahl ? QObject::connect(zahl, &QAbstractSpinBox::editingFinished, [&fertig] { ++fertig; })
-                           : QMetaObject::Connection();
-    const QSize form = d.size();
-    for (const QSize groesse : {form - QSize(150, 120), form}) {
-        const bool darin = groesse == form;
-        SCOPED_TRACE(darin ? "zurück" : "darunter");
-        ASSERT_TRUE(von_hand(&d, groesse));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (darin ? im_inhalt : darunter)(paar.rolle, ui.*ok); }, 5000));
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), fokus);
-        EXPECT_EQ(gesagt.n, 0) << "the focus widget was told of the focus";
-        EXPECT_EQ(gewechselt, 0) << "a change of the focus";
-        EXPECT_EQ(fertig, 0) << "the entry was finished";
-        EXPECT_EQ(text_von(feld), getippt);
+    {
+        const testutil::Fokuswache wache(fokus, feld);
+        const QSize form = d.size();
+        for (const QSize groesse : {form - QSize(150, 120), form}) {
+            const bool darin = groesse == form;
+            SCOPED_TRACE(darin ? "zurück" : "darunter");
+            ASSERT_TRUE(von_hand(&d, groesse));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (darin ? im_inhalt : darunter)(paar.rolle, ui.*ok); }, 5000));
+            QApplication::processEvents();
+            wache.nichts_geschehen();
+        }
     }
-    QObject::disconnect(wechsel);
-    QObject::disconnect(ende);
-    fokus->removeEventFilter(&gesagt);
     // The window's keys go to its focus.
     auto *knopf = qobject_cast<QPushButton *>(fokus);
     QSignalSpy gedrueckt(knopf ? knopf : ui.*ok, &QAbstractButton::clicked);

@@ -10,7 +10,7 @@
 // move: the field being typed in or the button with the focus keeps it, as
 // the user left it. Closed at a size by hand and opened again, each stands
 // where it stood, as it opened before.
-#include "fokusereignisse.h"
+#include "fokuswache.h"
 #include "schirmrunde.h"
 #include "xschirm.h"
 
@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 static const testutil::XSchirm::Wunsch schirm(1920, 1080, 40, "1.25");
 
@@ -120,17 +121,7 @@ void wieder_geoeffnet(T *d, QSize form, const QString &name)
     EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
 }
 
-using testutil::Fokusereignisse;
-
-// What a field holds as it shows it.
-QString text_von(const QWidget *feld)
-{
-    if (const auto *zahl = qobject_cast<const QAbstractSpinBox *>(feld))
-        return zahl->text();
-    if (const auto *zeile = qobject_cast<const QLineEdit *>(feld))
-        return zeile->text();
-    return QString();
-}
+using testutil::text_von;
 
 // The fastener of the upper sheathing or the user-defined material, opened
 // by the user's clicks on the window's page, once it shows.
@@ -325,21 +316,10 @@ TEST(Skaliert, RahmenGezogenFokusBleibt)
             ASSERT_EQ(fokus, f.feld(d));
         }
         QWidget *feld = f.feld(d);
-        const QString getippt = text_von(feld);
-        Fokusereignisse gesagt;
-        fokus->installEventFilter(&gesagt);
-        int gewechselt = 0, fertig = 0;
-        const auto wechsel = QObject::connect(qApp, &QApplication::focusChanged, [&gewechselt] { ++gewechselt; });
-        auto *zahl = qobject_cast<QAbstractSpinBox *>(feld);
-        const auto ende = zahl ? QObject::connect(zahl, &QAbstractSpinBox::editingFinished, [&fertig] { ++fertig; })
-                               : QMetaObject::Connection();
+        auto wache = std::make_unique<testutil::Fokuswache>(fokus, feld);
         const auto bleibt = [&](const char *wann) {
             SCOPED_TRACE(wann);
-            EXPECT_EQ(QApplication::focusWidget(), fokus);
-            EXPECT_EQ(gesagt.n, 0) << "the focus widget was told of the focus";
-            EXPECT_EQ(gewechselt, 0) << "a change of the focus";
-            EXPECT_EQ(fertig, 0) << "the entry was finished";
-            EXPECT_EQ(text_von(feld), getippt);
+            wache->nichts_geschehen();
             EXPECT_TRUE(d->findChildren<QMessageBox *>().isEmpty()) << "a message";
         };
         // From the size it opened at the first time: a size by hand that
@@ -361,9 +341,7 @@ TEST(Skaliert, RahmenGezogenFokusBleibt)
             bleibt("wieder größer");
         }
         bleibt("losgelassen");
-        QObject::disconnect(wechsel);
-        QObject::disconnect(ende);
-        fokus->removeEventFilter(&gesagt);
+        wache.reset();
         EXPECT_TRUE(tippen(f.danach));
         if (f.ergebnis >= 0) {
             EXPECT_TRUE(warten([d] { return !d->isVisible(); }));
