@@ -125,7 +125,8 @@ bool lastposition(const std::string &ordner, int form, int n)
     for (const char *suffix : {".nad", ".txt"})
         kopiere(WQLS_EXAMPLES_DIR "/DECKE_01" + std::string(suffix), ordner + "/DECKE_01" + suffix);
     std::string inp = lies(WQLS_EXAMPLES_DIR "/DECKE_01.inp");
-    const std::string block = "2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\nSchiefstellung in x-Richtung\r\n";
+    const std::string block =
+        "2\r\n3.4 0 1 1 3 1\r\nWind in y-Richtung\r\n1.2 0 0 0 2 2\r\nSchiefstellung in x-Richtung\r\n";
     const size_t wo = inp.find(block);
     std::string x = lies(WQLS_EXAMPLES_DIR "/DECKE_01.x");
     const size_t lasten = x.find("#LOADS\r\n");

@@ -968,7 +968,8 @@ TEST(MiveUebernahme, ALongChainNamesTheFirstLinksAndWhereTheWayGoesOn)
                                                    : "den Namen \"" + namen[k] + "\" und die Nummer " +
                                                          std::to_string(50 + k / 2);
             const std::string wie = weg(k).toStdString();
-            notizen << einseitig_notiz(m.lasten, i, {1, "Wind", "gleiche Werte", mehrfach.c_str(), k ? wie.c_str() : nullptr});
+            notizen << einseitig_notiz(m.lasten, i,
+                                       {1, "Wind", "gleiche Werte", mehrfach.c_str(), k ? wie.c_str() : nullptr});
         }
         EXPECT_EQ(texte(m.uebernahme_hinweise), texte(notizen)) << umgekehrt;
         EXPECT_EQ(texte(m.MIVE_Lasthinweise()), texte(m.uebernahme_hinweise)) << umgekehrt;
